@@ -1,0 +1,98 @@
+# Target helpers that keep the layering of the project:
+#   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header;
+#   window libraries, ui and the programs are the only users of Qt6::Widgets.
+
+set(CHORDLET_LOGIC_GUARD_DIR ${CMAKE_CURRENT_LIST_DIR}/logic-guard)
+set_property(GLOBAL PROPERTY CHORDLET_LOGIC_TARGETS "")
+
+# chordlet_logic_library(<name> SOURCES ... [LINKS ...])
+function(chordlet_logic_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  # Shadow headers that stop the build at the first Gui or Widgets include.
+  target_include_directories(${name} BEFORE PRIVATE ${CHORDLET_LOGIC_GUARD_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
+  set_property(GLOBAL APPEND PROPERTY CHORDLET_LOGIC_TARGETS ${name})
+endfunction()
+
+# chordlet_window_library(<name> SOURCES ... [LINKS ...])
+function(chordlet_window_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
+endfunction()
+
+# chordlet_program(<name> SOURCES ... [LINKS ...]): built into the program folder beside the data.
+function(chordlet_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Widgets ${ARG_LINKS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CHORDLET_PROGRAM_DIR})
+  add_dependencies(${name} program_data)
+endfunction()
+
+# chordlet_test(<name> SOURCES ... [LINKS ...] [X11])
+#   Registers a Qt Test executable with CTest. Tests run on the offscreen platform unless X11 is
+#   given: those need a real X server (./test.sh runs them under xvfb-run) and run one at a time,
+#   since they share the keyboard focus of one display.
+function(chordlet_test name)
+  cmake_parse_arguments(ARG "X11" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_X11)
+    set_tests_properties(${name} PROPERTIES LABELS x11 RUN_SERIAL ON ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()
+
+# chordlet_benchmark(<name> SOURCES ... [LINKS ...])
+function(chordlet_benchmark name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
+endfunction()
+
+# Walks the link closure of a target and fails the configuration if it reaches Gui or Widgets.
+function(_chordlet_check_logic_links target)
+  set(pending ${target})
+  set(seen "")
+  while(pending)
+    list(POP_FRONT pending current)
+    if(current IN_LIST seen OR NOT TARGET ${current})
+      continue()
+    endif()
+    list(APPEND seen ${current})
+    if(current MATCHES "^Qt6::(Gui|Widgets)$")
+      message(FATAL_ERROR "Logic library ${target} reaches ${current}: logic links Qt6::Core only.")
+    endif()
+    get_target_property(imported ${current} IMPORTED)
+    get_target_property(libs ${current} INTERFACE_LINK_LIBRARIES)
+    if(NOT imported)
+      get_target_property(own ${current} LINK_LIBRARIES)
+      if(own)
+        list(APPEND libs ${own})
+      endif()
+    endif()
+    foreach(lib IN LISTS libs)
+      if(lib AND NOT lib MATCHES "^\\$<")
+        list(APPEND pending ${lib})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+function(_chordlet_check_all_logic_links)
+  get_property(targets GLOBAL PROPERTY CHORDLET_LOGIC_TARGETS)
+  foreach(target IN LISTS targets)
+    _chordlet_check_logic_links(${target})
+  endforeach()
+endfunction()
+
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _chordlet_check_all_logic_links)

@@ -1,0 +1,2 @@
+#pragma once
+#error "Logic libraries must not use Qt Gui or Qt Widgets: put window code in a window library."

@@ -1,0 +1,44 @@
+# Shared by run.sh and test.sh: installs what this machine lacks, then configures and builds.
+# Sourced, not run.
+
+CHORDLET_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins
+  libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
+  xvfb xauth
+  fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
+)
+
+install_missing_packages() {
+  local missing=()
+  local package
+  for package in "${CHORDLET_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  echo "Installing: ${missing[*]}"
+  local apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      apt=(sudo env DEBIAN_FRONTEND=noninteractive apt-get)
+    else
+      echo "These packages are missing and this user cannot install them (not root, no sudo):" >&2
+      echo "  ${missing[*]}" >&2
+      echo "Install them as root with: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${apt[@]}" update -qq
+  "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build <build folder> [cmake options...]
+configure_and_build() {
+  local folder=$1
+  shift
+  cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$folder"
+}

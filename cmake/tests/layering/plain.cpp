@@ -1,0 +1,2 @@
+#include <QString>
+int probe() { return QString().size(); }

@@ -1,0 +1,15 @@
+#include "keypractice/frmkey.h"
+#include "ui/application.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    ui::setUpApplication(app, QStringLiteral("Chordlet"));
+    auto* window = new keypractice::frmKey(ui::Environment::system());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    window->centreOnScreen();
+    return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# ./test.sh          installs what is missing, builds, and runs every test
+# ./test.sh --asan   the same on a build with AddressSanitizer and UndefinedBehaviorSanitizer
+set -euo pipefail
+cd "$(dirname "$0")"
+source cmake/setup.sh
+
+folder=build
+options=(-DWERROR=ON)
+case "${1:-}" in
+  "") ;;
+  --asan)
+    folder=build-asan
+    options+=(-DASAN=ON -DBUILD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug)
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS=suppressions=$PWD/cmake/lsan.supp:print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ;;
+  *) echo "usage: ./test.sh [--asan]" >&2; exit 2 ;;
+esac
+
+install_missing_packages
+configure_and_build "$folder" "${options[@]}"
+
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
+
+status=0
+# Everything that runs on the offscreen platform, in parallel.
+(cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE x11) || status=1
+# Tests that need real X events, one at a time on a virtual X server.
+(cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L x11) || status=1
+
+if [ $status -ne 0 ]; then
+  echo "Some tests failed." >&2
+fi
+exit $status

@@ -1,0 +1,43 @@
+#include "ui/application.h"
+
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QStyleFactory>
+
+#if defined(CHORDLET_HAVE_X11)
+#include <X11/XKBlib.h>
+#endif
+
+namespace ui {
+
+bool enableDetectableAutoRepeat()
+{
+#if defined(CHORDLET_HAVE_X11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return false;
+    Bool supported = False;
+    XkbSetDetectableAutoRepeat(display, True, &supported);
+    return supported == True;
+#else
+    return false;
+#endif
+}
+
+void setUpApplication(QApplication& app, const QString& title)
+{
+    QApplication::setApplicationName(title);
+    QGuiApplication::setApplicationDisplayName(title);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
+    installFontSubstitutes();
+    app.setFont(songti(9));
+    enableDetectableAutoRepeat();
+}
+
+} // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QColor>
+
+class QFrame;
+class QWidget;
+
+namespace ui {
+
+// Colours of a control as a window designer sets them: the text, and an opaque background.
+void setTextColour(QWidget* control, const QColor& colour);
+void setBackColour(QWidget* control, const QColor& colour);
+[[nodiscard]] QColor textColour(const QWidget* control);
+[[nodiscard]] QColor backColour(const QWidget* control);
+
+// A thin sunken border around a label or frame.
+void setSingleBorder(QFrame* control);
+
+} // namespace ui

@@ -1,0 +1,36 @@
+#include "ui/fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+void installFontSubstitutes()
+{
+    const QString fallback = QStringLiteral("WenQuanYi Zen Hei");
+    QFont::insertSubstitutions(QString::fromUtf16(kSongti),
+        QStringList { QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), fallback });
+    QFont::insertSubstitutions(QString::fromUtf16(kKaiti),
+        QStringList { QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"), fallback });
+}
+
+namespace {
+    QFont designFont(const char16_t* family, double points, bool bold)
+    {
+        QFont font(QString::fromUtf16(family));
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        return font;
+    }
+}
+
+QFont songti(double points, bool bold)
+{
+    return designFont(kSongti, points, bold);
+}
+
+QFont kaiti(double points, bool bold)
+{
+    return designFont(kKaiti, points, bold);
+}
+
+} // namespace ui

@@ -1,0 +1,60 @@
+#include "ui/form.h"
+
+#include "ui/keypreviewfilter.h"
+#include "ui/twips.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QScreen>
+
+namespace ui {
+
+Form::Form(QWidget* parent)
+    : QWidget(parent, Qt::Window)
+{
+    KeyPreviewFilter::ensureInstalled();
+}
+
+Form::~Form() = default;
+
+void Form::setKeyPreview(bool on)
+{
+    m_keyPreview = on;
+}
+
+void Form::setInputMethodsEnabled(bool on)
+{
+    m_inputMethodsEnabled = on;
+    // The focused control is asked again, and the filter answers for it.
+    QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+void Form::setFixedClientSizeTwips(int width, int height)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(target->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+Form::KeyRoute Form::keyDown(int)
+{
+    return KeyRoute::ToFocusedControl;
+}
+
+Form::KeyRoute Form::keyUp(int)
+{
+    return KeyRoute::ToFocusedControl;
+}
+
+
+} // namespace ui

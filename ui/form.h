@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+
+namespace ui {
+
+// A top-level window with the behaviour the practice windows rely on:
+//  - key preview: keyDown/keyUp see every key before any child control, as a Windows virtual-key
+//    code by physical key position; a key-down for every press (auto-repeats included) and one
+//    key-up at the real release. Tab, Enter, Backspace and Esc included, whatever has the focus;
+//    the handler decides whether the focused control gets the key afterwards;
+//  - input methods can be switched off, so that a chord arrives as raw keys;
+//  - a fixed client size in twips with a single border, centred on the screen.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    void setKeyPreview(bool on);
+    [[nodiscard]] bool keyPreview() const { return m_keyPreview; }
+
+    void setInputMethodsEnabled(bool on);
+    [[nodiscard]] bool inputMethodsEnabled() const { return m_inputMethodsEnabled; }
+
+    // Fixed single border, no minimise or maximise box, client area of the given size.
+    void setFixedClientSizeTwips(int width, int height);
+    void centreOnScreen();
+
+    enum class KeyRoute { ToFocusedControl, Consumed };
+
+protected:
+    virtual KeyRoute keyDown(int virtualKey);
+    virtual KeyRoute keyUp(int virtualKey);
+
+private:
+    friend class KeyPreviewFilter;
+
+    bool m_keyPreview = false;
+    bool m_inputMethodsEnabled = true;
+};
+
+} // namespace ui

@@ -1,0 +1,107 @@
+#include "ui/keypreviewfilter.h"
+
+#include "ui/core/virtualkeys.h"
+#include "ui/form.h"
+
+#include <QApplication>
+#include <QInputMethodQueryEvent>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace ui {
+
+void KeyPreviewFilter::ensureInstalled()
+{
+    static KeyPreviewFilter* filter = nullptr;
+    if (filter)
+        return;
+    filter = new KeyPreviewFilter;
+    filter->setParent(qApp);
+    qApp->installEventFilter(filter);
+}
+
+int virtualKeyOf(const QKeyEvent& key)
+{
+#ifdef Q_OS_WIN
+    if (key.nativeVirtualKey() != 0)
+        return static_cast<int>(key.nativeVirtualKey() & 0xFF);
+#else
+    if (key.nativeScanCode() != 0) {
+        if (const int code = vk::fromX11Keycode(key.nativeScanCode()))
+            return code;
+    }
+#endif
+    return vk::fromQtKey(key.key());
+}
+
+Form* KeyPreviewFilter::formOfWindow(QObject* watched)
+{
+    if (!watched->isWindowType())
+        return nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == watched)
+            return qobject_cast<Form*>(widget);
+    }
+    return nullptr;
+}
+
+Form* KeyPreviewFilter::formOfWidget(QObject* watched)
+{
+    if (!watched->isWidgetType())
+        return nullptr;
+    return qobject_cast<Form*>(static_cast<QWidget*>(watched)->window());
+}
+
+bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
+{
+    const bool press = key.type() == QEvent::KeyPress;
+    // Repeats that arrive as release-and-press pairs: the press is another key-down, the release
+    // is no key-up (the key is still held).
+    if (!press && key.isAutoRepeat())
+        return true;
+    const int code = virtualKeyOf(key);
+    if (code == vk::None)
+        return false;
+    const Form::KeyRoute route = press ? form.keyDown(code) : form.keyUp(code);
+    return route == Form::KeyRoute::Consumed;
+}
+
+void KeyPreviewFilter::answerWithoutInputMethods(QWidget& widget, QInputMethodQueryEvent& query)
+{
+    const Qt::InputMethodQueries queries = query.queries();
+    for (int bit = 0; bit < 32; ++bit) {
+        const auto which = Qt::InputMethodQuery(int(queries) & (1 << bit));
+        if (which)
+            query.setValue(which, which == Qt::ImEnabled ? QVariant(false) : widget.inputMethodQuery(which));
+    }
+    query.accept();
+}
+
+bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        Form* form = formOfWindow(watched);
+        if (form && form->keyPreview())
+            return deliverKey(*form, *static_cast<QKeyEvent*>(event));
+        break;
+    }
+    case QEvent::InputMethodQuery: {
+        // Controls answer for themselves whether they take input methods; inside a form without
+        // them the answer is no.
+        Form* form = formOfWidget(watched);
+        if (form && !form->inputMethodsEnabled()) {
+            answerWithoutInputMethods(*static_cast<QWidget*>(watched), *static_cast<QInputMethodQueryEvent*>(event));
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+class QInputMethodQueryEvent;
+class QKeyEvent;
+class QWidget;
+class QWindow;
+
+namespace ui {
+
+class Form;
+
+// The one application event filter behind Form's key preview and input-method switch. It acts on
+// key events addressed to a form's QWindow, which Qt delivers once per native event and before
+// focus navigation and child controls see them.
+class KeyPreviewFilter final : public QObject {
+public:
+    static void ensureInstalled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    static Form* formOfWindow(QObject* watched);
+    static Form* formOfWidget(QObject* watched);
+    static bool deliverKey(Form& form, const QKeyEvent& key);
+    static void answerWithoutInputMethods(QWidget& widget, QInputMethodQueryEvent& query);
+};
+
+// The virtual key of a Qt key event: by physical position where the event has a scan code.
+[[nodiscard]] int virtualKeyOf(const QKeyEvent& key);
+
+} // namespace ui

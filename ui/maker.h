@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+// The maker's web address, shown in the window captions.
+inline const QString kMakerWebAddress = QStringLiteral("chordlet.example.org");
+
+} // namespace ui

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QWidget;
+
+namespace ui::testing {
+
+// Sends a key event to a window the way the platform does: to its QWindow, with an X keycode as
+// the native scan code (0 for none, leaving only the Qt key).
+void sendKeyPress(QWidget* window, int qtKey, quint32 x11Keycode = 0, bool autoRepeat = false);
+void sendKeyRelease(QWidget* window, int qtKey, quint32 x11Keycode = 0, bool autoRepeat = false);
+
+// A real keyboard on the X server through the XTest extension, addressed by X keycode. The events
+// go to whichever window has the keyboard focus, exactly as a person's key strokes would.
+class XTestKeyboard {
+public:
+    // Whether the program runs on X11 with the XTest extension.
+    [[nodiscard]] static bool available();
+    static void press(quint8 keycode);
+    static void release(quint8 keycode);
+};
+
+} // namespace ui::testing
