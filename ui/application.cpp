@@ -31,8 +31,8 @@ bool enableDetectableAutoRepeat()
 
 void setUpApplication(QApplication& app, const QString& title)
 {
+    // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(title);
-    QGuiApplication::setApplicationDisplayName(title);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
     installFontSubstitutes();

@@ -19,7 +19,7 @@ bool Dialogs::askYesNo(const QString& text)
 
 QString messageTitle(const MessageRequest& request)
 {
-    return request.title.isEmpty() ? QGuiApplication::applicationDisplayName() : request.title;
+    return request.title.isEmpty() ? QCoreApplication::applicationName() : request.title;
 }
 
 QString qtFileFilter(const QString& filter)

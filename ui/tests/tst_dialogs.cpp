@@ -27,7 +27,7 @@ static void whenModalOpens(std::function<void(QWidget*)> answer)
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Lexmend")); }
+    void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Lexmend")); }
 
     void filterTakesDescriptionAndPattern_data()
     {
