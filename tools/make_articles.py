@@ -45,6 +45,7 @@ import sys
 import unicodedata
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # leave no cache folder among the tools
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from text_assets import require_diatheke, source_length, web_chapter, write_gbk  # noqa: E402
 

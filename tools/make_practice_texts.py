@@ -29,6 +29,7 @@ import re
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # leave no cache folder among the tools
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 from text_assets import require_diatheke, web_chapter, web_protocanon, write_gbk  # noqa: E402
 
@@ -230,12 +231,12 @@ def main() -> None:
             if word.islower() and "'" not in word:
                 counts[word] += 1
 
-    for hand, spec in HANDS.items():
-        folder = PRACTICE / spec["folder"]
+    for hand, setup in HANDS.items():
+        folder = PRACTICE / setup["folder"]
         clear_folder(folder)
-        rows, vowels = spec["rows"], spec["vowels"]
+        rows, vowels = setup["rows"], setup["vowels"]
         letters = "".join(rows)
-        rng = Generator(spec["seed"])
+        rng = Generator(setup["seed"])
         words = hand_words(counts, letters)
         drills = [
             ("01 单键", single_keys(rows)),
