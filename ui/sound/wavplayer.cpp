@@ -14,6 +14,15 @@ namespace ui {
 
 namespace {
 
+    // SDL keeps an error text for each thread that calls it, and frees it by itself only on the
+    // threads it started: the playback frees its thread's when it ends.
+    struct ThreadDataRelease {
+        ThreadDataRelease() = default;
+        ~ThreadDataRelease() { SDL_TLSCleanup(); }
+        ThreadDataRelease(const ThreadDataRelease&) = delete;
+        ThreadDataRelease& operator=(const ThreadDataRelease&) = delete;
+    };
+
     // The samples of a wave file as SDL loads them.
     class WavData {
     public:
@@ -87,6 +96,7 @@ namespace {
 
 PlayOutcome playWavFile(const QString& path, std::stop_token stop)
 {
+    const ThreadDataRelease threadData;
     const WavData wav(path);
     if (!wav.isLoaded())
         return PlayOutcome::FileUnreadable;

@@ -122,20 +122,29 @@ private slots:
     {
         // Both sounds at once: the disk driver's two devices would write over each other.
         m_audio->writeTo(QStringLiteral("/dev/null"));
+        // Sounds of three seconds, so that both are surely still playing when the window closes.
+        const QDir program(m_folder.filePath(QStringLiteral("long")));
+        QVERIFY(program.mkpath(QStringLiteral("voice")));
+        const WavFormat format;
+        const int frames = 3 * format.frequency;
+        for (const char* name : { "voice/a.wav", "voice/b.wav" }) {
+            QVERIFY(writeFile(program.filePath(QLatin1String(name)),
+                wavFile(format, audibleSamples(format, frames))));
+        }
         ui::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(kProgramFolder, dialogs);
+        VoiceSpeaker speaker(program.path(), dialogs);
         FrameRecorder recorder;
 
         speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
         speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
-        QVERIFY(recorder.waitForFrames(voiceFile(QLatin1Char('a')), 1));
-        QVERIFY(recorder.waitForFrames(voiceFile(QLatin1Char('b')), 1));
+        QVERIFY(recorder.waitForFrames(LeftVoicePath(), 1));
+        QVERIFY(recorder.waitForFrames(RightVoicePath(), 1));
 
         endVoiceWorkers();
 
         QVERIFY(allVoiceThreadsEnded());
-        QVERIFY(recorder.frames(voiceFile(QLatin1Char('a'))) < voiceFrames(QLatin1Char('a')));
-        QVERIFY(recorder.frames(voiceFile(QLatin1Char('b'))) < voiceFrames(QLatin1Char('b')));
+        QVERIFY(recorder.frames(LeftVoicePath()) < frames);
+        QVERIFY(recorder.frames(RightVoicePath()) < frames);
         QVERIFY(dialogs.messages.isEmpty());
     }
 
