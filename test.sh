@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # ./test.sh          installs what is missing, builds, and runs every test
 # ./test.sh --asan   the same on a build with AddressSanitizer and UndefinedBehaviorSanitizer
+# ./test.sh --tsan   the tests of the sound and its threads (label voice) under ThreadSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 source cmake/setup.sh
 
 folder=build
 options=(-DWERROR=ON)
+labels=(-LE x11)
 case "${1:-}" in
   "") ;;
   --asan)
@@ -16,7 +18,14 @@ case "${1:-}" in
     export LSAN_OPTIONS=suppressions=$PWD/cmake/lsan.supp:print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ;;
-  *) echo "usage: ./test.sh [--asan]" >&2; exit 2 ;;
+  --tsan)
+    folder=build-tsan
+    options+=(-DTSAN=ON -DBUILD_BENCHMARKS=OFF)
+    labels=(-L voice)
+    CHORDLET_BUILD_TARGET=voice_tests
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/cmake/tsan.supp
+    ;;
+  *) echo "usage: ./test.sh [--asan|--tsan]" >&2; exit 2 ;;
 esac
 
 install_missing_packages
@@ -28,9 +37,11 @@ export XDG_RUNTIME_DIR=$runtime
 
 status=0
 # Everything that runs on the offscreen platform, in parallel.
-(cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE x11) || status=1
+(cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "${labels[@]}") || status=1
 # Tests that need real X events, one at a time on a virtual X server.
-(cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L x11) || status=1
+if [ "${1:-}" != --tsan ]; then
+  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L x11) || status=1
+fi
 
 if [ $status -ne 0 ]; then
   echo "Some tests failed." >&2

@@ -36,9 +36,10 @@ install_missing_packages() {
 }
 
 # configure_and_build <build folder> [cmake options...]
+# With CHORDLET_BUILD_TARGET set, builds only that target and what it needs.
 configure_and_build() {
   local folder=$1
   shift
   cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
-  cmake --build "$folder"
+  cmake --build "$folder" ${CHORDLET_BUILD_TARGET:+--target "$CHORDLET_BUILD_TARGET"}
 }
