@@ -53,12 +53,6 @@ ui::Form::KeyRoute frmKey::keyUp(int virtualKey)
     return KeyRoute::ToFocusedControl;
 }
 
-void frmKey::resizeEvent(QResizeEvent* event)
-{
-    ui::Form::resizeEvent(event);
-    m_Frame1->alignDownPictures();
-}
-
 void frmKey::closeEvent(QCloseEvent* event)
 {
     if (m_voiceShutdown)

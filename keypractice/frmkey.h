@@ -31,7 +31,6 @@ public:
 protected:
     KeyRoute keyDown(int virtualKey) override;
     KeyRoute keyUp(int virtualKey) override;
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

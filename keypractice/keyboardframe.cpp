@@ -124,19 +124,14 @@ void KeyboardFrame::addKeyPictures()
     for (int i = 0; i < kKeyCount; ++i) {
         const KeyRect& r = kKeyRects[i];
         const QRect area = ui::twipsRect(r.left, r.top, r.width, r.height);
-        for (bool down : { false, true }) {
-            auto* picture = new ui::ImageControl(m_keyLayer);
-            picture->setObjectName(indexedName(down ? "imgKeyD" : "ImgKeyU", i));
-            picture->setPixmap(drawKeyPicture(i, area.size(), down, ratio));
-            picture->setGeometry(area);
-            picture->setVisible(!down);
-            (down ? m_down : m_up)[i] = picture;
-        }
-    }
-    // Shift and Enter pictures fill their rectangles.
-    for (int i : { 51, kEnterKeyIndex }) {
-        m_up[i]->setStretch(true);
-        m_down[i]->setStretch(true);
+        // Drawn at the size of their rectangles, Shift and Enter included: nothing is stretched.
+        m_ImgKeyU[i] = drawKeyPicture(i, area.size(), false, ratio);
+        m_imgKeyD[i] = drawKeyPicture(i, area.size(), true, ratio);
+        auto* picture = new ui::ImageControl(m_keyLayer);
+        picture->setObjectName(indexedName("ImgKey", i));
+        picture->setPixmap(m_ImgKeyU[i]);
+        picture->setGeometry(area);
+        m_keys[i] = picture;
     }
 }
 
@@ -173,20 +168,19 @@ void KeyboardFrame::resizeEvent(QResizeEvent* event)
 
 void KeyboardFrame::showKey(int keyIndex, bool down)
 {
-    m_up[keyIndex]->setVisible(!down);
-    m_down[keyIndex]->setVisible(down);
+    m_keys[keyIndex]->setPixmap(down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
     // The Enter picture overlaps ] and ': they stay in front of it.
     if (keyIndex == kEnterKeyIndex) {
-        raiseVisiblePicture(27);
-        raiseVisiblePicture(39);
+        m_keys[27]->raise();
+        m_keys[39]->raise();
     } else if (down) {
-        m_down[keyIndex]->raise();
+        m_keys[keyIndex]->raise();
     }
 }
 
-void KeyboardFrame::raiseVisiblePicture(int keyIndex)
+bool KeyboardFrame::showsDown(int keyIndex) const
 {
-    (m_up[keyIndex]->isVisibleTo(m_keyLayer) ? m_up : m_down)[keyIndex]->raise();
+    return m_keys[keyIndex]->pixmap().cacheKey() == m_imgKeyD[keyIndex].cacheKey();
 }
 
 void KeyboardFrame::showRing(int slot, const RingMark& mark)
@@ -196,15 +190,9 @@ void KeyboardFrame::showRing(int slot, const RingMark& mark)
         ring->hide();
         return;
     }
-    ring->move(m_up[mark.keyIndex]->pos());
+    ring->move(m_keys[mark.keyIndex]->pos());
     ring->show();
     ring->raise();
-}
-
-void KeyboardFrame::alignDownPictures()
-{
-    for (int i = 0; i < kKeyCount; ++i)
-        m_down[i]->setGeometry(m_up[i]->geometry());
 }
 
 } // namespace keypractice

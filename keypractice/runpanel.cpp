@@ -1,5 +1,6 @@
 #include "keypractice/runpanel.h"
 
+#include "keypractice/captionlabel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/shapes.h"
@@ -30,9 +31,8 @@ RunPanel::RunPanel(QWidget* parent)
     m_lblCharSum
         = addLabel("lblCharSum", QStringLiteral("字符总数:"), cyan, { 960, 1560, 2715, 495 });
 
-    m_lblAlph = new QLabel(this);
+    m_lblAlph = new CaptionLabel(this);
     m_lblAlph->setObjectName(QStringLiteral("lblAlph"));
-    m_lblAlph->setAlignment(Qt::AlignCenter);
     m_lblAlph->setFont(ui::songti(72, true));
     ui::setSingleBorder(m_lblAlph);
     ui::setBackColour(m_lblAlph, QColor(0, 0, 192));
@@ -87,10 +87,7 @@ QLabel* RunPanel::addLabel(
 
 void RunPanel::showCaption(const RunDisplay& display)
 {
-    m_lblAlph->setText(display.lblAlph);
-    const QColor colour = colourOf(display.lblAlphColour);
-    if (ui::textColour(m_lblAlph) != colour)
-        ui::setTextColour(m_lblAlph, colour);
+    m_lblAlph->setCaption(display.lblAlph, colourOf(display.lblAlphColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

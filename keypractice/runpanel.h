@@ -9,6 +9,8 @@ class QPushButton;
 
 namespace keypractice {
 
+class CaptionLabel;
+
 // PicShow: the run panel, with the item caption lblAlph, the count, speed and accuracy labels,
 // the progress bar and cmdEndExe.
 class RunPanel final : public QWidget {
@@ -26,7 +28,7 @@ private:
 
     QLabel* m_lblKeyPos = nullptr;
     QLabel* m_lblCharSum = nullptr;
-    QLabel* m_lblAlph = nullptr;
+    CaptionLabel* m_lblAlph = nullptr;
     QLabel* m_lblRight = nullptr;
     QLabel* m_lblSpeed = nullptr;
     QLabel* m_lblCharCur = nullptr;

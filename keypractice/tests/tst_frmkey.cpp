@@ -49,10 +49,9 @@ private slots:
         QTest::newRow("Frame3") << "Frame3" << twips(7440, 240, 2055, 2655);
         QTest::newRow("cmbSpeed") << "cmbSpeed" << twips(480, 1560, 1215, 330);
         QTest::newRow("cmdShow") << "cmdShow" << twips(1080, 480, 735, 375);
-        QTest::newRow("Q") << "ImgKeyU(16)" << twips(1320, 1200, 1035, 1035);
-        QTest::newRow("right Shift") << "ImgKeyU(51)" << twips(11640, 3360, 2880, 1035);
-        QTest::newRow("Enter") << "ImgKeyU(52)" << twips(12120, 1200, 2385, 2135);
-        QTest::newRow("Enter down") << "imgKeyD(52)" << twips(12120, 1200, 2385, 2135);
+        QTest::newRow("Q") << "ImgKey(16)" << twips(1320, 1200, 1035, 1035);
+        QTest::newRow("right Shift") << "ImgKey(51)" << twips(11640, 3360, 2880, 1035);
+        QTest::newRow("Enter") << "ImgKey(52)" << twips(12120, 1200, 2385, 2135);
         QTest::newRow("ring") << "ShpPos(3)" << twips(0, 0, 1095, 1095);
     }
     void layout()
@@ -70,11 +69,9 @@ private slots:
         QVERIFY(f->control("PicSet")->isVisible());
         QVERIFY(!f->control("PicShow")->isVisible());
         QCOMPARE(f->caption(), QStringLiteral("A B"));
-        QCOMPARE(ui::textColour(f->control("lblAlph")), QColor(255, 0, 0));
-        for (int key = 0; key < kKeyCount; ++key) {
+        QCOMPARE(f->lblAlph()->colour(), QColor(255, 0, 0));
+        for (int key = 0; key < kKeyCount; ++key)
             QVERIFY(!f->shownDown(key));
-            QCOMPARE(f->downPicture(key)->geometry(), f->upPicture(key)->geometry());
-        }
         QVERIFY(!f->control("lblPos")->isVisibleTo(f->window.get()));
         QVERIFY(!f->control("cmbSpeed")->isEnabled());
         QCOMPARE(f->control<QComboBox>("cmbSpeed")->count(), 18);
@@ -107,15 +104,17 @@ private slots:
     // The Enter picture overlaps ] and '; they stay in front of it.
     void enterStaysBehindItsNeighbours()
     {
-        QWidget* layer = f->upPicture(0)->parentWidget();
+        QWidget* layer = f->key(0)->parentWidget();
         auto order = [layer](QWidget* picture) { return layer->children().indexOf(picture); };
         sendKeyPress(f->window.get(), Qt::Key_Return, kEnter);
-        QVERIFY(order(f->upPicture(27)) > order(f->downPicture(52)));
-        QVERIFY(order(f->upPicture(39)) > order(f->downPicture(52)));
-        sendKeyPress(f->window.get(), Qt::Key_BracketRight, 35);
+        QVERIFY(order(f->key(27)) > order(f->key(52)));
+        QVERIFY(order(f->key(39)) > order(f->key(52)));
+        // A key going down comes to the front, over its neighbours.
+        sendKeyPress(f->window.get(), Qt::Key_W, kW);
+        QCOMPARE(layer->children().last(), f->key(17));
         sendKeyRelease(f->window.get(), Qt::Key_Return, kEnter);
-        QVERIFY(order(f->downPicture(27)) > order(f->upPicture(52)));
-        QVERIFY(f->shownDown(27));
+        QVERIFY(order(f->key(27)) > order(f->key(52)));
+        QVERIFY(order(f->key(39)) > order(f->key(52)));
     }
 
     void aRunThroughTheWindow()
@@ -126,12 +125,12 @@ private slots:
         QVERIFY(!f->control("PicSet")->isVisible());
         QVERIFY(f->control("PicShow")->isVisible());
         QCOMPARE(f->caption(), QStringLiteral("m  "));
-        QCOMPARE(ui::textColour(f->control("lblAlph")), QColor(0, 255, 0));
+        QCOMPARE(f->lblAlph()->colour(), QColor(0, 255, 0));
         QCOMPARE(f->control<QLabel>("lblCharSum")->text(), QStringLiteral("字符总数: 5"));
         // The rings sit on W and E.
         QWidget* ring = f->control("ShpPos(0)");
         QVERIFY(ring->isVisible());
-        QCOMPARE(ring->pos(), f->upPicture(17)->pos());
+        QCOMPARE(ring->pos(), f->key(17)->pos());
         QVERIFY(f->control("ShpPos(1)")->isVisible());
         QVERIFY(!f->control("ShpPos(2)")->isVisible());
 
@@ -140,11 +139,11 @@ private slots:
         sendKeyRelease(f->window.get(), Qt::Key_E, kE);
         sendKeyRelease(f->window.get(), Qt::Key_W, kW);
         QCOMPARE(f->caption(), QStringLiteral("p  "));
-        QCOMPARE(ui::textColour(f->control("lblAlph")), QColor(255, 0, 0));
+        QCOMPARE(f->lblAlph()->colour(), QColor(255, 0, 0));
         QCOMPARE(f->control<QLabel>("lblCharCur")->text(), QStringLiteral("当前字数: 1"));
         QCOMPARE(f->control("lblPos")->width(), ui::twipsToPixels(12735 / 5));
-        QCOMPARE(ring->pos(), f->upPicture(17)->pos()); // W+R
-        QCOMPARE(f->control("ShpPos(1)")->pos(), f->upPicture(19)->pos());
+        QCOMPARE(ring->pos(), f->key(17)->pos()); // W+R
+        QCOMPARE(f->control("ShpPos(1)")->pos(), f->key(19)->pos());
 
         // W, E, R give W+R: p.
         for (auto [qtKey, keycode] :

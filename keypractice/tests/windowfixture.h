@@ -1,7 +1,10 @@
 #pragma once
 
+#include "keypractice/captionlabel.h"
 #include "keypractice/frmkey.h"
+#include "keypractice/keyboardframe.h"
 #include "runfixture.h"
+#include "ui/shapes.h"
 #include "ui/testing/scripteddialogs.h"
 #include "ui/testing/scriptedtime.h"
 
@@ -22,15 +25,18 @@ struct WindowFixture {
     {
         return window->findChild<Control*>(name);
     }
-    QWidget* upPicture(int key) const { return control(QStringLiteral("ImgKeyU(%1)").arg(key)); }
-    QWidget* downPicture(int key) const { return control(QStringLiteral("imgKeyD(%1)").arg(key)); }
-    // The key's down picture is shown instead of its up picture.
-    bool shownDown(int key) const
+    keypractice::KeyboardFrame* keyboard() const
     {
-        return downPicture(key)->isVisibleTo(window.get())
-            && !upPicture(key)->isVisibleTo(window.get());
+        return control<keypractice::KeyboardFrame>(QStringLiteral("Frame1"));
     }
-    QString caption() const { return control<QLabel>(QStringLiteral("lblAlph"))->text(); }
+    QWidget* key(int index) const { return keyboard()->key(index); }
+    // The key shows its down picture.
+    bool shownDown(int index) const { return keyboard()->showsDown(index); }
+    keypractice::CaptionLabel* lblAlph() const
+    {
+        return control<keypractice::CaptionLabel>(QStringLiteral("lblAlph"));
+    }
+    QString caption() const { return lblAlph()->text(); }
 
     ui::testing::ScriptedDialogs dialogs;
     ui::testing::ManualTickCounter ticks { 1000 };
