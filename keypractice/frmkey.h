@@ -1,18 +1,49 @@
 #pragma once
 
+#include "keypractice/practicerun.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
+#include <functional>
+
 namespace keypractice {
 
-// The key practice window: settings or run panel above, the drawn keyboard below.
-class frmKey final : public ui::Form {
+class KeyboardFrame;
+class LetterSpeaker;
+class RunPanel;
+class SettingsPanel;
+
+// The key practice window: settings or run panel above, the drawn keyboard below. It forwards
+// keys and clicks to its practice run and shows what the run decides.
+class frmKey final : public ui::Form, private RunListener {
     Q_OBJECT
 public:
-    explicit frmKey(const ui::Environment& environment, QWidget* parent = nullptr);
+    // `speaker` speaks right strokes when voice prompts are on; it may be null (no voice).
+    explicit frmKey(const ui::Environment& environment, LetterSpeaker* speaker = nullptr,
+        QWidget* parent = nullptr);
+    ~frmKey() override;
+
+    // The run, for whoever supplies its items.
+    [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
+    // Called when the window closes, to end the voice workers.
+    void setVoiceShutdown(std::function<void()> endVoiceWorkers);
+
+protected:
+    KeyRoute keyDown(int virtualKey) override;
+    KeyRoute keyUp(int virtualKey) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void displayChanged(DisplayParts parts) override;
+    void keyPictureChanged(int keyIndex) override;
+    void showCriticalMessage(const QString& text) override;
+
     ui::Environment m_environment;
+    PracticeRun m_run;
+    std::function<void()> m_voiceShutdown;
+    SettingsPanel* m_PicSet = nullptr;
+    RunPanel* m_PicShow = nullptr;
+    KeyboardFrame* m_Frame1 = nullptr;
 };
 
 } // namespace keypractice

@@ -1,0 +1,94 @@
+// One two-key chord through the key practice window: two key-downs and two key-ups through the
+// window's key handling, up to the updated caption. Baseline: the same four key events delivered
+// to a bare form whose handlers do nothing.
+#include "keypractice/captionlabel.h"
+#include "keypractice/frmkey.h"
+#include "ui/application.h"
+#include "ui/form.h"
+#include "ui/testing/keyevents.h"
+#include "ui/testing/scripteddialogs.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+using namespace keypractice;
+using ui::testing::sendKeyPress;
+using ui::testing::sendKeyRelease;
+
+namespace {
+
+constexpr quint32 kW = 25, kE = 26; // X keycodes
+
+void strikeWE(QWidget* window)
+{
+    sendKeyPress(window, Qt::Key_W, kW);
+    sendKeyPress(window, Qt::Key_E, kE);
+    sendKeyRelease(window, Qt::Key_E, kE);
+    sendKeyRelease(window, Qt::Key_W, kW);
+}
+
+// Between strokes the event loop runs: it paints and handles what the stroke posted. That is not
+// part of handling the chord, so it is left out of the time.
+void settle(benchmark::State& state)
+{
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_KeyEventsToBareForm(benchmark::State& state)
+{
+    ui::Form form;
+    form.setKeyPreview(true);
+    form.show();
+    for (auto _ : state) {
+        strikeWE(&form);
+        settle(state);
+    }
+}
+
+void BM_ChordThroughFrmKey(benchmark::State& state)
+{
+    ui::testing::ScriptedDialogs dialogs;
+    ui::SystemTickCounter ticks;
+    ui::TimeOfDayRandom random;
+    frmKey window(ui::Environment { &dialogs, &ticks, &random, QString() });
+    window.show();
+    PracticeRun& run = window.practiceRun();
+    // Every item is m, so every stroke is right and brings the next one.
+    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    run.clickStart();
+    auto* caption = window.findChild<CaptionLabel*>(QStringLiteral("lblAlph"));
+    int strokes = 0;
+    for (auto _ : state) {
+        strikeWE(&window);
+        benchmark::DoNotOptimize(caption->text());
+        if (++strokes == 9999) { // the run ends at its last item
+            state.PauseTiming();
+            run.clickEndExe();
+            run.clickStart();
+            strokes = 0;
+            state.ResumeTiming();
+        }
+        settle(state);
+    }
+    if (run.rightCount() != strokes)
+        state.SkipWithError("a stroke was not judged right");
+}
+
+} // namespace
+
+BENCHMARK(BM_KeyEventsToBareForm)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChordThroughFrmKey)->Repetitions(15)->ReportAggregatesOnly(true);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication(app, QStringLiteral("Chordlet"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "keypractice/letterspeaker.h"
+#include "keypractice/practicerun.h"
+#include "ui/testing/scriptedtime.h"
+
+#include <QStringList>
+
+#include <QList>
+
+// Writes down the letters spoken: "La" for a on the left voice.
+class RecordingSpeaker final : public keypractice::LetterSpeaker {
+public:
+    void speakLetter(keypractice::HandSide side, QChar letter) override
+    {
+        spoken << (side == keypractice::HandSide::Left ? QStringLiteral("L") : QStringLiteral("R"))
+                + letter;
+    }
+    QStringList spoken;
+};
+
+// Writes down the messages a run asks the window to show.
+class RecordingListener final : public keypractice::RunListener {
+public:
+    void displayChanged(keypractice::DisplayParts) override { }
+    void keyPictureChanged(int) override { }
+    void showCriticalMessage(const QString& text) override { messages << text; }
+    QStringList messages;
+};
+
+// A practice run on a clock the test moves.
+struct RunFixture {
+    RunFixture() { run.setListener(&listener); }
+
+    void down(const QList<int>& keys)
+    {
+        for (int key : keys)
+            run.keyDown(key);
+    }
+    void up(const QList<int>& keys)
+    {
+        for (int key : keys)
+            run.keyUp(key);
+    }
+    // All keys down in order, then up in the same order.
+    void strike(const QList<int>& keys)
+    {
+        down(keys);
+        up(keys);
+    }
+    void start(keypractice::KeyMode mode, const QStringList& items)
+    {
+        run.setPracticeItems(mode, items);
+        run.clickStart();
+    }
+    void fixedSpeed(int speed)
+    {
+        run.clickOptSpeed(1);
+        run.clickSpeedEntry(speed / 20 - 1);
+    }
+    // Moves the clock and lets the pacing look at it.
+    void pass(quint32 milliseconds)
+    {
+        ticks.advance(milliseconds);
+        run.checkPace();
+    }
+
+    ui::testing::ManualTickCounter ticks { 1000 };
+    RecordingSpeaker speaker;
+    RecordingListener listener;
+    keypractice::PracticeRun run { ticks, &speaker };
+};

@@ -1,0 +1,99 @@
+// Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats and
+// too many keys.
+#include "keypractice/chordkeys.h"
+
+#include <QTest>
+
+using namespace keypractice;
+using Press = ChordKeys::Press;
+
+class TestChordKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void handSlots_data()
+    {
+        QTest::addColumn<QList<int>>("left"); // keys struck by the left hand, in order
+        QTest::addColumn<QList<int>>("right");
+        QTest::addColumn<QList<int>>("leftSlots");
+        QTest::addColumn<QList<int>>("rightSlots");
+        QTest::newRow("one key") << QList<int> { 'A' } << QList<int> {} << QList<int> { 'A', 0 }
+                                 << QList<int> { 0, 0 };
+        QTest::newRow("a chord per hand") << QList<int> { 'W', 'E' } << QList<int> { 'J', 'K' }
+                                          << QList<int> { 'W', 'E' } << QList<int> { 'J', 'K' };
+        QTest::newRow("a third key replaces the second")
+            << QList<int> { 'W', 'E', 'R' } << QList<int> {} << QList<int> { 'W', 'R' }
+            << QList<int> { 0, 0 };
+    }
+    void handSlots()
+    {
+        QFETCH(QList<int>, left);
+        QFETCH(QList<int>, right);
+        QFETCH(QList<int>, leftSlots);
+        QFETCH(QList<int>, rightSlots);
+        ChordKeys keys;
+        for (int code : left)
+            QCOMPARE(keys.press(code, true), Press::Stored);
+        for (int code : right)
+            QCOMPARE(keys.press(code, false), Press::Stored);
+        QCOMPARE((QList<int> { keys.leftKeys()[0], keys.leftKeys()[1] }), leftSlots);
+        QCOMPARE((QList<int> { keys.rightKeys()[0], keys.rightKeys()[1] }), rightSlots);
+        QCOMPARE(keys.heldCount(), int(left.size() + right.size()));
+    }
+
+    void theFirstReleaseTakesTheChordOnce()
+    {
+        ChordKeys keys;
+        (void)keys.press('W', true);
+        (void)keys.press('E', true);
+        QVERIFY(keys.release());
+        QVERIFY(keys.chordTaken());
+        QCOMPARE(keys.press('R', true), Press::Ignored); // nothing counts until all keys are up
+        QVERIFY(!keys.release());
+        QVERIFY(!keys.chordTaken());
+        QCOMPARE(keys.heldCount(), 0);
+        QCOMPARE(keys.press('R', true), Press::Stored);
+    }
+
+    void aRepeatOfAHeldKeyAddsNothing()
+    {
+        ChordKeys keys;
+        (void)keys.press('W', true);
+        QCOMPARE(keys.press('W', true), Press::Ignored);
+        QCOMPARE(keys.press('W', true), Press::Ignored);
+        QCOMPARE(keys.heldCount(), 1);
+        QCOMPARE(keys.leftKeys()[1], 0);
+        QCOMPARE(keys.heldKeys().size(), 1u);
+    }
+
+    void releasesNeverCountBelowZero()
+    {
+        ChordKeys keys;
+        QVERIFY(keys.release()); // a key-up with nothing held still takes a chord
+        QCOMPARE(keys.heldCount(), 0);
+        QVERIFY(!keys.chordTaken());
+    }
+
+    void theEleventhKeyIsCountedNotStored()
+    {
+        ChordKeys keys;
+        const QList<int> ten { '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T' };
+        for (int code : ten)
+            QCOMPARE(keys.press(code, true), Press::Stored);
+        QCOMPARE(keys.press('Y', false), Press::TooMany);
+        QCOMPARE(keys.heldCount(), 11);
+        QCOMPARE(keys.heldKeys().size(), 10u);
+        QCOMPARE(keys.rightKeys()[0], 0);
+        // Further keys and the eleventh key's repeats wait until keys come up.
+        QCOMPARE(keys.press('Y', false), Press::Ignored);
+        QCOMPARE(keys.press('U', false), Press::Ignored);
+        QCOMPARE(keys.heldCount(), 11);
+        // Letting go of all eleven clears the chord.
+        for (int i = 0; i < 11; ++i)
+            (void)keys.release();
+        QCOMPARE(keys.heldCount(), 0);
+        QVERIFY(!keys.chordTaken());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChordKeys)
+#include "tst_chordkeys.moc"
