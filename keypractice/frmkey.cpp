@@ -3,6 +3,8 @@
 #include "keypractice/keyboardframe.h"
 #include "keypractice/runpanel.h"
 #include "keypractice/settingspanel.h"
+#include "keypractice/voice/modkeyvoice.h"
+#include "keypractice/voice/voicespeaker.h"
 #include "ui/maker.h"
 #include "ui/twips.h"
 
@@ -14,7 +16,11 @@ namespace keypractice {
 frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidget* parent)
     : ui::Form(parent)
     , m_environment(environment)
-    , m_run(*environment.ticks, speaker)
+    , m_voice(speaker ? nullptr
+                      : std::make_unique<voice::VoiceSpeaker>(
+                          environment.programFolder, *environment.dialogs))
+    , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
+    , m_voiceShutdown(voice::endVoiceWorkers)
 {
     setWindowTitle(
         QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")-键位练习v4"));

@@ -5,6 +5,7 @@
 #include "ui/form.h"
 
 #include <functional>
+#include <memory>
 
 namespace keypractice {
 
@@ -18,14 +19,15 @@ class SettingsPanel;
 class frmKey final : public ui::Form, private RunListener {
     Q_OBJECT
 public:
-    // `speaker` speaks right strokes when voice prompts are on; it may be null (no voice).
+    // `speaker` speaks right strokes when voice prompts are on; without one the window speaks
+    // the voice files below its program folder on the process-wide voice workers.
     explicit frmKey(const ui::Environment& environment, LetterSpeaker* speaker = nullptr,
         QWidget* parent = nullptr);
     ~frmKey() override;
 
     // The run, for whoever supplies its items.
     [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
-    // Called when the window closes, to end the voice workers.
+    // Called when the window closes, to end the voice workers (by default, the process-wide ones).
     void setVoiceShutdown(std::function<void()> endVoiceWorkers);
 
 protected:
@@ -39,6 +41,7 @@ private:
     void showCriticalMessage(const QString& text) override;
 
     ui::Environment m_environment;
+    std::unique_ptr<LetterSpeaker> m_voice;
     PracticeRun m_run;
     std::function<void()> m_voiceShutdown;
     SettingsPanel* m_PicSet = nullptr;

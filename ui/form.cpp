@@ -12,15 +12,12 @@ namespace ui {
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
-    KeyPreviewFilter::ensureInstalled();
+    KeyPreviewFilter::addForm(this);
 }
 
-Form::~Form() = default;
+Form::~Form() { KeyPreviewFilter::removeForm(this); }
 
-void Form::setKeyPreview(bool on)
-{
-    m_keyPreview = on;
-}
+void Form::setKeyPreview(bool on) { m_keyPreview = on; }
 
 void Form::setInputMethodsEnabled(bool on)
 {
@@ -46,15 +43,8 @@ void Form::centreOnScreen()
     move(frame.topLeft());
 }
 
-Form::KeyRoute Form::keyDown(int)
-{
-    return KeyRoute::ToFocusedControl;
-}
+Form::KeyRoute Form::keyDown(int) { return KeyRoute::ToFocusedControl; }
 
-Form::KeyRoute Form::keyUp(int)
-{
-    return KeyRoute::ToFocusedControl;
-}
-
+Form::KeyRoute Form::keyUp(int) { return KeyRoute::ToFocusedControl; }
 
 } // namespace ui

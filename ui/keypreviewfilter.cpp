@@ -35,13 +35,28 @@ int virtualKeyOf(const QKeyEvent& key)
     return vk::fromQtKey(key.key());
 }
 
+QList<Form*>& KeyPreviewFilter::forms()
+{
+    static QList<Form*> all;
+    return all;
+}
+
+void KeyPreviewFilter::addForm(Form* form)
+{
+    ensureInstalled();
+    forms().append(form);
+}
+
+void KeyPreviewFilter::removeForm(Form* form) { forms().removeOne(form); }
+
 Form* KeyPreviewFilter::formOfWindow(QObject* watched)
 {
     if (!watched->isWindowType())
         return nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->windowHandle() == watched)
-            return qobject_cast<Form*>(widget);
+    // A handful of forms at most: cheaper than asking Qt for every top-level widget per key.
+    for (Form* form : forms()) {
+        if (form->windowHandle() == watched)
+            return form;
     }
     return nullptr;
 }
@@ -73,7 +88,8 @@ void KeyPreviewFilter::answerWithoutInputMethods(QWidget& widget, QInputMethodQu
     for (int bit = 0; bit < 32; ++bit) {
         const auto which = Qt::InputMethodQuery(int(queries) & (1 << bit));
         if (which)
-            query.setValue(which, which == Qt::ImEnabled ? QVariant(false) : widget.inputMethodQuery(which));
+            query.setValue(
+                which, which == Qt::ImEnabled ? QVariant(false) : widget.inputMethodQuery(which));
     }
     query.accept();
 }
@@ -93,13 +109,13 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
         // them the answer is no.
         Form* form = formOfWidget(watched);
         if (form && !form->inputMethodsEnabled()) {
-            answerWithoutInputMethods(*static_cast<QWidget*>(watched), *static_cast<QInputMethodQueryEvent*>(event));
+            answerWithoutInputMethods(
+                *static_cast<QWidget*>(watched), *static_cast<QInputMethodQueryEvent*>(event));
             return true;
         }
         break;
     }
-    default:
-        break;
+    default: break;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 class QInputMethodQueryEvent;
@@ -16,12 +17,16 @@ class Form;
 // focus navigation and child controls see them.
 class KeyPreviewFilter final : public QObject {
 public:
-    static void ensureInstalled();
+    // Forms register themselves for their lifetime.
+    static void addForm(Form* form);
+    static void removeForm(Form* form);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void ensureInstalled();
+    static QList<Form*>& forms();
     static Form* formOfWindow(QObject* watched);
     static Form* formOfWidget(QObject* watched);
     static bool deliverKey(Form& form, const QKeyEvent& key);
