@@ -40,12 +40,19 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes)
         return { ui::systemErrorText(EACCES, path) };
 
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a refused write reports the system's reason at once rather than in a
+    // later flush that loses it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return { fileErrorText(out.errorString(), path) };
-    if (out.write(bytes.data(), bytes.size()) != bytes.size()) {
-        const QString error = fileErrorText(out.errorString(), path);
-        out.cancelWriting();
-        return { error };
+    // A short write carries no reason; the write after it fails with the system's.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = out.write(bytes.data() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString error = fileErrorText(out.errorString(), path);
+            out.cancelWriting();
+            return { error };
+        }
+        written += count;
     }
     if (!out.commit())
         return { fileErrorText(out.errorString(), path) };
