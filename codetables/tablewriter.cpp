@@ -2,11 +2,12 @@
 
 #include "codetables/gbk.h"
 
+#include <array>
+#include <charconv>
+
 namespace codetables {
 
 namespace {
-
-    constexpr QStringView lineEnd = u"\r\n";
 
     QString lastIndexProblem(const CodeTable& table, qsizetype listSize)
     {
@@ -18,17 +19,36 @@ namespace {
         return {};
     }
 
-    QString fieldProblem(QStringView field, qsizetype index)
+    QString fieldProblem(qsizetype index)
     {
-        if (field.contains(u':') || field.contains(u'\r'))
-            return QStringLiteral("Entry %1 holds a \":\" or a line end, which a code file cannot "
-                                  "keep in a field")
-                .arg(index);
-        return {};
+        return QStringLiteral("Entry %1 holds a \":\" or a line end, which a code file cannot keep "
+                              "in a field")
+            .arg(index);
     }
 
-    // Builds the lines of the entries that are not deleted; `extra` appends the fields after the
-    // text of entry i.
+    // Copies `field` to `out` and says whether it is free of the characters that would cut it.
+    bool copyField(QStringView field, char16_t*& out)
+    {
+        bool clean = true;
+        for (const QChar c : field) {
+            const char16_t unit = c.unicode();
+            clean &= unit != u':' && unit != u'\r';
+            *out++ = unit;
+        }
+        return clean;
+    }
+
+    void copyNumber(qint32 value, char16_t*& out)
+    {
+        std::array<char, 12> digits {};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        for (const char* digit = digits.data(); digit != end; ++digit)
+            *out++ = char16_t(*digit);
+    }
+
+    // The lines of the entries that are not deleted, written into one buffer sized beforehand:
+    // a save of a full table builds 80,000 lines. `extra` writes what follows the text of entry
+    // i, at most `extraLength` characters.
     template <typename Extra>
     TableText tableText(
         const CodeTable& table, qsizetype listSize, qsizetype extraLength, Extra extra)
@@ -40,25 +60,26 @@ namespace {
         qsizetype length = 0;
         for (qsizetype i = 0; i <= table.LastIndex; ++i)
             length += table.Codes[i].size() + table.Texts[i].size() + extraLength + 3;
-        result.text.reserve(length);
+        result.text.resize(length);
+        char16_t* const begin = reinterpret_cast<char16_t*>(result.text.data());
+        char16_t* out = begin;
         for (qsizetype i = 0; i <= table.LastIndex; ++i) {
             const QString& code = table.Codes[i];
             if (code.isEmpty())
                 continue;
-            const QString& text = table.Texts[i];
-            result.problem = fieldProblem(code, i);
-            if (result.problem.isEmpty())
-                result.problem = fieldProblem(text, i);
-            if (!result.problem.isEmpty()) {
+            bool clean = copyField(code, out);
+            *out++ = u':';
+            clean &= copyField(table.Texts[i], out);
+            extra(out, i);
+            *out++ = u'\r';
+            *out++ = u'\n';
+            if (!clean) {
+                result.problem = fieldProblem(i);
                 result.text.clear();
                 return result;
             }
-            result.text += code;
-            result.text += u':';
-            result.text += text;
-            extra(result.text, i);
-            result.text += lineEnd;
         }
+        result.text.truncate(out - begin);
         return result;
     }
 
@@ -89,16 +110,16 @@ namespace {
 TableText spellTableText(const CodeTable& table)
 {
     const qsizetype listSize = std::min(table.Texts.size(), table.Codes.size());
-    return tableText(table, listSize, 0, [](QString&, qsizetype) {});
+    return tableText(table, listSize, 0, [](char16_t*&, qsizetype) {});
 }
 
 TableText fiveTableText(const CodeTable& table)
 {
     const qsizetype listSize
         = std::min({ table.Texts.size(), table.Codes.size(), table.AnsiSums.size() });
-    return tableText(table, listSize, 12, [&table](QString& text, qsizetype i) {
-        text += u':';
-        text += QString::number(table.AnsiSums[i]);
+    return tableText(table, listSize, 12, [&table](char16_t*& out, qsizetype i) {
+        *out++ = u':';
+        copyNumber(table.AnsiSums[i], out);
     });
 }
 
