@@ -6,9 +6,8 @@ namespace codetables {
 
 namespace {
 
-    // Room for a full table from the start, so that a load grows its lists rarely.
-    constexpr qsizetype initialSpellRoom = 1001;
-    constexpr qsizetype initialFiveRoom = 10001;
+    // Room for one entry per line from the start, so that a load never grows its lists.
+    qsizetype roomFor(QStringView text) { return text.count(u'\r') + 1; }
 
     void startFill(CodeTable& table, TableKind kind, qsizetype room)
     {
@@ -47,7 +46,7 @@ namespace {
 FillResult fillSpellTable(CodeTable& table, QStringView text)
 {
     FillResult result;
-    startFill(table, TableKind::Spell, initialSpellRoom);
+    startFill(table, TableKind::Spell, roomFor(text));
     LineReader lines(text);
     while (const auto line = lines.next()) {
         const LineFields fields = cutFields(*line);
@@ -61,13 +60,14 @@ FillResult fillSpellTable(CodeTable& table, QStringView text)
 FillResult fillFiveTable(CodeTable& table, QStringView text, FiveForm form)
 {
     FillResult result;
-    startFill(table, TableKind::Five, initialFiveRoom);
+    const qsizetype room = roomFor(text);
+    startFill(table, TableKind::Five, room);
     const bool blocks = form == FiveForm::Blocks;
     if (blocks) {
         table.Blocks.fill(CodeBlock {});
     } else {
         table.AnsiSums.clear();
-        table.AnsiSums.reserve(initialFiveRoom);
+        table.AnsiSums.reserve(room);
     }
     qint16 blocksBegun = 0;
     qint32 lastSum = 0;

@@ -80,18 +80,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0)
         return 0;
-    // A first byte of F8..FF repeats the rest 10,007 to 80,056 times, up to 256 KiB, so that
-    // inputs reach the block boundaries and the 80,000-entry limit (80,001 lines of "::" and a CR
-    // take 240 KiB) while each run stays quick.
+    // A first byte of F0..FE repeats the rest up to 32 KiB, past several block boundaries; FF
+    // repeats it 80,001 times up to 256 KiB, past the 80,000-entry limit (80,001 lines of "::"
+    // and a CR take 240 KiB). Other first bytes take the rest as it stands.
     const QByteArray body(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    constexpr qsizetype expandedLimit = 256 * 1024;
-    const qsizetype wanted = data[0] >= 0xF8 ? (data[0] - 0xF7) * 10007 : 1;
-    const qsizetype repeats = std::max<qsizetype>(
-        1, std::min(wanted, expandedLimit / std::max<qsizetype>(1, body.size())));
-    const QString text = decodeGbk(repeats == 1 ? body : body.repeated(repeats));
+    const qsizetype bodySize = std::max<qsizetype>(1, body.size());
+    qsizetype repeats = 1;
+    if (data[0] == 0xFF)
+        repeats = std::min<qsizetype>(MaxBlockEntries + 1, 256 * 1024 / bodySize);
+    else if (data[0] >= 0xF0)
+        repeats = std::min<qsizetype>((data[0] - 0xEF) * 40, 32 * 1024 / bodySize);
+    const QString text = decodeGbk(body.repeated(std::max<qsizetype>(1, repeats)));
 
-    // One table across all loads, as the practice program keeps it.
-    static CodeTable table;
+    // Loads go into a table that holds an earlier load, as the practice program's one table does.
+    CodeTable table;
+    fillFiveTable(table, u"|a|:b:1\r\n|c|:d:x", FiveForm::AnsiSums);
+    fillFiveTable(table, u"|a|:b:1", FiveForm::Blocks);
     const FillResult spell = fillSpellTable(table, text);
     requireEntriesWithinLists(table, spell);
     requireRoundTrip(table, false);
