@@ -2,12 +2,19 @@
 
 #include "codetables/codelines.h"
 
+#include <algorithm>
+
 namespace codetables {
 
 namespace {
 
-    // Room for one entry per line from the start, so that a load never grows its lists.
-    qsizetype roomFor(QStringView text) { return text.count(u'\r') + 1; }
+    // Room from the start for as many entries as the text can hold, so that a load never grows
+    // its lists: no more than its lines, nor than its colons allow, since an entry needs one
+    // colon for each field after the first.
+    qsizetype roomFor(QStringView text, qsizetype fields)
+    {
+        return std::min(text.count(u'\r') + 1, text.count(u':') / (fields - 1));
+    }
 
     void startFill(CodeTable& table, TableKind kind, qsizetype room)
     {
@@ -46,7 +53,7 @@ namespace {
 FillResult fillSpellTable(CodeTable& table, QStringView text)
 {
     FillResult result;
-    startFill(table, TableKind::Spell, roomFor(text));
+    startFill(table, TableKind::Spell, roomFor(text, 2));
     LineReader lines(text);
     while (const auto line = lines.next()) {
         const LineFields fields = cutFields(*line);
@@ -60,9 +67,10 @@ FillResult fillSpellTable(CodeTable& table, QStringView text)
 FillResult fillFiveTable(CodeTable& table, QStringView text, FiveForm form)
 {
     FillResult result;
-    const qsizetype room = roomFor(text);
-    startFill(table, TableKind::Five, room);
     const bool blocks = form == FiveForm::Blocks;
+    const qsizetype room
+        = blocks ? std::min<qsizetype>(roomFor(text, 3), MaxBlockEntries) : roomFor(text, 3);
+    startFill(table, TableKind::Five, room);
     if (blocks) {
         table.Blocks.fill(CodeBlock {});
     } else {
