@@ -3,13 +3,12 @@
 #include "codetables/codefilepath.h"
 #include "codetables/gbk.h"
 #include "codetables/tablewriter.h"
+#include "ui/core/systemerror.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-
-#include "ui/core/systemerror.h"
 
 namespace codetables {
 
