@@ -1,0 +1,128 @@
+// The loads and saves of the shipped 80,000-entry five-stroke table, each against a floor measured
+// in the same iteration: the least any load must do (read the file, decode it from GBK, split it
+// into lines) and the least any save must do (encode the text to GBK, write it through the same
+// atomic file). The counter "ratio" is the operation's time over its floor's.
+
+#include "codetables/atomicfile.h"
+#include "codetables/codefilepath.h"
+#include "codetables/codestore.h"
+#include "codetables/gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace codetables;
+
+namespace {
+
+QByteArray shippedFiveTable()
+{
+    QFile file(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no shipped fiveCode.txt");
+    return file.readAll();
+}
+
+// A program folder holding the shipped five-stroke table.
+struct Folder {
+    QTemporaryDir root;
+    QString path;
+    QString fivePath;
+    Folder()
+        : path(root.path())
+    {
+        QDir(path).mkpath(QStringLiteral("code"));
+        fivePath = CodeFilePath(path, FiveFileName);
+        QFile file(fivePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(shippedFiveTable()) < 0)
+            qFatal("cannot write the table");
+    }
+};
+
+// Times `operation` and `floor` in turn in every iteration; the benchmark's time is the
+// operation's.
+void compare(benchmark::State& state, const std::function<void()>& operation,
+    const std::function<void()>& floor)
+{
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> operationTotal {}, floorTotal {};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        floor();
+        const auto between = Clock::now();
+        operation();
+        const auto end = Clock::now();
+        floorTotal += between - start;
+        operationTotal += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorTotal.count() * 1000.0 / iterations;
+    state.counters["ratio"] = operationTotal.count() / floorTotal.count();
+}
+
+void decodeAndSplit(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read the table");
+    const QStringList lines = decodeGbk(file.readAll()).split(QStringLiteral("\r\n"));
+    benchmark::DoNotOptimize(lines.size());
+}
+
+void loadFiveData(benchmark::State& state, FiveForm form)
+{
+    Folder folder;
+    CodeTable table;
+    const Reporter report = [](const QString& text) { qFatal("%s", qPrintable(text)); };
+    compare(
+        state, [&] { LoadFiveData(table, folder.path, form, report); },
+        [&] { decodeAndSplit(folder.fivePath); });
+}
+
+void loadFiveDataBlocks(benchmark::State& state) { loadFiveData(state, FiveForm::Blocks); }
+void loadFiveDataAnsiSums(benchmark::State& state) { loadFiveData(state, FiveForm::AnsiSums); }
+
+void saveFiveData(benchmark::State& state)
+{
+    Folder folder;
+    CodeTable table;
+    LoadFiveData(table, folder.path, FiveForm::AnsiSums, [](const QString&) {});
+    const QString text = decodeGbk(shippedFiveTable());
+    compare(
+        state,
+        [&] {
+            if (!SaveFiveData(table, folder.path).ok())
+                qFatal("save failed");
+        },
+        [&] {
+            if (!replaceFile(folder.fivePath, encodeGbk(text).value()).ok())
+                qFatal("write failed");
+        });
+}
+
+} // namespace
+
+BENCHMARK(loadFiveDataBlocks)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(loadFiveDataAnsiSums)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(saveFiveData)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,62 @@
+#include "codetables/atomicfile.h"
+
+#include "ui/core/systemerror.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+namespace codetables {
+
+namespace {
+
+    bool markedReadOnly(const QFileInfo& info)
+    {
+        constexpr auto anyWrite
+            = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+        return !info.isWritable() || !(info.permissions() & anyWrite);
+    }
+
+} // namespace
+
+QString fileErrorText(const QString& errorString, const QString& path)
+{
+    return errorString + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+}
+
+SaveResult replaceFile(const QString& path, QByteArrayView bytes)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return { ui::systemErrorText(ENOENT, folder.filePath()) };
+    if (markedReadOnly(folder))
+        return { ui::systemErrorText(EACCES, folder.filePath()) };
+    if (file.isDir())
+        return { ui::systemErrorText(EISDIR, path) };
+    if (file.exists() && markedReadOnly(file))
+        return { ui::systemErrorText(EACCES, path) };
+
+    QSaveFile out(path);
+    // Unbuffered, so that a refused write reports the system's reason at once rather than in a
+    // later flush that loses it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return { fileErrorText(out.errorString(), path) };
+    // A short write carries no reason; the write after it fails with the system's.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = out.write(bytes.data() + written, bytes.size() - written);
+        if (count <= 0) {
+            const QString error = fileErrorText(out.errorString(), path);
+            out.cancelWriting();
+            return { error };
+        }
+        written += count;
+    }
+    if (!out.commit())
+        return { fileErrorText(out.errorString(), path) };
+    return {};
+}
+
+} // namespace codetables

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace codetables {
+
+inline constexpr QStringView SpellFileName = u"SpellCode.txt";
+inline constexpr QStringView FiveFileName = u"fiveCode.txt";
+
+// The code file `fileName` in the folder "code" below the program folder, with one separator
+// between the parts whether or not the program folder ends in one. Letter case of the names on
+// disk carries no meaning; a name that does not exist yet keeps the case written here, which is
+// the name a writer creates.
+[[nodiscard]] QString CodeFilePath(const QString& programFolder, QStringView fileName);
+
+} // namespace codetables

@@ -1,0 +1,115 @@
+#include "codetables/codestore.h"
+
+#include "codetables/codefilepath.h"
+#include "codetables/gbk.h"
+#include "codetables/tablewriter.h"
+#include "ui/core/systemerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace codetables {
+
+namespace {
+
+    struct TableFile {
+        QStringView name;
+        QStringView failurePrefix;
+        int warningSize;
+    };
+
+    constexpr TableFile spellFile { SpellFileName, SpellFailurePrefix, SpellWarningSize };
+    constexpr TableFile fiveFile { FiveFileName, FiveFailurePrefix, FiveWarningSize };
+
+    void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
+    {
+        QString text = kind.failurePrefix.toString();
+        text += description;
+        text += u"\r\n";
+        text += FailureHint;
+        report(text);
+    }
+
+    // The whole file, or nothing after reporting why not.
+    std::optional<QByteArray> readCodeFile(
+        const TableFile& kind, const QString& path, const Reporter& report)
+    {
+        QFile file(path);
+        if (QFileInfo(path).isDir()) {
+            reportFailure(kind, ui::systemErrorText(EISDIR, path), report);
+            return std::nullopt;
+        }
+        if (!file.open(QIODevice::ReadOnly)) {
+            reportFailure(kind, fileErrorText(file.errorString(), path), report);
+            return std::nullopt;
+        }
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            reportFailure(kind, fileErrorText(file.errorString(), path), report);
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+    template <typename Fill>
+    void load(
+        const TableFile& kind, const QString& programFolder, const Reporter& report, Fill fill)
+    {
+        const QString path = CodeFilePath(programFolder, kind.name);
+        const std::optional<QByteArray> bytes = readCodeFile(kind, path, report);
+        if (!bytes)
+            return;
+        const FillResult result = fill(decodeGbk(*bytes));
+        if (!result.failure.isEmpty())
+            reportFailure(kind, fileErrorText(result.failure, path), report);
+        else if (result.entries < kind.warningSize)
+            report(SmallTableWarning.toString());
+    }
+
+    SaveResult save(
+        const CodeTable& table, TableKind kind, const QString& path, const TableText& text)
+    {
+        if ((table.kind != TableKind::None && table.kind != kind) || !table.complete)
+            return { fileErrorText(QStringLiteral("The table in memory is not the whole table of "
+                                                  "this file; saving it would lose entries"),
+                path) };
+        if (!text.problem.isEmpty())
+            return { fileErrorText(text.problem, path) };
+        const TableBytes bytes = encodeTableText(table, text);
+        if (!bytes.problem.isEmpty())
+            return { fileErrorText(bytes.problem, path) };
+        return replaceFile(path, bytes.bytes);
+    }
+
+} // namespace
+
+void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report)
+{
+    load(spellFile, programFolder, report,
+        [&table](const QString& text) { return fillSpellTable(table, text); });
+}
+
+void LoadFiveData(
+    CodeTable& table, const QString& programFolder, FiveForm form, const Reporter& report)
+{
+    load(fiveFile, programFolder, report,
+        [&table, form](const QString& text) { return fillFiveTable(table, text, form); });
+}
+
+void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
+
+SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
+{
+    return save(
+        table, TableKind::Spell, CodeFilePath(programFolder, SpellFileName), spellTableText(table));
+}
+
+SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
+{
+    return save(
+        table, TableKind::Five, CodeFilePath(programFolder, FiveFileName), fiveTableText(table));
+}
+
+} // namespace codetables

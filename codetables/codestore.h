@@ -1,0 +1,40 @@
+#pragma once
+
+#include "codetables/atomicfile.h"
+#include "codetables/codetable.h"
+#include "codetables/tablereader.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace codetables {
+
+// Shows a load's warning or failure to the user; the programs connect it to their message boxes
+// (OK button, no icon).
+using Reporter = std::function<void(const QString& text)>;
+
+inline constexpr QStringView SmallTableWarning = u"词库太小,你是不是人为改动了字库?";
+inline constexpr QStringView SpellFailurePrefix = u"打开双拼字库时出现异常:";
+inline constexpr QStringView FiveFailurePrefix = u"打开五笔字库时出现异常:";
+inline constexpr QStringView FailureHint = u"提示:你是否改动了字库?";
+
+// Below these sizes a load warns that the table looks tampered with; it loads all the same.
+inline constexpr int SpellWarningSize = 3000;
+inline constexpr int FiveWarningSize = 10000;
+
+// The loads fill `table` from the code file below `programFolder` and report their own warning or
+// failure through `report`; they pass no failure on, and the caller goes on either way. A file that
+// cannot be opened or read leaves the table as it was.
+void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report);
+void LoadFiveData(
+    CodeTable& table, const QString& programFolder, FiveForm form, const Reporter& report);
+void LoadEnglishData(CodeTable& table);
+
+// The saves rewrite the code file from the table, replacing it whole or not at all, and report
+// nothing themselves. They refuse a table of the other kind, or one whose load failed halfway,
+// since writing it would lose the entries of the file that it lacks.
+SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder);
+SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder);
+
+} // namespace codetables

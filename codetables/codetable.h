@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace codetables {
+
+// One stretch of the practice program's five-stroke block index: the entry at `Start` opens the
+// block and `Sum` is that entry's AnsiSum.
+struct CodeBlock {
+    qint32 Sum = 0;
+    qint32 Start = 0;
+    friend bool operator==(const CodeBlock&, const CodeBlock&) = default;
+};
+
+// 200 blocks of 400 entries and the closing record: the practice program takes at most 80,000
+// five-stroke entries.
+inline constexpr int BlockSize = 400;
+inline constexpr int BlockRecords = 201;
+inline constexpr int MaxBlockEntries = BlockSize * (BlockRecords - 1);
+
+// Which table the entries are, and whether the last load read its whole file.
+enum class TableKind { None, Spell, Five, English };
+
+// One code table in memory. Entry i, for i = 0..LastIndex, is Texts[i] with Codes[i] (and, in the
+// editor's five-stroke table, AnsiSums[i]). An entry with an empty code is one the editor deleted:
+// it keeps its index until the next load and no save writes it.
+struct CodeTable {
+    QStringList Texts;
+    QStringList Codes;
+    qint32 LastIndex = -1;
+
+    // The editor's five-stroke table: the AnsiSum of each entry.
+    QList<qint32> AnsiSums;
+
+    // The practice program's five-stroke table: Blocks[b] for b < BlockCount opens block b,
+    // Blocks[BlockCount] closes the last block with the last entry's index and sum.
+    std::array<CodeBlock, BlockRecords> Blocks {};
+    qint16 BlockCount = 0;
+
+    // Set by each load that reached its file. A table whose load failed halfway holds the entries
+    // read until then; it is not complete, and the saves refuse to write it over the whole file.
+    TableKind kind = TableKind::None;
+    bool complete = true;
+};
+
+} // namespace codetables

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace codetables {
+
+// The code page of the code-table files. Every reader and writer of the package goes through these
+// three, so that what one program writes the other reads the same.
+
+// Bytes that are no GBK (a lone lead byte, an unassigned pair) become U+FFFD or are dropped; they
+// never swallow the ASCII byte that follows them, so CR, LF and ":" keep their places.
+[[nodiscard]] QString decodeGbk(QByteArrayView bytes);
+
+// The GBK bytes of `text`, or nothing when a character of it has none.
+[[nodiscard]] std::optional<QByteArray> encodeGbk(QStringView text);
+
+// Whether every character of `text` can be written in GBK. The editor refuses other input.
+[[nodiscard]] bool canEncodeGbk(QStringView text);
+
+} // namespace codetables

@@ -1,0 +1,151 @@
+#include "codetables/tablewriter.h"
+
+#include "codetables/gbk.h"
+
+#include <array>
+#include <charconv>
+
+namespace codetables {
+
+namespace {
+
+    QString lastIndexProblem(const CodeTable& table, qsizetype listSize)
+    {
+        if (table.LastIndex < -1 || table.LastIndex >= listSize)
+            return QStringLiteral("The table is inconsistent: its last index %1 lies beyond its "
+                                  "%2 entries")
+                .arg(table.LastIndex)
+                .arg(listSize);
+        return {};
+    }
+
+    QString fieldProblem(qsizetype index)
+    {
+        return QStringLiteral("Entry %1 holds a \":\" or a line end, which a code file cannot keep "
+                              "in a field")
+            .arg(index);
+    }
+
+    // Copies `field` to `out` and says whether it is free of the characters that would cut it.
+    bool copyField(QStringView field, char16_t*& out)
+    {
+        bool clean = true;
+        for (const QChar c : field) {
+            const char16_t unit = c.unicode();
+            clean &= unit != u':' && unit != u'\r';
+            *out++ = unit;
+        }
+        return clean;
+    }
+
+    void copyNumber(qint32 value, char16_t*& out)
+    {
+        std::array<char, 12> digits {};
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+        for (const char* digit = digits.data(); digit != end; ++digit)
+            *out++ = char16_t(*digit);
+    }
+
+    // The lines of the entries that are not deleted, written into one buffer sized beforehand:
+    // a save of a full table builds 80,000 lines. `extra` writes what follows the text of entry
+    // i, at most `extraLength` characters.
+    template <typename Extra>
+    TableText tableText(
+        const CodeTable& table, qsizetype listSize, qsizetype extraLength, Extra extra)
+    {
+        TableText result;
+        result.problem = lastIndexProblem(table, listSize);
+        if (!result.problem.isEmpty())
+            return result;
+        qsizetype length = 0;
+        for (qsizetype i = 0; i <= table.LastIndex; ++i)
+            length += table.Codes[i].size() + table.Texts[i].size() + extraLength + 3;
+        result.text.resize(length);
+        char16_t* const begin = reinterpret_cast<char16_t*>(result.text.data());
+        char16_t* out = begin;
+        for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+            const QString& code = table.Codes[i];
+            if (code.isEmpty())
+                continue;
+            bool clean = copyField(code, out);
+            *out++ = u':';
+            clean &= copyField(table.Texts[i], out);
+            extra(out, i);
+            *out++ = u'\r';
+            *out++ = u'\n';
+            if (!clean) {
+                result.problem = fieldProblem(i);
+                result.text.clear();
+                return result;
+            }
+        }
+        result.text.truncate(out - begin);
+        return result;
+    }
+
+    // The first character of `text` that GBK cannot encode, as "X (U+XXXX)".
+    QString firstUnencodable(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size();) {
+            const bool pair
+                = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+            const QStringView character = text.sliced(i, pair ? 2 : 1);
+            if (!canEncodeGbk(character)) {
+                const char32_t point = pair ? QChar::surrogateToUcs4(character[0], character[1])
+                                            : character[0].unicode();
+                const QString shown
+                    = character[0].isSurrogate() && !pair ? QString() : character.toString() + u' ';
+                return shown
+                    + QStringLiteral("(U+%1)")
+                          .arg(quint32(point), 4, 16, QLatin1Char('0'))
+                          .toUpper();
+            }
+            i += character.size();
+        }
+        return {};
+    }
+
+} // namespace
+
+TableText spellTableText(const CodeTable& table)
+{
+    const qsizetype listSize = std::min(table.Texts.size(), table.Codes.size());
+    return tableText(table, listSize, 0, [](char16_t*&, qsizetype) {});
+}
+
+TableText fiveTableText(const CodeTable& table)
+{
+    const qsizetype listSize
+        = std::min({ table.Texts.size(), table.Codes.size(), table.AnsiSums.size() });
+    return tableText(table, listSize, 12, [&table](char16_t*& out, qsizetype i) {
+        *out++ = u':';
+        copyNumber(table.AnsiSums[i], out);
+    });
+}
+
+TableBytes encodeTableText(const CodeTable& table, const TableText& text)
+{
+    TableBytes result;
+    if (auto bytes = encodeGbk(text.text)) {
+        result.bytes = std::move(*bytes);
+        return result;
+    }
+    // The slow way, only to name the entry for the message.
+    for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+        if (table.Codes[i].isEmpty())
+            continue;
+        for (const QString* field : { &table.Codes[i], &table.Texts[i] }) {
+            const QString character = firstUnencodable(*field);
+            if (!character.isEmpty()) {
+                result.problem = QStringLiteral("The character %1 in entry %2 has no GBK code")
+                                     .arg(character)
+                                     .arg(i);
+                return result;
+            }
+        }
+    }
+    result.problem = QStringLiteral("The table holds a character that has no GBK code");
+    return result;
+}
+
+} // namespace codetables

@@ -1,0 +1,343 @@
+#include "codefiles.h"
+
+#include "codetables/codestore.h"
+
+#include <QTest>
+
+using namespace codetables;
+
+namespace {
+
+const QString spellFile = QStringLiteral("SpellCode.txt");
+const QString fiveFile = QStringLiteral("fiveCode.txt");
+const QString fiveFailure = QStringLiteral("打开五笔字库时出现异常:");
+const QString spellFailure = QStringLiteral("打开双拼字库时出现异常:");
+const QString hint = QStringLiteral("\r\n提示:你是否改动了字库?");
+const QString smallWarning = QStringLiteral("词库太小,你是不是人为改动了字库?");
+
+// The table's entries as "code=text" pairs.
+QStringList entries(const CodeTable& table)
+{
+    QStringList pairs;
+    for (qsizetype i = 0; i <= table.LastIndex; ++i)
+        pairs.append(table.Codes[i] + u'=' + table.Texts[i]);
+    return pairs;
+}
+
+bool isFailure(const QString& text, const QString& prefix, const QString& description)
+{
+    return text.startsWith(prefix) && text.endsWith(hint) && text.contains(description);
+}
+
+} // namespace
+
+class TestCodeLoad : public QObject {
+    Q_OBJECT
+private slots:
+    void warnsAboutASmallTable_data()
+    {
+        QTest::addColumn<bool>("five");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warned");
+        QTest::addColumn<int>("entries");
+        const QString skipped = QStringLiteral("\r\nno colon\r\n\r\n");
+        QTest::newRow("shuangpin 2,999") << false << spellLines(2999) << true << 2999;
+        QTest::newRow("shuangpin 3,000") << false << spellLines(3000) << false << 3000;
+        QTest::newRow("skipped lines do not count")
+            << false << spellLines(2999) + skipped << true << 2999;
+        QTest::newRow("five-stroke 9,999") << true << fiveLines(9999) << true << 9999;
+        QTest::newRow("five-stroke 10,000") << true << fiveLines(10000) << false << 10000;
+        QTest::newRow("single-colon lines do not count")
+            << true << fiveLines(9999) + QStringLiteral("|a|:字\r\n") << true << 9999;
+    }
+    void warnsAboutASmallTable()
+    {
+        QFETCH(bool, five);
+        QFETCH(QString, text);
+        QFETCH(bool, warned);
+        QFETCH(int, entries);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(five ? fiveFile : spellFile, text));
+        const QList<FiveForm> forms
+            = five ? QList { FiveForm::Blocks, FiveForm::AnsiSums } : QList { FiveForm::Blocks };
+        for (FiveForm form : forms) {
+            CodeTable table;
+            Reports reports;
+            if (five)
+                LoadFiveData(table, folder.path(), form, reports.reporter());
+            else
+                LoadSpellData(table, folder.path(), reports.reporter());
+            QCOMPARE(reports.texts, warned ? QStringList { smallWarning } : QStringList {});
+            QCOMPARE(table.LastIndex, entries - 1);
+        }
+    }
+
+    void readsTheEntriesOfEachLine_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<bool>("five");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("sums");
+        // Fixtures: GBK bytes with mixed line ends, skipped lines and odd fields.
+        QTest::newRow("shuangpin") << "spell_fields.txt" << false
+                                   << QStringList { "|ab|=字", "|ab|=字", "=", " |cd| = 中 ",
+                                          "|ef|=国\n|gh|", "|ij|=\uFFFD", "|kl|=末" }
+                                   << QList<int> {};
+        QTest::newRow("five-stroke") << "five_fields.txt" << true
+                                     << QStringList { "|khlg|=中国", "|x|=字", "|a|=工", "|b|=了",
+                                            "|c|=以", "|d|=在", "|e|=有" }
+                                     << QList<int> { -28470, 0, 12, 14, -12, 7, -3 };
+    }
+    void readsTheEntriesOfEachLine()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(bool, five);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<int>, sums);
+        QFile source(QFINDTESTDATA(QStringLiteral("data/") + fixture));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        ProgramFolder folder;
+        QVERIFY(folder.write(five ? fiveFile : spellFile, source.readAll()));
+        CodeTable table;
+        Reports reports;
+        if (five)
+            LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+        else
+            LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(entries(table), expected);
+        QCOMPARE(table.LastIndex, expected.size() - 1);
+        if (five)
+            QCOMPARE(table.AnsiSums, sums);
+        QCOMPARE(reports.texts, QStringList { smallWarning });
+        QCOMPARE(table.kind, five ? TableKind::Five : TableKind::Spell);
+    }
+
+    void buildsTheBlockIndex_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("blockCount");
+        QTest::newRow("801 entries") << 801 << 3;
+        QTest::newRow("800 entries") << 800 << 2;
+        QTest::newRow("one entry") << 1 << 1;
+        QTest::newRow("80,000 entries") << 80000 << 200;
+    }
+    void buildsTheBlockIndex()
+    {
+        QFETCH(int, count);
+        QFETCH(int, blockCount);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile, fiveLines(count)));
+        CodeTable table;
+        table.Blocks.fill(CodeBlock { 99, 99 }); // left over from an earlier load
+        Reports reports;
+        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        QCOMPARE(table.LastIndex, count - 1);
+        QCOMPARE(table.BlockCount, blockCount);
+        for (int b = 0; b < blockCount; ++b)
+            QCOMPARE(table.Blocks[b], (CodeBlock { -400 * b, 400 * b }));
+        QCOMPARE(table.Blocks[blockCount], (CodeBlock { -(count - 1), count - 1 }));
+        for (int b = blockCount + 1; b < BlockRecords; ++b)
+            QCOMPARE(table.Blocks[b], CodeBlock {});
+        QVERIFY(table.AnsiSums.isEmpty());
+    }
+
+    void refusesMoreEntriesThanTheBlockIndexHolds()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile, fiveLines(80001)));
+        CodeTable table;
+        Reports reports;
+        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        QCOMPARE(reports.texts.size(), 1);
+        QVERIFY(isFailure(reports.texts[0], fiveFailure, QStringLiteral("80000")));
+        // What was read stays usable and consistent, but is not the whole file.
+        QCOMPARE(table.LastIndex, 79999);
+        QCOMPARE(table.BlockCount, 200);
+        QCOMPARE(table.Blocks[200], (CodeBlock { -79999, 79999 }));
+        QVERIFY(!table.complete);
+
+        // The editor keeps no block index and takes the file whole.
+        CodeTable editor;
+        Reports editorReports;
+        LoadFiveData(editor, folder.path(), FiveForm::AnsiSums, editorReports.reporter());
+        QCOMPARE(editorReports.texts, QStringList {});
+        QCOMPARE(editor.LastIndex, 80000);
+    }
+
+    // A last line that is no entry does not stop the closing record: it takes the last entry.
+    void closesTheBlockIndexAfterALastLineThatIsNoEntry_data()
+    {
+        QTest::addColumn<QString>("lastLine");
+        QTest::newRow("blank") << "\r\n";
+        QTest::newRow("one field") << "the end";
+        QTest::newRow("two fields") << "|zz|:字";
+    }
+    void closesTheBlockIndexAfterALastLineThatIsNoEntry()
+    {
+        QFETCH(QString, lastLine);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile, fiveLines(10001) + lastLine));
+        CodeTable table;
+        Reports reports;
+        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        QCOMPARE(reports.texts, QStringList {});
+        QCOMPARE(table.LastIndex, 10000);
+        QCOMPARE(table.BlockCount, 26);
+        QCOMPARE(table.Blocks[26], (CodeBlock { -10000, 10000 }));
+        QVERIFY(table.complete);
+    }
+
+    void failsOnAFileOfNoEntriesOnlyForTheBlockIndex()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile, QStringLiteral("\r\nno entry\r\n")));
+        CodeTable practice;
+        Reports practiceReports;
+        LoadFiveData(practice, folder.path(), FiveForm::Blocks, practiceReports.reporter());
+        QCOMPARE(practiceReports.texts.size(), 1);
+        QVERIFY(isFailure(practiceReports.texts[0], fiveFailure, QStringLiteral("no entries")));
+        QCOMPARE(practice.LastIndex, -1);
+        QCOMPARE(practice.BlockCount, 0);
+        QCOMPARE(practice.Blocks[0], (CodeBlock { 0, -1 }));
+
+        CodeTable editor;
+        Reports editorReports;
+        LoadFiveData(editor, folder.path(), FiveForm::AnsiSums, editorReports.reporter());
+        QCOMPARE(editorReports.texts, QStringList { smallWarning });
+        QCOMPARE(editor.LastIndex, -1);
+    }
+
+    void stopsAtASumOutsideTheRange_data()
+    {
+        QTest::addColumn<FiveForm>("form");
+        QTest::newRow("practice") << FiveForm::Blocks;
+        QTest::newRow("editor") << FiveForm::AnsiSums;
+    }
+    void stopsAtASumOutsideTheRange()
+    {
+        QFETCH(FiveForm, form);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile,
+            fiveLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n") + fiveLines(3)));
+        CodeTable table;
+        Reports reports;
+        LoadFiveData(table, folder.path(), form, reports.reporter());
+        QCOMPARE(reports.texts.size(), 1); // the failure, and no size warning after it
+        QVERIFY(isFailure(reports.texts[0], fiveFailure, QStringLiteral("line 403")));
+        QCOMPARE(table.LastIndex, 400);
+        QVERIFY(!table.complete);
+        if (form == FiveForm::Blocks) {
+            QCOMPARE(table.BlockCount, 2);
+            QCOMPARE(table.Blocks[2], (CodeBlock { -400, 400 }));
+        } else {
+            QCOMPARE(table.AnsiSums.size(), 401);
+        }
+    }
+
+    void keepsTheTableWhenTheFileCannotBeRead_data()
+    {
+        QTest::addColumn<bool>("five");
+        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("shuangpin missing") << false << false << "No such file or directory";
+        QTest::newRow("five-stroke missing") << true << false << "No such file or directory";
+        QTest::newRow("shuangpin is a folder") << false << true << "Is a directory";
+    }
+    void keepsTheTableWhenTheFileCannotBeRead()
+    {
+        QFETCH(bool, five);
+        QFETCH(bool, directory);
+        QFETCH(QString, description);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(spellFile, spellLines(3000)));
+        CodeTable table;
+        Reports reports;
+        LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(table.LastIndex, 2999);
+
+        const QString name = five ? fiveFile : spellFile;
+        QFile::remove(folder.codePath(name));
+        if (directory)
+            QVERIFY(QDir().mkpath(folder.codePath(name)));
+        if (five)
+            LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        else
+            LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(reports.texts.size(), 1);
+        QVERIFY(isFailure(reports.texts[0], five ? fiveFailure : spellFailure, description));
+        QVERIFY(reports.texts[0].contains(name));
+        QCOMPARE(table.LastIndex, 2999);
+        QCOMPARE(table.Texts.size(), 3000);
+        QCOMPARE(table.kind, TableKind::Spell);
+    }
+
+    void findsTheFileWhateverTheCaseOfItsName()
+    {
+        ProgramFolder folder;
+        QVERIFY(QDir(folder.path()).rename(QStringLiteral("code"), QStringLiteral("Code")));
+        QFile file(folder.path() + QStringLiteral("/Code/SPELLCODE.TXT"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(encodeGbk(spellLines(3000)).value());
+        file.close();
+        CodeTable table;
+        Reports reports;
+        LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(reports.texts, QStringList {});
+        QCOMPARE(table.LastIndex, 2999);
+    }
+
+    // Counts are not kept in 16 bits: a table past 32,767 entries loads whole.
+    void loadsAShuangpinTableOfAnySize()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(spellFile, spellLines(40000)));
+        CodeTable table;
+        Reports reports;
+        LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(reports.texts, QStringList {});
+        QCOMPARE(table.LastIndex, 39999);
+        QCOMPARE(table.Codes[39999], QStringLiteral("|c39999|"));
+    }
+
+    void eachLoadReplacesOnlyItsOwnFields()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(spellFile, spellLines(3)));
+        QVERIFY(folder.writeText(fiveFile, fiveLines(5)));
+        CodeTable table;
+        Reports reports;
+        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+        const auto blocks = table.Blocks;
+        QCOMPARE(table.BlockCount, 1);
+
+        LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(table.LastIndex, 2);
+        QCOMPARE(table.kind, TableKind::Spell);
+        QCOMPARE(table.AnsiSums.size(), 5);
+        QCOMPARE(table.BlockCount, 1);
+        QCOMPARE(table.Blocks, blocks);
+
+        LoadEnglishData(table);
+        QCOMPARE(table.LastIndex, 28);
+        QCOMPARE(table.kind, TableKind::English);
+        QCOMPARE(table.Blocks, blocks);
+        QCOMPARE(reports.texts.size(), 3); // the small-table warnings of the file loads only
+    }
+
+    void fillsTheEnglishTable()
+    {
+        CodeTable table;
+        LoadEnglishData(table);
+        QCOMPARE(table.LastIndex, 28);
+        QCOMPARE(table.Texts, table.Codes);
+        QCOMPARE(table.Texts[0], QStringLiteral(" "));
+        QCOMPARE(table.Texts[1], QStringLiteral("a"));
+        QCOMPARE(table.Texts[26], QStringLiteral("z"));
+        QCOMPARE(table.Texts[27], QStringLiteral(","));
+        QCOMPARE(table.Texts[28], QStringLiteral("."));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCodeLoad)
+#include "tst_codeload.moc"

@@ -1,0 +1,279 @@
+#include "codefiles.h"
+
+#include "codetables/codestore.h"
+
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace codetables;
+
+namespace {
+
+const QString spellFile = QStringLiteral("SpellCode.txt");
+const QString fiveFile = QStringLiteral("fiveCode.txt");
+
+CodeTable handMade(
+    const QStringList& codes, const QStringList& texts, const QList<qint32>& sums = {})
+{
+    CodeTable table;
+    table.Codes = codes;
+    table.Texts = texts;
+    table.AnsiSums = sums;
+    table.LastIndex = static_cast<qint32>(codes.size() - 1);
+    return table;
+}
+
+CodeTable loadSpell(const ProgramFolder& folder)
+{
+    CodeTable table;
+    Reports reports;
+    LoadSpellData(table, folder.path(), reports.reporter());
+    return table;
+}
+
+CodeTable loadFive(const ProgramFolder& folder)
+{
+    CodeTable table;
+    Reports reports;
+    LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+    return table;
+}
+
+QByteArray gbk(const QString& text) { return encodeGbk(text).value(); }
+
+} // namespace
+
+class TestCodeSave : public QObject {
+    Q_OBJECT
+private slots:
+    void savesAFreshlyLoadedFileBackByteForByte_data()
+    {
+        QTest::addColumn<bool>("five");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("shuangpin")
+            << false << spellLines(3000) + QStringLiteral("|a| |b|:中\r\n| c |: \r\n");
+        QTest::newRow("five-stroke")
+            << true << fiveLines(10000) + QStringLiteral("|khlg|:中国:-28470\r\n|x|:ab:195\r\n");
+        QTest::newRow("LF inside a field") << false << QStringLiteral("|a|:字\n|b|\r\n|c|:国\r\n");
+    }
+    void savesAFreshlyLoadedFileBackByteForByte()
+    {
+        QFETCH(bool, five);
+        QFETCH(QString, text);
+        ProgramFolder folder;
+        const QString name = five ? fiveFile : spellFile;
+        QVERIFY(folder.writeText(name, text));
+        const CodeTable table = five ? loadFive(folder) : loadSpell(folder);
+        QVERIFY(QFile::remove(folder.codePath(name)));
+        const SaveResult result
+            = five ? SaveFiveData(table, folder.path()) : SaveSpellData(table, folder.path());
+        QVERIFY2(result.ok(), qPrintable(result.error));
+        QCOMPARE(folder.read(name), gbk(text));
+    }
+
+    void savedEntriesLoadBackInTheirOrder()
+    {
+        const QStringList codes { "|b|", " |a b| ", "|c|", "", "|d|", "|e|" };
+        const QStringList texts { "中", " 国 ", "", "deleted", "a\nb", "ab" };
+        const QList<qint32> sums { -10, -10, 0, 0, -20, -30 };
+        ProgramFolder folder;
+
+        QVERIFY(SaveSpellData(handMade(codes, texts), folder.path()).ok());
+        const CodeTable spell = loadSpell(folder);
+        QVERIFY(SaveFiveData(handMade(codes, texts, sums), folder.path()).ok());
+        const CodeTable five = loadFive(folder);
+
+        QStringList keptCodes = codes, keptTexts = texts;
+        QList<qint32> keptSums = sums;
+        keptCodes.removeAt(3), keptTexts.removeAt(3), keptSums.removeAt(3);
+        for (const CodeTable& loaded : { spell, five }) {
+            QCOMPARE(loaded.Codes, keptCodes);
+            QCOMPARE(loaded.Texts, keptTexts);
+            QCOMPARE(loaded.LastIndex, 4);
+        }
+        QCOMPARE(five.AnsiSums, keptSums);
+        QVERIFY(folder.read(spellFile).endsWith("\r\n"));
+        QCOMPARE(folder.read(spellFile).count("\r\n"), 5);
+    }
+
+    void leavesOutDeletedEntries()
+    {
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(fiveFile, fiveLines(10000)));
+        CodeTable table = loadFive(folder);
+        table.Texts[17].clear();
+        table.Codes[17].clear();
+        table.AnsiSums[17] = 0;
+        QVERIFY(SaveFiveData(table, folder.path()).ok());
+        QCOMPARE(folder.read(fiveFile).count("\r\n"), 9999);
+        const CodeTable reloaded = loadFive(folder);
+        QCOMPARE(reloaded.LastIndex, 9998);
+        QCOMPARE(reloaded.Codes[17], QStringLiteral("|w18|"));
+    }
+
+    void writesAnEmptyFileForATableOfNoEntries_data()
+    {
+        QTest::addColumn<int>("lastIndex");
+        QTest::newRow("no entries") << -1;
+        QTest::newRow("all deleted") << 1;
+    }
+    void writesAnEmptyFileForATableOfNoEntries()
+    {
+        QFETCH(int, lastIndex);
+        ProgramFolder folder;
+        QVERIFY(folder.writeText(spellFile, spellLines(3)));
+        CodeTable table = handMade({ "", "" }, { "", "" }, { 0, 0 });
+        table.LastIndex = lastIndex;
+        QVERIFY(SaveSpellData(table, folder.path()).ok());
+        QVERIFY(SaveFiveData(table, folder.path()).ok());
+        QCOMPARE(folder.read(spellFile), QByteArray());
+        QVERIFY(QFile::exists(folder.codePath(fiveFile)));
+        QCOMPARE(folder.read(fiveFile), QByteArray());
+    }
+
+    // Extra fields, skipped lines and other number forms are the table's, not the file's.
+    void writesTheTableNotTheLinesItCameFrom()
+    {
+        QFile source(QFINDTESTDATA("data/five_fields.txt"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        ProgramFolder folder;
+        QVERIFY(folder.write(fiveFile, source.readAll()));
+        QVERIFY(SaveFiveData(loadFive(folder), folder.path()).ok());
+        QCOMPARE(folder.read(fiveFile),
+            gbk(QStringLiteral("|khlg|:中国:-28470\r\n|x|:字:0\r\n|a|:工:12\r\n|b|:了:14\r\n"
+                               "|c|:以:-12\r\n|d|:在:7\r\n|e|:有:-3\r\n")));
+    }
+
+    void replacesTheFileUnderItsOwnNameAndPermissions()
+    {
+        ProgramFolder folder;
+        const QString onDisk = folder.codePath(QStringLiteral("SPELLCODE.TXT"));
+        {
+            QFile file(onDisk);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto permissions
+            = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+        QVERIFY(QFile::setPermissions(onDisk, permissions));
+        QVERIFY(SaveSpellData(handMade({ "|a|" }, { "字" }), folder.path()).ok());
+        QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
+            QStringList { "SPELLCODE.TXT" });
+        QFile file(onDisk);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), gbk(QStringLiteral("|a|:字\r\n")));
+        constexpr auto ownerGroupOther = 0x7077; // without Qt's flags for the current user
+        QCOMPARE(QFile::permissions(onDisk) & ownerGroupOther, permissions);
+    }
+
+    // Every failed save leaves the old file byte for byte and says why.
+    void failsWithoutTouchingTheFile_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("read-only folder") << "read-only folder"
+                                          << "Permission denied";
+        QTest::newRow("read-only file") << "read-only file"
+                                        << "Permission denied";
+        QTest::newRow("no code folder") << "no code folder"
+                                        << "No such file or directory";
+        QTest::newRow("character without GBK code") << "no GBK"
+                                                    << "U+1F600";
+        QTest::newRow("lone surrogate") << "surrogate"
+                                        << "U+D800";
+        QTest::newRow("colon in a text") << "colon"
+                                         << "Entry 1 holds a \":\"";
+        QTest::newRow("CR in a code") << "CR"
+                                      << "Entry 1 holds a \":\" or a line end";
+        QTest::newRow("last index beyond the lists") << "last index"
+                                                     << "inconsistent";
+        QTest::newRow("table of the other kind") << "other kind"
+                                                 << "would lose entries";
+        QTest::newRow("load that failed halfway") << "incomplete"
+                                                  << "would lose entries";
+    }
+    void failsWithoutTouchingTheFile()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, description);
+        ProgramFolder folder;
+        const QByteArray old = gbk(fiveLines(3));
+        QVERIFY(folder.write(fiveFile, old));
+        CodeTable table = handMade({ "|a|", "|b|" }, { "中", "国" }, { -1, -2 });
+        const QString codeFolder = folder.path() + QStringLiteral("/code");
+        const auto folderPermissions = QFile::permissions(codeFolder);
+
+        if (fault == "read-only folder")
+            QVERIFY(
+                QFile::setPermissions(codeFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (fault == "read-only file")
+            QVERIFY(QFile::setPermissions(folder.codePath(fiveFile), QFileDevice::ReadOwner));
+        if (fault == "no code folder")
+            QVERIFY(QDir(codeFolder).removeRecursively());
+        if (fault == "no GBK")
+            table.Texts[1] = QStringLiteral("😀");
+        if (fault == "surrogate")
+            table.Codes[1] = QString(QChar(0xD800));
+        if (fault == "colon")
+            table.Texts[1] = QStringLiteral("a:b");
+        if (fault == "CR")
+            table.Codes[1] = QStringLiteral("|b|\r|c|");
+        if (fault == "last index")
+            table.LastIndex = 2;
+        if (fault == "other kind")
+            table.kind = TableKind::Spell;
+        if (fault == "incomplete")
+            table.complete = false;
+
+        const SaveResult result = SaveFiveData(table, folder.path());
+        QFile::setPermissions(codeFolder, folderPermissions);
+        QFile::setPermissions(
+            folder.codePath(fiveFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(description), qPrintable(result.error));
+        if (fault == "no code folder") {
+            QVERIFY(!QFileInfo::exists(codeFolder));
+        } else {
+            QCOMPARE(folder.read(fiveFile), old);
+            QCOMPARE(QDir(codeFolder).entryList(QDir::Files), QStringList { fiveFile });
+        }
+    }
+
+#ifdef Q_OS_UNIX
+    // A file system that refuses the write halfway, here through the process's file size limit.
+    void failsWhenTheSystemRefusesTheWrite()
+    {
+        ProgramFolder folder;
+        const QByteArray old = gbk(spellLines(10));
+        QVERIFY(folder.write(spellFile, old));
+        CodeTable table = loadSpell(folder);
+        for (int i = 0; i < 2000; ++i) {
+            table.Codes.append(QStringLiteral("|xx|"));
+            table.Texts.append(QStringLiteral("字"));
+        }
+        table.LastIndex = static_cast<qint32>(table.Codes.size() - 1);
+
+        rlimit saved {};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // else the limit kills the process
+        rlimit limit = saved;
+        limit.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const SaveResult result = SaveSpellData(table, folder.path());
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY(!result.ok());
+        QVERIFY2(result.error.contains(QStringLiteral("File too large")), qPrintable(result.error));
+        QCOMPARE(folder.read(spellFile), old);
+        QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
+            QStringList { spellFile });
+    }
+#endif
+};
+
+QTEST_GUILESS_MAIN(TestCodeSave)
+#include "tst_codesave.moc"

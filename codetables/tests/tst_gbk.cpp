@@ -1,0 +1,117 @@
+#include "codetables/ansisum.h"
+#include "codetables/codefilepath.h"
+#include "codetables/gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace codetables;
+
+class TestGbk : public QObject {
+    Q_OBJECT
+private slots:
+    void sumsCodePageValues_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("sum");
+        QTest::newRow("ASCII") << "ab" << 195;
+        QTest::newRow("first GB2312 character") << "啊" << -20319;
+        QTest::newRow("word") << "中国" << -28470;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("one-byte euro sign") << "€" << 128;
+        QTest::newRow("mixed") << "a中" << 97 - 10544;
+        QTest::newRow("no GBK code counts as ?") << "a😀" << 97 + 63;
+    }
+    void sumsCodePageValues()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, sum);
+        QCOMPARE(AnsiSum(text), sum);
+    }
+
+    void encodesOnlyWhatComesBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("encodable");
+        QTest::newRow("ASCII") << "|ab|:x" << true;
+        QTest::newRow("Chinese") << "中国" << true;
+        QTest::newRow("GBK beyond GB2312") << "亍丌" << true;
+        QTest::newRow("outside the BMP") << "a😀" << false;
+        QTest::newRow("Hangul") << "한" << false;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) << false;
+    }
+    void encodesOnlyWhatComesBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, encodable);
+        QCOMPARE(canEncodeGbk(text), encodable);
+        if (encodable)
+            QCOMPARE(decodeGbk(encodeGbk(text).value()), text);
+    }
+
+    // The check must agree with a round trip for every character, or the editor would accept text
+    // that a save then changes.
+    void encodableMeansItRoundTripsForEveryCharacter()
+    {
+        int encodable = 0;
+        for (char32_t point = 1; point < 0x10000; ++point) {
+            const QString text { QChar(char16_t(point)) };
+            const std::optional<QByteArray> bytes = encodeGbk(text);
+            if (!bytes)
+                continue;
+            ++encodable;
+            if (decodeGbk(*bytes) != text)
+                QFAIL(qPrintable(
+                    QStringLiteral("U+%1 does not come back").arg(quint32(point), 4, 16)));
+        }
+        QVERIFY(encodable > 21000); // GBK holds more than 21,000 characters
+    }
+
+    void decodingKeepsLineEndsAfterABrokenCharacter()
+    {
+        // A lone lead byte must not take the CR after it as its trail byte.
+        const QString text = decodeGbk(QByteArray("\xB0\r\n|a|:\xD6\xD0"));
+        QCOMPARE(text.mid(1), QStringLiteral("\r\n|a|:中"));
+    }
+
+    void placesCodeFilesBelowTheProgramFolder_data()
+    {
+        QTest::addColumn<QString>("folder"); // relative to a temporary root
+        QTest::addColumn<QString>("onDisk"); // code file created before, relative to the root
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "Practice"
+                               << ""
+                               << "Practice/code/SpellCode.txt";
+        QTest::newRow("folder ending in a separator") << "Practice/"
+                                                      << ""
+                                                      << "Practice/code/SpellCode.txt";
+        QTest::newRow("other case on disk") << "Practice"
+                                            << "Practice/CODE/spellcode.TXT"
+                                            << "Practice/CODE/spellcode.TXT";
+    }
+    void placesCodeFilesBelowTheProgramFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, onDisk);
+        QFETCH(QString, expected);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Practice")));
+        if (!onDisk.isEmpty()) {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(onDisk).path()));
+            QFile file(root.filePath(onDisk));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(CodeFilePath(root.filePath(folder), SpellFileName), root.filePath(expected));
+    }
+
+    void rootProgramFolderGetsOneSeparator()
+    {
+        QCOMPARE(CodeFilePath(QStringLiteral("/"), FiveFileName).left(6), QStringLiteral("/code/"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGbk)
+#include "tst_gbk.moc"

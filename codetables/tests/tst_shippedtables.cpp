@@ -1,0 +1,185 @@
+// An independent check of the shipped code tables: reads the raw files, not through the loaders.
+
+#include "codefiles.h"
+
+#include "codetables/codestore.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QTest>
+
+using namespace codetables;
+
+namespace {
+
+const QString assets = QStringLiteral(CHORDLET_ASSETS_CODE_DIR);
+
+QByteArray shipped(const QString& name)
+{
+    QFile file(assets + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The lines of a file that ends every line with CR LF, as raw bytes.
+QList<QByteArray> lines(const QByteArray& bytes)
+{
+    QList<QByteArray> result = bytes.split('\n');
+    result.removeLast(); // after the last line end
+    for (QByteArray& line : result)
+        line.chop(1); // its CR
+    return result;
+}
+
+QString gbkText(const QByteArray& bytes) { return QStringDecoder("GBK").decode(bytes); }
+
+// The sum of a text's GBK bytes, each two-byte character as a signed 16-bit number.
+qint64 byteSum(const QByteArray& text)
+{
+    qint64 sum = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<quint8>(text[i]);
+        if (byte >= 0x81 && byte <= 0xFE && i + 1 < text.size()) {
+            sum += static_cast<qint16>(
+                static_cast<quint16>(byte << 8 | static_cast<quint8>(text[++i])));
+        } else {
+            sum += byte;
+        }
+    }
+    return sum;
+}
+
+// The 6,763 characters of GB2312: the byte pairs B0A1..F7FE without D7FA..D7FE.
+QSet<QString> gb2312Characters()
+{
+    QSet<QString> characters;
+    for (int lead = 0xB0; lead <= 0xF7; ++lead) {
+        for (int trail = 0xA1; trail <= 0xFE; ++trail) {
+            if (lead == 0xD7 && trail >= 0xFA)
+                continue;
+            const char pair[] = { char(lead), char(trail) };
+            characters.insert(gbkText(QByteArray(pair, 2)));
+        }
+    }
+    return characters;
+}
+
+} // namespace
+
+class TestShippedTables : public QObject {
+    Q_OBJECT
+private slots:
+    void areGbkWithCrLfAfterEveryLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("shuangpin") << "SpellCode.txt";
+        QTest::newRow("five-stroke") << "fiveCode.txt";
+    }
+    void areGbkWithCrLfAfterEveryLine()
+    {
+        QFETCH(QString, name);
+        const QByteArray bytes = shipped(name);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count('\r'), bytes.count('\n'));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QCOMPARE(QStringEncoder("GBK").encode(gbkText(bytes)), bytes);
+    }
+
+    void shuangpinCoversGb2312WithZiranmaCodes()
+    {
+        const QRegularExpression codeField(QStringLiteral("^\\|([a-z]{2}\\|)+$"));
+        QMap<QString, QString> codes;
+        QStringList order;
+        for (const QByteArray& line : lines(shipped(QStringLiteral("SpellCode.txt")))) {
+            const QStringList fields = gbkText(line).split(u':');
+            QCOMPARE(fields.size(), 2);
+            QVERIFY2(codeField.match(fields[0]).hasMatch(), qPrintable(fields[0]));
+            const QStringList alternatives = fields[0].split(u'|', Qt::SkipEmptyParts);
+            QCOMPARE(QSet<QString>(alternatives.begin(), alternatives.end()).size(),
+                alternatives.size());
+            QCOMPARE(fields[1].size(), 1);
+            QVERIFY2(!codes.contains(fields[1]), qPrintable(fields[1]));
+            codes.insert(fields[1], fields[0]);
+            order.append(fields[1]);
+        }
+        QCOMPARE(codes.size(), 6763);
+        const QList<QString> keys = codes.keys();
+        QCOMPARE(QSet<QString>(keys.begin(), keys.end()), gb2312Characters());
+
+        const QList<QPair<QString, QString>> samples { { "中", "|vs|" }, { "双", "|ud|" },
+            { "拼", "|pn|" }, { "昂", "|ah|" }, { "爱", "|ai|" }, { "二", "|er|" },
+            { "安", "|an|" }, { "女", "|nv|" }, { "略", "|lt|" } };
+        for (const auto& [character, code] : samples)
+            QCOMPARE(codes.value(character), code);
+        QVERIFY(codes.value(QStringLiteral("长")).contains(QStringLiteral("|ih|"))); // chang
+        QVERIFY(codes.value(QStringLiteral("长")).contains(QStringLiteral("|vh|"))); // zhang
+        // Most frequent first: the commonest character of written Chinese opens the file.
+        QCOMPARE(order.first(), QStringLiteral("的"));
+        QVERIFY(order.indexOf(QStringLiteral("中")) < 200);
+    }
+
+    void fiveStrokeIsSortedBySumWithMergedWubiCodes()
+    {
+        const QRegularExpression codeField(QStringLiteral("^\\|([a-y]{1,4}\\|)+$"));
+        const QRegularExpression plainDecimal(QStringLiteral("^(0|-?[1-9][0-9]*)$"));
+        QMap<QString, QString> codes;
+        QMap<QString, QString> sums;
+        qint64 previousSum = std::numeric_limits<qint64>::max();
+        const QList<QByteArray> all = lines(shipped(QStringLiteral("fiveCode.txt")));
+        for (const QByteArray& line : all) {
+            const QList<QByteArray> raw = line.split(':');
+            QCOMPARE(raw.size(), 3);
+            const QString code = gbkText(raw[0]), text = gbkText(raw[1]), sum = gbkText(raw[2]);
+            QVERIFY2(codeField.match(code).hasMatch(), qPrintable(code));
+            const QStringList alternatives = code.split(u'|', Qt::SkipEmptyParts);
+            for (qsizetype i = 1; i < alternatives.size(); ++i)
+                QVERIFY2(alternatives[i - 1].size() <= alternatives[i].size(), qPrintable(code));
+            QCOMPARE(QSet<QString>(alternatives.begin(), alternatives.end()).size(),
+                alternatives.size());
+            QVERIFY(text.size() >= 1 && text.size() <= 4);
+            QVERIFY2(!codes.contains(text), qPrintable(text));
+            QVERIFY2(plainDecimal.match(sum).hasMatch(), qPrintable(sum));
+            QCOMPARE(sum.toLongLong(), byteSum(raw[1]));
+            QVERIFY2(sum.toLongLong() <= previousSum, qPrintable(text));
+            previousSum = sum.toLongLong();
+            codes.insert(text, code);
+            sums.insert(text, sum);
+        }
+        QVERIFY(all.size() >= 10000 && all.size() <= 80000);
+
+        // Every CJK ideograph that GBK holds (U+4E00..U+9FA5) is an entry of its own.
+        for (char16_t point = 0x4E00; point <= 0x9FA5; ++point)
+            QVERIFY2(codes.contains(QString(QChar(point))), qPrintable(QString(QChar(point))));
+        QVERIFY(codes.size() > 20902); // and words besides
+
+        QCOMPARE(codes.value(QStringLiteral("中")), QStringLiteral("|k|kh|khk|"));
+        QCOMPARE(codes.value(QStringLiteral("国")), QStringLiteral("|l|lgy|lgyi|"));
+        QCOMPARE(codes.value(QStringLiteral("中国")), QStringLiteral("|khlg|"));
+        QCOMPARE(sums.value(QStringLiteral("中国")), QStringLiteral("-28470"));
+    }
+
+    void loadWithoutAnyMessage()
+    {
+        ProgramFolder folder;
+        const QByteArray spell = shipped(QStringLiteral("SpellCode.txt"));
+        const QByteArray five = shipped(QStringLiteral("fiveCode.txt"));
+        QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), spell));
+        QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), five));
+        Reports reports;
+        CodeTable table;
+        LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(table.LastIndex + 1, spell.count('\n'));
+        LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+        QCOMPARE(table.LastIndex + 1, five.count('\n'));
+        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        QCOMPARE(table.LastIndex + 1, five.count('\n'));
+        QCOMPARE(table.BlockCount, (table.LastIndex + BlockSize) / BlockSize);
+        QCOMPARE(reports.texts, QStringList {});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestShippedTables)
+#include "tst_shippedtables.moc"
