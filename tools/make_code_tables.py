@@ -33,7 +33,9 @@ UNIHAN_READINGS = pathlib.Path("/usr/share/unicode/Unihan_Readings.txt.bz2")
 LICENCES = pathlib.Path("/usr/share/common-licenses")
 DEBIAN_DOC = pathlib.Path("/usr/share/doc")
 
-MAX_FIVE_ENTRIES = 80000
+# The practice program takes at most 80,000 five-stroke entries; the shipped table leaves room for
+# a thousand words that learners add with the editor before that limit is reached.
+MAX_FIVE_ENTRIES = 79000
 
 # Ziranma shuangpin.
 INITIALS = {"zh": "v", "ch": "i", "sh": "u"}

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QStyleFactory>
 
+#include <csignal>
+
 #if defined(CHORDLET_HAVE_X11)
 #include <X11/XKBlib.h>
 #endif
@@ -31,6 +33,11 @@ bool enableDetectableAutoRepeat()
 
 void setUpApplication(QApplication& app, const QString& title)
 {
+#if defined(SIGXFSZ)
+    // A write beyond the file-size limit then fails like any other, and the save says why,
+    // instead of the signal ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(title);
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
