@@ -31,4 +31,16 @@ std::optional<QByteArray> encodeGbk(QStringView text)
 
 bool canEncodeGbk(QStringView text) { return encodeGbk(text).has_value(); }
 
+QString decodeTextFile(QByteArrayView bytes)
+{
+    static constexpr char utf8Mark[] = "\xEF\xBB\xBF";
+    if (bytes.startsWith(utf8Mark))
+        return QString::fromUtf8(bytes.sliced(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return decodeGbk(bytes);
+}
+
 } // namespace codetables

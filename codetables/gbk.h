@@ -20,4 +20,9 @@ namespace codetables {
 // Whether every character of `text` can be written in GBK. The editor refuses other input.
 [[nodiscard]] bool canEncodeGbk(QStringView text);
 
+// A text file that a learner brings (a practice text, an article): UTF-8 when it starts with the
+// UTF-8 byte-order mark or is valid UTF-8 throughout, else GBK. Plain ASCII reads the same either
+// way; Chinese GBK text is practically never valid UTF-8.
+[[nodiscard]] QString decodeTextFile(QByteArrayView bytes);
+
 } // namespace codetables

@@ -32,6 +32,28 @@ private slots:
         QCOMPARE(AnsiSum(text), sum);
     }
 
+    void textFilesReadAsUtf8OrGbk_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString chinese = QStringLiteral("学而时习之,abc\r\n");
+        QTest::newRow("GBK") << encodeGbk(chinese).value() << chinese;
+        QTest::newRow("UTF-8") << chinese.toUtf8() << chinese;
+        QTest::newRow("UTF-8 with its mark")
+            << QByteArray("\xEF\xBB\xBF") + chinese.toUtf8() << chinese;
+        QTest::newRow("ASCII") << QByteArray("Hello World 123")
+                               << QStringLiteral("Hello World 123");
+        // GBK trail bytes can be ASCII letters: read as anything but GBK they would add letters.
+        QTest::newRow("GBK with letter trail bytes")
+            << encodeGbk(u"丂乊").value() << QStringLiteral("丂乊");
+    }
+    void textFilesReadAsUtf8OrGbk()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(decodeTextFile(bytes), text);
+    }
+
     void encodesOnlyWhatComesBack_data()
     {
         QTest::addColumn<QString>("text");
