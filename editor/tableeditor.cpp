@@ -4,6 +4,8 @@
 #include "editor/editmessages.h"
 #include "editor/tableedits.h"
 
+#include <utility>
+
 namespace editor {
 
 TableEditor::TableEditor(codetables::CodeTable& table, QString programFolder, EditPrompts& prompts)
@@ -31,12 +33,9 @@ void TableEditor::add(QStringView typedText, QStringView typedCode, SelectedTabl
     }
     if (!m_prompts.confirm(addQuestion(selected, key)))
         return;
-    codetables::CodeTable before = m_table;
-    if (five)
-        insertByAnsiSum(m_table, key, storedCode(code));
-    else
-        appendEntry(m_table, key, storedCode(code));
-    save(selected, std::move(before));
+    const qsizetype index = five ? insertByAnsiSum(m_table, key, storedCode(code))
+                                 : appendEntry(m_table, key, storedCode(code));
+    save(selected, [&] { takeOutEntry(m_table, five, index); });
 }
 
 void TableEditor::remove(QStringView typedText, SelectedTable selected)
@@ -49,9 +48,9 @@ void TableEditor::remove(QStringView typedText, SelectedTable selected)
     const QString key = keyText(text, selected);
     if (!m_prompts.confirm(deleteQuestion(selected, key)))
         return;
-    codetables::CodeTable before = m_table;
-    deleteEntries(m_table, selected == SelectedTable::Five, key);
-    save(selected, std::move(before));
+    const bool five = selected == SelectedTable::Five;
+    const QList<DeletedEntry> deleted = deleteEntries(m_table, five, key);
+    save(selected, [&] { restoreEntries(m_table, five, deleted); });
 }
 
 void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedTable selected)
@@ -73,9 +72,8 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedT
         m_prompts.showNotice(notFound(key));
         return;
     }
-    codetables::CodeTable before = m_table;
-    m_table.Codes[index] = storedCode(code);
-    if (save(selected, std::move(before)))
+    const QString before = std::exchange(m_table.Codes[index], storedCode(code));
+    if (save(selected, [&] { m_table.Codes[index] = before; }))
         m_prompts.showNotice(ChangeDone.toString());
 }
 
@@ -90,14 +88,14 @@ bool TableEditor::refuseUnwritable(QStringView text, QStringView code)
     return true;
 }
 
-bool TableEditor::save(SelectedTable selected, codetables::CodeTable before)
+bool TableEditor::save(SelectedTable selected, const std::function<void()>& undo)
 {
     const codetables::SaveResult result = selected == SelectedTable::Five
         ? codetables::SaveFiveData(m_table, m_programFolder)
         : codetables::SaveSpellData(m_table, m_programFolder);
     if (result.ok())
         return true;
-    m_table = std::move(before);
+    undo();
     m_prompts.showError(saveFailed(result.error));
     return false;
 }

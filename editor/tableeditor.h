@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace editor {
 
 // Add, Delete and Change on the editor's code table. Each takes what the user typed and the
@@ -27,8 +29,8 @@ public:
 private:
     // The refusal of input the file cannot hold, shown; false when there is none.
     bool refuseUnwritable(QStringView text, QStringView code);
-    // Writes the table; on failure puts `before` back and says so.
-    bool save(SelectedTable selected, codetables::CodeTable before);
+    // Writes the table; on failure undoes the edit and says so.
+    bool save(SelectedTable selected, const std::function<void()>& undo);
 
     codetables::CodeTable& m_table;
     QString m_programFolder;

@@ -2,6 +2,8 @@
 
 #include "codetables/ansisum.h"
 
+#include <utility>
+
 namespace editor {
 
 namespace {
@@ -35,27 +37,46 @@ qsizetype insertByAnsiSum(codetables::CodeTable& table, const QString& text, con
     return place;
 }
 
-void appendEntry(codetables::CodeTable& table, const QString& text, const QString& code)
+qsizetype appendEntry(codetables::CodeTable& table, const QString& text, const QString& code)
 {
     cutToEntries(table, false);
     table.Texts.append(text);
     table.Codes.append(code);
-    ++table.LastIndex;
+    return ++table.LastIndex;
 }
 
-qsizetype deleteEntries(codetables::CodeTable& table, bool five, QStringView key)
+void takeOutEntry(codetables::CodeTable& table, bool five, qsizetype index)
 {
-    qsizetype deleted = 0;
+    table.Texts.removeAt(index);
+    table.Codes.removeAt(index);
+    if (five)
+        table.AnsiSums.removeAt(index);
+    --table.LastIndex;
+}
+
+QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool five, QStringView key)
+{
+    QList<DeletedEntry> deleted;
     for (qsizetype i = 0; i <= table.LastIndex; ++i) {
         if (table.Texts.at(i) != key)
             continue;
-        table.Texts[i].clear();
-        table.Codes[i].clear();
+        DeletedEntry entry { i, std::exchange(table.Texts[i], {}),
+            std::exchange(table.Codes[i], {}), 0 };
         if (five && i < table.AnsiSums.size())
-            table.AnsiSums[i] = 0;
-        ++deleted;
+            entry.sum = std::exchange(table.AnsiSums[i], 0);
+        deleted.append(std::move(entry));
     }
     return deleted;
+}
+
+void restoreEntries(codetables::CodeTable& table, bool five, const QList<DeletedEntry>& deleted)
+{
+    for (const DeletedEntry& entry : deleted) {
+        table.Texts[entry.index] = entry.text;
+        table.Codes[entry.index] = entry.code;
+        if (five && entry.index < table.AnsiSums.size())
+            table.AnsiSums[entry.index] = entry.sum;
+    }
 }
 
 qsizetype firstEntry(const codetables::CodeTable& table, QStringView key)

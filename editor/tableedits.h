@@ -14,12 +14,25 @@ namespace editor {
 // Returns its index.
 qsizetype insertByAnsiSum(codetables::CodeTable& table, const QString& text, const QString& code);
 
-// Appends an entry at the end of the table, as the shuangpin table keeps new entries.
-void appendEntry(codetables::CodeTable& table, const QString& text, const QString& code);
+// Appends an entry at the end of the table, as the shuangpin table keeps new entries. Returns its
+// index.
+qsizetype appendEntry(codetables::CodeTable& table, const QString& text, const QString& code);
+
+// Takes out the entry at `index` again, moving the ones after it down.
+void takeOutEntry(codetables::CodeTable& table, bool five, qsizetype index);
+
+// An entry as it was before Delete emptied it.
+struct DeletedEntry {
+    qsizetype index = 0;
+    QString text;
+    QString code;
+    qint32 sum = 0;
+};
 
 // Empties the text and code (and in a five-stroke table the sum) of every entry whose text is
-// `key`. Returns how many there were.
-qsizetype deleteEntries(codetables::CodeTable& table, bool five, QStringView key);
+// `key`, and returns them as they were.
+QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool five, QStringView key);
+void restoreEntries(codetables::CodeTable& table, bool five, const QList<DeletedEntry>& deleted);
 
 // The lowest index whose text is `key`, or -1.
 [[nodiscard]] qsizetype firstEntry(const codetables::CodeTable& table, QStringView key);
