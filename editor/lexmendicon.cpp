@@ -17,7 +17,7 @@ namespace {
         painter.drawRoundedRect(QRectF(4.5, 2.5, 20, 27), 2, 2);
         // The entries: a code and its text on each line.
         for (int line = 0; line < 5; ++line) {
-            const qreal y = 8 + line * 4.5;
+            const qreal y = 8 + line * 4;
             painter.setPen(QPen(QColor(40, 70, 140), 2, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(8, y), QPointF(13, y));
             painter.setPen(QPen(QColor(150, 150, 150), 2, Qt::SolidLine, Qt::FlatCap));
