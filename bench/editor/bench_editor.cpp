@@ -1,0 +1,132 @@
+// Add, Delete and Change on the shipped five-stroke table, each with its save, against the least
+// any save of the same table must do: encode its text to GBK and write it through the same atomic
+// file. Both are timed in every iteration; the counter "ratio" is the edit's time over the floor's.
+
+#include "codetables/atomicfile.h"
+#include "codetables/codefilepath.h"
+#include "codetables/codestore.h"
+#include "codetables/gbk.h"
+#include "editor/tableeditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+
+using namespace codetables;
+using editor::SelectedTable;
+
+namespace {
+
+// Says Yes to every question; an error would make the figures meaningless.
+class YesPrompts final : public editor::EditPrompts {
+public:
+    bool confirm(const QString&) override { return true; }
+    void showError(const QString& text) override { qFatal("%s", qPrintable(text)); }
+    void showNotice(const QString&) override { }
+};
+
+// A program folder holding the shipped five-stroke table, and the table loaded from it.
+struct Folder {
+    QTemporaryDir root;
+    QString path = root.path();
+    QString fivePath;
+    CodeTable loaded;
+
+    Folder()
+    {
+        QFile shipped(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
+        QDir(path).mkpath(QStringLiteral("code"));
+        fivePath = CodeFilePath(path, FiveFileName);
+        if (!shipped.open(QIODevice::ReadOnly) || !replaceFile(fivePath, shipped.readAll()).ok())
+            qFatal("cannot copy the shipped table");
+        LoadFiveData(loaded, path, FiveForm::AnsiSums,
+            [](const QString& text) { qFatal("%s", qPrintable(text)); });
+    }
+
+    [[nodiscard]] QString fileText() const
+    {
+        QFile file(fivePath);
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("cannot read the table");
+        return decodeGbk(file.readAll());
+    }
+};
+
+using Edit = std::function<void(editor::TableEditor&)>;
+
+// Each iteration starts from the loaded table, not timed, then times the floor and the edit.
+void compare(benchmark::State& state, const Edit& edit)
+{
+    Folder folder;
+    YesPrompts prompts;
+    CodeTable table = folder.loaded;
+    editor::TableEditor editor(table, folder.path, prompts);
+    // The floor writes what the edit writes.
+    edit(editor);
+    const QString written = folder.fileText();
+
+    using Clock = std::chrono::steady_clock;
+    std::chrono::duration<double> editTotal {}, floorTotal {};
+    for (auto _ : state) {
+        table = folder.loaded;
+        table.Texts.detach();
+        table.Codes.detach();
+        table.AnsiSums.detach();
+
+        const auto start = Clock::now();
+        if (!replaceFile(folder.fivePath, encodeGbk(written).value()).ok())
+            qFatal("write failed");
+        const auto between = Clock::now();
+        edit(editor);
+        const auto end = Clock::now();
+        floorTotal += between - start;
+        editTotal += end - between;
+        state.SetIterationTime(std::chrono::duration<double>(end - between).count());
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorTotal.count() * 1000.0 / iterations;
+    state.counters["ratio"] = editTotal.count() / floorTotal.count();
+}
+
+void add(benchmark::State& state)
+{
+    compare(state,
+        [](editor::TableEditor& editor) { editor.add(u"双打练习", u"cruu", SelectedTable::Five); });
+}
+
+void remove(benchmark::State& state)
+{
+    compare(
+        state, [](editor::TableEditor& editor) { editor.remove(u"中国", SelectedTable::Five); });
+}
+
+void change(benchmark::State& state)
+{
+    compare(state,
+        [](editor::TableEditor& editor) { editor.change(u"国", u"lgyi", SelectedTable::Five); });
+}
+
+} // namespace
+
+BENCHMARK(add)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(remove)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(change)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

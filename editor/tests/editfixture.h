@@ -1,0 +1,61 @@
+#pragma once
+
+#include "codetables/tests/codefiles.h"
+#include "editor/editprompts.h"
+#include "editor/tableeditor.h"
+
+#include <QStringList>
+#include <QTest>
+
+// What the edits asked and told, one line each: "? question", "! error", "i notice".
+inline QString question(const QString& text) { return QStringLiteral("? ") + text; }
+inline QString error(const QString& text) { return QStringLiteral("! ") + text; }
+inline QString notice(const QString& text) { return QStringLiteral("i ") + text; }
+
+// Records every prompt and answers each question with `answer`.
+class RecordedPrompts final : public editor::EditPrompts {
+public:
+    bool confirm(const QString& text) override
+    {
+        shown << question(text);
+        return answer;
+    }
+    void showError(const QString& text) override { shown << error(text); }
+    void showNotice(const QString& text) override { shown << notice(text); }
+
+    bool answer = true;
+    QStringList shown;
+};
+
+inline const QString spellFile = QStringLiteral("SpellCode.txt");
+inline const QString fiveFile = QStringLiteral("fiveCode.txt");
+
+// A program folder with code files, the editor's table loaded from one of them, and the edits.
+struct EditFixture {
+    ProgramFolder folder;
+    codetables::CodeTable table;
+    RecordedPrompts prompts;
+    editor::TableEditor edits { table, folder.path(), prompts };
+    Reports loadReports;
+
+    // Writes both files (either may be empty) and loads the selected one, as the window does.
+    void load(editor::SelectedTable selected, const QString& spellText, const QString& fiveText)
+    {
+        QVERIFY(folder.writeText(spellFile, spellText));
+        QVERIFY(folder.writeText(fiveFile, fiveText));
+        reload(selected);
+    }
+    void reload(editor::SelectedTable selected)
+    {
+        if (selected == editor::SelectedTable::Five)
+            codetables::LoadFiveData(
+                table, folder.path(), codetables::FiveForm::AnsiSums, loadReports.reporter());
+        else
+            codetables::LoadSpellData(table, folder.path(), loadReports.reporter());
+    }
+    [[nodiscard]] QString fileText(editor::SelectedTable selected) const
+    {
+        return codetables::decodeGbk(
+            folder.read(selected == editor::SelectedTable::Five ? fiveFile : spellFile));
+    }
+};

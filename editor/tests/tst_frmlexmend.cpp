@@ -1,0 +1,368 @@
+// The editor window: its controls, the tables it loads and when, and its buttons driving the
+// edits of the selected table.
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+#include "windowfixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QString fiveTable = QStringLiteral("|x|:ab:195\r\n"
+                                         "|z1|:中:-10544\r\n"
+                                         "|w|:啊:-20319\r\n"
+                                         "|v|:中国:-28470\r\n");
+const QString spellTable = QStringLiteral("|vs|:中\r\n"
+                                          "|gr|:国\r\n");
+
+QRect twips(int left, int top, int width, int height)
+{
+    return ui::twipsRect(left, top, width, height);
+}
+
+// Records the table's last index when the window is first shown.
+class ShowProbe final : public QObject {
+public:
+    explicit ShowProbe(const editor::frmLexmend& window)
+        : m_window(window)
+    {
+    }
+    qint32 lastIndexAtShow = -2;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::Show && lastIndexAtShow == -2)
+            lastIndexAtShow = m_window.table().LastIndex;
+        return false;
+    }
+
+private:
+    const editor::frmLexmend& m_window;
+};
+
+} // namespace
+
+class TestFrmLexmend : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ui::setUpApplication(*qApp, QStringLiteral("Lexmend")); }
+
+    void window()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        QCOMPARE(f.window->windowTitle(), QStringLiteral("编码管理"));
+        QCOMPARE(f.window->size(), QSize(ui::twipsToPixels(7200), ui::twipsToPixels(3645)));
+        QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+        QVERIFY(!(f.window->windowFlags() & Qt::WindowMinMaxButtonsHint));
+        QVERIFY(f.window->windowIcon().availableSizes().contains(QSize(32, 32)));
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Frame1") << "Frame1"
+                                << "frmLexmend" << twips(120, 600, 6975, 855);
+        QTest::newRow("txtChar") << "txtChar"
+                                 << "Frame1" << twips(1680, 240, 1935, 495);
+        QTest::newRow("txtCode") << "txtCode"
+                                 << "Frame1" << twips(4800, 240, 1935, 495);
+        QTest::newRow("Frame2") << "Frame2"
+                                << "frmLexmend" << twips(120, 1560, 2775, 2055);
+        QTest::newRow("Option1") << "Option1"
+                                 << "Frame2" << twips(480, 480, 1935, 495);
+        QTest::newRow("Option2") << "Option2"
+                                 << "Frame2" << twips(480, 1200, 1935, 495);
+        QTest::newRow("Frame3") << "Frame3"
+                                << "frmLexmend" << twips(3000, 1560, 4095, 2055);
+        QTest::newRow("cmdAdd") << "cmdAdd"
+                                << "Frame3" << twips(240, 600, 975, 495);
+        QTest::newRow("cmdDel") << "cmdDel"
+                                << "Frame3" << twips(1560, 600, 975, 495);
+        QTest::newRow("cmdUpd") << "cmdUpd"
+                                << "Frame3" << twips(2880, 600, 975, 495);
+        QTest::newRow("Label1") << "Label1"
+                                << "Frame3" << twips(840, 1320, 2655, 495);
+        QTest::newRow("Label2") << "Label2"
+                                << "frmLexmend" << twips(1440, 120, 4095, 375);
+        // The two labels size themselves to their captions.
+        QTest::newRow("lbl(0)") << "lbl(0)"
+                                << "Frame1" << twips(120, 240, 0, 0);
+        QTest::newRow("lbl(1)") << "lbl(1)"
+                                << "Frame1" << twips(3840, 240, 0, 0);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        WindowFixture f(spellTable, fiveTable);
+        QWidget* control = f.control(name);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        if (geometry.isEmpty()) {
+            QCOMPARE(control->pos(), geometry.topLeft());
+            QCOMPARE(control->size(), control->sizeHint());
+        } else {
+            QCOMPARE(control->geometry(), geometry);
+        }
+    }
+
+    void captionsAndFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("lbl(0)") << "lbl(0)"
+                                << "新字(词):" << 15.75 << false;
+        QTest::newRow("lbl(1)") << "lbl(1)"
+                                << "编码:" << 15.75 << false;
+        QTest::newRow("txtChar") << "txtChar"
+                                 << "" << 12.0 << false;
+        QTest::newRow("txtCode") << "txtCode"
+                                 << "" << 12.0 << false;
+        QTest::newRow("Option1") << "Option1"
+                                 << "操作五笔库" << 12.0 << false;
+        QTest::newRow("Option2") << "Option2"
+                                 << "操作双拼库" << 12.0 << false;
+        QTest::newRow("cmdAdd") << "cmdAdd"
+                                << "添加" << 10.5 << true;
+        QTest::newRow("cmdDel") << "cmdDel"
+                                << "删除" << 10.5 << true;
+        QTest::newRow("cmdUpd") << "cmdUpd"
+                                << "改动" << 10.5 << true;
+        QTest::newRow("Label1") << "Label1"
+                                << "请注意:双拼库只有字操作,也就是只取最前面的一字." << 10.5
+                                << false;
+        QTest::newRow("Label2") << "Label2"
+                                << "操作之前请备份当前文件夹Code!" << 12.0 << true;
+    }
+    void captionsAndFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        WindowFixture f(spellTable, fiveTable);
+        QWidget* control = f.control(name);
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            text = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            text = button->text();
+        else
+            text = qobject_cast<QLineEdit*>(control)->text();
+        QCOMPARE(text, caption);
+        QCOMPARE(control->font().family(), QStringLiteral("宋体"));
+        QCOMPARE(control->font().pointSizeF(), points);
+        QCOMPARE(control->font().bold(), bold);
+    }
+
+    void coloursAndLimits()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        QCOMPARE(ui::backColour(f.control("txtChar")), QColor(192, 255, 192));
+        QCOMPARE(ui::backColour(f.control("txtCode")), QColor(255, 192, 255));
+        QCOMPARE(ui::textColour(f.control("Label1")), QColor(0, 0, 255));
+        QCOMPARE(ui::textColour(f.control("Label2")), QColor(255, 0, 0));
+        QVERIFY(f.control<QLabel>("Label1")->wordWrap());
+        QVERIFY(f.control<QLabel>("Label1")->alignment() & Qt::AlignHCenter);
+        QVERIFY(f.control<QLabel>("Label2")->alignment() & Qt::AlignHCenter);
+        for (const char* frame : { "Frame1", "Frame2", "Frame3" })
+            QCOMPARE(f.control<QGroupBox>(frame)->title(), QString());
+    }
+
+    // Four characters, whatever their bytes in GBK, typed through an input method, pasted or
+    // typed key by key; what is there stays.
+    void textBoxesTakeFourCharacters_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("txtChar") << "txtChar";
+        QTest::newRow("txtCode") << "txtCode";
+    }
+    void textBoxesTakeFourCharacters()
+    {
+        QFETCH(QString, name);
+        WindowFixture f(spellTable, fiveTable);
+        auto* box = f.control<QLineEdit>(name);
+        QInputMethodEvent typed;
+        typed.setCommitString(QStringLiteral("中国"));
+        QApplication::sendEvent(box, &typed);
+        QCOMPARE(box->text(), QStringLiteral("中国"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("人民万岁"));
+        box->paste();
+        QCOMPARE(box->text(), QStringLiteral("中国人民"));
+        QTest::keyClicks(box, QStringLiteral("x"));
+        QCOMPARE(box->text(), QStringLiteral("中国人民"));
+        box->clear();
+        QTest::keyClicks(box, QStringLiteral("abcde"));
+        QCOMPARE(box->text(), QStringLiteral("abcd"));
+    }
+
+    void tabOrder_data()
+    {
+        QTest::addColumn<bool>("spell");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("five-stroke on")
+            << false
+            << QStringList { "txtCode", "Option1", "cmdAdd", "cmdDel", "cmdUpd", "txtChar" };
+        QTest::newRow("shuangpin on")
+            << true
+            << QStringList { "txtCode", "Option2", "cmdAdd", "cmdDel", "cmdUpd", "txtChar" };
+    }
+    void tabOrder()
+    {
+        QFETCH(bool, spell);
+        QFETCH(QStringList, order);
+        WindowFixture f(spellTable, fiveTable);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        if (spell)
+            f.control<QRadioButton>("Option2")->click();
+        f.control("txtChar")->setFocus();
+        QStringList visited;
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, order);
+    }
+
+    // Inside the group the arrow keys choose the table, which is loaded.
+    void arrowKeysChooseTheTable()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* option1 = f.control<QRadioButton>("Option1");
+        option1->setFocus();
+        QTest::keyClick(option1, Qt::Key_Down);
+        QVERIFY(f.control<QRadioButton>("Option2")->isChecked());
+        QCOMPARE(f.window->table().kind, codetables::TableKind::Spell);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QVERIFY(option1->isChecked());
+        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+    }
+
+    void loadsTheFiveStrokeTableBeforeItIsShown()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        ShowProbe probe(*f.window);
+        f.window->installEventFilter(&probe);
+        f.window->show();
+        QCOMPARE(probe.lastIndexAtShow, 3);
+        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+        QCOMPARE(f.window->table().AnsiSums.size(), 4);
+        QVERIFY(f.control<QRadioButton>("Option1")->isChecked());
+        QVERIFY(!f.control<QRadioButton>("Option2")->isChecked());
+        QVERIFY(f.control<QLineEdit>("txtChar")->text().isEmpty());
+        QVERIFY(f.control<QLineEdit>("txtCode")->text().isEmpty());
+    }
+
+    // The load's own messages: OK, no icon, the program's title.
+    void showsWhatTheLoadsReport()
+    {
+        WindowFixture f(QString(), fiveTable);
+        QCOMPARE(f.dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
+        f.control<QRadioButton>("Option2")->click();
+        QCOMPARE(f.dialogs.messages.size(), 2);
+        QVERIFY(f.dialogs.texts().last().startsWith("打开双拼字库时出现异常:"));
+        for (const ui::MessageRequest& message : f.dialogs.messages) {
+            QCOMPARE(message.icon, ui::MessageIcon::None);
+            QCOMPARE(message.buttons, ui::MessageButtons::Ok);
+            QCOMPARE(message.title, QStringLiteral("Lexmend"));
+        }
+    }
+
+    void optionsLoadTheirTables()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        auto* option1 = f.control<QRadioButton>("Option1");
+        auto* option2 = f.control<QRadioButton>("Option2");
+        option2->click();
+        QCOMPARE(f.window->table().kind, codetables::TableKind::Spell);
+        QCOMPARE(f.window->table().Texts, QStringList({ "中", "国" }));
+
+        // Saved meanwhile: back on the five-stroke table, it is read again.
+        QVERIFY(f.folder.writeText("fiveCode.txt", "|n|:字:-10000\r\n"));
+        option1->click();
+        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+        QCOMPARE(f.window->table().Texts, QStringList { "字" });
+
+        // A click on the option already on reads its file again.
+        QVERIFY(f.folder.writeText("fiveCode.txt", fiveTable));
+        option1->click();
+        QCOMPARE(f.window->table().LastIndex, 3);
+    }
+
+    // The buttons run the edits on the selected table with what the boxes hold, and leave the
+    // boxes as they were.
+    void buttonsEditTheSelectedTable_data()
+    {
+        QTest::addColumn<bool>("spell");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("add, five-stroke")
+            << false << "cmdAdd" << QStringList { "你确定要向五笔库加添加:[中国] 的编码吗?" }
+            << "|x|:ab:195\r\n|z1|:中:-10544\r\n|w|:啊:-20319\r\n|v|:中国:-28470\r\n"
+               "|ab|:中国:-28470\r\n";
+        QTest::newRow("add, shuangpin")
+            << true << "cmdAdd" << QStringList { "你确定要向双拼库加添加:[中] 的编码吗?" }
+            << "|vs|:中\r\n|gr|:国\r\n|ab|:中\r\n";
+        QTest::newRow("delete, five-stroke")
+            << false << "cmdDel" << QStringList { "你确定要删除五笔库中:[中国] 的编码吗?" }
+            << "|x|:ab:195\r\n|z1|:中:-10544\r\n|w|:啊:-20319\r\n";
+        QTest::newRow("change, shuangpin")
+            << true << "cmdUpd" << QStringList { "你确定更改双拼库中:[中] 的编码吗?", "更改成功!" }
+            << "|ab|:中\r\n|gr|:国\r\n";
+    }
+    void buttonsEditTheSelectedTable()
+    {
+        QFETCH(bool, spell);
+        QFETCH(QString, button);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, file);
+        WindowFixture f(spellTable, fiveTable);
+        if (spell)
+            f.control<QRadioButton>("Option2")->click();
+        f.dialogs.clear();
+        f.control<QLineEdit>("txtChar")->setText(QStringLiteral(" 中国"));
+        f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab "));
+        f.dialogs.answerNext(ui::MessageAnswer::Yes);
+        f.control<QPushButton>(button)->click();
+        QCOMPARE(f.dialogs.texts(), shown);
+        QCOMPARE(f.dialogs.messages.first().icon, ui::MessageIcon::Question);
+        QCOMPARE(f.dialogs.messages.first().title, QStringLiteral("Lexmend"));
+        QCOMPARE(
+            codetables::decodeGbk(f.folder.read(spell ? "SpellCode.txt" : "fiveCode.txt")), file);
+        QCOMPARE(f.control<QLineEdit>("txtChar")->text(), QStringLiteral(" 中国"));
+        QCOMPARE(f.control<QLineEdit>("txtCode")->text(), QStringLiteral("ab "));
+    }
+
+    // Refusals and failed saves are error boxes.
+    void errorsShowTheCriticalIcon()
+    {
+        WindowFixture f(spellTable, fiveTable);
+        f.dialogs.clear();
+        f.control<QLineEdit>("txtChar")->setText(QStringLiteral("中:"));
+        f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab"));
+        f.control<QPushButton>("cmdAdd")->click();
+        QCOMPARE(f.dialogs.messages.size(), 1);
+        QCOMPARE(f.dialogs.messages.first().icon, ui::MessageIcon::Critical);
+        QCOMPARE(f.dialogs.messages.first().buttons, ui::MessageButtons::Ok);
+    }
+};
+
+QTEST_MAIN(TestFrmLexmend)
+#include "tst_frmlexmend.moc"

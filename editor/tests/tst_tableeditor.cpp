@@ -1,0 +1,490 @@
+// Add, Delete and Change on small code tables: what they ask and tell, where they put entries,
+// what they match, and what the file holds afterwards.
+#include "editfixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTest>
+
+using editor::SelectedTable;
+
+Q_DECLARE_METATYPE(SelectedTable)
+
+namespace {
+
+constexpr auto Five = SelectedTable::Five;
+constexpr auto Spell = SelectedTable::Spell;
+
+const QString fiveTable = QStringLiteral("|x|:ab:195\r\n"
+                                         "|y|:a:97\r\n"
+                                         "|z1|:中:-10544\r\n"
+                                         "|z2|:中:-10544\r\n"
+                                         "|w|:啊:-20319\r\n"
+                                         "|v|:中国:-28470\r\n");
+
+const QString spellTable = QStringLiteral("|vs|:中\r\n"
+                                          "|gr|:国\r\n"
+                                          "|vo|:中\r\n"
+                                          "|a|:A\r\n"
+                                          "|b|:a\r\n"
+                                          "|vg|:中国\r\n");
+
+enum class Edit { Add, Delete, Change };
+enum class Cause { ReadOnlyFile, ReadOnlyFolder, NoFolder };
+
+void run(
+    EditFixture& f, Edit edit, SelectedTable selected, const QString& text, const QString& code)
+{
+    switch (edit) {
+    case Edit::Add: f.edits.add(text, code, selected); break;
+    case Edit::Delete: f.edits.remove(text, selected); break;
+    case Edit::Change: f.edits.change(text, code, selected); break;
+    }
+}
+
+bool sameEntries(const codetables::CodeTable& a, const codetables::CodeTable& b)
+{
+    return a.LastIndex == b.LastIndex && a.Texts == b.Texts && a.Codes == b.Codes
+        && a.AnsiSums == b.AnsiSums;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Edit)
+Q_DECLARE_METATYPE(Cause)
+
+class TestTableEditor : public QObject {
+    Q_OBJECT
+private slots:
+    void showsItsMessages_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("shown");
+
+        const QString addMissing = error("填写好要加的字或词以及编码,再点添加.");
+        QTest::newRow("add, no text") << Edit::Add << Five << ""
+                                      << "ab" << QStringList { addMissing };
+        QTest::newRow("add, blank code") << Edit::Add << Five << "中"
+                                         << " \u3000 " << QStringList { addMissing };
+        QTest::newRow("add, five-stroke")
+            << Edit::Add << Five << "中国"
+            << "ab" << QStringList { question("你确定要向五笔库加添加:[中国] 的编码吗?") };
+        QTest::newRow("add, shuangpin")
+            << Edit::Add << Spell << "中国"
+            << "ab" << QStringList { question("你确定要向双拼库加添加:[中] 的编码吗?") };
+        QTest::newRow("delete, blank text")
+            << Edit::Delete << Five << "   "
+            << "ab" << QStringList { error("填写好要删除的字或词.") };
+        QTest::newRow("delete, five-stroke")
+            << Edit::Delete << Five << "中"
+            << "" << QStringList { question("你确定要删除五笔库中:[中] 的编码吗?") };
+        QTest::newRow("delete, shuangpin")
+            << Edit::Delete << Spell << "国家"
+            << "" << QStringList { question("你确定要删除双拼库中:[国] 的编码吗?") };
+        const QString changeMissing = error("填写好要改动的字或词以及编码,再点更改.");
+        QTest::newRow("change, no code") << Edit::Change << Five << "中"
+                                         << "" << QStringList { changeMissing };
+        QTest::newRow("change, blank text") << Edit::Change << Spell << "  "
+                                            << "ab" << QStringList { changeMissing };
+        QTest::newRow("change, five-stroke")
+            << Edit::Change << Five << "中"
+            << "ab"
+            << QStringList { question("你确定更改五笔库中:[中] 的编码吗?"), notice("更改成功!") };
+        QTest::newRow("change, shuangpin")
+            << Edit::Change << Spell << "国"
+            << "ab"
+            << QStringList { question("你确定更改双拼库中:[国] 的编码吗?"), notice("更改成功!") };
+        QTest::newRow("change, not found")
+            << Edit::Change << Five << "字"
+            << "ab"
+            << QStringList { question("你确定更改五笔库中:[字] 的编码吗?"),
+                   notice("没找到 字的编码!") };
+    }
+    void showsItsMessages()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QStringList, shown);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        run(f, edit, selected, text, code);
+        QCOMPARE(f.prompts.shown, shown);
+    }
+
+    // Refusals come before the question, and nothing changes.
+    void refusesWhatTheFileCannotHold_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("refusal");
+
+        const QString textSeparator = error("字或词中不能有\":\"或换行,编码库存不下,请改好再试.");
+        const QString codeSeparator = error("编码中不能有\":\"或换行,编码库存不下,请改好再试.");
+        QTest::newRow("colon in the text") << Edit::Add << Five << "中:国"
+                                           << "ab" << textSeparator;
+        QTest::newRow("colon in the code") << Edit::Add << Five << "中国"
+                                           << "a:b" << codeSeparator;
+        QTest::newRow("CR in the text") << Edit::Add << Five << "中\r国"
+                                        << "ab" << textSeparator;
+        QTest::newRow("LF in the code") << Edit::Add << Spell << "中"
+                                        << "a\nb" << codeSeparator;
+        QTest::newRow("colon in a new code") << Edit::Change << Five << "中"
+                                             << "ab:" << codeSeparator;
+        QTest::newRow("Hangul in the text")
+            << Edit::Add << Five << "中한"
+            << "ab" << error("字或词中的 [한] (U+D55C) 不是GBK字符,编码库存不下,请改好再试.");
+        QTest::newRow("first character outside the BMP")
+            << Edit::Add << Spell << "😀中"
+            << "ab" << error("字或词中的 [😀] (U+1F600) 不是GBK字符,编码库存不下,请改好再试.");
+        QTest::newRow("lone surrogate in a new code")
+            << Edit::Change << Spell << "中" << QString(QChar(0xD800))
+            << error("编码中的 (U+D800) 不是GBK字符,编码库存不下,请改好再试.");
+    }
+    void refusesWhatTheFileCannotHold()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QString, refusal);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        const codetables::CodeTable before = f.table;
+        run(f, edit, selected, text, code);
+        QCOMPARE(f.prompts.shown, QStringList { refusal });
+        QVERIFY(sameEntries(f.table, before));
+        QCOMPARE(f.fileText(selected), selected == Five ? fiveTable : spellTable);
+    }
+
+    // Only the characters that are stored are checked: what Change looks for, and what the
+    // shuangpin table cuts away, may hold anything.
+    void acceptsWhatIsNotStored_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shownLast");
+        QTest::newRow("shuangpin keeps the first character")
+            << Edit::Add << Spell << "字:한" << question("你确定要向双拼库加添加:[字] 的编码吗?");
+        QTest::newRow("change looks for a colon")
+            << Edit::Change << Five << "中:" << notice("没找到 中:的编码!");
+    }
+    void acceptsWhatIsNotStored()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QString, shownLast);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        run(f, edit, selected, text, QStringLiteral("ab"));
+        QCOMPARE(f.prompts.shown.last(), shownLast);
+    }
+
+    void addTrimsAndFormsTheEntry_data()
+    {
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("blanks") << Five << "  中  "
+                                << "  k  "
+                                << "|k|:中:-10544";
+        QTest::newRow("ideographic spaces") << Five << "\u3000 中国\u3000"
+                                            << "\u3000khlg"
+                                            << "|khlg|:中国:-28470";
+        QTest::newRow("inner blanks stay") << Five << " 中 国 "
+                                           << "a b"
+                                           << "|a b|:中 国:-28438";
+        QTest::newRow("tabs stay") << Five << "\t中"
+                                   << "k\t"
+                                   << "|k\t|:\t中:-10535";
+        QTest::newRow("shuangpin, first character") << Spell << " 中国 "
+                                                    << "ab"
+                                                    << "|ab|:中";
+    }
+    void addTrimsAndFormsTheEntry()
+    {
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QString, line);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        f.edits.add(text, code, selected);
+        QCOMPARE(f.prompts.shown.size(), 1);
+        if (selected == Spell)
+            QCOMPARE(f.fileText(selected), spellTable + line + QStringLiteral("\r\n"));
+        else
+            QVERIFY(f.fileText(selected).split(QStringLiteral("\r\n")).contains(line));
+    }
+
+    void addInsertsByAnsiSum_data()
+    {
+        QTest::addColumn<QString>("deletedFirst");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("fileLine");
+        QTest::addColumn<int>("index");
+        QTest::newRow("after equal sums") << ""
+                                          << "中"
+                                          << "|n|:中:-10544" << 4 << 4;
+        QTest::newRow("greatest sum") << ""
+                                      << "abc"
+                                      << "|n|:abc:294" << 0 << 0;
+        QTest::newRow("smallest sum") << ""
+                                      << "中国人"
+                                      << "|n|:中国人:-42603" << 6 << 6;
+        QTest::newRow("between") << ""
+                                 << "b"
+                                 << "|n|:b:98" << 1 << 1;
+        // The deleted entry keeps its slot with the sum 0, which is more than 90: going by it
+        // would write Z (90) before a (97).
+        QTest::newRow("past a deleted entry") << "ab"
+                                              << "Z"
+                                              << "|n|:Z:90" << 1 << 2;
+    }
+    void addInsertsByAnsiSum()
+    {
+        QFETCH(QString, deletedFirst);
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QFETCH(int, fileLine);
+        QFETCH(int, index);
+        EditFixture f;
+        f.load(Five, spellTable, fiveTable);
+        QStringList expected = fiveTable.split(QStringLiteral("\r\n"));
+        if (!deletedFirst.isEmpty()) {
+            f.edits.remove(deletedFirst, Five);
+            expected.removeIf(
+                [&](const QString& l) { return l.section(u':', 1, 1) == deletedFirst; });
+        }
+        f.edits.add(text, QStringLiteral("n"), Five);
+        expected.insert(fileLine, line);
+        QCOMPARE(f.fileText(Five), expected.join(QStringLiteral("\r\n")));
+        QCOMPARE(f.table.Texts.at(index), text);
+        QCOMPARE(f.table.Codes.at(index), QStringLiteral("|n|"));
+    }
+
+    void sameTextTwiceStandsInOrderOfArrival()
+    {
+        EditFixture f;
+        f.load(Five, spellTable, fiveTable);
+        f.edits.add(QStringLiteral("中"), QStringLiteral("p"), Five);
+        f.edits.add(QStringLiteral("中"), QStringLiteral("q"), Five);
+        QCOMPARE(f.fileText(Five),
+            QStringLiteral(
+                "|x|:ab:195\r\n|y|:a:97\r\n|z1|:中:-10544\r\n|z2|:中:-10544\r\n"
+                "|p|:中:-10544\r\n|q|:中:-10544\r\n|w|:啊:-20319\r\n|v|:中国:-28470\r\n"));
+    }
+
+    void deleteRemovesEveryExactMatch_data()
+    {
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("removed");
+        QTest::newRow("both entries of a character")
+            << Five << "中" << QStringList { "|z1|:中:-10544", "|z2|:中:-10544" };
+        QTest::newRow("a word, not its first character")
+            << Five << "中国" << QStringList { "|v|:中国:-28470" };
+        QTest::newRow("shuangpin takes the first character")
+            << Spell << "中国" << QStringList { "|vs|:中", "|vo|:中" };
+        QTest::newRow("upper case") << Spell << "A" << QStringList { "|a|:A" };
+        QTest::newRow("lower case") << Spell << "a" << QStringList { "|b|:a" };
+    }
+    void deleteRemovesEveryExactMatch()
+    {
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QStringList, removed);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        const qint32 lastIndex = f.table.LastIndex;
+        f.edits.remove(text, selected);
+        QStringList expected
+            = (selected == Five ? fiveTable : spellTable).split(QStringLiteral("\r\n"));
+        for (const QString& line : removed)
+            QVERIFY(expected.removeOne(line));
+        QCOMPARE(f.fileText(selected), expected.join(QStringLiteral("\r\n")));
+        // The deleted entries keep their slots until the next load.
+        QCOMPARE(f.table.LastIndex, lastIndex);
+        QCOMPARE(f.table.Codes.count(QString()), removed.size());
+        QCOMPARE(f.table.Texts.count(QString()), removed.size());
+        if (selected == Five)
+            QCOMPARE(f.table.AnsiSums.count(0), removed.size());
+    }
+
+    void changeGivesTheFirstExactMatchItsCode_data()
+    {
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("oldLine");
+        QTest::addColumn<QString>("newLine");
+        QTest::newRow("first of two, sum and place kept") << Five << "中"
+                                                          << "|z1|:中:-10544"
+                                                          << "|new|:中:-10544";
+        QTest::newRow("a word, not its first character") << Five << "中国"
+                                                         << "|v|:中国:-28470"
+                                                         << "|new|:中国:-28470";
+        QTest::newRow("shuangpin takes the first character") << Spell << "中国"
+                                                             << "|vs|:中"
+                                                             << "|new|:中";
+        QTest::newRow("upper case") << Spell << "A"
+                                    << "|a|:A"
+                                    << "|new|:A";
+    }
+    void changeGivesTheFirstExactMatchItsCode()
+    {
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(QString, oldLine);
+        QFETCH(QString, newLine);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        f.edits.change(text, QStringLiteral(" new "), selected);
+        QString expected = selected == Five ? fiveTable : spellTable;
+        expected.replace(expected.indexOf(oldLine), oldLine.size(), newLine);
+        QCOMPARE(f.fileText(selected), expected);
+    }
+
+    // The file is written by every edit the user confirmed, also a Delete that found nothing,
+    // and by nothing else.
+    void writesTheFileAfterEachConfirmedEdit_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("delete, nothing found") << Edit::Delete << "字" << true << true;
+        QTest::newRow("change, nothing found") << Edit::Change << "字" << true << false;
+        QTest::newRow("add, no") << Edit::Add << "字" << false << false;
+        QTest::newRow("delete, no") << Edit::Delete << "中" << false << false;
+        QTest::newRow("change, no") << Edit::Change << "中" << false << false;
+    }
+    void writesTheFileAfterEachConfirmedEdit()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(QString, text);
+        QFETCH(bool, answer);
+        QFETCH(bool, written);
+        EditFixture f;
+        f.load(Five, spellTable, fiveTable);
+        const codetables::CodeTable before = f.table;
+        const QByteArray stale = "stale";
+        QVERIFY(f.folder.write(fiveFile, stale));
+        f.prompts.answer = answer;
+        run(f, edit, Five, text, QStringLiteral("ab"));
+        QVERIFY(sameEntries(f.table, before));
+        QCOMPARE(
+            f.folder.read(fiveFile), written ? codetables::encodeGbk(fiveTable).value() : stale);
+    }
+
+    // A failed save leaves the file as it was and puts the table back to match it.
+    void failedSaveKeepsFileAndTable_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Cause>("cause");
+        QTest::newRow("add, read-only file") << Edit::Add << Five << "字" << Cause::ReadOnlyFile;
+        QTest::newRow("add, no code folder") << Edit::Add << Spell << "字" << Cause::NoFolder;
+        QTest::newRow("delete, read-only folder")
+            << Edit::Delete << Five << "中" << Cause::ReadOnlyFolder;
+        QTest::newRow("change, read-only file")
+            << Edit::Change << Spell << "中" << Cause::ReadOnlyFile;
+        QTest::newRow("change, no code folder") << Edit::Change << Five << "中" << Cause::NoFolder;
+    }
+    void failedSaveKeepsFileAndTable()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, text);
+        QFETCH(Cause, cause);
+        EditFixture f;
+        f.load(selected, spellTable, fiveTable);
+        const codetables::CodeTable before = f.table;
+        const QString name = selected == Five ? fiveFile : spellFile;
+        const QString codeFolder = f.folder.path() + QStringLiteral("/code");
+        const QString movedFolder = f.folder.path() + QStringLiteral("/moved");
+        QString failedPath = f.folder.codePath(name);
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(
+                codeFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QFile::setPermissions(f.folder.codePath(name), QFile::ReadOwner | QFile::WriteOwner);
+        });
+        switch (cause) {
+        case Cause::ReadOnlyFile:
+            QVERIFY(QFile::setPermissions(f.folder.codePath(name), QFile::ReadOwner));
+            break;
+        case Cause::ReadOnlyFolder:
+            QVERIFY(QFile::setPermissions(codeFolder, QFile::ReadOwner | QFile::ExeOwner));
+            failedPath = codeFolder;
+            break;
+        case Cause::NoFolder:
+            QVERIFY(QDir().rename(codeFolder, movedFolder));
+            failedPath = codeFolder;
+            break;
+        }
+
+        run(f, edit, selected, text, QStringLiteral("ab"));
+
+        QCOMPARE(f.prompts.shown.size(), 2);
+        const QString shown = f.prompts.shown.last();
+        QVERIFY2(shown.startsWith(error("保存失败,编码库未改动:")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QDir::toNativeSeparators(failedPath)), qPrintable(shown));
+        QVERIFY(sameEntries(f.table, before));
+        if (cause == Cause::NoFolder) {
+            QVERIFY(!QFileInfo::exists(codeFolder));
+            QVERIFY(QDir().rename(movedFolder, codeFolder));
+        }
+        QCOMPARE(f.fileText(selected), selected == Five ? fiveTable : spellTable);
+    }
+
+    // The practice program refuses a five-stroke file of more than 80,000 entries.
+    void addStopsAtThePracticeLimit_data()
+    {
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList asked { question("你确定要向五笔库加添加:[字] 的编码吗?") };
+        QTest::newRow("one place left") << Five << 79999 << 0 << asked;
+        QTest::newRow("full") << Five << 80000 << 0
+                              << QStringList { error("五笔库已有80000条编码,练习程序最多只能读入"
+                                                     "这么多,请先删除不用的词再添加.") };
+        QTest::newRow("full, one deleted") << Five << 80000 << 1 << asked;
+        QTest::newRow("shuangpin has no limit")
+            << Spell << 80000 << 0
+            << QStringList { question("你确定要向双拼库加添加:[字] 的编码吗?") };
+    }
+    void addStopsAtThePracticeLimit()
+    {
+        QFETCH(SelectedTable, selected);
+        QFETCH(int, entries);
+        QFETCH(int, deleted);
+        QFETCH(QStringList, shown);
+        EditFixture f;
+        f.table.kind
+            = selected == Five ? codetables::TableKind::Five : codetables::TableKind::Spell;
+        for (int i = 0; i < entries; ++i) {
+            f.table.Texts.append(QStringLiteral("中"));
+            f.table.Codes.append(i < deleted ? QString() : QStringLiteral("|k|"));
+            f.table.AnsiSums.append(-10544);
+        }
+        f.table.LastIndex = entries - 1;
+        f.prompts.answer = false;
+        f.edits.add(QStringLiteral("字"), QStringLiteral("pb"), selected);
+        QCOMPARE(f.prompts.shown, shown);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTableEditor)
+#include "tst_tableeditor.moc"

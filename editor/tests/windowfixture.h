@@ -1,0 +1,42 @@
+#pragma once
+
+#include "codetables/tests/codefiles.h"
+#include "editor/frmlexmend.h"
+#include "ui/testing/scripteddialogs.h"
+
+#include <QTest>
+
+#include <memory>
+
+// An editor window on a program folder of its own, with scripted message boxes.
+struct WindowFixture {
+    // Writes the code files (empty: no file) and creates the window, which loads the five-stroke
+    // table.
+    WindowFixture(const QByteArray& spellBytes, const QByteArray& fiveBytes)
+    {
+        if (!spellBytes.isEmpty())
+            QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), spellBytes));
+        if (!fiveBytes.isEmpty())
+            QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveBytes));
+        window = std::make_unique<editor::frmLexmend>(
+            ui::Environment { &dialogs, nullptr, nullptr, folder.path() });
+    }
+
+    WindowFixture(const QString& spellText, const QString& fiveText)
+        : WindowFixture(
+            codetables::encodeGbk(spellText).value(), codetables::encodeGbk(fiveText).value())
+    {
+    }
+
+    template <typename Control = QWidget> Control* control(const QString& name) const
+    {
+        Control* found = window->findChild<Control*>(name);
+        if (!found)
+            qFatal("no control %s", qPrintable(name));
+        return found;
+    }
+
+    ProgramFolder folder;
+    ui::testing::ScriptedDialogs dialogs;
+    std::unique_ptr<editor::frmLexmend> window;
+};
