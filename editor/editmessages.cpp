@@ -45,6 +45,15 @@ QString saveFailed(const QString& systemError)
     return QStringLiteral("保存失败,编码库未改动:") + systemError;
 }
 
+QString tableNotLoaded(SelectedTable selected)
+{
+    return selected == SelectedTable::Five
+        ? QStringLiteral(
+            "五笔库没有完整读入,不能修改.请检查code文件夹中的fiveCode.txt,再选一次\"操作五笔库\".")
+        : QStringLiteral("双拼库没有完整读入,不能修改.请检查code文件夹中的SpellCode.txt,"
+                         "再选一次\"操作双拼库\".");
+}
+
 QString fieldHasSeparator(QStringView field)
 {
     return field.toString() + QStringLiteral("中不能有\":\"或换行,编码库存不下,请改好再试.");

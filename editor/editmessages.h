@@ -33,6 +33,9 @@ inline constexpr QStringView CodeField = u"编码";
 [[nodiscard]] QString fieldHasSeparator(QStringView field);
 [[nodiscard]] QString fieldNotGbk(QStringView field, QStringView character);
 
+// The selected table's file was not read whole, so the table in memory is not the file's.
+[[nodiscard]] QString tableNotLoaded(SelectedTable selected);
+
 // The practice program reads at most this many five-stroke entries and refuses a longer file.
 [[nodiscard]] QString fiveTableFull(int entries);
 

@@ -24,7 +24,7 @@ void TableEditor::add(QStringView typedText, QStringView typedCode, SelectedTabl
         return;
     }
     const QString key = keyText(text, selected);
-    if (refuseUnwritable(key, code))
+    if (refuseUnloaded(selected) || refuseUnwritable(key, code))
         return;
     const bool five = selected == SelectedTable::Five;
     if (five && writtenEntries(m_table) >= codetables::MaxBlockEntries) {
@@ -46,6 +46,8 @@ void TableEditor::remove(QStringView typedText, SelectedTable selected)
         return;
     }
     const QString key = keyText(text, selected);
+    if (refuseUnloaded(selected))
+        return;
     if (!m_prompts.confirm(deleteQuestion(selected, key)))
         return;
     const bool five = selected == SelectedTable::Five;
@@ -63,7 +65,7 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedT
     }
     const QString key = keyText(text, selected);
     // The text is only looked for; the code is what goes into the file.
-    if (refuseUnwritable({}, code))
+    if (refuseUnloaded(selected) || refuseUnwritable({}, code))
         return;
     if (!m_prompts.confirm(changeQuestion(selected, key)))
         return;
@@ -75,6 +77,16 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedT
     const QString before = std::exchange(m_table.Codes[index], storedCode(code));
     if (save(selected, [&] { m_table.Codes[index] = before; }))
         m_prompts.showNotice(ChangeDone.toString());
+}
+
+bool TableEditor::refuseUnloaded(SelectedTable selected)
+{
+    const auto kind = selected == SelectedTable::Five ? codetables::TableKind::Five
+                                                      : codetables::TableKind::Spell;
+    if (m_table.kind == kind && m_table.complete)
+        return false;
+    m_prompts.showError(tableNotLoaded(selected));
+    return true;
 }
 
 bool TableEditor::refuseUnwritable(QStringView text, QStringView code)

@@ -27,6 +27,9 @@ public:
     void change(QStringView typedText, QStringView typedCode, SelectedTable selected);
 
 private:
+    // Refuses to edit a table that is not the whole of its file (its load failed), since saving
+    // it would replace the file's entries with the few in memory; false when the table is whole.
+    bool refuseUnloaded(SelectedTable selected);
     // The refusal of input the file cannot hold, shown; false when there is none.
     bool refuseUnwritable(QStringView text, QStringView code);
     // Writes the table; on failure undoes the edit and says so.

@@ -1,6 +1,7 @@
 // Add, Delete and Change on small code tables: what they ask and tell, where they put entries,
 // what they match, and what the file holds afterwards.
 #include "editfixture.h"
+#include "editor/editmessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -115,6 +116,40 @@ private slots:
         f.load(selected, spellTable, fiveTable);
         run(f, edit, selected, text, code);
         QCOMPARE(f.prompts.shown, shown);
+    }
+
+    // A table whose file could not be read whole is not edited: saving it would replace the
+    // file's entries with the few read before the failure.
+    void refusesATableItsFileDidNotFill_data()
+    {
+        QTest::addColumn<Edit>("edit");
+        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<QString>("fileText");
+        const QString badSum
+            = QStringLiteral("|x|:ab:195\r\n|y|:a:99999999999\r\n|w|:啊:-20319\r\n");
+        QTest::newRow("add, five-stroke sum out of range") << Edit::Add << Five << badSum;
+        QTest::newRow("delete, five-stroke sum out of range") << Edit::Delete << Five << badSum;
+        QTest::newRow("change, five-stroke sum out of range") << Edit::Change << Five << badSum;
+        QTest::newRow("add, shuangpin file is a folder") << Edit::Add << Spell << QString();
+    }
+    void refusesATableItsFileDidNotFill()
+    {
+        QFETCH(Edit, edit);
+        QFETCH(SelectedTable, selected);
+        QFETCH(QString, fileText);
+        EditFixture f;
+        if (fileText.isEmpty()) {
+            QVERIFY(QDir(f.folder.path()).mkpath(QStringLiteral("code/") + spellFile));
+            f.reload(selected);
+        } else {
+            f.load(selected, spellTable, fileText);
+        }
+        QCOMPARE(f.loadReports.texts.size(), 1); // the load's own failure message
+
+        run(f, edit, selected, QStringLiteral("中"), QStringLiteral("ab"));
+        QCOMPARE(f.prompts.shown, QStringList { error(editor::tableNotLoaded(selected)) });
+        if (!fileText.isEmpty())
+            QCOMPARE(f.fileText(selected), fileText);
     }
 
     // Refusals come before the question, and nothing changes.
@@ -474,6 +509,7 @@ private slots:
         EditFixture f;
         f.table.kind
             = selected == Five ? codetables::TableKind::Five : codetables::TableKind::Spell;
+        f.table.complete = true;
         for (int i = 0; i < entries; ++i) {
             f.table.Texts.append(QStringLiteral("中"));
             f.table.Codes.append(i < deleted ? QString() : QStringLiteral("|k|"));
