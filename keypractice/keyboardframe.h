@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QPixmap>
+#include <QRect>
 
 #include <array>
 
@@ -26,16 +27,22 @@ public:
 
     void showKey(int keyIndex, bool down);
     void showRing(int slot, const RingMark& ring);
+    // Puts every key on its rectangle and draws its up and down pictures anew where they no longer
+    // fit it, so that each down picture covers its up picture exactly.
+    void placeKeys();
 
     [[nodiscard]] ui::ImageControl* key(int keyIndex) const { return m_keys[keyIndex]; }
     // Whether the key shows its down picture.
-    [[nodiscard]] bool showsDown(int keyIndex) const;
+    [[nodiscard]] bool showsDown(int keyIndex) const { return m_down[keyIndex]; }
+    // Where the up or the down picture of a key lies in the frame.
+    [[nodiscard]] QRect pictureRect(int keyIndex, bool down) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void addKeyPictures();
+    void drawPictures(int keyIndex);
     void addFingerGuide();
     void addRings();
 
@@ -45,6 +52,7 @@ private:
     std::array<ui::ImageControl*, kKeyCount> m_keys {};
     std::array<QPixmap, kKeyCount> m_ImgKeyU;
     std::array<QPixmap, kKeyCount> m_imgKeyD;
+    std::array<bool, kKeyCount> m_down {};
     std::array<ui::ShapeControl*, 4> m_rings {};
 };
 
