@@ -48,7 +48,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     setWindowIcon(drawWindowIcon());
     setFixedClientSizeTwips(14535, 7965);
     // The strip below the keyboard frame matches it.
-    setPanelColour(this, QColor(182, 197, 199));
+    setPanelColour(this, kKeyboardBack);
     setKeyPreview(true);
     setInputMethodsEnabled(false);
 

@@ -98,7 +98,7 @@ KeyboardFrame::KeyboardFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
-    ui::setBackColour(this, QColor(182, 197, 199));
+    ui::setBackColour(this, kKeyboardBack);
     addKeyPictures();
     addFingerGuide();
 

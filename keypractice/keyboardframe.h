@@ -3,6 +3,7 @@
 #include "keypractice/keymodel.h"
 #include "keypractice/rundisplay.h"
 
+#include <QColor>
 #include <QFrame>
 #include <QPixmap>
 #include <QRect>
@@ -16,6 +17,9 @@ class ShapeControl;
 }
 
 namespace keypractice {
+
+// The colour of the drawn keyboard's frame.
+inline const QColor kKeyboardBack(182, 197, 199);
 
 // Frame1: the drawn keyboard. Each key has an up picture ImgKeyU(i) and a down picture imgKeyD(i)
 // for the same rectangle, shown by one picture control ImgKey(i) (swapping a picture is far cheaper

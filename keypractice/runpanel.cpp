@@ -1,6 +1,7 @@
 #include "keypractice/runpanel.h"
 
 #include "keypractice/captionlabel.h"
+#include "keypractice/keyboardframe.h"
 #include "keypractice/panelcontrols.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -48,7 +49,7 @@ RunPanel::RunPanel(QWidget* parent)
     m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
     m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
     m_cmdEndExe->setFont(ui::songti(10.5));
-    ui::setBackColour(m_cmdEndExe, QColor(182, 197, 199));
+    ui::setBackColour(m_cmdEndExe, kKeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     m_lblRight = addLabel(
