@@ -1,34 +1,58 @@
 #include "keypractice/frmkey.h"
 
+#include "codetables/codestore.h"
+#include "codetables/modsetdata.h"
+#include "keypractice/fileframe.h"
 #include "keypractice/keyboardframe.h"
+#include "keypractice/keycaps.h"
+#include "keypractice/panelcontrols.h"
 #include "keypractice/runpanel.h"
 #include "keypractice/settingspanel.h"
 #include "keypractice/voice/modkeyvoice.h"
 #include "keypractice/voice/voicespeaker.h"
+#include "keypractice/wordexelabel.h"
 #include "ui/maker.h"
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QMetaMethod>
 #include <QPushButton>
 
 namespace keypractice {
 
+namespace {
+
+    // A chord input method running beside the window would take the learner's keys first.
+    ui::Environment withStartUpNotice(const ui::Environment& environment)
+    {
+        environment.dialogs->inform(
+            QStringLiteral("在使用此练习软件之前,应关闭双打软件,请点确定继续."));
+        return environment;
+    }
+
+} // namespace
+
 frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidget* parent)
     : ui::Form(parent)
-    , m_environment(environment)
+    , m_environment(withStartUpNotice(environment))
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
                           environment.programFolder, *environment.dialogs))
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
+    , m_items(m_run, *environment.random)
     , m_voiceShutdown(voice::endVoiceWorkers)
 {
     setWindowTitle(
         QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")-键位练习v4"));
+    setWindowIcon(drawWindowIcon());
     setFixedClientSizeTwips(14535, 7965);
+    // The strip below the keyboard frame matches it.
+    setPanelColour(this, kKeyboardBack);
     setKeyPreview(true);
     setInputMethodsEnabled(false);
 
-    m_PicSet = new SettingsPanel(m_run, this);
+    m_PicSet = new SettingsPanel(m_run, m_items, m_environment, this);
     ui::placeTwips(m_PicSet, 0, 0, 14535, 3375);
     m_PicShow = new RunPanel(this);
     ui::placeTwips(m_PicShow, 0, 0, 14535, 3375);
@@ -37,14 +61,30 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     ui::placeTwips(m_Frame1, 0, 3360, 14535, 4455);
 
     connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
+    connect(m_PicSet->wordExeLabel(), &WordExeLabel::clicked, this, [this] { clickWordExe(); });
     m_run.setListener(this);
+    m_items.setListener(this);
+    m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
 }
 
-frmKey::~frmKey() { m_run.setListener(nullptr); }
+frmKey::~frmKey()
+{
+    m_items.setListener(nullptr);
+    m_run.setListener(nullptr);
+}
 
 void frmKey::setVoiceShutdown(std::function<void()> endVoiceWorkers)
 {
     m_voiceShutdown = std::move(endVoiceWorkers);
+}
+
+void frmKey::clickWordExe()
+{
+    // Its warnings and failures are its own; the switch goes on.
+    codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.programFolder,
+        [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_ToArticle = true;
+    close();
 }
 
 ui::Form::KeyRoute frmKey::keyDown(int virtualKey)
@@ -61,9 +101,38 @@ ui::Form::KeyRoute frmKey::keyUp(int virtualKey)
 
 void frmKey::closeEvent(QCloseEvent* event)
 {
+    // No keeps the window, the run and the settings: a switch to the article window too.
+    if (m_run.running() && !m_environment.dialogs->askYesNo(QStringLiteral("你确定要退出程序?"))) {
+        m_ToArticle = false;
+        event->ignore();
+        return;
+    }
+    m_run.endForClose();
     if (m_voiceShutdown)
         m_voiceShutdown();
     event->accept();
+    // Before this window hides: the article window, shown now, keeps the program running.
+    if (m_ToArticle)
+        emit articleRequested();
+    else
+        endProgram();
+}
+
+void frmKey::endProgram()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&frmKey::programEndRequested))) {
+        emit programEndRequested();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void frmKey::resizeEvent(QResizeEvent* event)
+{
+    ui::Form::resizeEvent(event);
+    // Each down picture covers its up picture exactly.
+    m_Frame1->placeKeys();
 }
 
 void frmKey::displayChanged(DisplayParts parts)
@@ -89,6 +158,8 @@ void frmKey::keyPictureChanged(int keyIndex)
 {
     m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
 }
+
+void frmKey::itemsChanged() { m_PicSet->showItems(m_items.display()); }
 
 void frmKey::showCriticalMessage(const QString& text)
 {

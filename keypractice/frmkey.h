@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keypractice/practiceitems.h"
 #include "keypractice/practicerun.h"
 #include "ui/environment.h"
 #include "ui/form.h"
@@ -15,35 +16,52 @@ class RunPanel;
 class SettingsPanel;
 
 // The key practice window: settings or run panel above, the drawn keyboard below. It forwards
-// keys and clicks to its practice run and shows what the run decides.
-class frmKey final : public ui::Form, private RunListener {
+// keys and clicks to its practice run and practice items and shows what they decide.
+class frmKey final : public ui::Form, private RunListener, private ItemsListener {
     Q_OBJECT
 public:
-    // `speaker` speaks right strokes when voice prompts are on; without one the window speaks
-    // the voice files below its program folder on the process-wide voice workers.
+    // Shows the start-up notice before anything else. `speaker` speaks right strokes when voice
+    // prompts are on; without one the window speaks the voice files below its program folder on
+    // the process-wide voice workers.
     explicit frmKey(const ui::Environment& environment, LetterSpeaker* speaker = nullptr,
         QWidget* parent = nullptr);
     ~frmKey() override;
 
-    // The run, for whoever supplies its items.
     [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
+    [[nodiscard]] PracticeItems& practiceItems() { return m_items; }
     // Called when the window closes, to end the voice workers (by default, the process-wide ones).
     void setVoiceShutdown(std::function<void()> endVoiceWorkers);
+
+    // The Click of "文章练习": loads the shuangpin table and closes the window for the article
+    // window.
+    void clickWordExe();
+
+signals:
+    // The window has closed for the article window, which is now to be shown.
+    void articleRequested();
+    // The window has closed and the program is to end. With nothing connected, the window ends it
+    // itself: every window closes and the event loop quits.
+    void programEndRequested();
 
 protected:
     KeyRoute keyDown(int virtualKey) override;
     KeyRoute keyUp(int virtualKey) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void displayChanged(DisplayParts parts) override;
     void keyPictureChanged(int keyIndex) override;
+    void itemsChanged() override;
     void showCriticalMessage(const QString& text) override;
+    void endProgram();
 
     ui::Environment m_environment;
     std::unique_ptr<LetterSpeaker> m_voice;
     PracticeRun m_run;
+    PracticeItems m_items;
     std::function<void()> m_voiceShutdown;
+    bool m_ToArticle = false;
     SettingsPanel* m_PicSet = nullptr;
     RunPanel* m_PicShow = nullptr;
     KeyboardFrame* m_Frame1 = nullptr;

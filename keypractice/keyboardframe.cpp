@@ -1,6 +1,7 @@
 #include "keypractice/keyboardframe.h"
 
 #include "keypractice/keycaps.h"
+#include "keypractice/panelcontrols.h"
 #include "ui/controls.h"
 #include "ui/shapes.h"
 #include "ui/twips.h"
@@ -88,11 +89,6 @@ namespace {
 
     constexpr int kRingSize = 1095;
 
-    QString indexedName(const char* name, int index)
-    {
-        return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-    }
-
     QPoint twipsPoint(int x, int y) { return { ui::twipsToPixels(x), ui::twipsToPixels(y) }; }
 
 } // namespace
@@ -102,7 +98,7 @@ KeyboardFrame::KeyboardFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
-    ui::setBackColour(this, QColor(182, 197, 199));
+    ui::setBackColour(this, kKeyboardBack);
     addKeyPictures();
     addFingerGuide();
 
@@ -120,19 +116,41 @@ void KeyboardFrame::addKeyPictures()
 {
     m_keyLayer = new QWidget(this);
     m_keyLayer->setObjectName(QStringLiteral("keyLayer"));
+    for (int i = 0; i < kKeyCount; ++i) {
+        auto* picture = new ui::ImageControl(m_keyLayer);
+        picture->setObjectName(indexedName("ImgKey", i));
+        m_keys[i] = picture;
+    }
+    placeKeys();
+}
+
+void KeyboardFrame::placeKeys()
+{
     const qreal ratio = qApp->devicePixelRatio();
     for (int i = 0; i < kKeyCount; ++i) {
         const KeyRect& r = kKeyRects[i];
-        const QRect area = ui::twipsRect(r.left, r.top, r.width, r.height);
-        // Drawn at the size of their rectangles, Shift and Enter included: nothing is stretched.
-        m_ImgKeyU[i] = drawKeyPicture(i, area.size(), false, ratio);
-        m_imgKeyD[i] = drawKeyPicture(i, area.size(), true, ratio);
-        auto* picture = new ui::ImageControl(m_keyLayer);
-        picture->setObjectName(indexedName("ImgKey", i));
-        picture->setPixmap(m_ImgKeyU[i]);
-        picture->setGeometry(area);
-        m_keys[i] = picture;
+        m_keys[i]->setGeometry(ui::twipsRect(r.left, r.top, r.width, r.height));
+        const QPixmap& up = m_ImgKeyU[i];
+        if (up.isNull() || up.deviceIndependentSize().toSize() != m_keys[i]->size()
+            || up.devicePixelRatio() != ratio)
+            drawPictures(i);
     }
+}
+
+// Drawn at the size of their rectangles, Shift and Enter included: nothing is stretched.
+void KeyboardFrame::drawPictures(int keyIndex)
+{
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize size = m_keys[keyIndex]->size();
+    m_ImgKeyU[keyIndex] = drawKeyPicture(keyIndex, size, false, ratio);
+    m_imgKeyD[keyIndex] = drawKeyPicture(keyIndex, size, true, ratio);
+    m_keys[keyIndex]->setPixmap(m_down[keyIndex] ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
+}
+
+QRect KeyboardFrame::pictureRect(int keyIndex, bool down) const
+{
+    const QPixmap& picture = down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex];
+    return { m_keys[keyIndex]->pos(), picture.deviceIndependentSize().toSize() };
 }
 
 void KeyboardFrame::addFingerGuide()
@@ -168,6 +186,7 @@ void KeyboardFrame::resizeEvent(QResizeEvent* event)
 
 void KeyboardFrame::showKey(int keyIndex, bool down)
 {
+    m_down[keyIndex] = down;
     m_keys[keyIndex]->setPixmap(down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
     // The Enter picture overlaps ] and ': they stay in front of it.
     if (keyIndex == kEnterKeyIndex) {
@@ -176,11 +195,6 @@ void KeyboardFrame::showKey(int keyIndex, bool down)
     } else if (down) {
         m_keys[keyIndex]->raise();
     }
-}
-
-bool KeyboardFrame::showsDown(int keyIndex) const
-{
-    return m_keys[keyIndex]->pixmap().cacheKey() == m_imgKeyD[keyIndex].cacheKey();
 }
 
 void KeyboardFrame::showRing(int slot, const RingMark& mark)

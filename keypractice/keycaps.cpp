@@ -207,6 +207,29 @@ namespace {
         }
     }
 
+    // One cap of the icon: a rounded square with its letter, shaded like the key pictures.
+    void drawIconCap(QPainter& painter, const QRectF& cap, const Palette& colours, QChar letter)
+    {
+        const qreal radius = cap.width() * 0.16;
+        painter.setPen(QPen(colours.edge, std::max<qreal>(1, cap.width() / 24)));
+        painter.setBrush(colours.skirt);
+        painter.drawRoundedRect(cap, radius, radius);
+        const QRectF face = cap.adjusted(
+            cap.width() * 0.08, cap.height() * 0.06, -cap.width() * 0.08, -cap.height() * 0.14);
+        QLinearGradient shading(face.topLeft(), face.bottomLeft());
+        shading.setColorAt(0, colours.faceTop);
+        shading.setColorAt(1, colours.faceBottom);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shading);
+        painter.drawRoundedRect(face, radius * 0.8, radius * 0.8);
+        // Too small to read below this; the caps alone say it.
+        if (cap.width() < 14)
+            return;
+        painter.setPen(colours.legend);
+        painter.setFont(legendFont(face.height() * 0.62, true));
+        painter.drawText(face, Qt::AlignCenter, QString(letter));
+    }
+
 } // namespace
 
 QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRatio)
@@ -248,6 +271,25 @@ QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRat
 
     drawLegend(painter, keyIndex, face.boundingRect(), QSizeF(size), colours.legend);
     return picture;
+}
+
+QIcon drawWindowIcon()
+{
+    QIcon icon;
+    for (int side : { 16, 24, 32, 48, 64, 128, 256 }) {
+        QPixmap picture(side, side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        const qreal cap = side * 0.64;
+        const qreal inset = side * 0.03;
+        drawIconCap(painter, QRectF(inset, inset, cap, cap), kUp, u'W');
+        drawIconCap(painter, QRectF(side - cap - inset, side - cap - inset, cap, cap), kDown, u'E');
+        painter.end();
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 } // namespace keypractice

@@ -62,8 +62,8 @@ void PracticeRun::setPracticeItems(KeyMode mode, const QStringList& items)
 void PracticeRun::setCircularAvailable(bool available)
 {
     m_display.ChkCircalEnabled = available;
-    if (!available)
-        m_circular = false;
+    // A box shown ticked and enabled means circular practice, whatever happened while it was off.
+    m_circular = available && m_display.ChkCircal;
     changed(DisplayPart::Settings);
 }
 
@@ -131,6 +131,12 @@ void PracticeRun::clickEndExe()
             ring.visible = false;
         changed(DisplayPart::Rings);
     }
+}
+
+void PracticeRun::clickShutMenu()
+{
+    m_display.PicShow = true;
+    changed(DisplayPart::Panels);
 }
 
 void PracticeRun::clickOptSpeed(int index)
@@ -319,6 +325,14 @@ void PracticeRun::checkPace()
     // Measured from this look, so lateness adds up over a run.
     m_advanceTick = now;
     schedulePaceCheck(now);
+}
+
+void PracticeRun::endForClose()
+{
+    m_running = false;
+    m_armed = false;
+    m_timer1.stop();
+    m_paceTimer.stop();
 }
 
 int PracticeRun::paceCheckDelay() const

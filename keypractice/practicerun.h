@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keypractice/chordkeys.h"
+#include "keypractice/keymode.h"
 #include "keypractice/keymodel.h"
 #include "keypractice/rundisplay.h"
 #include "ui/core/tickcounter.h"
@@ -13,9 +14,6 @@
 namespace keypractice {
 
 class LetterSpeaker;
-
-// Which hands are practised: an item is two letters (left, then right) or one letter.
-enum class KeyMode { BothHands = 0, LeftHand = 1, RightHand = 2 };
 
 // What the window does with the run's changes.
 class RunListener {
@@ -46,7 +44,8 @@ public:
     // Called when a circular run ends, before the next one starts; without it the same items
     // are practised again.
     void setDealItems(std::function<void()> dealItems) { m_dealItems = std::move(dealItems); }
-    // Circular practice needs items that can be dealt again: unavailable, it is off.
+    // Circular practice needs items that can be dealt again: unavailable, it is off, whatever the
+    // tick of its box; available again, it follows the box.
     void setCircularAvailable(bool available);
 
     // Events of the window.
@@ -55,6 +54,7 @@ public:
     void clickStart(); // cmdStart "练习"
     void clickShow(); // cmdShow "演示"
     void clickEndExe(); // cmdEndExe "结束/关闭"
+    void clickShutMenu(); // cmdShutMenu "关闭菜单": the run panel, without a run
     void clickOptSpeed(int index);
     void clickSpeedEntry(int index); // the entry chosen in cmbSpeed
     void clickShowPos(bool ticked);
@@ -65,6 +65,8 @@ public:
     // One look at the clock in fixed-speed practice: advances the items when a period has passed.
     // The pacing timer calls it; a test may call it after moving its clock.
     void checkPace();
+    // The window closes: nothing is timed or paced any more.
+    void endForClose();
 
     [[nodiscard]] const RunDisplay& display() const { return m_display; }
     [[nodiscard]] const KeyModel& keyModel() const { return m_model; }
@@ -72,6 +74,7 @@ public:
     [[nodiscard]] static QStringList speedEntries();
 
     [[nodiscard]] KeyMode keyMode() const { return m_keyMode; }
+    [[nodiscard]] const QStringList& practiceItems() const { return m_items; }
     [[nodiscard]] int itemCount() const { return int(m_items.size()); }
     [[nodiscard]] int speed() const { return m_speed; }
     [[nodiscard]] int doneCount() const { return m_doneCount; }

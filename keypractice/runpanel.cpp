@@ -1,6 +1,8 @@
 #include "keypractice/runpanel.h"
 
 #include "keypractice/captionlabel.h"
+#include "keypractice/keyboardframe.h"
+#include "keypractice/panelcontrols.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/shapes.h"
@@ -12,8 +14,6 @@
 namespace keypractice {
 
 namespace {
-
-    QColor colourOf(const ui::Rgb& rgb) { return { rgb.red, rgb.green, rgb.blue }; }
 
     constexpr int kBarLeft = 975, kBarTop = 2550, kBarHeight = 75;
 
@@ -48,7 +48,8 @@ RunPanel::RunPanel(QWidget* parent)
 
     m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
     m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
-    ui::setBackColour(m_cmdEndExe, QColor(182, 197, 199));
+    m_cmdEndExe->setFont(ui::songti(10.5));
+    ui::setBackColour(m_cmdEndExe, kKeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     m_lblRight = addLabel(

@@ -1,14 +1,21 @@
 #include "keypractice/settingspanel.h"
 
+#include "keypractice/fileframe.h"
+#include "keypractice/panelcontrols.h"
 #include "keypractice/practicerun.h"
+#include "keypractice/wordexelabel.h"
 #include "ui/controls.h"
+#include "ui/environment.h"
 #include "ui/fonts.h"
+#include "ui/shapes.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,92 +23,171 @@ namespace keypractice {
 
 namespace {
 
-    constexpr double kControlPoints = 10.5;
-    constexpr double kFramePoints = 12;
+    QFont controlFont() { return ui::songti(10.5); }
+    QFont optionFont() { return ui::songti(12); }
 
-    QColor colourOf(const ui::Rgb& rgb) { return { rgb.red, rgb.green, rgb.blue }; }
+    const QColor kFrameCaption(0, 0, 255);
+    const QColor kMenuButton(201, 228, 202);
 
-    template <typename Control>
-    Control* place(Control* control, const char* name, double points, QRect twips)
+    QPushButton* addButton(QWidget* frame, const char* name, const QString& caption,
+        const QRect& twips, const QColor& back)
     {
-        control->setObjectName(QLatin1String(name));
-        control->setFont(ui::songti(points));
-        ui::setTextColour(control, Qt::black);
-        ui::placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
-        return control;
+        auto* button
+            = place(new QPushButton(caption, frame), QLatin1String(name), controlFont(), twips);
+        ui::setBackColour(button, back);
+        return button;
+    }
+
+    // The rounded ring behind a button of "练习内容", orange when it marks the source of the items.
+    ui::ShapeControl* addHighlight(QWidget* frame, const char* name, int top)
+    {
+        auto* shape = new ui::ShapeControl(ui::ShapeControl::Kind::RoundedRectangle, frame);
+        shape->setObjectName(QLatin1String(name));
+        ui::placeTwips(shape, 165, top, 1725, 555);
+        return shape;
+    }
+
+    void showHighlight(ui::ShapeControl* shape, const ui::Rgb& colour)
+    {
+        shape->setFillColour(colourOf(colour));
+        shape->setBorderColour(colourOf(colour));
     }
 
 } // namespace
 
-SettingsPanel::SettingsPanel(PracticeRun& run, QWidget* parent)
+SettingsPanel::SettingsPanel(
+    PracticeRun& run, PracticeItems& items, const ui::Environment& environment, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicSet"));
-    ui::setBackColour(this, QColor(149, 211, 141));
+    setPanelColour(this, colourOf(kFrameBack));
+    addKeyPositions(items);
+    addContent(items);
+    m_FraFile = new FileFrame(items, *environment.dialogs, environment.programFolder, this);
     addPracticeWay(run);
     addOperations(run);
+    addWordExe();
     showSettings(run.display());
+    showItems(items.display());
 }
 
-QGroupBox* SettingsPanel::addFrame(const char* name, const QString& caption, int left)
+void SettingsPanel::addKeyPositions(PracticeItems& items)
 {
-    auto* frame = new QGroupBox(caption, this);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFont(ui::songti(kFramePoints));
-    ui::setTextColour(frame, QColor(0, 0, 255));
-    ui::placeTwips(frame, left, 240, 2055, 2655);
-    return frame;
+    QGroupBox* frame
+        = addSettingsFrame(this, "Frame2", QStringLiteral("练习键位"), 1680, kFrameCaption);
+    auto* options = new QButtonGroup(frame);
+    const QString captions[]
+        = { QStringLiteral("全键盘"), QStringLiteral("左键盘"), QStringLiteral("右键盘") };
+    for (int i = 0; i < kKeyModes; ++i) {
+        m_OptKeyPos[i] = place(new QRadioButton(captions[i], frame), indexedName("OptKeyPos", i),
+            optionFont(), { 480, 480 + i * 720, 1335, 495 });
+        options->addButton(m_OptKeyPos[i], i);
+    }
+    connect(options, &QButtonGroup::idClicked, this, [this, &items](int id) {
+        items.clickOptKeyPos(id);
+        m_FraFile->pointAt(KeyMode(id), false);
+    });
+}
+
+void SettingsPanel::addContent(PracticeItems& items)
+{
+    QGroupBox* frame
+        = addSettingsFrame(this, "Frame4", QStringLiteral("练习内容"), 4560, kFrameCaption);
+    // Behind the buttons they ring.
+    m_Shape1 = addHighlight(frame, "Shape1", 390);
+    m_Shape2 = addHighlight(frame, "Shape2", 990);
+
+    auto* open = addButton(
+        frame, "cmdOpen", QStringLiteral("打开文本"), { 240, 480, 1575, 375 }, kMenuButton);
+    connect(open, &QPushButton::clicked, this, [this] {
+        m_FraFile->show();
+        m_FraFile->raise();
+    });
+    auto* random = addButton(
+        frame, "cmdRnd", QStringLiteral("随机选择"), { 240, 1080, 1575, 375 }, kMenuButton);
+    connect(random, &QPushButton::clicked, this, [&items] { items.clickRnd(); });
+
+    m_ChkReset = place(new QCheckBox(QStringLiteral("文本内容置乱"), frame),
+        QStringLiteral("ChkReset"), controlFont(), { 240, 1680, 1575, 255 });
+    connect(
+        m_ChkReset, &QCheckBox::clicked, this, [&items](bool ticked) { items.clickReset(ticked); });
+
+    auto* count = place(new QLabel(QStringLiteral("字数:"), frame), QStringLiteral("Label1"),
+        controlFont(), { 240, 2160, 525, 210 });
+    ui::setTextColour(count, QColor(192, 64, 0));
+
+    m_txtCharSum = place(
+        new QLineEdit(frame), QStringLiteral("txtCharSum"), controlFont(), { 840, 2080, 855, 325 });
+    m_txtCharSum->setAlignment(Qt::AlignCenter);
+    m_txtCharSum->setMaxLength(6);
+    connect(m_txtCharSum, &QLineEdit::textEdited, this,
+        [&items](const QString& text) { items.editCharSum(text); });
 }
 
 void SettingsPanel::addPracticeWay(PracticeRun& run)
 {
-    QGroupBox* frame = addFrame("Frame3", QStringLiteral("练习方式"), 7440);
+    QGroupBox* frame
+        = addSettingsFrame(this, "Frame3", QStringLiteral("练习方式"), 7440, kFrameCaption);
     auto* options = new QButtonGroup(frame);
     const QString captions[] = { QStringLiteral("自由练习"), QStringLiteral("定速练习") };
     for (int i = 0; i < 2; ++i) {
-        const QByteArray name = QByteArrayLiteral("OptSpeed(") + QByteArray::number(i) + ')';
-        m_OptSpeed[i] = place(new QRadioButton(captions[i], frame), name.constData(), kFramePoints,
-            { 480, i == 0 ? 480 : 960, 1335, 375 });
+        m_OptSpeed[i] = place(new QRadioButton(captions[i], frame), indexedName("OptSpeed", i),
+            optionFont(), { 480, 480 + i * 480, 1335, 375 });
         options->addButton(m_OptSpeed[i], i);
     }
-    QObject::connect(
-        options, &QButtonGroup::idClicked, this, [&run](int id) { run.clickOptSpeed(id); });
+    connect(options, &QButtonGroup::idClicked, this, [&run](int id) { run.clickOptSpeed(id); });
 
-    m_cmbSpeed = place(new QComboBox(frame), "cmbSpeed", kControlPoints, { 480, 1560, 1215, 330 });
+    m_cmbSpeed = place(
+        new QComboBox(frame), QStringLiteral("cmbSpeed"), controlFont(), { 480, 1560, 1215, 330 });
     m_cmbSpeed->addItems(PracticeRun::speedEntries());
-    QObject::connect(
+    connect(
         m_cmbSpeed, &QComboBox::activated, this, [&run](int index) { run.clickSpeedEntry(index); });
 
-    m_ChkCircal = place(new QCheckBox(QStringLiteral("循环练习"), frame), "ChkCircal", kFramePoints,
-        { 480, 2160, 1335, 255 });
+    m_ChkCircal = place(new QCheckBox(QStringLiteral("循环练习"), frame),
+        QStringLiteral("ChkCircal"), optionFont(), { 480, 2160, 1335, 255 });
     ui::setTextColour(m_ChkCircal, QColor(255, 0, 255));
-    QObject::connect(
+    connect(
         m_ChkCircal, &QCheckBox::clicked, this, [&run](bool ticked) { run.clickCircal(ticked); });
 }
 
 void SettingsPanel::addOperations(PracticeRun& run)
 {
-    QGroupBox* frame = addFrame("Frame5", QStringLiteral("操作项目"), 10320);
+    QGroupBox* frame
+        = addSettingsFrame(this, "Frame5", QStringLiteral("操作项目"), 10320, kFrameCaption);
 
-    auto* start = place(new QPushButton(QStringLiteral("练习"), frame), "cmdStart", kControlPoints,
-        { 240, 480, 735, 375 });
-    ui::setBackColour(start, QColor(255, 192, 192));
-    QObject::connect(start, &QPushButton::clicked, this, [&run] { run.clickStart(); });
+    auto* start = addButton(
+        frame, "cmdStart", QStringLiteral("练习"), { 240, 480, 735, 375 }, QColor(255, 192, 192));
+    connect(start, &QPushButton::clicked, this, [&run] { run.clickStart(); });
 
-    m_cmdShow = place(new QPushButton(QStringLiteral("演示"), frame), "cmdShow", kControlPoints,
-        { 1080, 480, 735, 375 });
-    ui::setBackColour(m_cmdShow, QColor(192, 192, 255));
-    QObject::connect(m_cmdShow, &QPushButton::clicked, this, [&run] { run.clickShow(); });
+    m_cmdShow = addButton(
+        frame, "cmdShow", QStringLiteral("演示"), { 1080, 480, 735, 375 }, QColor(192, 192, 255));
+    connect(m_cmdShow, &QPushButton::clicked, this, [&run] { run.clickShow(); });
 
-    m_ChkShowPos = place(new QCheckBox(QStringLiteral(" 显示键位"), frame), "ChkShowPos",
-        kControlPoints, { 360, 1560, 1335, 375 });
-    QObject::connect(
+    m_cmdShutMenu = addButton(
+        frame, "cmdShutMenu", QStringLiteral("关闭菜单"), { 240, 1080, 1575, 375 }, kMenuButton);
+    connect(m_cmdShutMenu, &QPushButton::clicked, this, [&run] { run.clickShutMenu(); });
+
+    m_ChkShowPos = place(new QCheckBox(QStringLiteral(" 显示键位"), frame),
+        QStringLiteral("ChkShowPos"), controlFont(), { 360, 1560, 1335, 375 });
+    connect(
         m_ChkShowPos, &QCheckBox::clicked, this, [&run](bool ticked) { run.clickShowPos(ticked); });
 
-    m_ChkVoice = place(new QCheckBox(QStringLiteral(" 声音提示"), frame), "ChkVoice",
-        kControlPoints, { 360, 2040, 1335, 375 });
-    QObject::connect(
-        m_ChkVoice, &QCheckBox::clicked, this, [&run](bool ticked) { run.clickVoice(ticked); });
+    m_ChkVoice = place(new QCheckBox(QStringLiteral(" 声音提示"), frame),
+        QStringLiteral("ChkVoice"), controlFont(), { 360, 2040, 1335, 375 });
+    connect(m_ChkVoice, &QCheckBox::clicked, this, [&run](bool ticked) { run.clickVoice(ticked); });
+}
+
+void SettingsPanel::addWordExe()
+{
+    // The circle lies behind the caption.
+    auto* circle = new ui::ShapeControl(ui::ShapeControl::Kind::Circle, this);
+    circle->setObjectName(QStringLiteral("Shape3"));
+    circle->setBorderColour(QColor(255, 0, 255));
+    circle->setFillColour(QColor(0, 128, 128));
+    ui::placeTwips(circle, 12960, 1200, 855, 855);
+
+    m_lblWordExe = new WordExeLabel(this);
+    ui::placeTwips(m_lblWordExe, 12960, 1320, 855, 855);
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)
@@ -117,6 +203,20 @@ void SettingsPanel::showSettings(const RunDisplay& display)
     m_ChkVoice->setChecked(display.ChkVoice);
     m_ChkCircal->setChecked(display.ChkCircal);
     m_ChkCircal->setEnabled(display.ChkCircalEnabled);
+}
+
+void SettingsPanel::showItems(const ItemsDisplay& display)
+{
+    for (int i = 0; i < kKeyModes; ++i) {
+        m_OptKeyPos[i]->setChecked(display.OptKeyPos == i);
+        ui::setTextColour(m_OptKeyPos[i], colourOf(display.OptKeyPosColour[i]));
+    }
+    showHighlight(m_Shape1, display.Shape1);
+    showHighlight(m_Shape2, display.Shape2);
+    m_ChkReset->setChecked(display.ChkReset);
+    // Setting the same text again would move the learner's cursor.
+    if (m_txtCharSum->text() != display.txtCharSum)
+        m_txtCharSum->setText(display.txtCharSum);
 }
 
 } // namespace keypractice

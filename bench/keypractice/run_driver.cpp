@@ -1,4 +1,6 @@
-// Runs the key practice window through whole practice runs, for measurements and screenshots.
+// Runs the key practice window through whole practice runs and into the states worth a look, for
+// measurements and screenshots. Message boxes are printed and answered OK, so that nothing waits
+// for a person; the program folder is the build's, with the shipped practice texts.
 //
 //   keypractice_run_driver minute      a one-minute demonstration at 360 items a minute (360
 //                                      items), offscreen unless QT_QPA_PLATFORM says otherwise;
@@ -6,13 +8,20 @@
 //   keypractice_run_driver hold-chord  on X11: both-hands practice with the keys marked, the
 //                                      first item's chord struck and W+E, J+K held down through
 //                                      XTest, for a screenshot; exits after 20 seconds.
+//   keypractice_run_driver settings    the settings panel as the window loads; 20 seconds.
+//   keypractice_run_driver file-frame  left-hand practice with the file frame open on the
+//                                      left-hand practice texts; 20 seconds.
+//   keypractice_run_driver file-run    the first left-hand practice text chosen from the list,
+//                                      " 显示键位" ticked and the run started; 20 seconds.
 #include "keypractice/frmkey.h"
 #include "ui/application.h"
+#include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QTimer>
 
 #include <cstdio>
@@ -20,6 +29,18 @@
 using namespace keypractice;
 
 namespace {
+
+// Prints each message box and answers it OK (Yes to a question); cancels the open dialog.
+class PrintingDialogs final : public ui::Dialogs {
+public:
+    ui::MessageAnswer message(const ui::MessageRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return request.buttons == ui::MessageButtons::YesNo ? ui::MessageAnswer::Yes
+                                                            : ui::MessageAnswer::Ok;
+    }
+    ui::OpenFileResult openFile(const QString&, const QString&) override { return {}; }
+};
 
 QStringList randomItems(int count, int length)
 {
@@ -34,13 +55,18 @@ QStringList randomItems(int count, int length)
     return items;
 }
 
+void click(frmKey& window, const char* name)
+{
+    window.findChild<QAbstractButton*>(QLatin1String(name))->click();
+}
+
 int minuteAtFullSpeed(QApplication& app, frmKey& window)
 {
-    window.findChild<QAbstractButton*>(QStringLiteral("OptSpeed(1)"))->click();
+    click(window, "OptSpeed(1)");
     window.findChild<QComboBox*>(QStringLiteral("cmbSpeed"))->activated(17);
     PracticeRun& run = window.practiceRun();
     run.setPracticeItems(KeyMode::BothHands, randomItems(360, 2));
-    window.findChild<QAbstractButton*>(QStringLiteral("cmdShow"))->click();
+    click(window, "cmdShow");
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, [&] {
         if (!run.running()) {
@@ -57,8 +83,8 @@ int holdChord(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
     window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
-    window.findChild<QAbstractButton*>(QStringLiteral("ChkShowPos"))->click();
-    window.findChild<QAbstractButton*>(QStringLiteral("cmdStart"))->click();
+    click(window, "ChkShowPos");
+    click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
         if (!XTestKeyboard::available()) {
             std::fprintf(stderr, "hold-chord needs X11 with XTest\n");
@@ -81,21 +107,58 @@ int holdChord(QApplication& app, frmKey& window)
     return QApplication::exec();
 }
 
+// Left-hand practice with the file frame open; with `run`, the first file clicked and a run with
+// the keys marked started.
+int fileFrame(QApplication& app, frmKey& window, bool run)
+{
+    click(window, "OptKeyPos(1)");
+    click(window, "cmdOpen");
+    if (run) {
+        auto* list = window.findChild<ui::FileListBox*>(QStringLiteral("mFile"));
+        if (list->count() == 0) {
+            std::fprintf(stderr, "no practice texts in %s\n", qPrintable(list->folder()));
+            return 1;
+        }
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        std::printf(
+            "%s: %d items\n", qPrintable(list->item(0)->text()), window.practiceRun().itemCount());
+        click(window, "ChkShowPos");
+        click(window, "cmdStart");
+    }
+    QTimer::singleShot(20000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "minute" && mode != "hold-chord") {
-        std::fprintf(stderr, "usage: keypractice_run_driver minute|hold-chord\n");
+    const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run" };
+    if (!modes.contains(mode)) {
+        std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
     }
     if (mode == "minute" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
-    frmKey window(ui::Environment::system());
+    PrintingDialogs dialogs;
+    ui::Environment environment = ui::Environment::system();
+    environment.dialogs = &dialogs;
+    environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
+    frmKey window(environment);
+    QObject::connect(&window, &frmKey::programEndRequested, &app, &QApplication::quit);
     window.show();
     window.centreOnScreen();
-    return mode == "minute" ? minuteAtFullSpeed(app, window) : holdChord(app, window);
+    if (mode == "minute")
+        return minuteAtFullSpeed(app, window);
+    if (mode == "hold-chord")
+        return holdChord(app, window);
+    if (mode == "settings") {
+        QTimer::singleShot(20000, &app, &QApplication::quit);
+        return QApplication::exec();
+    }
+    return fileFrame(app, window, mode == "file-run");
 }

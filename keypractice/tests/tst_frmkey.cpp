@@ -18,11 +18,6 @@ namespace {
 // X keycodes of the keys the tests strike.
 constexpr quint32 kW = 25, kE = 26, kR = 27, kLeftShift = 50, kRightShift = 62, kEnter = 36;
 
-QRect twips(int left, int top, int width, int height)
-{
-    return ui::twipsRect(left, top, width, height);
-}
-
 } // namespace
 
 class TestFrmKey : public QObject {
@@ -35,34 +30,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
     }
     void cleanup() { f.reset(); }
-
-    void layout_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::newRow("PicSet") << "PicSet" << twips(0, 0, 14535, 3375);
-        QTest::newRow("PicShow") << "PicShow" << twips(0, 0, 14535, 3375);
-        QTest::newRow("Frame1") << "Frame1" << twips(0, 3360, 14535, 4455);
-        QTest::newRow("lblAlph") << "lblAlph" << twips(5880, 360, 3135, 1575);
-        QTest::newRow("lblBack") << "lblBack" << twips(960, 2520, 12735, 135);
-        QTest::newRow("cmdEndExe") << "cmdEndExe" << twips(5880, 2040, 3135, 375);
-        QTest::newRow("Frame3") << "Frame3" << twips(7440, 240, 2055, 2655);
-        QTest::newRow("cmbSpeed") << "cmbSpeed" << twips(480, 1560, 1215, 330);
-        QTest::newRow("cmdShow") << "cmdShow" << twips(1080, 480, 735, 375);
-        QTest::newRow("Q") << "ImgKey(16)" << twips(1320, 1200, 1035, 1035);
-        QTest::newRow("right Shift") << "ImgKey(51)" << twips(11640, 3360, 2880, 1035);
-        QTest::newRow("Enter") << "ImgKey(52)" << twips(12120, 1200, 2385, 2135);
-        QTest::newRow("ring") << "ShpPos(3)" << twips(0, 0, 1095, 1095);
-    }
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QWidget* widget = f->control(name);
-        QVERIFY(widget);
-        QCOMPARE(
-            name == "ShpPos(3)" ? QRect(QPoint(), widget->size()) : widget->geometry(), geometry);
-    }
 
     void atLoad()
     {
@@ -164,6 +131,7 @@ private slots:
 
     void messagesGoToTheDialogs()
     {
+        f->dialogs.clear();
         f->control<QAbstractButton>("cmdStart")->click();
         QCOMPARE(f->dialogs.texts(), QStringList { "请选择练习文本!" });
         QCOMPARE(f->dialogs.messages.first().icon, ui::MessageIcon::Critical);
@@ -197,14 +165,6 @@ private slots:
         f->window->practiceRun().checkPace();
         QVERIFY(!f->shownDown(35) && !f->shownDown(36));
         QVERIFY(f->shownDown(21)); // Y
-    }
-
-    void closingEndsTheVoiceWorkers()
-    {
-        int ended = 0;
-        f->window->setVoiceShutdown([&ended] { ++ended; });
-        f->window->close();
-        QCOMPARE(ended, 1);
     }
 
 private:

@@ -68,7 +68,10 @@ private slots:
             QVERIFY(recorder.frames(voiceFile(QLatin1Char('a'))) < voiceFrames(QLatin1Char('a')));
             QVERIFY(recorder.frames(voiceFile(QLatin1Char('b'))) < voiceFrames(QLatin1Char('b')));
 
-            window.close();
+            // Closing during a timed run asks first; the program's end is this test's to ignore.
+            m_dialogs.answerNext(ui::MessageAnswer::Yes);
+            QObject::connect(&window, &frmKey::programEndRequested, &window, [] {});
+            QVERIFY(window.close());
             QCOMPARE(voice::ThreadRegistry::instance().runningCount(), 0);
         }
         // Cut short by the close, not played to their end.

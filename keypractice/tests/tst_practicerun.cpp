@@ -510,6 +510,13 @@ private slots:
         QVERIFY(!f->run.circular());
         QVERIFY(!f->run.display().ChkCircalEnabled);
         QVERIFY(f->run.display().ChkCircal); // the tick stays, the option is off
+        // Enabled again, the box says what it shows.
+        f->run.setCircularAvailable(true);
+        QVERIFY(f->run.circular());
+        f->run.clickCircal(false);
+        f->run.setCircularAvailable(false);
+        f->run.setCircularAvailable(true);
+        QVERIFY(!f->run.circular());
     }
 
     void rightStrokesAreSpoken_data()

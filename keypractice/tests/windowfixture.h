@@ -8,23 +8,35 @@
 #include "ui/testing/scripteddialogs.h"
 #include "ui/testing/scriptedtime.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QWidget>
 
 #include <memory>
 
-// A key practice window on scripted dialogs and a clock the test moves.
+// A program folder with a practice folder for each hand.
+inline const QString kTestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/program");
+
+// A key practice window on scripted dialogs and a clock the test moves. The window's ends are
+// watched, so that closing it never ends the test program.
 struct WindowFixture {
-    WindowFixture()
+    explicit WindowFixture(const QString& programFolder = kTestProgramFolder)
     {
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { &dialogs, &ticks, &random, QString() }, &speaker);
+            ui::Environment { &dialogs, &ticks, &random, programFolder }, &speaker);
+        window->setVoiceShutdown([this] { ++voiceShutdowns; });
+        programEnds
+            = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::programEndRequested);
+        articleRequests
+            = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::articleRequested);
     }
 
     template <typename Control = QWidget> Control* control(const QString& name) const
     {
         return window->findChild<Control*>(name);
     }
+    void click(const QString& name) const { control<QAbstractButton>(name)->click(); }
     keypractice::KeyboardFrame* keyboard() const
     {
         return control<keypractice::KeyboardFrame>(QStringLiteral("Frame1"));
@@ -43,4 +55,7 @@ struct WindowFixture {
     ui::testing::ScriptedRandom random;
     RecordingSpeaker speaker;
     std::unique_ptr<keypractice::frmKey> window;
+    int voiceShutdowns = 0;
+    std::unique_ptr<QSignalSpy> programEnds;
+    std::unique_ptr<QSignalSpy> articleRequests;
 };
