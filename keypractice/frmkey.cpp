@@ -90,13 +90,21 @@ void frmKey::clickWordExe()
 ui::Form::KeyRoute frmKey::keyDown(int virtualKey)
 {
     m_run.keyDown(virtualKey);
-    return KeyRoute::ToFocusedControl;
+    return routeAfterRun();
 }
 
 ui::Form::KeyRoute frmKey::keyUp(int virtualKey)
 {
     m_run.keyUp(virtualKey);
-    return KeyRoute::ToFocusedControl;
+    return routeAfterRun();
+}
+
+ui::Form::KeyRoute frmKey::routeAfterRun() const
+{
+    // On the run panel every key is practice: a chord with Enter or Space must not also press
+    // the button that has the focus ("结束/关闭" after a click). The settings panel's controls
+    // take their keys as usual.
+    return m_run.display().PicShow ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
 }
 
 void frmKey::closeEvent(QCloseEvent* event)

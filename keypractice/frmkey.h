@@ -46,6 +46,7 @@ signals:
 protected:
     KeyRoute keyDown(int virtualKey) override;
     KeyRoute keyUp(int virtualKey) override;
+    [[nodiscard]] KeyRoute routeAfterRun() const;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

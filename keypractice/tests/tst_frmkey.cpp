@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace keypractice;
@@ -127,6 +128,33 @@ private slots:
         QVERIFY(f->control("PicShow")->isVisible());
         f->control<QAbstractButton>("cmdEndExe")->click();
         QVERIFY(f->control("PicSet")->isVisible());
+    }
+
+    // Keys struck on the run panel are practice only: Enter or Space do not press the button that
+    // has the focus; on the settings panel the controls take their keys.
+    void runPanelKeepsKeysFromItsButton()
+    {
+        f->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+        f->control<QAbstractButton>("cmdStart")->click();
+        auto* endButton = f->control<QAbstractButton>("cmdEndExe");
+        endButton->setFocus();
+        QVERIFY(endButton->hasFocus());
+        for (auto [qtKey, keycode] :
+            { std::pair { Qt::Key_Space, 65u }, { Qt::Key_Return, 36u } }) {
+            sendKeyPress(f->window.get(), qtKey, keycode);
+            sendKeyRelease(f->window.get(), qtKey, keycode);
+        }
+        QVERIFY(f->control("PicShow")->isVisible());
+        QVERIFY(f->window->practiceRun().armed() || f->window->practiceRun().running());
+
+        endButton->click();
+        endButton->click();
+        QVERIFY(f->control("PicSet")->isVisible());
+        auto* count = f->control<QLineEdit>("txtCharSum");
+        count->setFocus();
+        count->selectAll();
+        sendKeyPress(f->window.get(), Qt::Key_7, 16);
+        QCOMPARE(count->text(), QStringLiteral("7"));
     }
 
     void messagesGoToTheDialogs()
