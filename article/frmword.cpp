@@ -86,6 +86,7 @@ void frmWord::addBoxes()
     m_FraOri = addFrame(this, "FraOri", QStringLiteral("原文"));
     ui::placeTwips(m_FraOri, 120, 120, 9015, 3855);
     m_rtbOri = addBox(m_FraOri, "rtbOri", QColor(201, 228, 202));
+    m_rtbOri->setTextInteractionFlags(Qt::NoTextInteraction);
     ui::placeTwips(m_rtbOri, 240, 240, 8415, 3375);
     m_rtbOri->installEventFilter(this);
 

@@ -10,6 +10,8 @@
 // that does not own it.
 inline QList<int> handKeys(QChar letter, int hand)
 {
+    if (letter == u',' || letter == u'.') // right-hand keys of their own in the article window
+        return { letter == u',' ? 188 : 190 };
     const keypractice::HandMap hands = keypractice::buildHandMap();
     const int own = letter.toUpper().unicode();
     if ((hands[own] == keypractice::kLeftHand) == (hand == keypractice::kLeftHand))
