@@ -149,6 +149,7 @@ private slots:
         QCOMPARE(listed(list), QStringList { "文学.txt" });
         QCOMPARE(f->box("rtbOri")->text(), article);
         QCOMPARE(f->window->articleRun().sourceText(), article);
+        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
     }
 
     // No "Englishfile" below the fixture's program folder.
