@@ -1,0 +1,52 @@
+#pragma once
+
+#include "article/wordview.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+// Stands in for the boxes of the article window: keeps the source text with the colour of every
+// character and the selection, the input box's text, and the messages asked for.
+class RecordingView final : public article::WordView {
+public:
+    void setSourceText(const QString& text) override
+    {
+        source = text;
+        colours.assign(std::size_t(text.size()), article::kBlack);
+        selStart = selLength = 0;
+    }
+    void selectSource(qsizetype start, qsizetype length) override
+    {
+        selStart = std::clamp<qsizetype>(start, 0, source.size());
+        selLength = std::clamp<qsizetype>(length, 0, source.size() - selStart);
+    }
+    void colourSourceSelection(ui::Rgb colour) override
+    {
+        std::fill_n(colours.begin() + selStart, selLength, colour);
+    }
+    void collapseSourceSelection() override { selLength = 0; }
+    void setTypedText(const QString& text) override { typed = text; }
+    void focusInput() override { ++inputFocused; }
+    void displayChanged() override { ++displayChanges; }
+    void showCriticalMessage(const QString& text) override { messages << text; }
+
+    // The colours of the source text, one letter a character: k black, b blue, r red.
+    QString colourMap() const
+    {
+        QString map;
+        for (const ui::Rgb& colour : colours)
+            map += colour == article::kBlue ? u'b' : colour == article::kRed ? u'r' : u'k';
+        return map;
+    }
+
+    QString source;
+    std::vector<ui::Rgb> colours;
+    qsizetype selStart = 0;
+    qsizetype selLength = 0;
+    QString typed;
+    int inputFocused = 0;
+    int displayChanges = 0;
+    QStringList messages;
+};

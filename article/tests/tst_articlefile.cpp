@@ -1,0 +1,53 @@
+// Reading an article: its encodings, its line ends, and the lines it drops.
+#include "article/articlefile.h"
+
+#include <QTest>
+
+using namespace article;
+
+namespace {
+
+const QString data = QStringLiteral(CHORDLET_TEST_DATA);
+
+} // namespace
+
+class TestArticleFile : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("text");
+        const QString text = QStringLiteral("道可道，非常道。\r\n名可名，非常名。\r\n\r\n无名");
+        QTest::newRow("GBK, leading empty lines dropped, later ones kept") << "gbk.txt" << text;
+        QTest::newRow("UTF-8") << "utf8.txt" << text;
+        QTest::newRow("UTF-8 with its mark") << "utf8_mark.txt" << text;
+        QTest::newRow("CR alone ends a line, LF alone does not")
+            << "line_ends.txt" << QStringLiteral("a\r\nb\r\n\r\nc\nd");
+    }
+    void reads()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, text);
+        const ArticleText article = readArticle(data + u'/' + file);
+        QCOMPARE(article.error, QString());
+        QCOMPARE(article.text, text);
+    }
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("missing") << data + QStringLiteral("/missing.txt");
+        QTest::newRow("a folder") << data;
+    }
+    void failures()
+    {
+        QFETCH(QString, path);
+        const ArticleText article = readArticle(path);
+        QVERIFY(article.error.contains(path));
+        QCOMPARE(article.text, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestArticleFile)
+#include "tst_articlefile.moc"

@@ -1,0 +1,341 @@
+// The article window: what it shows when it opens, its layout, the code kinds with their tables
+// and folders, loading articles from the list and the open dialog, the font size, the mouse-over
+// colours, "关闭", and a run typed through its key events.
+#include "article/windowlayout.h"
+#include "codetables/codetable.h"
+#include "ui/controls.h"
+#include "ui/core/virtualkeys.h"
+#include "ui/filelistbox.h"
+#include "ui/twips.h"
+#include "windowfixture.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace article;
+
+namespace {
+
+QRect twips(const QRect& rect)
+{
+    return ui::twipsRect(rect.x(), rect.y(), rect.width(), rect.height());
+}
+
+QStringList listed(ui::FileListBox* list)
+{
+    QStringList names;
+    for (int i = 0; i < list->count(); ++i)
+        names << list->item(i)->text();
+    return names;
+}
+
+void moveMouseOver(QWidget* widget)
+{
+    const QPointF inside(widget->width() / 2.0, widget->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, inside, widget->mapToGlobal(inside), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+} // namespace
+
+class TestFrmWord : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>();
+        f->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+    }
+    void cleanup() { f.reset(); }
+
+    void atOpening()
+    {
+        const Qt::WindowFlags flags = f->window->windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::Tool); // not in the taskbar
+        QVERIFY(f->window->windowState() & Qt::WindowMaximized);
+        QVERIFY(f->control<QAbstractButton>("OptSelCode(0)")->isChecked());
+        QVERIFY(!f->control<QAbstractButton>("OptSelCode(1)")->isChecked());
+        QCOMPARE(listed(f->control<ui::FileListBox>("mFile")),
+            (QStringList { "中文.txt", "空行在前.txt" }));
+        QVERIFY(f->control<QCheckBox>("ChkInp")->isChecked());
+        QVERIFY(!f->control<QCheckBox>("ChkRemind")->isChecked());
+        QCOMPARE(f->control<QLabel>("lblSpeed")->text(), QStringLiteral("000"));
+        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
+        QCOMPARE(f->box("rtbOri")->text(), QString());
+        QCOMPARE(f->box("rtbInp")->text(), QString());
+        QCOMPARE(f->box("rtbOri")->fontSize(), 15.75);
+        QCOMPARE(f->table.kind, codetables::TableKind::Spell);
+        QCOMPARE(f->dialogs.texts(), QStringList());
+    }
+
+    void controlsInTheirContainers_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("ChkRemind") << "ChkRemind" << QRect(240, 240, 855, 255);
+        QTest::newRow("lblRemind") << "lblRemind" << QRect(1200, 240, 2370, 375);
+        QTest::newRow("lblInp") << "lblInp" << QRect(5040, 240, 1770, 375);
+        QTest::newRow("lblSpeed") << "lblSpeed" << QRect(8160, 240, 2175, 375);
+        QTest::newRow("OptSelCode(2)") << "OptSelCode(2)" << QRect(360, 1560, 1575, 495);
+        QTest::newRow("Shape1") << "Shape1" << QRect(240, 480, 1935, 1815);
+        QTest::newRow("lblStart") << "lblStart" << QRect(360, 2880, 1695, 420);
+        QTest::newRow("Shape3") << "Shape3" << QRect(360, 3480, 1695, 555);
+        QTest::newRow("HScroll1") << "HScroll1" << QRect(840, 4440, 1215, 255);
+        QTest::newRow("lblOpen") << "lblOpen" << QRect(360, 5280, 1695, 420);
+        QTest::newRow("mFile") << "mFile" << QRect(0, 240, 2175, 4020);
+    }
+    void controlsInTheirContainers()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QVERIFY(f->control(name));
+        QCOMPARE(f->control(name)->geometry(), twips(geometry));
+    }
+
+    // LayoutWindow at a window of 12,000 x 9,000 twips, and at one too small for its frames.
+    void layout_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        const QSize normal(12000, 9000);
+        QTest::newRow("FraOri") << normal << "FraOri" << QRect(0, 0, 9585, 3825);
+        QTest::newRow("FraShow") << normal << "FraShow" << QRect(0, 3825, 9585, 735);
+        QTest::newRow("fraInp") << normal << "fraInp" << QRect(0, 4560, 9585, 3825);
+        QTest::newRow("FraRight") << normal << "FraRight" << QRect(0, 8385, 9585, 615);
+        QTest::newRow("lblRight") << normal << "lblRight" << QRect(60, 150, 9465, 435);
+        QTest::newRow("FraOpe") << normal << "FraOpe" << QRect(9585, 0, 2415, 9000);
+        QTest::newRow("FraSelFile") << normal << "FraSelFile" << QRect(120, 4565, 2175, 4335);
+        QTest::newRow("rtbOri") << normal << "rtbOri" << QRect(60, 180, 9465, 3545);
+        QTest::newRow("rtbInp") << normal << "rtbInp" << QRect(60, 180, 9465, 3545);
+        const QSize small(1500, 1200);
+        QTest::newRow("small FraOri") << small << "FraOri" << QRect(0, 0, 0, 0);
+        QTest::newRow("small rtbInp") << small << "rtbInp" << QRect(60, 180, 0, 0);
+        QTest::newRow("small FraOpe") << small << "FraOpe" << QRect(0, 0, 2415, 1200);
+    }
+    void layout()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        f->window->setWindowState(Qt::WindowNoState);
+        f->window->resize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height()));
+        QTRY_COMPARE(f->window->size(),
+            QSize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height())));
+        QCOMPARE(f->control(name)->geometry(), twips(geometry));
+    }
+
+    void choosingFiveStrokeKeepsTheArticle()
+    {
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        const QString article = f->box("rtbOri")->text();
+        QVERIFY(!article.isEmpty());
+        f->control<QAbstractButton>("OptSelCode(1)")->click();
+        QCOMPARE(f->table.kind, codetables::TableKind::Five);
+        QCOMPARE(f->window->articleRun().codeKind(), CodeKind::FiveStroke);
+        // The fixture's table is small: the load's own warning, shown by the window.
+        QCOMPARE(f->dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
+        QCOMPARE(listed(list), QStringList { "文学.txt" });
+        QCOMPARE(f->box("rtbOri")->text(), article);
+        QCOMPARE(f->window->articleRun().sourceText(), article);
+        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+    }
+
+    // No "Englishfile" below the fixture's program folder.
+    void aMissingArticleFolder()
+    {
+        f->control<QAbstractButton>("OptSelCode(2)")->click();
+        QCOMPARE(f->table.kind, codetables::TableKind::English);
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错啦:")));
+        QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("Englishfile")));
+        QCOMPARE(f->dialogs.messages[0].icon, ui::MessageIcon::None);
+        QCOMPARE(f->control<ui::FileListBox>("mFile")->count(), 2);
+    }
+
+    void loadingFromTheList()
+    {
+        auto* list = f->control<ui::FileListBox>("mFile");
+        emit list->fileClicked(); // nothing selected
+        QCOMPARE(f->box("rtbOri")->text(), QString());
+        list->setCurrentRow(1);
+        emit list->fileClicked();
+        QCOMPARE(f->box("rtbOri")->text(), QStringLiteral("妈马"));
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        QCOMPARE(f->box("rtbOri")->text(), QStringLiteral("中文是一种文字。\r\n\r\n学习中文。"));
+        QCOMPARE(f->box("rtbInp")->text(), QString());
+        QCOMPARE(f->dialogs.texts(), QStringList());
+    }
+
+    void aListedFileThatCannotBeRead()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Spellfile")));
+        QFile file(folder.path() + QStringLiteral("/Spellfile/gone.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f->window = std::make_unique<frmWord>(
+            ui::Environment { &f->dialogs, &f->ticks, &f->random, folder.path() }, f->table);
+        QVERIFY(file.remove());
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        QCOMPARE(f->dialogs.messages.size(), 1);
+        QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错了:")));
+        QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("gone.txt")));
+    }
+
+    void openingThroughTheDialog()
+    {
+        QTemporaryDir folder;
+        const QString longFile = folder.filePath(QStringLiteral("long.txt"));
+        QFile file(longFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(2999, 'a') + "\r\nb"); // 3,002 characters with the line end
+        file.close();
+
+        f->dialogs.cancelNext();
+        f->control<QLabel>("lblOpen")->setFocus();
+        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(f->dialogs.opens.size(), 1);
+        QCOMPARE(f->dialogs.opens[0].filter, QStringLiteral("文本文件(*.TXT)|*.txt"));
+        QCOMPARE(f->box("rtbOri")->text(), QString());
+        QCOMPARE(f->dialogs.texts(), QStringList());
+
+        f->dialogs.chooseNext(longFile);
+        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(f->box("rtbOri")->text().size(), 3002);
+        QCOMPARE(f->dialogs.texts(), QStringList { "文章已超过3000字了,建议使用短一些的文件." });
+
+        // A file that cannot be read changes nothing and says nothing.
+        f->dialogs.clear();
+        f->dialogs.chooseNext(folder.filePath(QStringLiteral("missing.txt")));
+        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(f->box("rtbOri")->text().size(), 3002);
+        QCOMPARE(f->dialogs.texts(), QStringList());
+    }
+
+    void noOpeningDuringARun()
+    {
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(1);
+        emit list->fileClicked();
+        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
+        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("停止"));
+        QVERIFY(!list->isEnabled());
+        QVERIFY(!f->control("OptSelCode(0)")->isEnabled());
+        QVERIFY(!f->control("OptSelCode(1)")->isEnabled());
+        QVERIFY(f->control("OptSelCode(2)")->isEnabled());
+        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(f->dialogs.opens.size(), 0);
+        QCOMPARE(f->dialogs.texts(), QStringList { "请停止练习后再打开别的文章." });
+        QCOMPARE(f->dialogs.messages[0].icon, ui::MessageIcon::Critical);
+    }
+
+    void theFontSizeScrollBar()
+    {
+        auto* scroll = f->control<QScrollBar>("HScroll1");
+        QCOMPARE(scroll->minimum(), 4);
+        QCOMPARE(scroll->maximum(), 10);
+        QCOMPARE(scroll->value(), 4);
+        scroll->setValue(10);
+        QCOMPARE(f->box("rtbOri")->fontSize(), 40.0);
+        QCOMPARE(f->box("rtbInp")->fontSize(), 40.0);
+        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+    }
+
+    void theSourceBoxPassesTheFocusOn()
+    {
+        f->box("rtbOri")->setFocus();
+        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+    }
+
+    void mouseOverTheCommands()
+    {
+        const QColor cyan(0, 255, 255), red(255, 0, 0), green(0, 255, 0);
+        auto colour = [this](const char* name) { return ui::textColour(f->control(name)); };
+        moveMouseOver(f->control("lblStart")); // no article yet
+        QCOMPARE(colour("lblStart"), cyan);
+        moveMouseOver(f->control("lblExit"));
+        QCOMPARE(colour("lblExit"), red);
+        moveMouseOver(f->control("lblOpen"));
+        QCOMPARE(colour("lblOpen"), red);
+        moveMouseOver(f->control("FraOpe"));
+        QCOMPARE(colour("lblExit"), cyan);
+        QCOMPARE(colour("lblOpen"), green);
+
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(1);
+        emit list->fileClicked();
+        moveMouseOver(f->control("lblStart"));
+        QCOMPARE(colour("lblStart"), red);
+        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
+        moveMouseOver(f->control("lblOpen")); // during a run
+        QCOMPARE(colour("lblOpen"), green);
+    }
+
+    void closingReturnsToKeyPractice()
+    {
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(1);
+        emit list->fileClicked();
+        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
+        QSignalSpy requested(f->window.get(), &frmWord::keyPracticeRequested);
+        QTest::mouseClick(f->control("lblExit"), Qt::LeftButton);
+        QCOMPARE(requested.size(), 1);
+        QVERIFY(!f->window->isVisible());
+        QVERIFY(!f->window->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(f->dialogs.texts(), QStringList());
+    }
+
+    // Chords through the window's key events type the article to its end; Backspace and Esc
+    // reach the run while the input box has the focus.
+    void aRunThroughTheWindow()
+    {
+        auto* list = f->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(1);
+        emit list->fileClicked(); // 妈马
+        f->control<QCheckBox>("ChkRemind")->click();
+        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
+        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+        QCOMPARE(f->control<QLabel>("lblRemind")->text(), QStringLiteral("|ma|"));
+        QCOMPARE(f->sourceColours(), QStringLiteral("bk"));
+
+        f->type(QStringLiteral("mz"));
+        f->type(QStringLiteral("q"));
+        QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mzq"));
+        f->strike({ ui::vk::Backspace });
+        QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mz"));
+        f->strike({ ui::vk::Escape });
+        QCOMPARE(f->control<QLabel>("lblInp")->text(), QString());
+
+        f->ticks.advance(500);
+        f->type(QStringLiteral("ma"));
+        QCOMPARE(f->box("rtbInp")->text(), QStringLiteral("妈"));
+        QCOMPARE(f->sourceColours(), QStringLiteral("bb"));
+        f->ticks.advance(1000);
+        f->type(QStringLiteral("ma"));
+        QCOMPARE(f->box("rtbInp")->text(), QStringLiteral("妈马"));
+        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
+        QCOMPARE(f->control<QLabel>("lblSpeed")->text(), QStringLiteral("80"));
+        QVERIFY(list->isEnabled());
+    }
+
+private:
+    std::unique_ptr<WindowFixture> f;
+};
+
+QTEST_MAIN(TestFrmWord)
+#include "tst_frmword.moc"
