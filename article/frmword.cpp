@@ -61,8 +61,10 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     , m_run(table, *environment.ticks)
 {
     setWindowTitle(QStringLiteral("Zorfel速录模拟练习-文章练习"));
-    // Qt::Tool keeps the window out of the taskbar.
+    // Qt::Tool keeps the window out of the taskbar. Qt takes a tool window for a secondary one
+    // that never keeps a program running; this one is Chordlet's only window while it shows.
     setWindowFlags(Qt::Window | Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
     resize(ui::twipsToPixels(kDesignWidth), ui::twipsToPixels(kDesignHeight));
     setWindowState(Qt::WindowMaximized);
     ui::setBackColour(this, kFrameBack);

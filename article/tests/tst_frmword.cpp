@@ -288,6 +288,8 @@ private slots:
 
     void closingReturnsToKeyPractice()
     {
+        // While it shows, the window keeps the program running, as its only window.
+        QVERIFY(f->window->testAttribute(Qt::WA_QuitOnClose));
         auto* list = f->control<ui::FileListBox>("mFile");
         list->setCurrentRow(1);
         emit list->fileClicked();
