@@ -1,14 +1,8 @@
 #include "article/articlefile.h"
 
-#include "codetables/atomicfile.h"
 #include "codetables/codelines.h"
 #include "codetables/gbk.h"
-#include "ui/core/systemerror.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
+#include "codetables/wholefile.h"
 
 namespace article {
 
@@ -27,15 +21,10 @@ QString joinArticleLines(QStringView text)
 
 ArticleText readArticle(const QString& path)
 {
-    if (QFileInfo(path).isDir())
-        return { {}, ui::systemErrorText(EISDIR, path) };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return { {}, codetables::fileErrorText(file.errorString(), path) };
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { {}, codetables::fileErrorText(file.errorString(), path) };
-    return { joinArticleLines(codetables::decodeTextFile(bytes)), {} };
+    const codetables::FileBytes file = codetables::readWholeFile(path);
+    if (!file.ok())
+        return { {}, file.error };
+    return { joinArticleLines(codetables::decodeTextFile(file.bytes)), {} };
 }
 
 } // namespace article

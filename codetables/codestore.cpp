@@ -3,12 +3,6 @@
 #include "codetables/codefilepath.h"
 #include "codetables/gbk.h"
 #include "codetables/tablewriter.h"
-#include "ui/core/systemerror.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-#include <cerrno>
 
 namespace codetables {
 
@@ -36,21 +30,12 @@ namespace {
     std::optional<QByteArray> readCodeFile(
         const TableFile& kind, const QString& path, const Reporter& report)
     {
-        QFile file(path);
-        if (QFileInfo(path).isDir()) {
-            reportFailure(kind, ui::systemErrorText(EISDIR, path), report);
+        FileBytes file = readWholeFile(path);
+        if (!file.ok()) {
+            reportFailure(kind, file.error, report);
             return std::nullopt;
         }
-        if (!file.open(QIODevice::ReadOnly)) {
-            reportFailure(kind, fileErrorText(file.errorString(), path), report);
-            return std::nullopt;
-        }
-        QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError) {
-            reportFailure(kind, fileErrorText(file.errorString(), path), report);
-            return std::nullopt;
-        }
-        return bytes;
+        return std::move(file.bytes);
     }
 
     template <typename Fill>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codetables/atomicfile.h"
+#include "codetables/wholefile.h"
 #include "codetables/codetable.h"
 #include "codetables/tablereader.h"
 

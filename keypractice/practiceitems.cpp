@@ -1,11 +1,9 @@
 #include "keypractice/practiceitems.h"
 
-#include "codetables/atomicfile.h"
 #include "codetables/gbk.h"
+#include "codetables/wholefile.h"
 #include "keypractice/itemrules.h"
 #include "keypractice/practicerun.h"
-
-#include <QFile>
 
 namespace keypractice {
 
@@ -18,13 +16,10 @@ namespace {
 
     FileText readPracticeFile(const QString& path)
     {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return { {}, codetables::fileErrorText(file.errorString(), path) };
-        const QByteArray bytes = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return { {}, codetables::fileErrorText(file.errorString(), path) };
-        return { codetables::decodeTextFile(bytes), {} };
+        const codetables::FileBytes file = codetables::readWholeFile(path);
+        if (!file.ok())
+            return { {}, file.error };
+        return { codetables::decodeTextFile(file.bytes), {} };
     }
 
     // The lines of a text joined with nothing between them.

@@ -3,7 +3,7 @@
 // into lines) and the least any save must do (encode the text to GBK, write it through the same
 // atomic file). The counter "ratio" is the operation's time over its floor's.
 
-#include "codetables/atomicfile.h"
+#include "codetables/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
 #include "codetables/gbk.h"

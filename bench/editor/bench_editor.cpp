@@ -2,7 +2,7 @@
 // any save of the same table must do: encode its text to GBK and write it through the same atomic
 // file. Both are timed in every iteration; the counter "ratio" is the edit's time over the floor's.
 
-#include "codetables/atomicfile.h"
+#include "codetables/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
 #include "codetables/gbk.h"

@@ -3,7 +3,18 @@
 #include <QByteArray>
 #include <QString>
 
+// Files read whole and replaced whole: the code tables, and the practice texts and articles that
+// learners bring.
 namespace codetables {
+
+// The bytes of a whole file, or the system's description of why it could not be read.
+struct [[nodiscard]] FileBytes {
+    QByteArray bytes;
+    QString error;
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
+[[nodiscard]] FileBytes readWholeFile(const QString& path);
 
 // The outcome of a save: empty when it succeeded, else the system's description of the failure.
 struct [[nodiscard]] SaveResult {

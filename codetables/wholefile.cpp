@@ -1,8 +1,9 @@
-#include "codetables/atomicfile.h"
+#include "codetables/wholefile.h"
 
 #include "ui/core/systemerror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,6 +25,19 @@ namespace {
 QString fileErrorText(const QString& errorString, const QString& path)
 {
     return errorString + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+}
+
+FileBytes readWholeFile(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return { {}, ui::systemErrorText(EISDIR, path) };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return { {}, fileErrorText(file.errorString(), path) };
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return { {}, fileErrorText(file.errorString(), path) };
+    return { std::move(bytes), {} };
 }
 
 SaveResult replaceFile(const QString& path, QByteArrayView bytes)
