@@ -1,6 +1,6 @@
 #include "article/commandpanel.h"
 
-#include "article/commandlabel.h"
+#include "ui/commandlabel.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
 #include "ui/fonts.h"
@@ -14,8 +14,6 @@
 namespace article {
 
 namespace {
-
-    QColor colourOf(const ui::Rgb& rgb) { return { rgb.red, rgb.green, rgb.blue }; }
 
     ui::ShapeControl* addShape(QWidget* parent, const char* name, const QColor& fill, int left,
         int top, int width, int height)
@@ -70,10 +68,10 @@ CommandPanel::CommandPanel(QWidget* parent)
 
     m_lblStart = addCommand("Shape2", "lblStart", QStringLiteral("开始"), 2760);
     m_lblExit = addCommand("Shape3", "lblExit", QStringLiteral("关闭"), 3480);
-    connect(m_lblStart, &CommandLabel::clicked, this, &CommandPanel::startClicked);
-    connect(m_lblStart, &CommandLabel::mouseMoved, this, &CommandPanel::mouseOverStart);
-    connect(m_lblExit, &CommandLabel::clicked, this, &CommandPanel::exitClicked);
-    connect(m_lblExit, &CommandLabel::mouseMoved, this, &CommandPanel::mouseOverExit);
+    connect(m_lblStart, &ui::CommandLabel::clicked, this, &CommandPanel::startClicked);
+    connect(m_lblStart, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverStart);
+    connect(m_lblExit, &ui::CommandLabel::clicked, this, &CommandPanel::exitClicked);
+    connect(m_lblExit, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverExit);
 
     addCaption(this, "Label1", QStringLiteral("字号:"), 240, 4440);
     m_HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -87,8 +85,8 @@ CommandPanel::CommandPanel(QWidget* parent)
     connect(m_HScroll1, &QScrollBar::valueChanged, this, &CommandPanel::fontSizeChanged);
 
     m_lblOpen = addCommand("Shape4", "lblOpen", QStringLiteral("打开"), 5160);
-    connect(m_lblOpen, &CommandLabel::clicked, this, &CommandPanel::openClicked);
-    connect(m_lblOpen, &CommandLabel::mouseMoved, this, &CommandPanel::mouseOverOpen);
+    connect(m_lblOpen, &ui::CommandLabel::clicked, this, &CommandPanel::openClicked);
+    connect(m_lblOpen, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverOpen);
 
     m_FraSelFile = new QGroupBox(QStringLiteral("选择下列文章:"), this);
     m_FraSelFile->setObjectName(QStringLiteral("FraSelFile"));
@@ -107,11 +105,11 @@ CommandPanel::CommandPanel(QWidget* parent)
 }
 
 // A command: a label on a rounded shape of its own.
-CommandLabel* CommandPanel::addCommand(
+ui::CommandLabel* CommandPanel::addCommand(
     const char* shapeName, const char* name, const QString& caption, int top)
 {
     addShape(this, shapeName, kCommandFill, 360, top, 1695, 555);
-    auto* label = new CommandLabel(caption, this);
+    auto* label = new ui::CommandLabel(caption, this);
     label->setObjectName(QLatin1String(name));
     label->setFont(ui::songti(14.25));
     label->setAlignment(Qt::AlignCenter);
@@ -125,9 +123,9 @@ void CommandPanel::showDisplay(const WordDisplay& display)
     m_OptSelCode[1]->setEnabled(display.OptSelCodeEnabled);
     m_mFile->setEnabled(display.mFileEnabled);
     m_lblStart->setText(display.lblStart);
-    ui::setTextColour(m_lblStart, colourOf(display.lblStartColour));
-    ui::setTextColour(m_lblExit, colourOf(display.lblExitColour));
-    ui::setTextColour(m_lblOpen, colourOf(display.lblOpenColour));
+    ui::setTextColour(m_lblStart, ui::toColour(display.lblStartColour));
+    ui::setTextColour(m_lblExit, ui::toColour(display.lblExitColour));
+    ui::setTextColour(m_lblOpen, ui::toColour(display.lblOpenColour));
 }
 
 void CommandPanel::mouseMoveEvent(QMouseEvent* event)

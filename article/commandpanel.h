@@ -11,12 +11,11 @@ class QRadioButton;
 class QScrollBar;
 
 namespace ui {
+class CommandLabel;
 class FileListBox;
 }
 
 namespace article {
-
-class CommandLabel;
 
 // The command panel FraOpe of the article window: the code kinds, "开始"/"停止", "关闭", the font
 // size, "打开" and the list of articles.
@@ -45,13 +44,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    CommandLabel* addCommand(
+    ui::CommandLabel* addCommand(
         const char* shapeName, const char* name, const QString& caption, int top);
 
     std::array<QRadioButton*, kCodeKinds> m_OptSelCode {};
-    CommandLabel* m_lblStart = nullptr;
-    CommandLabel* m_lblExit = nullptr;
-    CommandLabel* m_lblOpen = nullptr;
+    ui::CommandLabel* m_lblStart = nullptr;
+    ui::CommandLabel* m_lblExit = nullptr;
+    ui::CommandLabel* m_lblOpen = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QGroupBox* m_FraSelFile = nullptr;
     ui::FileListBox* m_mFile = nullptr;

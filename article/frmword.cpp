@@ -261,7 +261,7 @@ void frmWord::selectSource(qsizetype start, qsizetype length)
 
 void frmWord::colourSourceSelection(ui::Rgb colour)
 {
-    m_rtbOri->setSelColour(QColor(colour.red, colour.green, colour.blue));
+    m_rtbOri->setSelColour(ui::toColour(colour));
 }
 
 void frmWord::collapseSourceSelection() { m_rtbOri->setSelLength(0); }

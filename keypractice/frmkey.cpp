@@ -10,7 +10,7 @@
 #include "keypractice/settingspanel.h"
 #include "keypractice/voice/modkeyvoice.h"
 #include "keypractice/voice/voicespeaker.h"
-#include "keypractice/wordexelabel.h"
+#include "ui/commandlabel.h"
 #include "ui/maker.h"
 #include "ui/twips.h"
 
@@ -61,7 +61,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     ui::placeTwips(m_Frame1, 0, 3360, 14535, 4455);
 
     connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
-    connect(m_PicSet->wordExeLabel(), &WordExeLabel::clicked, this, [this] { clickWordExe(); });
+    connect(m_PicSet->wordExeLabel(), &ui::CommandLabel::clicked, this, [this] { clickWordExe(); });
     m_run.setListener(this);
     m_items.setListener(this);
     m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);

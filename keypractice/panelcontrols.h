@@ -14,11 +14,6 @@ class QWidget;
 // named as the system names them, in a design font, placed in twips.
 namespace keypractice {
 
-[[nodiscard]] inline QColor colourOf(const ui::Rgb& rgb)
-{
-    return { rgb.red, rgb.green, rgb.blue };
-}
-
 // The background of a panel or frame: only what it shows of itself, so that the text boxes, lists
 // and plain buttons on it keep their usual colours.
 void setPanelColour(QWidget* panel, const QColor& colour);

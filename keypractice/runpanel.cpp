@@ -88,7 +88,7 @@ QLabel* RunPanel::addLabel(
 
 void RunPanel::showCaption(const RunDisplay& display)
 {
-    m_lblAlph->setCaption(display.lblAlph, colourOf(display.lblAlphColour));
+    m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

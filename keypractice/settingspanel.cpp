@@ -3,7 +3,7 @@
 #include "keypractice/fileframe.h"
 #include "keypractice/panelcontrols.h"
 #include "keypractice/practicerun.h"
-#include "keypractice/wordexelabel.h"
+#include "ui/commandlabel.h"
 #include "ui/controls.h"
 #include "ui/environment.h"
 #include "ui/fonts.h"
@@ -28,6 +28,8 @@ namespace {
 
     const QColor kFrameCaption(0, 0, 255);
     const QColor kMenuButton(201, 228, 202);
+    const QColor kWordExeColour(255, 255, 0);
+    const QColor kWordExeHoverColour(255, 0, 0);
 
     QPushButton* addButton(QWidget* frame, const char* name, const QString& caption,
         const QRect& twips, const QColor& back)
@@ -49,8 +51,8 @@ namespace {
 
     void showHighlight(ui::ShapeControl* shape, const ui::Rgb& colour)
     {
-        shape->setFillColour(colourOf(colour));
-        shape->setBorderColour(colourOf(colour));
+        shape->setFillColour(ui::toColour(colour));
+        shape->setBorderColour(ui::toColour(colour));
     }
 
 } // namespace
@@ -60,7 +62,7 @@ SettingsPanel::SettingsPanel(
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicSet"));
-    setPanelColour(this, colourOf(kFrameBack));
+    setPanelColour(this, ui::toColour(kFrameBack));
     addKeyPositions(items);
     addContent(items);
     m_FraFile = new FileFrame(items, *environment.dialogs, environment.programFolder, this);
@@ -186,15 +188,27 @@ void SettingsPanel::addWordExe()
     circle->setFillColour(QColor(0, 128, 128));
     ui::placeTwips(circle, 12960, 1200, 855, 855);
 
-    m_lblWordExe = new WordExeLabel(this);
+    // "文章练习": two lines of two characters inside the circle; red while the mouse is on it,
+    // yellow again when the mouse leaves it for the panel.
+    m_lblWordExe = new ui::CommandLabel(QStringLiteral("文章练习"), this);
+    m_lblWordExe->setObjectName(QStringLiteral("lblWordExe"));
+    m_lblWordExe->setFont(ui::songti(15));
+    m_lblWordExe->setWordWrap(true);
+    m_lblWordExe->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_lblWordExe->setCursor(Qt::PointingHandCursor);
+    ui::setTextColour(m_lblWordExe, kWordExeColour);
     ui::placeTwips(m_lblWordExe, 12960, 1320, 855, 855);
+    connect(m_lblWordExe, &ui::CommandLabel::mouseMoved, this,
+        [this] { ui::setTextColour(m_lblWordExe, kWordExeHoverColour); });
+    connect(m_lblWordExe, &ui::CommandLabel::mouseLeft, this,
+        [this] { ui::setTextColour(m_lblWordExe, kWordExeColour); });
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)
 {
     for (int i = 0; i < 2; ++i) {
         m_OptSpeed[i]->setChecked(display.OptSpeed == i);
-        ui::setTextColour(m_OptSpeed[i], colourOf(display.OptSpeedColour[i]));
+        ui::setTextColour(m_OptSpeed[i], ui::toColour(display.OptSpeedColour[i]));
     }
     m_cmbSpeed->setEnabled(display.cmbSpeedEnabled);
     m_cmbSpeed->setCurrentIndex(display.cmbSpeedIndex);
@@ -209,7 +223,7 @@ void SettingsPanel::showItems(const ItemsDisplay& display)
 {
     for (int i = 0; i < kKeyModes; ++i) {
         m_OptKeyPos[i]->setChecked(display.OptKeyPos == i);
-        ui::setTextColour(m_OptKeyPos[i], colourOf(display.OptKeyPosColour[i]));
+        ui::setTextColour(m_OptKeyPos[i], ui::toColour(display.OptKeyPosColour[i]));
     }
     showHighlight(m_Shape1, display.Shape1);
     showHighlight(m_Shape2, display.Shape2);

@@ -19,11 +19,14 @@ struct Environment;
 class ShapeControl;
 }
 
+namespace ui {
+class CommandLabel;
+}
+
 namespace keypractice {
 
 class FileFrame;
 class PracticeRun;
-class WordExeLabel;
 
 // PicSet: the settings panel. Left to right: the hands (Frame2 "练习键位"), the source of the items
 // (Frame4 "练习内容", covered by FraFile when a practice file is chosen), the way of practice
@@ -39,7 +42,7 @@ public:
 
     [[nodiscard]] FileFrame* fileFrame() const { return m_FraFile; }
     [[nodiscard]] QPushButton* shutMenuButton() const { return m_cmdShutMenu; }
-    [[nodiscard]] WordExeLabel* wordExeLabel() const { return m_lblWordExe; }
+    [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
 
 private:
     void addKeyPositions(PracticeItems& items);
@@ -62,7 +65,7 @@ private:
     QPushButton* m_cmdShutMenu = nullptr;
     QCheckBox* m_ChkShowPos = nullptr;
     QCheckBox* m_ChkVoice = nullptr;
-    WordExeLabel* m_lblWordExe = nullptr;
+    ui::CommandLabel* m_lblWordExe = nullptr;
 };
 
 } // namespace keypractice

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "ui/core/rgb.h"
+
 #include <QColor>
 
 class QFrame;
 class QWidget;
 
 namespace ui {
+
+[[nodiscard]] inline QColor toColour(const Rgb& rgb) { return { rgb.red, rgb.green, rgb.blue }; }
 
 // Colours of a control as a window designer sets them: the text, and an opaque background.
 void setTextColour(QWidget* control, const QColor& colour);

@@ -2,7 +2,6 @@
 // of a new window, the menu switch, the mouse over "文章练习", closing with its question, the
 // switch to the article window, and the key pictures after a resize.
 #include "codetables/modsetdata.h"
-#include "keypractice/wordexelabel.h"
 #include "ui/controls.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"

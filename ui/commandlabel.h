@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-namespace article {
+namespace ui {
 
-// A label that serves as a command: it reports clicks and the mouse moving over it, and keeps
-// those moves from the control beneath.
+// A label that serves as a command: it reports clicks, the mouse moving over it and the mouse
+// leaving it, and keeps those moves from the control beneath.
 class CommandLabel final : public QLabel {
     Q_OBJECT
 public:
@@ -14,14 +14,16 @@ public:
 signals:
     void clicked();
     void mouseMoved();
+    void mouseLeft();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     bool m_pressed = false;
 };
 
-} // namespace article
+} // namespace ui

@@ -1,8 +1,8 @@
-#include "article/commandlabel.h"
+#include "ui/commandlabel.h"
 
 #include <QMouseEvent>
 
-namespace article {
+namespace ui {
 
 CommandLabel::CommandLabel(const QString& caption, QWidget* parent)
     : QLabel(caption, parent)
@@ -32,4 +32,10 @@ void CommandLabel::mouseMoveEvent(QMouseEvent* event)
     emit mouseMoved();
 }
 
-} // namespace article
+void CommandLabel::leaveEvent(QEvent* event)
+{
+    QLabel::leaveEvent(event);
+    emit mouseLeft();
+}
+
+} // namespace ui
