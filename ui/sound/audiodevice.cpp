@@ -18,12 +18,12 @@ namespace {
 
 } // namespace
 
-AudioDevice::AudioDevice(const SDL_AudioSpec& spec)
+AudioDevice::AudioDevice(const SDL_AudioSpec& wanted)
 {
     if (!audioSystemReady())
         return;
     // No changes allowed: where the hardware differs, SDL converts behind the callback.
-    m_id = SDL_OpenAudioDevice(nullptr, 0, &spec, &m_spec, 0);
+    m_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &m_format, 0);
 }
 
 AudioDevice::~AudioDevice()

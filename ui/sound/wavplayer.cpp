@@ -28,7 +28,7 @@ namespace {
     public:
         explicit WavData(const QString& path)
         {
-            if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &m_spec, &m_samples, &m_length))
+            if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &m_format, &m_samples, &m_length))
                 m_samples = nullptr;
         }
         ~WavData() { SDL_FreeWAV(m_samples); }
@@ -36,12 +36,12 @@ namespace {
         WavData& operator=(const WavData&) = delete;
 
         [[nodiscard]] bool isLoaded() const { return m_samples != nullptr; }
-        [[nodiscard]] const SDL_AudioSpec& spec() const { return m_spec; }
+        [[nodiscard]] const SDL_AudioSpec& format() const { return m_format; }
         [[nodiscard]] const Uint8* samples() const { return m_samples; }
         [[nodiscard]] Uint32 length() const { return m_length; }
 
     private:
-        SDL_AudioSpec m_spec {};
+        SDL_AudioSpec m_format {};
         Uint8* m_samples = nullptr;
         Uint32 m_length = 0;
     };
@@ -104,7 +104,7 @@ PlayOutcome playWavFile(const QString& path, std::stop_token stop)
         return PlayOutcome::Stopped;
 
     Feed feed(path, wav, stop);
-    SDL_AudioSpec wanted = wav.spec();
+    SDL_AudioSpec wanted = wav.format();
     wanted.samples = bufferFrames(wanted.freq);
     wanted.callback = feedDevice;
     wanted.userdata = &feed;
@@ -113,8 +113,8 @@ PlayOutcome playWavFile(const QString& path, std::stop_token stop)
     if (!device.isOpen())
         return PlayOutcome::NoDevice;
     feed.frameBytes
-        = std::max(1, SDL_AUDIO_BITSIZE(device.spec().format) / 8 * device.spec().channels);
-    feed.silence = device.spec().silence;
+        = std::max(1, SDL_AUDIO_BITSIZE(device.format().format) / 8 * device.format().channels);
+    feed.silence = device.format().silence;
     device.start();
 
     std::unique_lock lock(feed.mutex);
