@@ -19,6 +19,9 @@ public:
     [[nodiscard]] static bool available();
     static void press(quint8 keycode);
     static void release(quint8 keycode);
+    // Releases the key once the X server's own clock has run on by the given time: the server
+    // keeps the key down (and repeats it) meanwhile, and the test needs no clock of its own.
+    static void releaseAfter(quint8 keycode, unsigned long serverMilliseconds);
 };
 
 } // namespace ui::testing

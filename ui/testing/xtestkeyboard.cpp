@@ -37,8 +37,13 @@ void XTestKeyboard::press(quint8 keycode)
 
 void XTestKeyboard::release(quint8 keycode)
 {
+    releaseAfter(keycode, CurrentTime);
+}
+
+void XTestKeyboard::releaseAfter(quint8 keycode, unsigned long serverMilliseconds)
+{
     Display* display = x11Display();
-    XTestFakeKeyEvent(display, keycode, False, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, False, serverMilliseconds);
     XFlush(display);
 }
 

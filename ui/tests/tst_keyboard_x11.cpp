@@ -68,15 +68,18 @@ private slots:
     void aHeldKeyRepeatsItsKeyDownAndIsReleasedOnce()
     {
         XTestKeyboard::press(38); // A
-        // Hold the key for a second of the server's time, so that its auto-repeat sets in.
-        QTest::qWait(1000);
-        XTestKeyboard::release(38);
-        QTRY_VERIFY(form->seen.endsWith(QStringLiteral("u65")));
-        QTest::qWait(100); // nothing may follow the release
-        const QStringList seen = form->seen;
+        // The server holds the key for a second of its own time, so that its auto-repeat sets in.
+        XTestKeyboard::releaseAfter(38, 1000);
+        // B goes after the release on the same connection: once its key-up is seen, anything
+        // the release could have caused has arrived too.
+        XTestKeyboard::press(56);
+        XTestKeyboard::release(56);
+        QTRY_VERIFY_WITH_TIMEOUT(form->seen.endsWith(QStringLiteral("u66")), 10000);
+        QStringList seen = form->seen;
+        QCOMPARE(seen.mid(seen.size() - 3), QStringList({ "u65", "d66", "u66" }));
+        seen.resize(seen.size() - 2);
         QVERIFY2(seen.count(QStringLiteral("d65")) >= 3, qPrintable(seen.join(' ')));
         QCOMPARE(seen.count(QStringLiteral("u65")), 1);
-        QCOMPARE(seen.last(), QStringLiteral("u65"));
         QCOMPARE(seen.count(), seen.count(QStringLiteral("d65")) + 1);
     }
 
