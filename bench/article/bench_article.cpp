@@ -57,26 +57,28 @@ void walkArticle(benchmark::State& state, CodeKind kind)
     const KindData& kindData = data(kind);
     const LiteralScans literal(kindData.table);
     const CodeIndex index(kindData.table);
-    // Each walk fills a list kept from the last, as a walk through a run keeps no list at all.
-    std::vector<Piece> literalPieces, indexPieces;
-    literalPieces.reserve(std::size_t(kindData.text.size()));
-    indexPieces.reserve(std::size_t(kindData.text.size()));
+    // The walks keep no list of pieces, as a run keeps none; checkSamePieces has compared them.
+    const std::size_t pieceCount = walkPieces(index, kind, kindData.text).size();
     using Clock = std::chrono::steady_clock;
     std::chrono::duration<double> literalTotal {}, indexTotal {};
     for (auto _ : state) {
         const auto start = Clock::now();
-        walkPieces(literal, kind, kindData.text, literalPieces);
-        benchmark::DoNotOptimize(literalPieces.data());
+        const quint64 literalFold = foldPieces(literal, kind, kindData.text);
+        benchmark::DoNotOptimize(literalFold);
         const auto between = Clock::now();
-        walkPieces(index, kind, kindData.text, indexPieces);
-        benchmark::DoNotOptimize(indexPieces.data());
+        const quint64 indexFold = foldPieces(index, kind, kindData.text);
+        benchmark::DoNotOptimize(indexFold);
         const auto end = Clock::now();
+        if (literalFold != indexFold) {
+            state.SkipWithError("the two walks came to different pieces");
+            return;
+        }
         literalTotal += between - start;
         indexTotal += end - between;
         state.SetIterationTime(std::chrono::duration<double>(end - between).count());
     }
     const double iterations = double(state.iterations());
-    state.counters["pieces"] = double(indexPieces.size());
+    state.counters["pieces"] = double(pieceCount);
     state.counters["literal_us"] = literalTotal.count() * 1e6 / iterations;
     state.counters["index_us"] = indexTotal.count() * 1e6 / iterations;
     state.counters["ratio"] = literalTotal.count() / indexTotal.count();

@@ -33,6 +33,21 @@ void walkPieces(const Lookup& lookup, article::CodeKind kind, QStringView source
     }
 }
 
+// Every piece of `source`, as a run walks them, keeping none: what the pieces come to is folded
+// into one number, so that no step of the walk can be left out.
+template <typename Lookup>
+[[nodiscard]] quint64 foldPieces(const Lookup& lookup, article::CodeKind kind, QStringView source)
+{
+    quint64 folded = 0;
+    qsizetype from = 0;
+    while (const auto piece = article::findPiece(lookup, kind, source, from)) {
+        folded = folded * 31 + quint64(piece->end()) * 7 + quint64(piece->entry)
+            + quint64(piece->secondEntry);
+        from = piece->end();
+    }
+    return folded;
+}
+
 template <typename Lookup>
 [[nodiscard]] std::vector<article::Piece> walkPieces(
     const Lookup& lookup, article::CodeKind kind, QStringView source)
