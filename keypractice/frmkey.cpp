@@ -84,7 +84,13 @@ void frmKey::clickWordExe()
     codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.programFolder,
         [this](const QString& text) { m_environment.dialogs->inform(text); });
     m_ToArticle = true;
-    close();
+    // The article window comes once this one has gone, so the two are never on screen together;
+    // closing this one for the switch must not end the program meanwhile.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (close())
+        emit articleRequested();
+    else
+        setAttribute(Qt::WA_QuitOnClose, true);
 }
 
 ui::Form::KeyRoute frmKey::keyDown(int virtualKey)
@@ -119,10 +125,7 @@ void frmKey::closeEvent(QCloseEvent* event)
     if (m_voiceShutdown)
         m_voiceShutdown();
     event->accept();
-    // Before this window hides: the article window, shown now, keeps the program running.
-    if (m_ToArticle)
-        emit articleRequested();
-    else
+    if (!m_ToArticle)
         endProgram();
 }
 

@@ -146,7 +146,11 @@ private slots:
         f = showWindow(programFolder);
         codetables::ModSetData::table() = {};
         f->dialogs.clear();
+        bool shownAtRequest = true;
+        connect(f->window.get(), &keypractice::frmKey::articleRequested, this,
+            [this, &shownAtRequest] { shownAtRequest = f->window->isVisible(); });
         QTest::mouseClick(f->control("lblWordExe"), Qt::LeftButton);
+        QVERIFY(!shownAtRequest);
 
         QCOMPARE(codetables::ModSetData::table().kind == codetables::TableKind::Spell, tableLoads);
         if (tableLoads) {
@@ -173,6 +177,7 @@ private slots:
         QVERIFY(f->window->isVisible());
         QVERIFY(f->window->practiceRun().running());
         QCOMPARE(f->articleRequests->count(), 0);
+        QVERIFY(f->window->testAttribute(Qt::WA_QuitOnClose));
 
         f->click("cmdEndExe");
         QVERIFY(f->window->close());
