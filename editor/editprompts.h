@@ -12,9 +12,9 @@ public:
 
     // Yes or No with the question icon; true for Yes.
     [[nodiscard]] virtual bool confirm(const QString& question) = 0;
-    // OK with the critical-error icon: input refused, or an edit that could not be saved.
+    // OK with the critical-error icon: input refused.
     virtual void showError(const QString& text) = 0;
-    // OK with no icon.
+    // OK with no icon: a notice, or an edit that could not be saved.
     virtual void showNotice(const QString& text) = 0;
 };
 

@@ -108,7 +108,9 @@ bool TableEditor::save(SelectedTable selected, const std::function<void()>& undo
     if (result.ok())
         return true;
     undo();
-    m_prompts.showError(saveFailed(result.error));
+    // The system's description after a fixed prefix, with no icon, like every error the system
+    // raises while a handler runs.
+    m_prompts.showNotice(saveFailed(result.error));
     return false;
 }
 

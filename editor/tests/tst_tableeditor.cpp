@@ -473,7 +473,7 @@ private slots:
 
         QCOMPARE(f.prompts.shown.size(), 2);
         const QString shown = f.prompts.shown.last();
-        QVERIFY2(shown.startsWith(error("保存失败,编码库未改动:")), qPrintable(shown));
+        QVERIFY2(shown.startsWith(notice("保存失败,编码库未改动:")), qPrintable(shown));
         QVERIFY2(shown.endsWith(QDir::toNativeSeparators(failedPath)), qPrintable(shown));
         QVERIFY(sameEntries(f.table, before));
         if (cause == Cause::NoFolder) {
