@@ -7,7 +7,7 @@ namespace article {
 
 QString speedText(qsizetype typedCount, quint32 elapsed)
 {
-    return ui::ratioText(60.0 * double(typedCount) / (double(elapsed) * 0.001));
+    return ui::singleRatioText(60.0 * double(typedCount) / (double(elapsed) * 0.001));
 }
 
 ArticleRun::ArticleRun(const codetables::CodeTable& table, const ui::TickCounter& ticks)

@@ -165,6 +165,7 @@ private slots:
         QTest::newRow("half to even, up") << 1 << 160000u << "0.38";
         QTest::newRow("none typed") << 0 << 1000u << "0";
         QTest::newRow("beyond 16 bits") << 40000 << 60000u << "40000";
+        QTest::newRow("single precision") << 17 << 7u << "145714.3";
     }
     void speedText()
     {
