@@ -55,11 +55,10 @@ void SpeakLetter(HandSide side, QChar letter, const QString& programFolder, ui::
 
 void endVoiceWorkers()
 {
-    // Both asked first, so that the two sounds stop side by side.
+    // Both asked first, so that the two sounds stop side by side; each worker's end
+    // (Class_Terminate) then waits for its own last thread once.
     LeftVoiceWorker().requestStop();
     RightVoiceWorker().requestStop();
-    LeftVoiceWorker().Class_Terminate();
-    RightVoiceWorker().Class_Terminate();
     g_leftWorker.reset();
     g_rightWorker.reset();
 }
