@@ -100,20 +100,31 @@ void BM_ThreadStart(benchmark::State& state)
     reportSpread(state, values);
 }
 
-// From speakLetter, as the key-up that judged a right stroke calls it, to the first sample handed
-// to the device; `first` runs once, as the process's first playback, which starts SDL's audio.
-void speakToFirstSample(benchmark::State& state, HandSide side)
+// A letter spoken on one side, as the key-up that judged a right stroke asks for it.
+struct Spoken {
+    HandSide side;
+    QChar letter;
+};
+
+// From speakLetter for each of `letters` until the last of their first samples is handed to the
+// device. The first run of the process is its first playback, which starts SDL's audio.
+void speakToFirstSamples(benchmark::State& state, std::initializer_list<Spoken> letters)
 {
     ui::testing::ScriptedDialogs dialogs;
     VoiceSpeaker speaker(kProgramFolder, dialogs);
     FirstSamples firstSamples;
-    const QString path = voiceFilePath(kProgramFolder, QLatin1Char('a'));
+    QStringList paths;
+    for (const Spoken& letter : letters)
+        paths << voiceFilePath(kProgramFolder, letter.letter);
     std::vector<double> values;
     for (auto _ : state) {
         firstSamples.clear();
         const auto spoken = Clock::now();
-        speaker.speakLetter(side, QLatin1Char('a'));
-        const auto handed = firstSamples.waitFor(path);
+        for (const Spoken& letter : letters)
+            speaker.speakLetter(letter.side, letter.letter);
+        Clock::time_point handed = spoken;
+        for (const QString& path : paths)
+            handed = std::max(handed, firstSamples.waitFor(path));
         state.SetIterationTime(seconds(handed - spoken));
         values.push_back(seconds(handed - spoken));
         state.PauseTiming();
@@ -125,36 +136,18 @@ void speakToFirstSample(benchmark::State& state, HandSide side)
 
 void BM_FirstPlaybackOfTheProcess(benchmark::State& state)
 {
-    speakToFirstSample(state, HandSide::Left);
+    speakToFirstSamples(state, { { HandSide::Left, u'a' } });
 }
 
 void BM_SpeakLetterToFirstSample(benchmark::State& state)
 {
-    speakToFirstSample(state, HandSide::Left);
+    speakToFirstSamples(state, { { HandSide::Left, u'a' } });
 }
 
-// A two-hand stroke: both letters requested, until the second side's first sample.
+// A two-hand stroke: both letters requested, until the later side's first sample.
 void BM_TwoHandStrokeToFirstSamples(benchmark::State& state)
 {
-    ui::testing::ScriptedDialogs dialogs;
-    VoiceSpeaker speaker(kProgramFolder, dialogs);
-    FirstSamples firstSamples;
-    const QString left = voiceFilePath(kProgramFolder, QLatin1Char('a'));
-    const QString right = voiceFilePath(kProgramFolder, QLatin1Char('b'));
-    std::vector<double> values;
-    for (auto _ : state) {
-        firstSamples.clear();
-        const auto spoken = Clock::now();
-        speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
-        speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
-        const auto handed = std::max(firstSamples.waitFor(left), firstSamples.waitFor(right));
-        state.SetIterationTime(seconds(handed - spoken));
-        values.push_back(seconds(handed - spoken));
-        state.PauseTiming();
-        stopAll();
-        state.ResumeTiming();
-    }
-    reportSpread(state, values);
+    speakToFirstSamples(state, { { HandSide::Left, u'a' }, { HandSide::Right, u'b' } });
 }
 
 // The closing window's wait: both sides playing, endVoiceWorkers until it returns.
