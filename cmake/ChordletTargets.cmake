@@ -1,17 +1,34 @@
 # Target helpers that keep the layering of the project:
-#   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header;
+#   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header, nor a header
+#   of the window-system layer ui/ or of a window library (a feature's window/ folder);
 #   window libraries, ui and the programs are the only users of Qt6::Widgets.
 
 set(CHORDLET_LOGIC_GUARD_DIR ${CMAKE_CURRENT_LIST_DIR}/logic-guard)
+get_filename_component(CHORDLET_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+set(CHORDLET_WINDOW_GUARD_DIR ${CMAKE_BINARY_DIR}/window-guard)
 set_property(GLOBAL PROPERTY CHORDLET_LOGIC_TARGETS "")
+
+# For every header of ui/ and of the window/ folders, a header of the same path that stops the
+# build. Logic libraries search these first, so an include of a window header from logic, however
+# indirect, fails with a message naming it.
+function(_chordlet_write_window_guards)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CHORDLET_SOURCE_ROOT}
+    ${CHORDLET_SOURCE_ROOT}/ui/*.h ${CHORDLET_SOURCE_ROOT}/*/window/*.h)
+  foreach(header IN LISTS headers)
+    file(CONFIGURE OUTPUT ${CHORDLET_WINDOW_GUARD_DIR}/${header} CONTENT
+      "#error \"Logic libraries must not include window headers: ${header} (use platform/)\"\n")
+  endforeach()
+endfunction()
+_chordlet_write_window_guards()
 
 # chordlet_logic_library(<name> SOURCES ... [LINKS ...])
 function(chordlet_logic_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  # Shadow headers that stop the build at the first Gui or Widgets include.
-  target_include_directories(${name} BEFORE PRIVATE ${CHORDLET_LOGIC_GUARD_DIR})
+  target_include_directories(${name} PUBLIC ${CHORDLET_SOURCE_ROOT})
+  # Shadow headers that stop the build at the first Gui, Widgets or window header.
+  target_include_directories(${name} BEFORE PRIVATE ${CHORDLET_LOGIC_GUARD_DIR}
+                                                    ${CHORDLET_WINDOW_GUARD_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
   set_property(GLOBAL APPEND PROPERTY CHORDLET_LOGIC_TARGETS ${name})
 endfunction()
@@ -48,6 +65,29 @@ function(chordlet_test name)
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
+endfunction()
+
+# chordlet_voice_test(<name> ...): a test of the sound and its threads. It carries the label
+#   "voice" and belongs to the target voice_tests, so that ./test.sh --tsan can build and run just
+#   these under ThreadSanitizer.
+function(chordlet_voice_test name)
+  if(NOT TARGET voice_tests)
+    add_custom_target(voice_tests)
+  endif()
+  chordlet_test(${name} ${ARGN})
+  set_property(TEST ${name} APPEND PROPERTY LABELS voice)
+  add_dependencies(voice_tests ${name})
+endfunction()
+
+# chordlet_driver(<name> SOURCES ... [LINKS ...]): a program that puts a window in a state to
+#   measure or look at, run by a developer; it finds the data in the program folder of the build.
+function(chordlet_driver name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
+  target_compile_definitions(${name} PRIVATE CHORDLET_PROGRAM_DIR="${CHORDLET_PROGRAM_DIR}")
+  add_dependencies(${name} program_data)
 endfunction()
 
 # chordlet_benchmark(<name> SOURCES ... [LINKS ...])

@@ -1,12 +1,12 @@
 #include "codetables/codefilepath.h"
 
-#include "ui/core/programfolder.h"
+#include "platform/programfolder.h"
 
 namespace codetables {
 
 QString CodeFilePath(const QString& programFolder, QStringView fileName)
 {
-    return ui::resolveBelow(programFolder, QStringLiteral("code/") + fileName.toString());
+    return platform::resolveBelow(programFolder, QStringLiteral("code/") + fileName.toString());
 }
 
 } // namespace codetables

@@ -1,7 +1,7 @@
 #include "codetables/codestore.h"
 
 #include "codetables/codefilepath.h"
-#include "codetables/gbk.h"
+#include "platform/gbk.h"
 #include "codetables/tablewriter.h"
 
 namespace codetables {
@@ -30,7 +30,7 @@ namespace {
     std::optional<QByteArray> readCodeFile(
         const TableFile& kind, const QString& path, const Reporter& report)
     {
-        FileBytes file = readWholeFile(path);
+        platform::FileBytes file = platform::readWholeFile(path);
         if (!file.ok()) {
             reportFailure(kind, file.error, report);
             return std::nullopt;
@@ -46,26 +46,26 @@ namespace {
         const std::optional<QByteArray> bytes = readCodeFile(kind, path, report);
         if (!bytes)
             return;
-        const FillResult result = fill(decodeGbk(*bytes));
+        const FillResult result = fill(platform::decodeGbk(*bytes));
         if (!result.failure.isEmpty())
-            reportFailure(kind, fileErrorText(result.failure, path), report);
+            reportFailure(kind, platform::fileErrorText(result.failure, path), report);
         else if (result.entries < kind.warningSize)
             report(SmallTableWarning.toString());
     }
 
-    SaveResult save(
+    platform::SaveResult save(
         const CodeTable& table, TableKind kind, const QString& path, const TableText& text)
     {
         if ((table.kind != TableKind::None && table.kind != kind) || !table.complete)
-            return { fileErrorText(QStringLiteral("The table in memory is not the whole table of "
+            return { platform::fileErrorText(QStringLiteral("The table in memory is not the whole table of "
                                                   "this file; saving it would lose entries"),
                 path) };
         if (!text.problem.isEmpty())
-            return { fileErrorText(text.problem, path) };
+            return { platform::fileErrorText(text.problem, path) };
         const TableBytes bytes = encodeTableText(table, text);
         if (!bytes.problem.isEmpty())
-            return { fileErrorText(bytes.problem, path) };
-        return replaceFile(path, bytes.bytes);
+            return { platform::fileErrorText(bytes.problem, path) };
+        return platform::replaceFile(path, bytes.bytes);
     }
 
 } // namespace
@@ -85,13 +85,13 @@ void LoadFiveData(
 
 void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
 
-SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
+platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
 {
     return save(
         table, TableKind::Spell, CodeFilePath(programFolder, SpellFileName), spellTableText(table));
 }
 
-SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
+platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
 {
     return save(
         table, TableKind::Five, CodeFilePath(programFolder, FiveFileName), fiveTableText(table));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codetables/wholefile.h"
+#include "platform/wholefile.h"
 #include "codetables/codetable.h"
 #include "codetables/tablereader.h"
 
@@ -34,7 +34,7 @@ void LoadEnglishData(CodeTable& table);
 // The saves rewrite the code file from the table, replacing it whole or not at all, and report
 // nothing themselves. They refuse a table of the other kind, or one whose load failed halfway,
 // since writing it would lose the entries of the file that it lacks.
-SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder);
-SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder);
+platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder);
+platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder);
 
 } // namespace codetables

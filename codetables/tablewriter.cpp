@@ -1,6 +1,6 @@
 #include "codetables/tablewriter.h"
 
-#include "codetables/gbk.h"
+#include "platform/gbk.h"
 
 #include <array>
 #include <charconv>
@@ -90,7 +90,7 @@ namespace {
             const bool pair
                 = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
             const QStringView character = text.sliced(i, pair ? 2 : 1);
-            if (!canEncodeGbk(character)) {
+            if (!platform::canEncodeGbk(character)) {
                 const char32_t point = pair ? QChar::surrogateToUcs4(character[0], character[1])
                                             : character[0].unicode();
                 const QString shown
@@ -126,7 +126,7 @@ TableText fiveTableText(const CodeTable& table)
 TableBytes encodeTableText(const CodeTable& table, const TableText& text)
 {
     TableBytes result;
-    if (auto bytes = encodeGbk(text.text)) {
+    if (auto bytes = platform::encodeGbk(text.text)) {
         result.bytes = std::move(*bytes);
         return result;
     }

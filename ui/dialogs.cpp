@@ -7,21 +7,6 @@
 
 namespace ui {
 
-void Dialogs::inform(const QString& text, MessageIcon icon)
-{
-    message({ text, MessageButtons::Ok, icon, {} });
-}
-
-bool Dialogs::askYesNo(const QString& text)
-{
-    return message({ text, MessageButtons::YesNo, MessageIcon::Question, {} }) == MessageAnswer::Yes;
-}
-
-QString messageTitle(const MessageRequest& request)
-{
-    return request.title.isEmpty() ? QCoreApplication::applicationName() : request.title;
-}
-
 QString qtFileFilter(const QString& filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -38,23 +23,23 @@ QString qtFileFilter(const QString& filter)
 
 namespace {
 
-    QMessageBox::Icon qtIcon(MessageIcon icon)
+    QMessageBox::Icon qtIcon(platform::MessageIcon icon)
     {
         switch (icon) {
-        case MessageIcon::Critical: return QMessageBox::Critical;
-        case MessageIcon::Question: return QMessageBox::Question;
-        case MessageIcon::Warning: return QMessageBox::Warning;
-        case MessageIcon::None: break;
+        case platform::MessageIcon::Critical: return QMessageBox::Critical;
+        case platform::MessageIcon::Question: return QMessageBox::Question;
+        case platform::MessageIcon::Warning: return QMessageBox::Warning;
+        case platform::MessageIcon::None: break;
         }
         return QMessageBox::NoIcon;
     }
 
 } // namespace
 
-MessageAnswer ModalDialogs::message(const MessageRequest& request)
+platform::MessageAnswer ModalDialogs::message(const platform::MessageRequest& request)
 {
-    const bool yesNo = request.buttons == MessageButtons::YesNo;
-    QMessageBox box(qtIcon(request.icon), messageTitle(request), request.text,
+    const bool yesNo = request.buttons == platform::MessageButtons::YesNo;
+    QMessageBox box(qtIcon(request.icon), platform::messageTitle(request), request.text,
         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
     box.setWindowModality(Qt::ApplicationModal);
     if (yesNo) {
@@ -65,11 +50,11 @@ MessageAnswer ModalDialogs::message(const MessageRequest& request)
     }
     const int pressed = box.exec();
     if (!yesNo)
-        return MessageAnswer::Ok;
-    return pressed == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+        return platform::MessageAnswer::Ok;
+    return pressed == QMessageBox::Yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
 }
 
-OpenFileResult ModalDialogs::openFile(const QString& filter, const QString& startFolder)
+platform::OpenFileResult ModalDialogs::openFile(const QString& filter, const QString& startFolder)
 {
     const QString path = QFileDialog::getOpenFileName(
         QApplication::activeWindow(), QStringLiteral("打开"), startFolder, qtFileFilter(filter));

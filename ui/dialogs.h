@@ -1,52 +1,19 @@
 #pragma once
 
+#include "platform/dialogs.h"
+
 #include <QString>
 
 namespace ui {
 
-enum class MessageButtons { Ok, YesNo };
-enum class MessageIcon { None, Critical, Question, Warning };
-enum class MessageAnswer { Ok, Yes, No };
-
-struct MessageRequest {
-    QString text;
-    MessageButtons buttons = MessageButtons::Ok;
-    MessageIcon icon = MessageIcon::None;
-    QString title; // empty: the program's title
-};
-
-struct OpenFileResult {
-    bool cancelled = true;
-    QString path; // the chosen full file name
-};
-
-// The modal dialogs of the programs. Windows and reporters call them through this interface;
-// tests put a scripted responder in its place.
-class Dialogs {
-public:
-    virtual ~Dialogs() = default;
-
-    virtual MessageAnswer message(const MessageRequest& request) = 0;
-
-    // `filter` is "description|pattern", optionally repeated ("Text|*.txt|All|*.*").
-    virtual OpenFileResult openFile(const QString& filter, const QString& startFolder) = 0;
-
-    // Conveniences over message().
-    void inform(const QString& text, MessageIcon icon = MessageIcon::None);
-    [[nodiscard]] bool askYesNo(const QString& text);
-};
-
 // Real modal dialogs over the active window.
-class ModalDialogs final : public Dialogs {
+class ModalDialogs final : public platform::Dialogs {
 public:
-    MessageAnswer message(const MessageRequest& request) override;
-    OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
+    platform::MessageAnswer message(const platform::MessageRequest& request) override;
+    platform::OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
 };
 
 // "desc|*.txt|All|*.*" in the form Qt's file dialogs take: "desc (*.txt);;All (*.*)".
 [[nodiscard]] QString qtFileFilter(const QString& filter);
-
-// The title a message box shows: its own, else the program's.
-[[nodiscard]] QString messageTitle(const MessageRequest& request);
 
 } // namespace ui

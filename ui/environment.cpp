@@ -1,15 +1,15 @@
 #include "ui/environment.h"
 
-#include "ui/core/programfolder.h"
+#include "platform/programfolder.h"
 
 namespace ui {
 
 Environment Environment::system()
 {
     static ModalDialogs dialogs;
-    static SystemTickCounter ticks;
-    static TimeOfDayRandom random;
-    return { &dialogs, &ticks, &random, ui::programFolder() };
+    static platform::SystemTickCounter ticks;
+    static platform::TimeOfDayRandom random;
+    return { &dialogs, &ticks, &random, platform::programFolder() };
 }
 
 } // namespace ui

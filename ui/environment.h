@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/core/randomsource.h"
-#include "ui/core/tickcounter.h"
+#include "platform/randomsource.h"
+#include "platform/tickcounter.h"
 #include "ui/dialogs.h"
 
 #include <QString>
@@ -11,9 +11,9 @@ namespace ui {
 // What a window needs from outside itself: dialogs, the tick counter, the random source and the
 // program folder. Programs pass the real ones; tests pass scripted ones.
 struct Environment {
-    Dialogs* dialogs = nullptr;
-    const TickCounter* ticks = nullptr;
-    RandomSource* random = nullptr;
+    platform::Dialogs* dialogs = nullptr;
+    const platform::TickCounter* ticks = nullptr;
+    platform::RandomSource* random = nullptr;
     QString programFolder;
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source

@@ -1,6 +1,6 @@
 #include "ui/filelistbox.h"
 
-#include "ui/core/systemerror.h"
+#include "platform/systemerror.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,12 +19,12 @@ std::optional<QString> FileListBox::list(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return systemErrorText(ENOENT, path);
+        return platform::systemErrorText(ENOENT, path);
     if (!info.isDir())
-        return systemErrorText(ENOTDIR, path);
+        return platform::systemErrorText(ENOTDIR, path);
     QDir dir(path);
     if (!info.isReadable() || !info.isExecutable())
-        return systemErrorText(EACCES, path);
+        return platform::systemErrorText(EACCES, path);
     const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     clear();
     addItems(names);

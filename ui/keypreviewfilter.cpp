@@ -1,6 +1,6 @@
 #include "ui/keypreviewfilter.h"
 
-#include "ui/core/virtualkeys.h"
+#include "platform/virtualkeys.h"
 #include "ui/form.h"
 
 #include <QApplication>
@@ -28,11 +28,11 @@ int virtualKeyOf(const QKeyEvent& key)
         return static_cast<int>(key.nativeVirtualKey() & 0xFF);
 #else
     if (key.nativeScanCode() != 0) {
-        if (const int code = vk::fromX11Keycode(key.nativeScanCode()))
+        if (const int code = platform::vk::fromX11Keycode(key.nativeScanCode()))
             return code;
     }
 #endif
-    return vk::fromQtKey(key.key());
+    return platform::vk::fromQtKey(key.key());
 }
 
 QList<Form*>& KeyPreviewFilter::forms()
@@ -76,7 +76,7 @@ bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
     if (!press && key.isAutoRepeat())
         return true;
     const int code = virtualKeyOf(key);
-    if (code == vk::None)
+    if (code == platform::vk::None)
         return false;
     const Form::KeyRoute route = press ? form.keyDown(code) : form.keyUp(code);
     return route == Form::KeyRoute::Consumed;

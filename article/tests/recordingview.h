@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/wordview.h"
+#include "article/logic/wordview.h"
 
 #include <QStringList>
 
@@ -22,7 +22,7 @@ public:
         selStart = std::clamp<qsizetype>(start, 0, source.size());
         selLength = std::clamp<qsizetype>(length, 0, source.size() - selStart);
     }
-    void colourSourceSelection(ui::Rgb colour) override
+    void colourSourceSelection(platform::Rgb colour) override
     {
         std::fill_n(colours.begin() + selStart, selLength, colour);
     }
@@ -36,13 +36,13 @@ public:
     QString colourMap() const
     {
         QString map;
-        for (const ui::Rgb& colour : colours)
+        for (const platform::Rgb& colour : colours)
             map += colour == article::kBlue ? u'b' : colour == article::kRed ? u'r' : u'k';
         return map;
     }
 
     QString source;
-    std::vector<ui::Rgb> colours;
+    std::vector<platform::Rgb> colours;
     qsizetype selStart = 0;
     qsizetype selLength = 0;
     QString typed;

@@ -1,5 +1,5 @@
 // Reading an article: its encodings, its line ends, and the lines it drops.
-#include "article/articlefile.h"
+#include "article/logic/articlefile.h"
 
 #include <QTest>
 

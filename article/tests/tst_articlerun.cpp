@@ -1,17 +1,17 @@
 // The article run: chords into input codes, advancing through the pieces, the colours and texts
 // of the two boxes, the end of the source text and the speed.
-#include "article/articlerun.h"
-#include "chordstrokes.h"
+#include "article/logic/articlerun.h"
+#include "article/testing/chordstrokes.h"
 #include "recordingview.h"
 #include "tables.h"
-#include "ui/core/virtualkeys.h"
-#include "ui/testing/scriptedtime.h"
+#include "platform/virtualkeys.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QTest>
 
 using namespace article;
 using codetables::CodeTable;
-namespace vk = ui::vk;
+namespace vk = platform::vk;
 
 namespace {
 
@@ -50,7 +50,7 @@ struct Fixture {
     QString lblInp() const { return run.display().lblInp; }
 
     CodeTable table;
-    ui::testing::ManualTickCounter ticks { 1000 };
+    platform::testing::ManualTickCounter ticks { 1000 };
     RecordingView view;
     ArticleRun run;
 };

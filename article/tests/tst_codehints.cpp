@@ -1,6 +1,6 @@
 // Target pieces and their hints in the three code kinds, and the test whether an input code types
 // a piece.
-#include "article/codehints.h"
+#include "article/logic/codehints.h"
 #include "tables.h"
 
 #include <QTest>

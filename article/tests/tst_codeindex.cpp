@@ -1,8 +1,8 @@
 // The lookups of the code hints: FindCode over the whole table, FindFiveCode inside the block
 // that the text's AnsiSum selects, and both following the table when it is reloaded.
-#include "article/articlefile.h"
-#include "article/codehints.h"
-#include "article/codekind.h"
+#include "article/logic/articlefile.h"
+#include "article/logic/codehints.h"
+#include "article/logic/codekind.h"
 #include "tables.h"
 
 #include <QDir>

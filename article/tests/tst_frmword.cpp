@@ -1,10 +1,10 @@
 // The article window: what it shows when it opens, its layout, the code kinds with their tables
 // and folders, loading articles from the list and the open dialog, the font size, the mouse-over
 // colours, "关闭", and a run typed through its key events.
-#include "article/windowlayout.h"
+#include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
 #include "ui/controls.h"
-#include "ui/core/virtualkeys.h"
+#include "platform/virtualkeys.h"
 #include "ui/filelistbox.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(f->dialogs.messages.size(), 1);
         QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错啦:")));
         QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("Englishfile")));
-        QCOMPARE(f->dialogs.messages[0].icon, ui::MessageIcon::None);
+        QCOMPARE(f->dialogs.messages[0].icon, platform::MessageIcon::None);
         QCOMPARE(f->control<ui::FileListBox>("mFile")->count(), 2);
     }
 
@@ -241,7 +241,7 @@ private slots:
         QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
         QCOMPARE(f->dialogs.opens.size(), 0);
         QCOMPARE(f->dialogs.texts(), QStringList { "请停止练习后再打开别的文章." });
-        QCOMPARE(f->dialogs.messages[0].icon, ui::MessageIcon::Critical);
+        QCOMPARE(f->dialogs.messages[0].icon, platform::MessageIcon::Critical);
     }
 
     void theFontSizeScrollBar()
@@ -318,9 +318,9 @@ private slots:
         f->type(QStringLiteral("mz"));
         f->type(QStringLiteral("q"));
         QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mzq"));
-        f->strike({ ui::vk::Backspace });
+        f->strike({ platform::vk::Backspace });
         QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mz"));
-        f->strike({ ui::vk::Escape });
+        f->strike({ platform::vk::Escape });
         QCOMPARE(f->control<QLabel>("lblInp")->text(), QString());
 
         f->ticks.advance(500);

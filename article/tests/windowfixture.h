@@ -1,12 +1,12 @@
 #pragma once
 
-#include "article/codekind.h"
-#include "article/frmword.h"
-#include "chordstrokes.h"
+#include "article/logic/codekind.h"
+#include "article/window/frmword.h"
+#include "article/testing/chordstrokes.h"
 #include "ui/richtextbox.h"
 #include "ui/testing/keyevents.h"
-#include "ui/testing/scripteddialogs.h"
-#include "ui/testing/scriptedtime.h"
+#include "platform/testing/scripteddialogs.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,8 +59,8 @@ struct WindowFixture {
 
     const QString folder = QStringLiteral(CHORDLET_TEST_DATA "/program");
     codetables::CodeTable table;
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::ManualTickCounter ticks { 1000 };
-    ui::testing::ScriptedRandom random;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::ManualTickCounter ticks { 1000 };
+    platform::testing::ScriptedRandom random;
     std::unique_ptr<article::frmWord> window;
 };

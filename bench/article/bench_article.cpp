@@ -4,9 +4,9 @@
 // difference. Counters: literal_us and index_us, the mean time of one walk, and ratio, the plain
 // scans' time over the index's. The index's build is timed against the load of its table.
 
-#include "article/codeindex.h"
-#include "literalscans.h"
-#include "shippedtexts.h"
+#include "article/logic/codeindex.h"
+#include "article/testing/literalscans.h"
+#include "article/testing/shippedtexts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,10 +3,10 @@
 // into lines) and the least any save must do (encode the text to GBK, write it through the same
 // atomic file). The counter "ratio" is the operation's time over its floor's.
 
-#include "codetables/wholefile.h"
+#include "platform/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
-#include "codetables/gbk.h"
+#include "platform/gbk.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +72,7 @@ void decodeAndSplit(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the table");
-    const QStringList lines = decodeGbk(file.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList lines = platform::decodeGbk(file.readAll()).split(QStringLiteral("\r\n"));
     benchmark::DoNotOptimize(lines.size());
 }
 
@@ -94,7 +94,7 @@ void saveFiveData(benchmark::State& state)
     Folder folder;
     CodeTable table;
     LoadFiveData(table, folder.path, FiveForm::AnsiSums, [](const QString&) {});
-    const QString text = decodeGbk(shippedFiveTable());
+    const QString text = platform::decodeGbk(shippedFiveTable());
     compare(
         state,
         [&] {
@@ -102,7 +102,7 @@ void saveFiveData(benchmark::State& state)
                 qFatal("save failed");
         },
         [&] {
-            if (!replaceFile(folder.fivePath, encodeGbk(text).value()).ok())
+            if (!platform::replaceFile(folder.fivePath, platform::encodeGbk(text).value()).ok())
                 qFatal("write failed");
         });
 }

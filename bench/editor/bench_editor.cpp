@@ -2,11 +2,11 @@
 // any save of the same table must do: encode its text to GBK and write it through the same atomic
 // file. Both are timed in every iteration; the counter "ratio" is the edit's time over the floor's.
 
-#include "codetables/wholefile.h"
+#include "platform/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
-#include "codetables/gbk.h"
-#include "editor/tableeditor.h"
+#include "platform/gbk.h"
+#include "editor/logic/tableeditor.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,7 @@ struct Folder {
         QFile shipped(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
         QDir(path).mkpath(QStringLiteral("code"));
         fivePath = CodeFilePath(path, FiveFileName);
-        if (!shipped.open(QIODevice::ReadOnly) || !replaceFile(fivePath, shipped.readAll()).ok())
+        if (!shipped.open(QIODevice::ReadOnly) || !platform::replaceFile(fivePath, shipped.readAll()).ok())
             qFatal("cannot copy the shipped table");
         LoadFiveData(loaded, path, FiveForm::AnsiSums,
             [](const QString& text) { qFatal("%s", qPrintable(text)); });
@@ -53,7 +53,7 @@ struct Folder {
         QFile file(fivePath);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read the table");
-        return decodeGbk(file.readAll());
+        return platform::decodeGbk(file.readAll());
     }
 };
 
@@ -79,7 +79,7 @@ void compare(benchmark::State& state, const Edit& edit)
         table.AnsiSums.detach();
 
         const auto start = Clock::now();
-        if (!replaceFile(folder.fivePath, encodeGbk(written).value()).ok())
+        if (!platform::replaceFile(folder.fivePath, platform::encodeGbk(written).value()).ok())
             qFatal("write failed");
         const auto between = Clock::now();
         edit(editor);

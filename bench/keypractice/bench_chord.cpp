@@ -1,12 +1,12 @@
 // One two-key chord through the key practice window: two key-downs and two key-ups through the
 // window's key handling, up to the updated caption. Baseline: the same four key events delivered
 // to a bare form whose handlers do nothing.
-#include "keypractice/captionlabel.h"
-#include "keypractice/frmkey.h"
+#include "keypractice/window/captionlabel.h"
+#include "keypractice/window/frmkey.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/testing/keyevents.h"
-#include "ui/testing/scripteddialogs.h"
+#include "platform/testing/scripteddialogs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -49,9 +49,9 @@ void BM_KeyEventsToBareForm(benchmark::State& state)
 
 void BM_ChordThroughFrmKey(benchmark::State& state)
 {
-    ui::testing::ScriptedDialogs dialogs;
-    ui::SystemTickCounter ticks;
-    ui::TimeOfDayRandom random;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::SystemTickCounter ticks;
+    platform::TimeOfDayRandom random;
     frmKey window(ui::Environment { &dialogs, &ticks, &random, QString() });
     window.show();
     PracticeRun& run = window.practiceRun();

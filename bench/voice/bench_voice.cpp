@@ -3,11 +3,11 @@
 // /dev/null; the baseline is the bare start of a thread, the least any playback apart from the
 // window's thread costs.
 
-#include "keypractice/voice/modkeyvoice.h"
-#include "keypractice/voice/threadregistry.h"
-#include "keypractice/voice/voicespeaker.h"
-#include "ui/sound/playbackobserver.h"
-#include "ui/testing/scripteddialogs.h"
+#include "keypractice/logic/voice/modkeyvoice.h"
+#include "keypractice/logic/voice/threadregistry.h"
+#include "keypractice/logic/voice/voicespeaker.h"
+#include "platform/sound/playbackobserver.h"
+#include "platform/testing/scripteddialogs.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,10 +29,10 @@ namespace {
 const QString kProgramFolder = QStringLiteral(CHORDLET_ASSETS);
 
 // Notes when the first samples of each file reach the device.
-class FirstSamples final : public ui::PlaybackObserver {
+class FirstSamples final : public platform::PlaybackObserver {
 public:
-    FirstSamples() { ui::setPlaybackObserver(this); }
-    ~FirstSamples() override { ui::setPlaybackObserver(nullptr); }
+    FirstSamples() { platform::setPlaybackObserver(this); }
+    ~FirstSamples() override { platform::setPlaybackObserver(nullptr); }
 
     void framesHanded(const QString& path, qint64) override
     {
@@ -110,7 +110,7 @@ struct Spoken {
 // device. The first run of the process is its first playback, which starts SDL's audio.
 void speakToFirstSamples(benchmark::State& state, std::initializer_list<Spoken> letters)
 {
-    ui::testing::ScriptedDialogs dialogs;
+    platform::testing::ScriptedDialogs dialogs;
     VoiceSpeaker speaker(kProgramFolder, dialogs);
     FirstSamples firstSamples;
     QStringList paths;
@@ -153,7 +153,7 @@ void BM_TwoHandStrokeToFirstSamples(benchmark::State& state)
 // The closing window's wait: both sides playing, endVoiceWorkers until it returns.
 void BM_CloseWhileBothSidesPlay(benchmark::State& state)
 {
-    ui::testing::ScriptedDialogs dialogs;
+    platform::testing::ScriptedDialogs dialogs;
     VoiceSpeaker speaker(kProgramFolder, dialogs);
     FirstSamples firstSamples;
     const QString left = voiceFilePath(kProgramFolder, QLatin1Char('a'));

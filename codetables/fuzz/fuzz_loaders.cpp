@@ -2,7 +2,7 @@
 // must leave a consistent table, and a table read from a file must write back to the same entries.
 // Built and run by tools/fuzz.sh, not by the project build.
 
-#include "codetables/gbk.h"
+#include "platform/gbk.h"
 #include "codetables/tablereader.h"
 #include "codetables/tablewriter.h"
 

@@ -1,4 +1,4 @@
-#include "codefiles.h"
+#include "codetables/testing/codefiles.h"
 
 #include "codetables/codestore.h"
 
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(QDir(folder.path()).rename(QStringLiteral("code"), QStringLiteral("Code")));
         QFile file(folder.path() + QStringLiteral("/Code/SPELLCODE.TXT"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(encodeGbk(spellLines(3000)).value());
+        file.write(platform::encodeGbk(spellLines(3000)).value());
         file.close();
         CodeTable table;
         Reports reports;

@@ -1,4 +1,4 @@
-#include "codefiles.h"
+#include "codetables/testing/codefiles.h"
 
 #include "codetables/codestore.h"
 
@@ -43,7 +43,7 @@ CodeTable loadFive(const ProgramFolder& folder)
     return table;
 }
 
-QByteArray gbk(const QString& text) { return encodeGbk(text).value(); }
+QByteArray gbk(const QString& text) { return platform::encodeGbk(text).value(); }
 
 } // namespace
 
@@ -69,7 +69,7 @@ private slots:
         QVERIFY(folder.writeText(name, text));
         const CodeTable table = five ? loadFive(folder) : loadSpell(folder);
         QVERIFY(QFile::remove(folder.codePath(name)));
-        const SaveResult result
+        const platform::SaveResult result
             = five ? SaveFiveData(table, folder.path()) : SaveSpellData(table, folder.path());
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(folder.read(name), gbk(text));
@@ -228,7 +228,7 @@ private slots:
         if (fault == "incomplete")
             table.complete = false;
 
-        const SaveResult result = SaveFiveData(table, folder.path());
+        const platform::SaveResult result = SaveFiveData(table, folder.path());
         QFile::setPermissions(codeFolder, folderPermissions);
         QFile::setPermissions(
             folder.codePath(fiveFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -262,7 +262,7 @@ private slots:
         rlimit limit = saved;
         limit.rlim_cur = 4096;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
-        const SaveResult result = SaveSpellData(table, folder.path());
+        const platform::SaveResult result = SaveSpellData(table, folder.path());
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, oldHandler);
 

@@ -1,6 +1,6 @@
 // An independent check of the shipped code tables: reads the raw files, not through the loaders.
 
-#include "codefiles.h"
+#include "codetables/testing/codefiles.h"
 
 #include "codetables/codestore.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "codetables/tests/codefiles.h"
-#include "editor/editprompts.h"
-#include "editor/tableeditor.h"
+#include "codetables/testing/codefiles.h"
+#include "editor/logic/editprompts.h"
+#include "editor/logic/tableeditor.h"
 
 #include <QStringList>
 #include <QTest>
@@ -55,7 +55,7 @@ struct EditFixture {
     }
     [[nodiscard]] QString fileText(editor::SelectedTable selected) const
     {
-        return codetables::decodeGbk(
+        return platform::decodeGbk(
             folder.read(selected == editor::SelectedTable::Five ? fiveFile : spellFile));
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "codetables/gbk.h"
+#include "platform/gbk.h"
 
 #include <QFile>
 #include <QStringList>
@@ -20,7 +20,7 @@ inline QByteArray shippedTable(const QString& name)
 class FileLines {
 public:
     explicit FileLines(const QByteArray& bytes)
-        : m_lines(codetables::decodeGbk(bytes).split(QStringLiteral("\r\n")))
+        : m_lines(platform::decodeGbk(bytes).split(QStringLiteral("\r\n")))
     {
         if (m_lines.last().isEmpty())
             m_lines.removeLast();
@@ -31,7 +31,7 @@ public:
         QString text;
         for (const QString& line : m_lines)
             text += line + QStringLiteral("\r\n");
-        return codetables::encodeGbk(text).value();
+        return platform::encodeGbk(text).value();
     }
     [[nodiscard]] qsizetype size() const { return m_lines.size(); }
     [[nodiscard]] const QStringList& lines() const { return m_lines; }

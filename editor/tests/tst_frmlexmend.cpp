@@ -277,9 +277,9 @@ private slots:
         f.control<QRadioButton>("Option2")->click();
         QCOMPARE(f.dialogs.messages.size(), 2);
         QVERIFY(f.dialogs.texts().last().startsWith("打开双拼字库时出现异常:"));
-        for (const ui::MessageRequest& message : f.dialogs.messages) {
-            QCOMPARE(message.icon, ui::MessageIcon::None);
-            QCOMPARE(message.buttons, ui::MessageButtons::Ok);
+        for (const platform::MessageRequest& message : f.dialogs.messages) {
+            QCOMPARE(message.icon, platform::MessageIcon::None);
+            QCOMPARE(message.buttons, platform::MessageButtons::Ok);
             QCOMPARE(message.title, QStringLiteral("Lexmend"));
         }
     }
@@ -339,13 +339,13 @@ private slots:
         f.dialogs.clear();
         f.control<QLineEdit>("txtChar")->setText(QStringLiteral(" 中国"));
         f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab "));
-        f.dialogs.answerNext(ui::MessageAnswer::Yes);
+        f.dialogs.answerNext(platform::MessageAnswer::Yes);
         f.control<QPushButton>(button)->click();
         QCOMPARE(f.dialogs.texts(), shown);
-        QCOMPARE(f.dialogs.messages.first().icon, ui::MessageIcon::Question);
+        QCOMPARE(f.dialogs.messages.first().icon, platform::MessageIcon::Question);
         QCOMPARE(f.dialogs.messages.first().title, QStringLiteral("Lexmend"));
         QCOMPARE(
-            codetables::decodeGbk(f.folder.read(spell ? "SpellCode.txt" : "fiveCode.txt")), file);
+            platform::decodeGbk(f.folder.read(spell ? "SpellCode.txt" : "fiveCode.txt")), file);
         QCOMPARE(f.control<QLineEdit>("txtChar")->text(), QStringLiteral(" 中国"));
         QCOMPARE(f.control<QLineEdit>("txtCode")->text(), QStringLiteral("ab "));
     }
@@ -359,8 +359,8 @@ private slots:
         f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab"));
         f.control<QPushButton>("cmdAdd")->click();
         QCOMPARE(f.dialogs.messages.size(), 1);
-        QCOMPARE(f.dialogs.messages.first().icon, ui::MessageIcon::Critical);
-        QCOMPARE(f.dialogs.messages.first().buttons, ui::MessageButtons::Ok);
+        QCOMPARE(f.dialogs.messages.first().icon, platform::MessageIcon::Critical);
+        QCOMPARE(f.dialogs.messages.first().buttons, platform::MessageButtons::Ok);
     }
 };
 

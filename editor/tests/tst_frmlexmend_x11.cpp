@@ -71,7 +71,7 @@ private slots:
         QTRY_COMPARE(txtCode->text(), QStringLiteral("cruu"));
 
         f.dialogs.clear();
-        f.dialogs.answerNext(yes ? ui::MessageAnswer::Yes : ui::MessageAnswer::No);
+        f.dialogs.answerNext(yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
         clickOn(f.control<QPushButton>("cmdAdd"));
         QTRY_COMPARE(
             f.dialogs.texts(), QStringList { "你确定要向五笔库加添加:[双打练习] 的编码吗?" });

@@ -1,7 +1,7 @@
 // Add, Delete and Change on small code tables: what they ask and tell, where they put entries,
 // what they match, and what the file holds afterwards.
 #include "editfixture.h"
-#include "editor/editmessages.h"
+#include "editor/logic/editmessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -419,7 +419,7 @@ private slots:
         run(f, edit, Five, text, QStringLiteral("ab"));
         QVERIFY(sameEntries(f.table, before));
         QCOMPARE(
-            f.folder.read(fiveFile), written ? codetables::encodeGbk(fiveTable).value() : stale);
+            f.folder.read(fiveFile), written ? platform::encodeGbk(fiveTable).value() : stale);
     }
 
     // A failed save leaves the file as it was and puts the table back to match it.

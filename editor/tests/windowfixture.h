@@ -1,8 +1,8 @@
 #pragma once
 
-#include "codetables/tests/codefiles.h"
-#include "editor/frmlexmend.h"
-#include "ui/testing/scripteddialogs.h"
+#include "codetables/testing/codefiles.h"
+#include "editor/window/frmlexmend.h"
+#include "platform/testing/scripteddialogs.h"
 
 #include <QTest>
 
@@ -24,7 +24,7 @@ struct WindowFixture {
 
     WindowFixture(const QString& spellText, const QString& fiveText)
         : WindowFixture(
-            codetables::encodeGbk(spellText).value(), codetables::encodeGbk(fiveText).value())
+            platform::encodeGbk(spellText).value(), platform::encodeGbk(fiveText).value())
     {
     }
 
@@ -37,6 +37,6 @@ struct WindowFixture {
     }
 
     ProgramFolder folder;
-    ui::testing::ScriptedDialogs dialogs;
+    platform::testing::ScriptedDialogs dialogs;
     std::unique_ptr<editor::frmLexmend> window;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "keypractice/letterspeaker.h"
-#include "keypractice/practicerun.h"
-#include "ui/testing/scriptedtime.h"
+#include "keypractice/logic/letterspeaker.h"
+#include "keypractice/logic/practicerun.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QStringList>
 
@@ -65,7 +65,7 @@ struct RunFixture {
         run.checkPace();
     }
 
-    ui::testing::ManualTickCounter ticks { 1000 };
+    platform::testing::ManualTickCounter ticks { 1000 };
     RecordingSpeaker speaker;
     RecordingListener listener;
     keypractice::PracticeRun run { ticks, &speaker };

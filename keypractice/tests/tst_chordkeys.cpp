@@ -1,6 +1,6 @@
 // Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats and
 // too many keys.
-#include "keypractice/chordkeys.h"
+#include "keypractice/logic/chordkeys.h"
 
 #include <QTest>
 

@@ -162,7 +162,7 @@ private slots:
         f->dialogs.clear();
         f->control<QAbstractButton>("cmdStart")->click();
         QCOMPARE(f->dialogs.texts(), QStringList { "请选择练习文本!" });
-        QCOMPARE(f->dialogs.messages.first().icon, ui::MessageIcon::Critical);
+        QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::Critical);
         QVERIFY(f->control("PicSet")->isVisible());
     }
 

@@ -1,6 +1,6 @@
 // The choice of practice items on the key practice window: the hands, the practice files of each
 // hand's folder and any file through the open dialog, random items, and their messages.
-#include "keypractice/fileframe.h"
+#include "keypractice/window/fileframe.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
 #include "windowfixture.h"
@@ -70,7 +70,7 @@ private slots:
         f->click("cmdOpen");
         clickFile("few.txt");
         QCOMPARE(f->dialogs.texts(), QStringList { "可用字符(a-z)太少,请重载!" });
-        QCOMPARE(f->dialogs.messages.first().icon, ui::MessageIcon::Critical);
+        QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::Critical);
         QVERIFY(f->control("FraFile")->isVisible());
 
         clickFile("hello.txt");
@@ -95,10 +95,10 @@ private slots:
         QVERIFY(QFile::remove(program.path() + QStringLiteral("/练习文件/双手并击/hello.txt")));
         clickFile("hello.txt");
         QCOMPARE(f->dialogs.messages.size(), 1);
-        const ui::MessageRequest& shown = f->dialogs.messages.first();
+        const platform::MessageRequest& shown = f->dialogs.messages.first();
         QVERIFY(shown.text.startsWith(QStringLiteral("出错了:")));
         QVERIFY(shown.text.endsWith(QStringLiteral("hello.txt")));
-        QCOMPARE(shown.icon, ui::MessageIcon::None);
+        QCOMPARE(shown.icon, platform::MessageIcon::None);
         QCOMPARE(f->window->practiceRun().itemCount(), 0);
         QVERIFY(f->control("FraFile")->isVisible());
     }
@@ -175,16 +175,16 @@ private slots:
         QCOMPARE(f->dialogs.messages.size(), 2);
         QCOMPARE(
             f->dialogs.messages[1].text, QStringLiteral("当前文件夹下的练习文件不存在或被改名!"));
-        QCOMPARE(f->dialogs.messages[1].icon, ui::MessageIcon::Critical);
+        QCOMPARE(f->dialogs.messages[1].icon, platform::MessageIcon::Critical);
         QVERIFY(f->window->isVisible());
 
         f->dialogs.clear();
         f->click("OptKeyPos(1)");
         QCOMPARE(f->dialogs.messages.size(), 1);
-        const ui::MessageRequest& shown = f->dialogs.messages.first();
+        const platform::MessageRequest& shown = f->dialogs.messages.first();
         QVERIFY(shown.text.startsWith(QStringLiteral("出错啦:")));
         QVERIFY(shown.text.contains(QStringLiteral("左手练习")));
-        QCOMPARE(shown.icon, ui::MessageIcon::None);
+        QCOMPARE(shown.icon, platform::MessageIcon::None);
         // The hands and the items have changed all the same.
         QCOMPARE(f->window->practiceRun().keyMode(), KeyMode::LeftHand);
         QCOMPARE(f->window->practiceRun().itemCount(), 100);

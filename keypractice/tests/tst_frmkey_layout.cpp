@@ -1,6 +1,6 @@
 // Every control of the key practice window at its place, with its caption, colours and font, as
 // the window is designed; the 53 key pictures, the finger guide and the shapes.
-#include "keypractice/captionlabel.h"
+#include "keypractice/window/captionlabel.h"
 #include "ui/controls.h"
 #include "ui/shapes.h"
 #include "ui/twips.h"

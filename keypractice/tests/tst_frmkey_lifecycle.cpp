@@ -14,7 +14,7 @@
 #include <QTest>
 
 using namespace keypractice;
-using ui::MessageAnswer;
+using platform::MessageAnswer;
 
 namespace {
 
@@ -36,10 +36,10 @@ private slots:
     void everyNewWindowStartsAfresh()
     {
         QCOMPARE(f->dialogs.messages.size(), 1);
-        const ui::MessageRequest& notice = f->dialogs.messages.first();
+        const platform::MessageRequest& notice = f->dialogs.messages.first();
         QCOMPARE(notice.text, kNotice);
-        QCOMPARE(notice.buttons, ui::MessageButtons::Ok);
-        QCOMPARE(notice.icon, ui::MessageIcon::None);
+        QCOMPARE(notice.buttons, platform::MessageButtons::Ok);
+        QCOMPARE(notice.icon, platform::MessageIcon::None);
 
         // Every option away from its load value, then the window closes for the article window.
         f->click("OptKeyPos(2)");
@@ -114,8 +114,8 @@ private slots:
         QCOMPARE(f->window->close(), closes);
         QCOMPARE(f->dialogs.texts(), asked ? QStringList { "你确定要退出程序?" } : QStringList {});
         if (asked) {
-            QCOMPARE(f->dialogs.messages.first().buttons, ui::MessageButtons::YesNo);
-            QCOMPARE(f->dialogs.messages.first().icon, ui::MessageIcon::Question);
+            QCOMPARE(f->dialogs.messages.first().buttons, platform::MessageButtons::YesNo);
+            QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::Question);
         }
         QCOMPARE(f->window->isVisible(), !closes);
         QCOMPARE(f->programEnds->count(), closes ? 1 : 0);
@@ -160,7 +160,7 @@ private slots:
             QCOMPARE(f->dialogs.messages.size(), 1);
             QVERIFY(f->dialogs.messages.first().text.startsWith(
                 QStringLiteral("打开双拼字库时出现异常:")));
-            QCOMPARE(f->dialogs.messages.first().icon, ui::MessageIcon::None);
+            QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::None);
         }
         QVERIFY(!f->window->isVisible());
         QCOMPARE(f->articleRequests->count(), 1);

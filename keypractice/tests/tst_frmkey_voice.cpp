@@ -1,19 +1,20 @@
 // The key practice window speaks right strokes on the real voice workers, and ends them when it
 // closes.
-#include "keypractice/frmkey.h"
-#include "keypractice/voice/modkeyvoice.h"
-#include "keypractice/voice/threadregistry.h"
-#include "ui/sound/testing/diskaudio.h"
-#include "ui/sound/testing/framerecorder.h"
-#include "ui/sound/testing/wavfile.h"
+#include "keypractice/window/frmkey.h"
+#include "keypractice/logic/voice/modkeyvoice.h"
+#include "keypractice/logic/voice/threadregistry.h"
+#include "platform/sound/testing/diskaudio.h"
+#include "platform/sound/testing/framerecorder.h"
+#include "platform/sound/testing/wavfile.h"
 #include "ui/testing/keyevents.h"
-#include "ui/testing/scripteddialogs.h"
-#include "ui/testing/scriptedtime.h"
+#include "platform/testing/scripteddialogs.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace keypractice;
+using namespace platform::testing;
 using namespace ui::testing;
 
 namespace {
@@ -69,7 +70,7 @@ private slots:
             QVERIFY(recorder.frames(voiceFile(QLatin1Char('b'))) < voiceFrames(QLatin1Char('b')));
 
             // Closing during a timed run asks first; the program's end is this test's to ignore.
-            m_dialogs.answerNext(ui::MessageAnswer::Yes);
+            m_dialogs.answerNext(platform::MessageAnswer::Yes);
             QObject::connect(&window, &frmKey::programEndRequested, &window, [] {});
             QVERIFY(window.close());
             QCOMPARE(voice::ThreadRegistry::instance().runningCount(), 0);

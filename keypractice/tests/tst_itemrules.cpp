@@ -1,7 +1,7 @@
 // The rules that make practice items: letters of a text, items cut from them, the shuffle, random
 // items and the count the learner types.
-#include "keypractice/itemrules.h"
-#include "ui/testing/scriptedtime.h"
+#include "keypractice/logic/itemrules.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QTest>
 
@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QList<double>, draws);
-        ui::testing::ScriptedRandom random(draws);
+        platform::testing::ScriptedRandom random(draws);
         QString letters = distinct(n);
         sattoloShuffle(letters, random);
         verifyOneCycle(letters);
@@ -88,7 +88,7 @@ private slots:
 
     void theShuffleWithTheTimeOfDay()
     {
-        ui::TimeOfDayRandom random;
+        platform::TimeOfDayRandom random;
         random.seedFromTimeOfDay();
         QString letters = distinct(1000);
         sattoloShuffle(letters, random);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(KeyMode, mode);
         QFETCH(QList<double>, draws);
         QFETCH(QStringList, items);
-        ui::testing::ScriptedRandom random(draws);
+        platform::testing::ScriptedRandom random(draws);
         QCOMPARE(keypractice::randomItems(int(items.size()), mode, random), items);
     }
 

@@ -1,5 +1,5 @@
 // The key model: key list, hand map, chord table and the position texts that mark keys.
-#include "keypractice/keymodel.h"
+#include "keypractice/logic/keymodel.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The practice items: practice files read and dealt, in order or shuffled, random items, the
 // hands switched, and circular practice dealing again.
-#include "keypractice/itemrules.h"
-#include "keypractice/practiceitems.h"
+#include "keypractice/logic/itemrules.h"
+#include "keypractice/logic/practiceitems.h"
 #include "runfixture.h"
 
 #include <QDir>
@@ -313,14 +313,14 @@ private:
     void useDraws(const QList<double>& draws)
     {
         items.reset();
-        random = std::make_unique<ui::testing::ScriptedRandom>(draws);
+        random = std::make_unique<platform::testing::ScriptedRandom>(draws);
         items = std::make_unique<PracticeItems>(run->run, *random);
         items->setListener(&listener);
         listener = {};
     }
 
     std::unique_ptr<RunFixture> run;
-    std::unique_ptr<ui::testing::ScriptedRandom> random;
+    std::unique_ptr<platform::testing::ScriptedRandom> random;
     std::unique_ptr<PracticeItems> items;
     RecordingItemsListener listener;
 };

@@ -7,7 +7,7 @@
 using namespace keypractice;
 
 Q_DECLARE_METATYPE(keypractice::KeyMode)
-Q_DECLARE_METATYPE(ui::Rgb)
+Q_DECLARE_METATYPE(platform::Rgb)
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "keypractice/captionlabel.h"
-#include "keypractice/frmkey.h"
-#include "keypractice/keyboardframe.h"
+#include "keypractice/window/captionlabel.h"
+#include "keypractice/window/frmkey.h"
+#include "keypractice/window/keyboardframe.h"
 #include "runfixture.h"
 #include "ui/shapes.h"
-#include "ui/testing/scripteddialogs.h"
-#include "ui/testing/scriptedtime.h"
+#include "platform/testing/scripteddialogs.h"
+#include "platform/testing/scriptedtime.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -50,9 +50,9 @@ struct WindowFixture {
     }
     QString caption() const { return lblAlph()->text(); }
 
-    ui::testing::ScriptedDialogs dialogs;
-    ui::testing::ManualTickCounter ticks { 1000 };
-    ui::testing::ScriptedRandom random;
+    platform::testing::ScriptedDialogs dialogs;
+    platform::testing::ManualTickCounter ticks { 1000 };
+    platform::testing::ScriptedRandom random;
     RecordingSpeaker speaker;
     std::unique_ptr<keypractice::frmKey> window;
     int voiceShutdowns = 0;

@@ -1,5 +1,5 @@
-#include "article/frmword.h"
-#include "keypractice/frmkey.h"
+#include "article/window/frmword.h"
+#include "keypractice/window/frmkey.h"
 #include "ui/application.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "editor/frmlexmend.h"
+#include "editor/window/frmlexmend.h"
 #include "ui/application.h"
 
 #include <QApplication>

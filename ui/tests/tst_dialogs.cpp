@@ -1,5 +1,5 @@
 #include "ui/dialogs.h"
-#include "ui/testing/scripteddialogs.h"
+#include "platform/testing/scripteddialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,6 +13,7 @@
 #include <functional>
 
 using namespace ui;
+using namespace platform;
 
 // Answers the next modal dialog from inside its event loop, after checking it.
 static void whenModalOpens(std::function<void(QWidget*)> answer)
@@ -123,7 +124,7 @@ private slots:
 
     void scriptedResponderRecordsAndAnswers()
     {
-        testing::ScriptedDialogs dialogs;
+        platform::testing::ScriptedDialogs dialogs;
         dialogs.answerNext(MessageAnswer::Yes);
         QVERIFY(dialogs.askYesNo(QStringLiteral("你确定要退出程序?")));
         QVERIFY(!dialogs.askYesNo(QStringLiteral("unscripted questions are answered No")));

@@ -1,0 +1,30 @@
+#include "article/logic/articlefile.h"
+
+#include "codetables/codelines.h"
+#include "platform/gbk.h"
+#include "platform/wholefile.h"
+
+namespace article {
+
+QString joinArticleLines(QStringView text)
+{
+    QString joined;
+    joined.reserve(text.size());
+    codetables::LineReader lines(text);
+    while (const auto line = lines.next()) {
+        if (!joined.isEmpty())
+            joined += QStringLiteral("\r\n");
+        joined += *line;
+    }
+    return joined;
+}
+
+ArticleText readArticle(const QString& path)
+{
+    const platform::FileBytes file = platform::readWholeFile(path);
+    if (!file.ok())
+        return { {}, file.error };
+    return { joinArticleLines(platform::decodeTextFile(file.bytes)), {} };
+}
+
+} // namespace article

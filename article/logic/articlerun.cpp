@@ -1,0 +1,288 @@
+#include "article/logic/articlerun.h"
+
+#include "platform/numbertext.h"
+#include "platform/virtualkeys.h"
+
+namespace article {
+
+QString speedText(qsizetype typedCount, quint32 elapsed)
+{
+    return platform::singleRatioText(60.0 * double(typedCount) / (double(elapsed) * 0.001));
+}
+
+ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks)
+    : m_ticks(ticks)
+    , m_hints(table)
+{
+}
+
+void ArticleRun::changed()
+{
+    if (m_view)
+        m_view->displayChanged();
+}
+
+void ArticleRun::setSourceText(const QString& text)
+{
+    m_sourceText = text;
+    if (!m_view)
+        return;
+    m_view->setSourceText(text);
+    m_view->selectSource(0, text.size());
+    m_view->colourSourceSelection(kBlack);
+    m_view->collapseSourceSelection();
+    m_view->setTypedText(QString());
+}
+
+void ArticleRun::clickStart()
+{
+    if (m_display.lblStart == u"开始")
+        startRun();
+    else
+        stopRun();
+}
+
+void ArticleRun::startRun()
+{
+    if (m_view) {
+        m_view->selectSource(0, m_sourceText.size());
+        m_view->colourSourceSelection(kBlack);
+    }
+    m_display.lblRemind.clear();
+    m_display.lblInp.clear();
+    m_colourFrom = 0;
+    m_pieceEnd = 0;
+    const qsizetype last = FindNextPiece(1);
+    if (last > 0) {
+        m_pieceEnd = last;
+        m_inputCode.clear();
+        m_chord.clearSlots();
+        m_timing = false;
+        m_runActive = true;
+        m_typedCount = 0;
+        m_display.OptSelCodeEnabled = false;
+        m_display.lblSpeed.clear();
+        m_display.lblStart = QStringLiteral("停止");
+        m_display.mFileEnabled = false;
+        changed();
+        if (m_view)
+            m_view->focusInput();
+        return;
+    }
+    changed();
+    if (m_view)
+        m_view->showCriticalMessage(kNoPracticeText.toString());
+    setIdle();
+}
+
+void ArticleRun::stopRun()
+{
+    setIdle();
+    m_display.lblStart = QStringLiteral("开始");
+    changed();
+}
+
+void ArticleRun::setIdle()
+{
+    m_display.OptSelCodeEnabled = true;
+    m_display.mFileEnabled = true;
+    m_timing = false;
+    m_runActive = false;
+    changed();
+}
+
+void ArticleRun::keyDown(int virtualKey)
+{
+    if (virtualKey == platform::vk::Shift) {
+        m_shiftDown = true;
+        return;
+    }
+    switch (m_chord.press(virtualKey, m_chords.isLeftHandKey(virtualKey))) {
+    case ChordCollector::Press::Stored:
+        if (m_runActive && !m_timing) {
+            m_timing = true;
+            m_startTick = m_ticks.now();
+        }
+        break;
+    case ChordCollector::Press::TooMany:
+        if (m_view)
+            m_view->showCriticalMessage(kTooManyKeys.toString());
+        break;
+    case ChordCollector::Press::Ignored:
+    case ChordCollector::Press::Space: break;
+    }
+}
+
+void ArticleRun::keyUp(int virtualKey)
+{
+    if (virtualKey == platform::vk::Shift) {
+        m_shiftDown = false;
+        return;
+    }
+    if (m_chord.release(virtualKey) && m_timing)
+        ProcessChord();
+}
+
+void ArticleRun::ProcessChord()
+{
+    if (!m_timing)
+        return;
+    const auto& left = m_chord.leftKeys();
+    const auto& right = m_chord.rightKeys();
+    m_inputCode += m_chords.letter(left[0], left[1]);
+    m_inputCode += m_chords.letter(right[0], right[1]);
+    if (m_codeKind == CodeKind::English) {
+        if (m_shiftDown)
+            m_inputCode = m_inputCode.toUpper();
+        if (m_chord.spaceStruck())
+            m_inputCode += u' ';
+    }
+    if (m_showInput)
+        m_display.lblInp = m_inputCode;
+
+    if (InputMatches(m_hint, m_inputCode, m_codeKind, m_chord.spaceStruck())) {
+        m_typedCount += m_pieceText.size();
+        m_inputCode.clear();
+        m_display.lblInp.clear();
+        const qsizetype last = FindNextPiece(m_pieceEnd + 1);
+        if (last <= 0)
+            endOfText();
+        else
+            m_pieceEnd = last;
+    } else if (m_inputCode.size() == 1) {
+        m_inputCode.clear();
+        m_display.lblInp.clear();
+    }
+    showSpeed();
+    m_chord.clearSlots();
+    changed();
+}
+
+void ArticleRun::showSpeed()
+{
+    const quint32 elapsed = platform::ticksBetween(m_startTick, m_ticks.now());
+    if (elapsed > 0)
+        m_display.lblSpeed = speedText(m_typedCount, elapsed);
+}
+
+qsizetype ArticleRun::FindNextPiece(qsizetype start)
+{
+    const std::optional<Piece> piece = m_hints.findPiece(m_codeKind, m_sourceText, start - 1);
+    if (!piece) {
+        if (m_view)
+            m_view->collapseSourceSelection();
+        return 0;
+    }
+    showPiece(*piece, start);
+    return piece->end();
+}
+
+void ArticleRun::showPiece(const Piece& piece, qsizetype start)
+{
+    m_pieceText = m_sourceText.sliced(piece.start, piece.length);
+    m_hint = m_hints.hint(m_codeKind, m_sourceText, piece);
+    if (m_showHint) {
+        m_display.lblRemind = m_hint;
+        changed();
+    }
+    if (m_view) {
+        if (m_codeKind == CodeKind::Shuangpin) {
+            m_view->selectSource(piece.start, 1);
+            m_view->colourSourceSelection(kBlue);
+        } else {
+            if (piece.start > m_colourFrom) {
+                m_view->selectSource(m_colourFrom, piece.start - m_colourFrom);
+                m_view->colourSourceSelection(kBlue);
+            }
+            m_view->selectSource(piece.start, piece.length);
+            m_view->colourSourceSelection(kRed);
+        }
+        m_view->setTypedText(m_sourceText.first(piece.start));
+    }
+    m_colourFrom = start - 1;
+}
+
+void ArticleRun::endOfText()
+{
+    if (m_view) {
+        m_view->setTypedText(m_sourceText);
+        m_view->selectSource(0, m_sourceText.size());
+        m_view->colourSourceSelection(kBlue);
+    }
+    m_display.lblStart = QStringLiteral("开始");
+    setIdle();
+}
+
+void ArticleRun::inputBoxKeyDown(int virtualKey)
+{
+    switch (virtualKey) {
+    case platform::vk::Backspace:
+        m_inputCode.chop(1);
+        m_display.lblInp = m_inputCode;
+        changed();
+        break;
+    case platform::vk::Enter:
+    case platform::vk::Escape:
+        m_chord.reset();
+        m_inputCode.clear();
+        m_display.lblInp.clear();
+        changed();
+        break;
+    default: break;
+    }
+}
+
+void ArticleRun::clickChkInp(bool ticked)
+{
+    m_showInput = ticked;
+    if (m_view)
+        m_view->focusInput();
+}
+
+void ArticleRun::clickChkRemind(bool ticked)
+{
+    m_showHint = ticked;
+    if (ticked) {
+        m_display.lblRemind = m_hint;
+        changed();
+    }
+    if (m_view)
+        m_view->focusInput();
+}
+
+void ArticleRun::mouseOverStart()
+{
+    if (!m_sourceText.isEmpty() && m_display.lblStartColour != kRed) {
+        m_display.lblStartColour = kRed;
+        changed();
+    }
+}
+
+void ArticleRun::mouseOverExit()
+{
+    if (m_display.lblExitColour != kRed) {
+        m_display.lblExitColour = kRed;
+        changed();
+    }
+}
+
+void ArticleRun::mouseOverOpen()
+{
+    if (m_display.mFileEnabled && m_display.lblOpenColour != kRed) {
+        m_display.lblOpenColour = kRed;
+        changed();
+    }
+}
+
+void ArticleRun::mouseOverPanel()
+{
+    if (m_display.lblStartColour == kCyan && m_display.lblExitColour == kCyan
+        && m_display.lblOpenColour == kGreen)
+        return;
+    m_display.lblStartColour = kCyan;
+    m_display.lblExitColour = kCyan;
+    m_display.lblOpenColour = kGreen;
+    changed();
+}
+
+} // namespace article

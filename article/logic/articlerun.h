@@ -1,0 +1,97 @@
+#pragma once
+
+#include "article/logic/articlechords.h"
+#include "article/logic/chordcollector.h"
+#include "article/logic/codehints.h"
+#include "article/logic/wordview.h"
+#include "platform/tickcounter.h"
+
+namespace article {
+
+inline constexpr QStringView kNoPracticeText = u"无练习文本!";
+inline constexpr QStringView kTooManyKeys
+    = u"程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!";
+
+// The speed shown in lblSpeed: characters a minute over `elapsed` milliseconds, to two decimals.
+[[nodiscard]] QString speedText(qsizetype typedCount, quint32 elapsed);
+
+// The article practice run: walks the source text one target piece at a time, gathers the keys
+// struck into chords, appends the letters of each chord to the input code and advances when the
+// input code types the piece. It reads Chordlet's code table for the pieces and the injected
+// tick counter for the speed; the window forwards its events and shows what the run decides.
+class ArticleRun {
+public:
+    ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks);
+    ArticleRun(const ArticleRun&) = delete;
+    ArticleRun& operator=(const ArticleRun&) = delete;
+
+    void setView(WordView* view) { m_view = view; }
+
+    // An article has been read: it becomes the source text, shown black, with the input box empty.
+    void setSourceText(const QString& text);
+    // The code kind of the next judged chord and the next search for a piece.
+    void setCodeKind(CodeKind kind) { m_codeKind = kind; }
+
+    // Events of the window.
+    void clickStart(); // lblStart: "开始" starts a run, "停止" stops it
+    void keyDown(int virtualKey);
+    void keyUp(int virtualKey);
+    void inputBoxKeyDown(int virtualKey); // rtbInp, after the window's own key-down
+    void clickChkInp(bool ticked);
+    void clickChkRemind(bool ticked);
+    void mouseOverStart();
+    void mouseOverExit();
+    void mouseOverOpen();
+    void mouseOverPanel(); // FraOpe outside its command labels
+
+    [[nodiscard]] const WordDisplay& display() const { return m_display; }
+    [[nodiscard]] CodeHints& codeHints() { return m_hints; }
+    [[nodiscard]] const ChordCollector& chord() const { return m_chord; }
+    [[nodiscard]] const QString& sourceText() const { return m_sourceText; }
+    [[nodiscard]] CodeKind codeKind() const { return m_codeKind; }
+    [[nodiscard]] bool runActive() const { return m_runActive; }
+    [[nodiscard]] bool timing() const { return m_timing; }
+    [[nodiscard]] qsizetype typedCount() const { return m_typedCount; }
+    [[nodiscard]] qsizetype pieceEnd() const { return m_pieceEnd; }
+    [[nodiscard]] const QString& pieceText() const { return m_pieceText; }
+    [[nodiscard]] const QString& hint() const { return m_hint; }
+    [[nodiscard]] const QString& inputCode() const { return m_inputCode; }
+    [[nodiscard]] bool shiftDown() const { return m_shiftDown; }
+
+private:
+    void startRun();
+    void stopRun();
+    void ProcessChord();
+    // The next piece at or after the 1-based position `start`; the position of its last
+    // character, or 0 when none is left.
+    qsizetype FindNextPiece(qsizetype start);
+    void showPiece(const Piece& piece, qsizetype start);
+    void endOfText();
+    void showSpeed();
+    void setIdle();
+    void changed();
+
+    const platform::TickCounter& m_ticks;
+    WordView* m_view = nullptr;
+    ArticleChords m_chords;
+    ChordCollector m_chord;
+    CodeHints m_hints;
+    WordDisplay m_display;
+
+    QString m_sourceText;
+    CodeKind m_codeKind = CodeKind::Shuangpin;
+    bool m_runActive = false;
+    bool m_timing = false;
+    quint32 m_startTick = 0;
+    qsizetype m_typedCount = 0;
+    qsizetype m_pieceEnd = 0; // 1-based position of the piece's last character
+    qsizetype m_colourFrom = 0; // 0-based
+    QString m_pieceText;
+    QString m_hint;
+    QString m_inputCode;
+    bool m_showInput = true;
+    bool m_showHint = false;
+    bool m_shiftDown = false;
+};
+
+} // namespace article

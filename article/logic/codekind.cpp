@@ -1,0 +1,27 @@
+#include "article/logic/codekind.h"
+
+namespace article {
+
+QString articleFolderName(CodeKind kind)
+{
+    switch (kind) {
+    case CodeKind::Shuangpin: return QStringLiteral("Spellfile");
+    case CodeKind::FiveStroke: return QStringLiteral("wbfile");
+    case CodeKind::English: return QStringLiteral("Englishfile");
+    }
+    return {};
+}
+
+void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& programFolder,
+    const codetables::Reporter& report)
+{
+    switch (kind) {
+    case CodeKind::Shuangpin: codetables::LoadSpellData(table, programFolder, report); break;
+    case CodeKind::FiveStroke:
+        codetables::LoadFiveData(table, programFolder, codetables::FiveForm::Blocks, report);
+        break;
+    case CodeKind::English: codetables::LoadEnglishData(table); break;
+    }
+}
+
+} // namespace article

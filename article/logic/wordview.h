@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/rgb.h"
+
+#include <QString>
+
+namespace article {
+
+inline constexpr platform::Rgb kBlack { 0, 0, 0 };
+inline constexpr platform::Rgb kBlue { 0, 0, 255 };
+inline constexpr platform::Rgb kRed { 255, 0, 0 };
+inline constexpr platform::Rgb kCyan { 0, 255, 255 };
+inline constexpr platform::Rgb kGreen { 0, 255, 0 };
+
+// What the article window shows of a run in its labels and enabled states, under the names of its
+// controls. The run decides it; the window mirrors it.
+struct WordDisplay {
+    QString lblRemind;
+    QString lblInp;
+    QString lblSpeed = QStringLiteral("000");
+    QString lblStart = QStringLiteral("开始");
+    // OptSelCode(0) and OptSelCode(1); OptSelCode(2) stays enabled during a run.
+    bool OptSelCodeEnabled = true;
+    bool mFileEnabled = true;
+    // The command labels' text colours, which follow the mouse.
+    platform::Rgb lblStartColour = kCyan;
+    platform::Rgb lblExitColour = kCyan;
+    platform::Rgb lblOpenColour = kGreen;
+};
+
+// The parts of the article window that a run drives step by step: the source box rtbOri, addressed
+// by 0-based positions in the source text where a CR LF counts two, and the input box rtbInp.
+class WordView {
+public:
+    virtual ~WordView() = default;
+
+    virtual void setSourceText(const QString& text) = 0;
+    virtual void selectSource(qsizetype start, qsizetype length) = 0;
+    // Colours the selected characters; the selection stays.
+    virtual void colourSourceSelection(platform::Rgb colour) = 0;
+    // Keeps the start of the selection and makes it empty.
+    virtual void collapseSourceSelection() = 0;
+
+    // The text of the input box, with the caret after its last character.
+    virtual void setTypedText(const QString& text) = 0;
+    virtual void focusInput() = 0;
+
+    // The run's display() has changed.
+    virtual void displayChanged() = 0;
+    // A message box with the critical-error icon.
+    virtual void showCriticalMessage(const QString& text) = 0;
+};
+
+} // namespace article

@@ -1,0 +1,46 @@
+#include "article/testing/shippedtexts.h"
+
+#include "article/logic/articlefile.h"
+
+#include <QDir>
+
+using namespace article;
+
+namespace {
+
+const QString assets = QStringLiteral(CHORDLET_ASSETS);
+
+} // namespace
+
+codetables::CodeTable shippedTable(CodeKind kind)
+{
+    codetables::CodeTable table;
+    loadCodeTable(kind, table, assets,
+        [](const QString& text) { qFatal("loading the shipped table: %s", qPrintable(text)); });
+    return table;
+}
+
+QStringList shippedArticles(CodeKind kind)
+{
+    const QDir folder(assets + u'/' + articleFolderName(kind));
+    QStringList texts;
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
+        const ArticleText article = readArticle(folder.filePath(name));
+        if (!article.error.isEmpty())
+            qFatal("%s", qPrintable(article.error));
+        texts << article.text;
+    }
+    if (texts.isEmpty())
+        qFatal("no articles in %s", qPrintable(folder.path()));
+    return texts;
+}
+
+QString articleOfLength(CodeKind kind, qsizetype length)
+{
+    QString text = shippedArticles(kind).join(QStringLiteral("\r\n"));
+    if (text.size() < length)
+        qFatal("the articles of %s hold fewer than %lld characters",
+            qPrintable(articleFolderName(kind)), static_cast<long long>(length));
+    text.truncate(length);
+    return text;
+}

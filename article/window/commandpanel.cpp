@@ -1,0 +1,137 @@
+#include "article/window/commandpanel.h"
+
+#include "ui/commandlabel.h"
+#include "ui/controls.h"
+#include "ui/filelistbox.h"
+#include "ui/fonts.h"
+#include "ui/shapes.h"
+#include "ui/twips.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace article {
+
+namespace {
+
+    ui::ShapeControl* addShape(QWidget* parent, const char* name, const QColor& fill, int left,
+        int top, int width, int height)
+    {
+        auto* shape = new ui::ShapeControl(ui::ShapeControl::Kind::RoundedRectangle, parent);
+        shape->setObjectName(QLatin1String(name));
+        shape->setFillColour(fill);
+        ui::placeTwips(shape, left, top, width, height);
+        return shape;
+    }
+
+    QLabel* addCaption(QWidget* parent, const char* name, const QString& caption, int left, int top)
+    {
+        auto* label = new QLabel(caption, parent);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(ui::songti(10.5));
+        ui::placeTwips(label, left, top, 525, 210);
+        label->adjustSize();
+        return label;
+    }
+
+    const QColor kPanelBack(202, 141, 231);
+    const QColor kCommandFill(129, 4, 147);
+
+} // namespace
+
+CommandPanel::CommandPanel(QWidget* parent)
+    : QGroupBox(QStringLiteral("操作"), parent)
+{
+    setObjectName(QStringLiteral("FraOpe"));
+    setFont(ui::songti(10.5));
+    ui::setBackColour(this, kPanelBack);
+    setMouseTracking(true);
+
+    auto* kinds = addShape(this, "Shape1", QColor(128, 0, 128), 240, 480, 1935, 1815);
+    kinds->setBorderColour(QColor(0, 192, 192));
+    const QString captions[] = { QStringLiteral("使用拼音码"), QStringLiteral("使用五笔码"),
+        QStringLiteral("使用英文码") };
+    auto* group = new QButtonGroup(this);
+    for (int i = 0; i < kCodeKinds; ++i) {
+        auto* option = new QRadioButton(captions[i], this);
+        option->setObjectName(QStringLiteral("OptSelCode(%1)").arg(i));
+        option->setFont(ui::songti(12));
+        ui::setBackColour(option, QColor(128, 0, 128));
+        ui::setTextColour(option, QColor(255, 255, 0));
+        ui::placeTwips(option, 360, 600 + 480 * i, 1575, 495);
+        group->addButton(option, i);
+        m_OptSelCode[i] = option;
+    }
+    m_OptSelCode[0]->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, &CommandPanel::codeKindClicked);
+
+    m_lblStart = addCommand("Shape2", "lblStart", QStringLiteral("开始"), 2760);
+    m_lblExit = addCommand("Shape3", "lblExit", QStringLiteral("关闭"), 3480);
+    connect(m_lblStart, &ui::CommandLabel::clicked, this, &CommandPanel::startClicked);
+    connect(m_lblStart, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverStart);
+    connect(m_lblExit, &ui::CommandLabel::clicked, this, &CommandPanel::exitClicked);
+    connect(m_lblExit, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverExit);
+
+    addCaption(this, "Label1", QStringLiteral("字号:"), 240, 4440);
+    m_HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    m_HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_HScroll1->setRange(4, 10);
+    m_HScroll1->setSingleStep(1);
+    m_HScroll1->setPageStep(1);
+    m_HScroll1->setValue(4);
+    m_HScroll1->setTracking(false); // a change when the thumb is let go, not while it moves
+    ui::placeTwips(m_HScroll1, 840, 4440, 1215, 255);
+    connect(m_HScroll1, &QScrollBar::valueChanged, this, &CommandPanel::fontSizeChanged);
+
+    m_lblOpen = addCommand("Shape4", "lblOpen", QStringLiteral("打开"), 5160);
+    connect(m_lblOpen, &ui::CommandLabel::clicked, this, &CommandPanel::openClicked);
+    connect(m_lblOpen, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverOpen);
+
+    m_FraSelFile = new QGroupBox(QStringLiteral("选择下列文章:"), this);
+    m_FraSelFile->setObjectName(QStringLiteral("FraSelFile"));
+    m_FraSelFile->setFont(ui::songti(10.5));
+    ui::setTextColour(m_FraSelFile, QColor(0, 0, 255));
+    ui::setBackColour(m_FraSelFile, kPanelBack);
+    ui::placeTwips(m_FraSelFile, 120, 5640, 2175, 4335);
+    m_mFile = new ui::FileListBox(m_FraSelFile);
+    m_mFile->setObjectName(QStringLiteral("mFile"));
+    m_mFile->setFont(ui::songti(10.5));
+    ui::setTextColour(m_mFile, Qt::black);
+    ui::placeTwips(m_mFile, 0, 240, 2175, 4020);
+    connect(m_mFile, &ui::FileListBox::fileClicked, this, &CommandPanel::fileClicked);
+
+    showDisplay(WordDisplay {});
+}
+
+// A command: a label on a rounded shape of its own.
+ui::CommandLabel* CommandPanel::addCommand(
+    const char* shapeName, const char* name, const QString& caption, int top)
+{
+    addShape(this, shapeName, kCommandFill, 360, top, 1695, 555);
+    auto* label = new ui::CommandLabel(caption, this);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ui::songti(14.25));
+    label->setAlignment(Qt::AlignCenter);
+    ui::placeTwips(label, 360, top + 120, 1695, 420);
+    return label;
+}
+
+void CommandPanel::showDisplay(const WordDisplay& display)
+{
+    m_OptSelCode[0]->setEnabled(display.OptSelCodeEnabled);
+    m_OptSelCode[1]->setEnabled(display.OptSelCodeEnabled);
+    m_mFile->setEnabled(display.mFileEnabled);
+    m_lblStart->setText(display.lblStart);
+    ui::setTextColour(m_lblStart, ui::toColour(display.lblStartColour));
+    ui::setTextColour(m_lblExit, ui::toColour(display.lblExitColour));
+    ui::setTextColour(m_lblOpen, ui::toColour(display.lblOpenColour));
+}
+
+void CommandPanel::mouseMoveEvent(QMouseEvent* event)
+{
+    QGroupBox::mouseMoveEvent(event);
+    emit mouseOverPanel();
+}
+
+} // namespace article

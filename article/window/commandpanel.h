@@ -1,0 +1,59 @@
+#pragma once
+
+#include "article/logic/codekind.h"
+#include "article/logic/wordview.h"
+
+#include <QGroupBox>
+
+#include <array>
+
+class QRadioButton;
+class QScrollBar;
+
+namespace ui {
+class CommandLabel;
+class FileListBox;
+}
+
+namespace article {
+
+// The command panel FraOpe of the article window: the code kinds, "开始"/"停止", "关闭", the font
+// size, "打开" and the list of articles.
+class CommandPanel final : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CommandPanel(QWidget* parent = nullptr);
+
+    void showDisplay(const WordDisplay& display);
+    [[nodiscard]] ui::FileListBox* fileList() const { return m_mFile; }
+    [[nodiscard]] QWidget* fileFrame() const { return m_FraSelFile; }
+
+signals:
+    void codeKindClicked(int index);
+    void startClicked();
+    void exitClicked();
+    void openClicked();
+    void fontSizeChanged(int value);
+    void fileClicked();
+    void mouseOverStart();
+    void mouseOverExit();
+    void mouseOverOpen();
+    void mouseOverPanel();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    ui::CommandLabel* addCommand(
+        const char* shapeName, const char* name, const QString& caption, int top);
+
+    std::array<QRadioButton*, kCodeKinds> m_OptSelCode {};
+    ui::CommandLabel* m_lblStart = nullptr;
+    ui::CommandLabel* m_lblExit = nullptr;
+    ui::CommandLabel* m_lblOpen = nullptr;
+    QScrollBar* m_HScroll1 = nullptr;
+    QGroupBox* m_FraSelFile = nullptr;
+    ui::FileListBox* m_mFile = nullptr;
+};
+
+} // namespace article

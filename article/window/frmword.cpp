@@ -1,0 +1,285 @@
+#include "article/window/frmword.h"
+
+#include "article/logic/articlefile.h"
+#include "article/window/commandpanel.h"
+#include "article/window/showbar.h"
+#include "article/logic/windowlayout.h"
+#include "ui/controls.h"
+#include "platform/programfolder.h"
+#include "ui/filelistbox.h"
+#include "ui/fonts.h"
+#include "ui/maker.h"
+#include "ui/richtextbox.h"
+#include "ui/twips.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+
+namespace article {
+
+namespace {
+
+    constexpr int kDesignWidth = 12030, kDesignHeight = 9525;
+    constexpr double kBoxPoints = 15.75;
+    constexpr qsizetype kLongArticle = 3000;
+    const QColor kFrameBack(202, 141, 231);
+
+    QGroupBox* addFrame(QWidget* parent, const char* name, const QString& caption)
+    {
+        auto* frame = new QGroupBox(caption, parent);
+        frame->setObjectName(QLatin1String(name));
+        frame->setFont(ui::songti(10.5));
+        ui::setBackColour(frame, kFrameBack);
+        return frame;
+    }
+
+    ui::RichTextBox* addBox(QWidget* parent, const char* name, const QColor& back)
+    {
+        auto* box = new ui::RichTextBox(parent);
+        box->setObjectName(QLatin1String(name));
+        box->setFont(ui::songti(kBoxPoints));
+        ui::setBackColour(box, back);
+        ui::setTextColour(box, Qt::black);
+        // The boxes show the article and what of it has been typed; keys are chords, not text.
+        box->setReadOnly(true);
+        box->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        return box;
+    }
+
+    void place(QWidget* control, const QRect& twips)
+    {
+        ui::placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
+    }
+
+} // namespace
+
+frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& table, QWidget* parent)
+    : ui::Form(parent)
+    , m_environment(environment)
+    , m_table(table)
+    , m_run(table, *environment.ticks)
+{
+    setWindowTitle(QStringLiteral("Zorfel速录模拟练习-文章练习"));
+    // Qt::Tool keeps the window out of the taskbar. Qt takes a tool window for a secondary one
+    // that never keeps a program running; this one is Chordlet's only window while it shows.
+    setWindowFlags(Qt::Window | Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_QuitOnClose, true);
+    resize(ui::twipsToPixels(kDesignWidth), ui::twipsToPixels(kDesignHeight));
+    setWindowState(Qt::WindowMaximized);
+    ui::setBackColour(this, kFrameBack);
+
+    addBoxes();
+    m_FraOpe = new CommandPanel(this);
+    ui::placeTwips(m_FraOpe, 9360, 120, 2415, 9135);
+    connectPanels();
+
+    // Loading the window: the shuangpin articles, the input shown, keys seen before the controls.
+    listArticleFolder(CodeKind::Shuangpin);
+    setKeyPreview(true);
+    setInputMethodsEnabled(false);
+    m_run.setView(this);
+}
+
+frmWord::~frmWord() { m_run.setView(nullptr); }
+
+void frmWord::addBoxes()
+{
+    m_FraOri = addFrame(this, "FraOri", QStringLiteral("原文"));
+    ui::placeTwips(m_FraOri, 120, 120, 9015, 3855);
+    m_rtbOri = addBox(m_FraOri, "rtbOri", QColor(201, 228, 202));
+    m_rtbOri->setTextInteractionFlags(Qt::NoTextInteraction);
+    ui::placeTwips(m_rtbOri, 240, 240, 8415, 3375);
+    m_rtbOri->installEventFilter(this);
+
+    m_FraShow = new ShowBar(this);
+    ui::placeTwips(m_FraShow, -1560, 3360, 10455, 735);
+
+    m_fraInp = addFrame(this, "fraInp", QStringLiteral("输入"));
+    ui::placeTwips(m_fraInp, 0, 4440, 9015, 4215);
+    m_rtbInp = addBox(m_fraInp, "rtbInp", QColor(218, 197, 250));
+    ui::placeTwips(m_rtbInp, 240, 360, 8535, 3375);
+
+    m_FraRight = addFrame(this, "FraRight", QString());
+    ui::placeTwips(m_FraRight, 120, 8760, 9015, 615);
+    m_lblRight = new QLabel(
+        QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")--速录练习"),
+        m_FraRight);
+    m_lblRight->setObjectName(QStringLiteral("lblRight"));
+    m_lblRight->setFont(ui::songti(14.25));
+    m_lblRight->setAlignment(Qt::AlignCenter);
+    ui::setTextColour(m_lblRight, QColor(128, 0, 0));
+    ui::placeTwips(m_lblRight, 240, 120, 8295, 375);
+}
+
+void frmWord::connectPanels()
+{
+    connect(m_FraShow, &ShowBar::remindClicked, this,
+        [this](bool ticked) { m_run.clickChkRemind(ticked); });
+    connect(m_FraShow, &ShowBar::inputClicked, this,
+        [this](bool ticked) { m_run.clickChkInp(ticked); });
+    connect(m_FraOpe, &CommandPanel::codeKindClicked, this, &frmWord::clickOptSelCode);
+    connect(m_FraOpe, &CommandPanel::startClicked, this, [this] { m_run.clickStart(); });
+    connect(m_FraOpe, &CommandPanel::exitClicked, this, &frmWord::clickExit);
+    connect(m_FraOpe, &CommandPanel::openClicked, this, &frmWord::clickOpen);
+    connect(m_FraOpe, &CommandPanel::fileClicked, this, &frmWord::clickFile);
+    connect(m_FraOpe, &CommandPanel::fontSizeChanged, this, &frmWord::changeFontSize);
+    connect(m_FraOpe, &CommandPanel::mouseOverStart, this, [this] { m_run.mouseOverStart(); });
+    connect(m_FraOpe, &CommandPanel::mouseOverExit, this, [this] { m_run.mouseOverExit(); });
+    connect(m_FraOpe, &CommandPanel::mouseOverOpen, this, [this] { m_run.mouseOverOpen(); });
+    connect(m_FraOpe, &CommandPanel::mouseOverPanel, this, [this] { m_run.mouseOverPanel(); });
+}
+
+// Every key is part of a chord, so none goes on to a control: the input box's own keys
+// (Backspace, Enter, Esc) are handled here, after the window's key-down, while it has the focus.
+ui::Form::KeyRoute frmWord::keyDown(int virtualKey)
+{
+    m_run.keyDown(virtualKey);
+    if (focusWidget() == m_rtbInp)
+        m_run.inputBoxKeyDown(virtualKey);
+    return KeyRoute::Consumed;
+}
+
+ui::Form::KeyRoute frmWord::keyUp(int virtualKey)
+{
+    m_run.keyUp(virtualKey);
+    return KeyRoute::Consumed;
+}
+
+void frmWord::resizeEvent(QResizeEvent* event)
+{
+    ui::Form::resizeEvent(event);
+    LayoutWindow();
+}
+
+void frmWord::LayoutWindow()
+{
+    const WindowLayout layout
+        = article::LayoutWindow(ui::pixelsToTwips(width()), ui::pixelsToTwips(height()));
+    place(m_FraOri, layout.FraOri);
+    place(m_FraShow, layout.FraShow);
+    place(m_fraInp, layout.fraInp);
+    place(m_FraRight, layout.FraRight);
+    place(m_lblRight, layout.lblRight);
+    place(m_FraOpe, layout.FraOpe);
+    QWidget* files = m_FraOpe->fileFrame();
+    ui::placeTwips(files, 120, layout.FraSelFileTop, 2175, FrameSizes {}.FraSelFileHeight);
+    place(m_rtbOri, layout.rtbOri);
+    place(m_rtbInp, layout.rtbInp);
+}
+
+// The source box never keeps the focus.
+bool frmWord::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_rtbOri && event->type() == QEvent::FocusIn)
+        m_rtbInp->takeFocus();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmWord::clickOptSelCode(int index)
+{
+    const auto kind = CodeKind(index);
+    m_run.setCodeKind(kind);
+    loadCodeTable(
+        kind, m_table, m_environment.programFolder, [this](const QString& text) { inform(text); });
+    listArticleFolder(kind);
+}
+
+// Lists the article folder of `kind`; when it cannot, the list shows its folder as before.
+void frmWord::listArticleFolder(CodeKind kind)
+{
+    ui::FileListBox* list = m_FraOpe->fileList();
+    const QString folder = platform::resolveBelow(m_environment.programFolder, articleFolderName(kind));
+    if (const auto problem = list->setFolder(folder)) {
+        inform(QStringLiteral("出错啦:") + *problem);
+        if (list->folder().isEmpty())
+            return;
+    }
+    if (const auto problem = list->refresh())
+        inform(QStringLiteral("出错啦:") + *problem);
+}
+
+void frmWord::clickFile()
+{
+    const ui::FileListBox* list = m_FraOpe->fileList();
+    const QString name = list->selectedFileName();
+    if (name.isEmpty())
+        return;
+    if (const auto problem = LoadArticle(list->folder() + u'/' + name))
+        inform(QStringLiteral("出错了:") + *problem);
+}
+
+void frmWord::clickOpen()
+{
+    if (!m_run.display().mFileEnabled) {
+        inform(QStringLiteral("请停止练习后再打开别的文章."), platform::MessageIcon::Critical);
+        return;
+    }
+    const platform::OpenFileResult chosen = m_environment.dialogs->openFile(
+        QStringLiteral("文本文件(*.TXT)|*.txt"), m_FraOpe->fileList()->folder());
+    if (chosen.cancelled || LoadArticle(chosen.path))
+        return;
+    if (m_run.sourceText().size() > kLongArticle)
+        inform(QStringLiteral("文章已超过3000字了,建议使用短一些的文件."));
+}
+
+std::optional<QString> frmWord::LoadArticle(const QString& path)
+{
+    const ArticleText article = readArticle(path);
+    if (!article.error.isEmpty())
+        return article.error;
+    m_run.setSourceText(article.text);
+    return std::nullopt;
+}
+
+void frmWord::changeFontSize(int value)
+{
+    m_rtbOri->setFontSize(value * 4);
+    m_rtbInp->setFontSize(value * 4);
+    m_rtbInp->takeFocus();
+}
+
+void frmWord::clickExit()
+{
+    // This window never ends the program: a new key practice window follows it.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    close();
+    emit keyPracticeRequested();
+}
+
+void frmWord::inform(const QString& text, platform::MessageIcon icon)
+{
+    m_environment.dialogs->inform(text, icon);
+}
+
+void frmWord::setSourceText(const QString& text) { m_rtbOri->setText(text); }
+
+void frmWord::selectSource(qsizetype start, qsizetype length)
+{
+    m_rtbOri->select(int(start), int(length));
+}
+
+void frmWord::colourSourceSelection(platform::Rgb colour)
+{
+    m_rtbOri->setSelColour(ui::toColour(colour));
+}
+
+void frmWord::collapseSourceSelection() { m_rtbOri->setSelLength(0); }
+
+void frmWord::setTypedText(const QString& text)
+{
+    m_rtbInp->setText(text);
+    m_rtbInp->setSelStart(int(text.size()));
+}
+
+void frmWord::focusInput() { m_rtbInp->takeFocus(); }
+
+void frmWord::displayChanged()
+{
+    m_FraShow->showDisplay(m_run.display());
+    m_FraOpe->showDisplay(m_run.display());
+}
+
+void frmWord::showCriticalMessage(const QString& text) { inform(text, platform::MessageIcon::Critical); }
+
+} // namespace article

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "article/logic/articlerun.h"
+#include "codetables/modsetdata.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+
+namespace ui {
+class RichTextBox;
+}
+
+namespace article {
+
+class CommandPanel;
+class ShowBar;
+
+// The article window: the source text in rtbOri, the text typed so far in rtbInp, the bar with the
+// hint, the input code and the speed, and the command panel on the right. It opens maximised,
+// without border or title bar and outside the taskbar; it forwards keys and clicks to its run and
+// shows what the run decides. "关闭" closes it and asks for a new key practice window.
+class frmWord final : public ui::Form, private WordView {
+    Q_OBJECT
+public:
+    // `table` is the process-wide code table, which the code kinds reload.
+    explicit frmWord(const ui::Environment& environment,
+        codetables::CodeTable& table = codetables::ModSetData::table(), QWidget* parent = nullptr);
+    ~frmWord() override;
+
+    [[nodiscard]] ArticleRun& articleRun() { return m_run; }
+
+signals:
+    // Emitted by "关闭" once the window has closed: a new key practice window is to be shown.
+    void keyPracticeRequested();
+
+protected:
+    KeyRoute keyDown(int virtualKey) override;
+    KeyRoute keyUp(int virtualKey) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addBoxes();
+    void connectPanels();
+    void LayoutWindow();
+
+    void clickOptSelCode(int index);
+    void listArticleFolder(CodeKind kind);
+    void clickFile();
+    void clickOpen();
+    void clickExit();
+    void changeFontSize(int value);
+    // The article at `path` becomes the source text; the description of the failure otherwise.
+    [[nodiscard]] std::optional<QString> LoadArticle(const QString& path);
+    void inform(const QString& text, platform::MessageIcon icon = platform::MessageIcon::None);
+
+    // WordView
+    void setSourceText(const QString& text) override;
+    void selectSource(qsizetype start, qsizetype length) override;
+    void colourSourceSelection(platform::Rgb colour) override;
+    void collapseSourceSelection() override;
+    void setTypedText(const QString& text) override;
+    void focusInput() override;
+    void displayChanged() override;
+    void showCriticalMessage(const QString& text) override;
+
+    ui::Environment m_environment;
+    codetables::CodeTable& m_table;
+    ArticleRun m_run;
+
+    QGroupBox* m_FraOri = nullptr;
+    ui::RichTextBox* m_rtbOri = nullptr;
+    ShowBar* m_FraShow = nullptr;
+    QGroupBox* m_fraInp = nullptr;
+    ui::RichTextBox* m_rtbInp = nullptr;
+    QGroupBox* m_FraRight = nullptr;
+    QLabel* m_lblRight = nullptr;
+    CommandPanel* m_FraOpe = nullptr;
+};
+
+} // namespace article

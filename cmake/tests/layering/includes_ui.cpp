@@ -1,0 +1,3 @@
+// A logic file that reaches for the window-system layer.
+#include "ui/form.h"
+int probe() { return 0; }

@@ -1,0 +1,3 @@
+// A logic file that reaches for a window.
+#include "article/window/frmword.h"
+int probe() { return 0; }

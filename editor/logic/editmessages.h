@@ -1,0 +1,42 @@
+#pragma once
+
+#include "editor/logic/editinput.h"
+
+#include <QString>
+
+namespace editor {
+
+// The texts of the editor's message boxes. T is the key text of the edit.
+
+inline constexpr QStringView AddMissing = u"填写好要加的字或词以及编码,再点添加.";
+inline constexpr QStringView DeleteMissing = u"填写好要删除的字或词.";
+inline constexpr QStringView ChangeMissing = u"填写好要改动的字或词以及编码,再点更改.";
+inline constexpr QStringView ChangeDone = u"更改成功!";
+
+// The names of the two input fields in the refusals.
+inline constexpr QStringView TextField = u"字或词";
+inline constexpr QStringView CodeField = u"编码";
+
+// "你确定要向五笔库加添加:[T] 的编码吗?"
+[[nodiscard]] QString addQuestion(SelectedTable selected, QStringView key);
+// "你确定要删除五笔库中:[T] 的编码吗?"
+[[nodiscard]] QString deleteQuestion(SelectedTable selected, QStringView key);
+// "你确定更改五笔库中:[T] 的编码吗?"
+[[nodiscard]] QString changeQuestion(SelectedTable selected, QStringView key);
+// "没找到 T的编码!"
+[[nodiscard]] QString notFound(QStringView key);
+
+// A save that failed: the table in memory is put back, and the file was never touched.
+[[nodiscard]] QString saveFailed(const QString& systemError);
+
+// Input that a code file cannot hold.
+[[nodiscard]] QString fieldHasSeparator(QStringView field);
+[[nodiscard]] QString fieldNotGbk(QStringView field, QStringView character);
+
+// The selected table's file was not read whole, so the table in memory is not the file's.
+[[nodiscard]] QString tableNotLoaded(SelectedTable selected);
+
+// The practice program reads at most this many five-stroke entries and refuses a longer file.
+[[nodiscard]] QString fiveTableFull(int entries);
+
+} // namespace editor

@@ -1,0 +1,158 @@
+#include "editor/window/frmlexmend.h"
+
+#include "codetables/codestore.h"
+#include "editor/window/lexmendicon.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace editor {
+
+namespace {
+
+    constexpr int kInputLength = 4;
+
+    template <typename Control>
+    Control* place(
+        Control* control, const QString& name, const QFont& font, std::array<int, 4> twips)
+    {
+        control->setObjectName(name);
+        control->setFont(font);
+        ui::placeTwips(control, twips[0], twips[1], twips[2], twips[3]);
+        return control;
+    }
+
+    // A label that sizes itself to its caption.
+    QLabel* addSizedLabel(
+        QWidget* parent, const QString& name, const QString& caption, int left, int top)
+    {
+        auto* label
+            = place(new QLabel(caption, parent), name, ui::songti(15.75), { left, top, 0, 0 });
+        label->adjustSize();
+        return label;
+    }
+
+    QLineEdit* addTextBox(QWidget* parent, const char* name, const QColor& back, int left)
+    {
+        auto* box = place(
+            new QLineEdit(parent), QLatin1String(name), ui::songti(12), { left, 240, 1935, 495 });
+        // Counts characters: every character GBK holds is one UTF-16 unit.
+        box->setMaxLength(kInputLength);
+        ui::setBackColour(box, back);
+        return box;
+    }
+
+} // namespace
+
+frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
+    : ui::Form(parent)
+    , m_environment(environment)
+    , m_prompts(*environment.dialogs)
+    , m_editor(m_table, environment.programFolder, m_prompts)
+{
+    setObjectName(QStringLiteral("frmLexmend"));
+    setWindowTitle(QStringLiteral("编码管理"));
+    setWindowIcon(lexmendIcon());
+    setFixedClientSizeTwips(7200, 3645);
+
+    auto* note = place(new QLabel(QStringLiteral("操作之前请备份当前文件夹Code!"), this),
+        QStringLiteral("Label2"), ui::songti(12, true), { 1440, 120, 4095, 375 });
+    note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ui::setTextColour(note, QColor(255, 0, 0));
+
+    addInputFields();
+    addTableChoice();
+    addEditButtons();
+
+    LoadFiveData();
+}
+
+void frmLexmend::LoadSpellData()
+{
+    codetables::LoadSpellData(m_table, m_environment.programFolder,
+        [this](const QString& text) { m_environment.dialogs->inform(text); });
+}
+
+void frmLexmend::LoadFiveData()
+{
+    codetables::LoadFiveData(m_table, m_environment.programFolder, codetables::FiveForm::AnsiSums,
+        [this](const QString& text) { m_environment.dialogs->inform(text); });
+}
+
+QGroupBox* frmLexmend::addFrame(const char* name, int left, int top, int width, int height)
+{
+    return place(new QGroupBox(this), QLatin1String(name), font(), { left, top, width, height });
+}
+
+void frmLexmend::addInputFields()
+{
+    QGroupBox* frame = addFrame("Frame1", 120, 600, 6975, 855);
+    addSizedLabel(frame, QStringLiteral("lbl(0)"), QStringLiteral("新字(词):"), 120, 240);
+    m_txtChar = addTextBox(frame, "txtChar", QColor(192, 255, 192), 1680);
+    m_txtCode = addTextBox(frame, "txtCode", QColor(255, 192, 255), 4800);
+    addSizedLabel(frame, QStringLiteral("lbl(1)"), QStringLiteral("编码:"), 3840, 240);
+}
+
+void frmLexmend::addTableChoice()
+{
+    QGroupBox* frame = addFrame("Frame2", 120, 1560, 2775, 2055);
+    auto* group = new QButtonGroup(frame);
+    m_Option1 = place(new QRadioButton(QStringLiteral("操作五笔库"), frame),
+        QStringLiteral("Option1"), ui::songti(12), { 480, 480, 1935, 495 });
+    m_Option2 = place(new QRadioButton(QStringLiteral("操作双拼库"), frame),
+        QStringLiteral("Option2"), ui::songti(12), { 480, 1200, 1935, 495 });
+    group->addButton(m_Option1);
+    group->addButton(m_Option2);
+    // The group is one stop in the tab order, at the option that is on; the arrow keys move
+    // between the two.
+    for (QRadioButton* option : { m_Option1, m_Option2 }) {
+        connect(option, &QRadioButton::toggled, option,
+            [option](bool on) { option->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); });
+    }
+    m_Option1->setChecked(true);
+    m_Option2->setFocusPolicy(Qt::ClickFocus);
+    // Every click loads, also on the option already on: it is how the user rereads a file.
+    connect(m_Option1, &QRadioButton::clicked, this, &frmLexmend::LoadFiveData);
+    connect(m_Option2, &QRadioButton::clicked, this, &frmLexmend::LoadSpellData);
+}
+
+void frmLexmend::addEditButtons()
+{
+    QGroupBox* frame = addFrame("Frame3", 3000, 1560, 4095, 2055);
+    const auto addButton = [frame](const char* name, const QString& caption, int left) {
+        return place(new QPushButton(caption, frame), QLatin1String(name), ui::songti(10.5, true),
+            { left, 600, 975, 495 });
+    };
+    QPushButton* cmdAdd = addButton("cmdAdd", QStringLiteral("添加"), 240);
+    QPushButton* cmdDel = addButton("cmdDel", QStringLiteral("删除"), 1560);
+    QPushButton* cmdUpd = addButton("cmdUpd", QStringLiteral("改动"), 2880);
+    connect(cmdAdd, &QPushButton::clicked, this,
+        [this] { m_editor.add(m_txtChar->text(), m_txtCode->text(), selected()); });
+    connect(cmdDel, &QPushButton::clicked, this,
+        [this] { m_editor.remove(m_txtChar->text(), selected()); });
+    connect(cmdUpd, &QPushButton::clicked, this,
+        [this] { m_editor.change(m_txtChar->text(), m_txtCode->text(), selected()); });
+
+    auto* rule = place(
+        new QLabel(QStringLiteral("请注意:双拼库只有字操作,也就是只取最前面的一字."), frame),
+        QStringLiteral("Label1"), ui::songti(10.5), { 840, 1320, 2655, 495 });
+    rule->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    rule->setWordWrap(true);
+    ui::setTextColour(rule, QColor(0, 0, 255));
+}
+
+SelectedTable frmLexmend::selected() const
+{
+    return m_Option2->isChecked() ? SelectedTable::Spell : SelectedTable::Five;
+}
+
+} // namespace editor

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "codetables/codetable.h"
+#include "editor/logic/dialogprompts.h"
+#include "editor/logic/tableeditor.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace editor {
+
+// Lexmend's one window: pick a code table, type a text and a code, add, delete or change. The
+// five-stroke table is loaded when the window is created, before it is first shown; each option
+// button loads its table again when clicked, and each edit writes the table to its file at once.
+class frmLexmend final : public ui::Form {
+    Q_OBJECT
+public:
+    explicit frmLexmend(const ui::Environment& environment, QWidget* parent = nullptr);
+
+    // Fill the window's table from its file below the program folder; a failure or a warning is
+    // shown in a message box, and the table then holds what the load left.
+    void LoadSpellData();
+    void LoadFiveData();
+
+    [[nodiscard]] const codetables::CodeTable& table() const { return m_table; }
+
+private:
+    QGroupBox* addFrame(const char* name, int left, int top, int width, int height);
+    void addInputFields();
+    void addTableChoice();
+    void addEditButtons();
+    [[nodiscard]] SelectedTable selected() const;
+
+    ui::Environment m_environment;
+    codetables::CodeTable m_table;
+    DialogPrompts m_prompts;
+    TableEditor m_editor;
+    QLineEdit* m_txtChar = nullptr;
+    QLineEdit* m_txtCode = nullptr;
+    QRadioButton* m_Option1 = nullptr;
+    QRadioButton* m_Option2 = nullptr;
+};
+
+} // namespace editor

@@ -1,0 +1,51 @@
+#include "keypractice/logic/keymodel.h"
+
+namespace keypractice {
+
+KeyPair readPositionText(const QString& text)
+{
+    return { text.left(3).toInt(), text.right(3).toInt() };
+}
+
+KeyModel::KeyModel()
+{
+    m_keyIndexMap.fill(-1);
+    // Ascending, so that the later Shift picture (51) wins.
+    for (int index = 0; index < kKeyCount; ++index)
+        m_keyIndexMap[KeyCodeList[index]] = qint16(index);
+
+    m_handMap = buildHandMap();
+
+    for (const ChordRegistration& entry : chordList())
+        RegisterChord(entry.firstKey, entry.secondKey, entry.hand, QChar(entry.character),
+            entry.shiftKey, entry.numberChord);
+}
+
+int KeyModel::keyIndex(int code) const
+{
+    if (code < 0 || code >= int(m_keyIndexMap.size()))
+        return -1;
+    return m_keyIndexMap[code];
+}
+
+bool KeyModel::isLeftHandKey(int code) const
+{
+    return code >= 0 && code < int(m_handMap.size()) && m_handMap[code] == kLeftHand;
+}
+
+// The hand, the Shift key and the number group describe the chord; the tables need only its keys.
+void KeyModel::RegisterChord(int firstKey, int secondKey, int /*hand*/, QChar character,
+    int /*shiftKey*/, bool /*numberChord*/)
+{
+    m_chordTable.set(firstKey, secondKey, character);
+
+    auto listIndex = [this](int code) { return code == 0 ? 0 : int(m_keyIndexMap[code]); };
+    const QString text = QStringLiteral("%1:%2")
+                             .arg(listIndex(firstKey), 3, 10, QLatin1Char('0'))
+                             .arg(listIndex(secondKey), 3, 10, QLatin1Char('0'));
+    PositionTexts& positions
+        = firstKey != 0 && secondKey != 0 ? m_twoKeyPositions : m_oneKeyPositions;
+    positions[character.unicode()] = text;
+}
+
+} // namespace keypractice

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "keypractice/logic/chordlist.h"
+
+#include <QString>
+
+#include <array>
+
+namespace keypractice {
+
+inline constexpr int kKeyCount = 53;
+
+// The keys drawn on the key practice window, by rows, left to right: the index of a key is the
+// index of its two pictures. Shift stands twice (indices 40 and 51); the space bar is missing.
+inline constexpr std::array<int, kKeyCount> KeyCodeList {
+    192, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 187, 220, 8, // ` 1..0 - = \ Backspace
+    9, 81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 219, 221, // Tab Q..P [ ]
+    20, 65, 83, 68, 70, 71, 72, 74, 75, 76, 186, 222, // Caps Lock A..L ; '
+    16, 90, 88, 67, 86, 66, 78, 77, 188, 190, 191, 16, // Shift Z..M , . / Shift
+    13, // Enter
+};
+
+inline constexpr int kEnterKeyIndex = 52;
+
+// Virtual-key code to index in KeyCodeList, -1 for a code not on it.
+using KeyIndexMap = std::array<qint16, 256>;
+
+// For each character code below 256, the list indices of the keys that type it as text: "017:018"
+// for two keys, "029:000" for a single key, empty where nothing is registered.
+using PositionTexts = std::array<QString, 256>;
+
+// The two key indices of a position text; an empty text gives 0 and 0, and an index below 1
+// names no key.
+struct KeyPair {
+    int first = 0;
+    int second = 0;
+    friend bool operator==(const KeyPair&, const KeyPair&) = default;
+};
+[[nodiscard]] KeyPair readPositionText(const QString& text);
+
+// The static key model of the key practice window, built from scratch for every window object
+// and read-only afterwards.
+class KeyModel {
+public:
+    KeyModel();
+
+    [[nodiscard]] const KeyIndexMap& keyIndexMap() const { return m_keyIndexMap; }
+    [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
+    [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }
+    [[nodiscard]] const PositionTexts& twoKeyPositions() const { return m_twoKeyPositions; }
+    [[nodiscard]] const PositionTexts& oneKeyPositions() const { return m_oneKeyPositions; }
+
+    // The list index of a virtual key, -1 when it is not drawn (or not a code at all).
+    [[nodiscard]] int keyIndex(int code) const;
+    [[nodiscard]] bool isLeftHandKey(int code) const;
+
+private:
+    void RegisterChord(
+        int firstKey, int secondKey, int hand, QChar character, int shiftKey, bool numberChord);
+
+    KeyIndexMap m_keyIndexMap {};
+    HandMap m_handMap {};
+    ChordTable m_chordTable;
+    PositionTexts m_twoKeyPositions;
+    PositionTexts m_oneKeyPositions;
+};
+
+} // namespace keypractice

@@ -1,0 +1,157 @@
+#include "keypractice/logic/practiceitems.h"
+
+#include "platform/gbk.h"
+#include "platform/wholefile.h"
+#include "keypractice/logic/itemrules.h"
+#include "keypractice/logic/practicerun.h"
+
+namespace keypractice {
+
+namespace {
+
+    struct FileText {
+        QString text;
+        QString error; // the system's description, when the file could not be read
+    };
+
+    FileText readPracticeFile(const QString& path)
+    {
+        const platform::FileBytes file = platform::readWholeFile(path);
+        if (!file.ok())
+            return { {}, file.error };
+        return { platform::decodeTextFile(file.bytes), {} };
+    }
+
+    // The lines of a text joined with nothing between them.
+    QString joinLines(QString text)
+    {
+        text.remove(u'\r');
+        text.remove(u'\n');
+        return text;
+    }
+
+    // Characters as a reader counts them: a character outside the basic plane is one, not two.
+    qsizetype characterCount(QStringView text)
+    {
+        qsizetype count = text.size();
+        for (QChar c : text) {
+            if (c.isLowSurrogate())
+                --count;
+        }
+        return count;
+    }
+
+    constexpr int kFewestLetters = 5;
+    constexpr int kDefaultRandomItems = 50;
+
+} // namespace
+
+PracticeItems::PracticeItems(PracticeRun& run, platform::RandomSource& random)
+    : m_run(run)
+    , m_random(random)
+{
+    m_run.setDealItems([this] { DealItems(); });
+}
+
+PracticeItems::~PracticeItems() { m_run.setDealItems({}); }
+
+void PracticeItems::clickOptKeyPos(int index)
+{
+    if (index < 0 || index >= kKeyModes)
+        return;
+    m_keyMode = KeyMode(index);
+    m_display.OptKeyPos = index;
+    for (int i = 0; i < kKeyModes; ++i)
+        m_display.OptKeyPosColour[i] = i == index ? kRed : kBlack;
+    // A file once loaded is dealt again for the new hands; random items are drawn anew.
+    if (!m_SourceLetters.isEmpty())
+        DealItems();
+    else
+        PickRandomItems();
+}
+
+void PracticeItems::clickReset(bool ticked)
+{
+    m_display.ChkReset = ticked;
+    DealItems();
+    changed();
+}
+
+LoadResult PracticeItems::LoadPracticeFile(const QString& path)
+{
+    using Outcome = LoadResult::Outcome;
+    const FileText file = readPracticeFile(path);
+    if (!file.error.isEmpty())
+        return { Outcome::Unreadable, file.error };
+    const QString text = joinLines(file.text);
+    if (characterCount(text) < kFewestLetters) {
+        critical(QStringLiteral("文太短,请重新选择!"));
+        return { Outcome::TooShort, {} };
+    }
+    const QString letters = practiceLetters(text);
+    // One-hand practice makes an item of every letter, and counts are 16-bit.
+    if (letters.size() > kMaxItems) {
+        critical(QStringLiteral("练习文本太长,请选择短一些的文件!"));
+        return { Outcome::TooManyLetters, {} };
+    }
+    if (letters.size() < kFewestLetters) {
+        critical(QStringLiteral("可用字符(a-z)太少,请重载!"));
+        m_SourceLetters.clear();
+        return { Outcome::TooFewLetters, {} };
+    }
+    m_SourceLetters = letters;
+    DealItems();
+    return { Outcome::Loaded, {} };
+}
+
+void PracticeItems::DealItems()
+{
+    if (m_SourceLetters.size() < kFewestLetters)
+        return;
+    m_run.setCircularAvailable(true);
+    QString letters = m_SourceLetters;
+    if (m_display.ChkReset) {
+        m_random.seedFromTimeOfDay();
+        sattoloShuffle(letters, m_random);
+    }
+    const QStringList items = cutItems(letters, m_keyMode);
+    m_display.txtCharSum = QString::number(items.size());
+    highlight(true);
+    m_run.setPracticeItems(m_keyMode, items);
+    changed();
+}
+
+void PracticeItems::PickRandomItems()
+{
+    m_SourceLetters.clear();
+    const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
+    if (!wanted)
+        m_display.txtCharSum = QString::number(kDefaultRandomItems);
+    m_random.seedFromTimeOfDay();
+    m_run.setPracticeItems(
+        m_keyMode, randomItems(wanted.value_or(kDefaultRandomItems), m_keyMode, m_random));
+    // Random items cannot be dealt again: circular practice is off.
+    m_run.setCircularAvailable(false);
+    highlight(false);
+    changed();
+}
+
+void PracticeItems::highlight(bool fileText)
+{
+    m_display.Shape1 = fileText ? kOrange : kFrameBack;
+    m_display.Shape2 = fileText ? kFrameBack : kOrange;
+}
+
+void PracticeItems::critical(const QString& text)
+{
+    if (m_listener)
+        m_listener->showCriticalMessage(text);
+}
+
+void PracticeItems::changed()
+{
+    if (m_listener)
+        m_listener->itemsChanged();
+}
+
+} // namespace keypractice

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "keypractice/logic/keymode.h"
+#include "keypractice/logic/rundisplay.h"
+#include "platform/randomsource.h"
+
+#include <QString>
+
+#include <array>
+
+namespace keypractice {
+
+class PracticeRun;
+
+// The background of the frames on the settings panel: a highlight shape of this colour vanishes.
+inline constexpr platform::Rgb kFrameBack { 149, 211, 141 };
+inline constexpr platform::Rgb kOrange { 255, 128, 0 };
+
+// What the key practice window shows of the choice of practice items, under the names of its
+// controls.
+struct ItemsDisplay {
+    int OptKeyPos = 0;
+    std::array<platform::Rgb, kKeyModes> OptKeyPosColour { kRed, kBlack, kBlack };
+    QString txtCharSum = QStringLiteral("100");
+    bool ChkReset = false;
+    // The orange ring around cmdOpen (Shape1) marks file text as the source of the items, the one
+    // around cmdRnd (Shape2) random items.
+    platform::Rgb Shape1 = kFrameBack;
+    platform::Rgb Shape2 = kFrameBack;
+};
+
+class ItemsListener {
+public:
+    virtual ~ItemsListener() = default;
+    virtual void itemsChanged() = 0;
+    // A message box with the critical-error icon.
+    virtual void showCriticalMessage(const QString& text) = 0;
+};
+
+// How reading a practice file went. The refusals have shown their message already; a file that
+// could not be read is the caller's to report, with the system's description in `error`.
+struct [[nodiscard]] LoadResult {
+    enum class Outcome { Loaded, Unreadable, TooShort, TooFewLetters, TooManyLetters };
+    Outcome outcome = Outcome::Loaded;
+    QString error;
+};
+
+// The practice items of the key practice window: which hands are practised, and whether the items
+// are the letters of a practice text (in order or shuffled) or drawn at random. It deals them to
+// the practice run, again whenever the hands or the shuffle change and at each restart of
+// circular practice.
+class PracticeItems {
+public:
+    PracticeItems(PracticeRun& run, platform::RandomSource& random);
+    PracticeItems(const PracticeItems&) = delete;
+    PracticeItems& operator=(const PracticeItems&) = delete;
+    ~PracticeItems();
+
+    void setListener(ItemsListener* listener) { m_listener = listener; }
+
+    // Events of the window.
+    void clickOptKeyPos(int index);
+    void clickReset(bool ticked); // ChkReset "文本内容置乱"
+    void clickRnd() { PickRandomItems(); } // cmdRnd "随机选择"
+    // The learner typed in txtCharSum.
+    void editCharSum(const QString& text) { m_display.txtCharSum = text; }
+
+    // Reads the practice file at `path` and deals its letters; refusals leave the items as they
+    // were.
+    LoadResult LoadPracticeFile(const QString& path);
+
+    void DealItems();
+    void PickRandomItems();
+
+    [[nodiscard]] const ItemsDisplay& display() const { return m_display; }
+    [[nodiscard]] KeyMode keyMode() const { return m_keyMode; }
+    [[nodiscard]] const QString& sourceLetters() const { return m_SourceLetters; }
+
+private:
+    void highlight(bool fileText);
+    void critical(const QString& text);
+    void changed();
+
+    PracticeRun& m_run;
+    platform::RandomSource& m_random;
+    ItemsListener* m_listener = nullptr;
+
+    KeyMode m_keyMode = KeyMode::BothHands;
+    QString m_SourceLetters;
+    ItemsDisplay m_display;
+};
+
+} // namespace keypractice

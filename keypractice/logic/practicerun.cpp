@@ -1,0 +1,460 @@
+#include "keypractice/logic/practicerun.h"
+
+#include "keypractice/logic/letterspeaker.h"
+#include "platform/numbertext.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace keypractice {
+
+namespace {
+
+    // The letters each hand types with one key; the other letters it types by chords.
+    constexpr QStringView kLeftKeyLetters = u"qwertasdfgzxcvb";
+    constexpr QStringView kRightKeyLetters = u"yuiophjkl;nm,.";
+
+    constexpr int kFirstSpeed = 20;
+    constexpr int kSpeedEntries = 18;
+
+    QString accuracyText(int right, int strokes)
+    {
+        return QStringLiteral("正确率: ") + platform::ratioText(double(right) / strokes * 100)
+            + QStringLiteral("%");
+    }
+
+    QChar firstLetter(const QString& item) { return item.isEmpty() ? QChar() : item.front(); }
+
+    QChar lastLetter(const QString& item) { return item.isEmpty() ? QChar() : item.back(); }
+
+    QString characterText(QChar character)
+    {
+        return character.isNull() ? QString() : QString(character);
+    }
+
+} // namespace
+
+PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* speaker)
+    : m_ticks(ticks)
+    , m_speaker(speaker)
+{
+    m_timer1.setInterval(2000);
+    QObject::connect(&m_timer1, &QTimer::timeout, &m_timer1, [this] { Timer1Tick(); });
+    m_paceTimer.setSingleShot(true);
+    m_paceTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_paceTimer, &QTimer::timeout, &m_paceTimer, [this] { checkPace(); });
+}
+
+QStringList PracticeRun::speedEntries()
+{
+    QStringList entries;
+    for (int i = 1; i <= kSpeedEntries; ++i)
+        entries << QString::number(i * kFirstSpeed);
+    return entries;
+}
+
+void PracticeRun::setPracticeItems(KeyMode mode, const QStringList& items)
+{
+    m_keyMode = mode;
+    m_items = items;
+}
+
+void PracticeRun::setCircularAvailable(bool available)
+{
+    m_display.ChkCircalEnabled = available;
+    // A box shown ticked and enabled means circular practice, whatever happened while it was off.
+    m_circular = available && m_display.ChkCircal;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::keyDown(int virtualKey)
+{
+    const int index = m_model.keyIndex(virtualKey);
+    if (index < 0)
+        return;
+    setKeyPicture(index, true);
+    switch (m_chord.press(virtualKey, m_model.isLeftHandKey(virtualKey))) {
+    case ChordKeys::Press::Stored:
+        // The first key of an armed run starts the timing and belongs to the first chord.
+        if (m_armed && !m_running)
+            BeginTiming();
+        break;
+    case ChordKeys::Press::TooMany:
+        if (m_listener)
+            m_listener->showCriticalMessage(
+                QStringLiteral("程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!"));
+        break;
+    case ChordKeys::Press::Ignored: break;
+    }
+}
+
+void PracticeRun::keyUp(int virtualKey)
+{
+    const int index = m_model.keyIndex(virtualKey);
+    if (index < 0)
+        return;
+    setKeyPicture(index, false);
+    if (m_chord.release() && m_running)
+        JudgeChord();
+}
+
+void PracticeRun::clickStart()
+{
+    m_demoMode = false;
+    StartRun();
+}
+
+void PracticeRun::clickShow()
+{
+    m_demoMode = true;
+    m_display.ChkShowPos = true;
+    m_showPositions = true;
+    changed(DisplayPart::Settings);
+    StartRun();
+}
+
+void PracticeRun::clickEndExe()
+{
+    if (m_running) {
+        m_circular = false;
+        m_display.ChkCircal = false;
+        changed(DisplayPart::Settings);
+        StopRun();
+        return;
+    }
+    m_display.PicShow = false;
+    changed(DisplayPart::Panels);
+    // A run left before its first key is abandoned: it must not start from the settings panel.
+    if (m_armed) {
+        m_armed = false;
+        for (RingMark& ring : m_display.ShpPos)
+            ring.visible = false;
+        changed(DisplayPart::Rings);
+    }
+}
+
+void PracticeRun::clickShutMenu()
+{
+    m_display.PicShow = true;
+    changed(DisplayPart::Panels);
+}
+
+void PracticeRun::clickOptSpeed(int index)
+{
+    const bool fixed = index == 1;
+    m_display.OptSpeed = fixed ? 1 : 0;
+    m_display.OptSpeedColour = fixed ? std::array { kBlack, kRed } : std::array { kRed, kBlack };
+    m_display.cmbSpeedEnabled = fixed;
+    m_display.cmdShowEnabled = fixed;
+    if (fixed)
+        m_display.cmbSpeedIndex = 0;
+    m_speed = fixed ? kFirstSpeed : 0;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::clickSpeedEntry(int index)
+{
+    if (index < 0 || index >= kSpeedEntries)
+        return;
+    m_display.cmbSpeedIndex = index;
+    m_speed = (index + 1) * kFirstSpeed;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::clickShowPos(bool ticked)
+{
+    m_display.ChkShowPos = m_showPositions = ticked;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::clickVoice(bool ticked)
+{
+    m_display.ChkVoice = m_voiceOn = ticked;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::clickCircal(bool ticked)
+{
+    m_display.ChkCircal = m_circular = ticked;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::StartRun()
+{
+    if (itemCount() <= 4) {
+        if (m_listener)
+            m_listener->showCriticalMessage(QStringLiteral("请选择练习文本!"));
+        return;
+    }
+    static const QString kModeNames[]
+        = { QStringLiteral("双键位"), QStringLiteral("左键位"), QStringLiteral("右键位") };
+    m_display.PicShow = true;
+    m_display.lblKeyPos = QStringLiteral("练习键位: ") + kModeNames[int(m_keyMode)];
+    m_display.lblCharSum = QStringLiteral("字符总数: ") + QString::number(itemCount());
+    m_display.lblSpeed = QStringLiteral("当前速度: 0");
+    m_display.lblCharCur = QStringLiteral("当前字数: 0");
+    m_display.lblRight = QStringLiteral("正确率");
+    m_chord.clearHands();
+    m_display.lblPosVisible = true;
+    m_display.lblPosWidth = 30;
+    changed(DisplayPart::Panels | DisplayPart::Labels);
+
+    ShowItem(m_items.first());
+    if (m_demoMode)
+        BeginTiming();
+    else
+        m_armed = true;
+}
+
+void PracticeRun::ShowItem(const QString& item)
+{
+    // Consecutive items alternate between green and red; a wrong stroke's yellow turns red.
+    m_display.lblAlphColour = m_display.lblAlphColour == kRed ? kGreen : kRed;
+    // The caption is centred: a one-hand letter stands on its hand's side.
+    switch (m_keyMode) {
+    case KeyMode::BothHands: m_display.lblAlph = item.left(1) + u' ' + item.right(1); break;
+    case KeyMode::LeftHand: m_display.lblAlph = item + QStringLiteral("  "); break;
+    case KeyMode::RightHand: m_display.lblAlph = QStringLiteral("  ") + item; break;
+    }
+    changed(DisplayPart::Caption);
+
+    // The demonstration presses the keys of each item on the drawn keyboard.
+    if (m_demoMode) {
+        for (int key : m_shownKeys)
+            setKeyPicture(key, false);
+    }
+    if (m_showPositions)
+        markItemKeys(item);
+    if (m_demoMode) {
+        for (int key : m_shownKeys) {
+            if (key > 0)
+                setKeyPicture(key, true);
+        }
+    }
+}
+
+void PracticeRun::markItemKeys(const QString& item)
+{
+    switch (m_keyMode) {
+    case KeyMode::BothHands:
+        fillShownKeys(0, firstLetter(item), kLeftKeyLetters);
+        fillShownKeys(2, lastLetter(item), kRightKeyLetters);
+        break;
+    case KeyMode::LeftHand:
+        fillShownKeys(0, firstLetter(item), kLeftKeyLetters);
+        m_shownKeys[2] = m_shownKeys[3] = 0;
+        break;
+    case KeyMode::RightHand:
+        fillShownKeys(2, lastLetter(item), kRightKeyLetters);
+        m_shownKeys[0] = m_shownKeys[1] = 0;
+        break;
+    }
+    for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
+        RingMark& ring = m_display.ShpPos[slot];
+        if (m_shownKeys[slot] < 1)
+            ring.visible = false;
+        else
+            ring = { true, m_shownKeys[slot] };
+    }
+    changed(DisplayPart::Rings);
+}
+
+// A letter of the hand's own is struck with its one key, any other with a chord of two.
+void PracticeRun::fillShownKeys(int slot, QChar letter, QStringView ownLetters)
+{
+    const PositionTexts& positions
+        = ownLetters.contains(letter) ? m_model.oneKeyPositions() : m_model.twoKeyPositions();
+    const QString text
+        = letter.unicode() < positions.size() ? positions[letter.unicode()] : QString();
+    const KeyPair keys = readPositionText(text);
+    m_shownKeys[slot] = keys.first;
+    m_shownKeys[slot + 1] = keys.second;
+}
+
+void PracticeRun::BeginTiming()
+{
+    const quint32 now = m_ticks.now();
+    m_startTick = m_advanceTick = now;
+    m_rightCount = 0;
+    m_doneCount = 0;
+    m_running = true;
+    m_display.lblPosVisible = true;
+    m_display.lblPosWidth = 15;
+    changed(DisplayPart::Labels);
+
+    if (m_speed == 0) {
+        m_period = 0;
+        m_timer1.start();
+        return;
+    }
+    m_timer1.stop();
+    m_period = 60000.0 / m_speed;
+    schedulePaceCheck(now);
+}
+
+// Instead of watching the clock without pause, sleep until the period ends, then look.
+void PracticeRun::schedulePaceCheck(quint32 now)
+{
+    const double waited = platform::ticksBetween(m_advanceTick, now);
+    m_paceTimer.start(std::max(0, int(std::ceil(m_period - waited))));
+}
+
+void PracticeRun::checkPace()
+{
+    if (!m_running || m_period <= 0)
+        return;
+    const quint32 now = m_ticks.now();
+    if (platform::ticksBetween(m_advanceTick, now) < m_period) {
+        schedulePaceCheck(now);
+        return;
+    }
+    ++m_doneCount;
+    if (m_doneCount > itemCount()) {
+        m_display.lblRight = accuracyText(m_rightCount, itemCount());
+        changed(DisplayPart::Labels);
+        StopRun();
+        return;
+    }
+    m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
+    setProgress(double(kProgressTrackWidth) * m_doneCount / itemCount() - 50);
+    m_display.lblRight = accuracyText(m_rightCount, m_doneCount);
+    changed(DisplayPart::Labels);
+    // The last item stays a second period; the run ends at the next.
+    if (m_doneCount < itemCount())
+        ShowItem(m_items[m_doneCount]);
+    // Measured from this look, so lateness adds up over a run.
+    m_advanceTick = now;
+    schedulePaceCheck(now);
+}
+
+void PracticeRun::endForClose()
+{
+    m_running = false;
+    m_armed = false;
+    m_timer1.stop();
+    m_paceTimer.stop();
+}
+
+int PracticeRun::paceCheckDelay() const
+{
+    return m_paceTimer.isActive() ? m_paceTimer.interval() : -1;
+}
+
+void PracticeRun::Timer1Tick()
+{
+    if (!m_running)
+        return;
+    m_display.lblSpeed = speedText();
+    changed(DisplayPart::Labels);
+}
+
+void PracticeRun::JudgeChord()
+{
+    if (!m_running)
+        return;
+    const ChordTable& table = m_model.chordTable();
+    const std::array<int, 2>& left = m_chord.leftKeys();
+    const std::array<int, 2>& right = m_chord.rightKeys();
+    const QString leftText = characterText(table.at(left[1], left[0]));
+    const QString rightText = characterText(table.at(right[1], right[0]));
+    QString struck;
+    switch (m_keyMode) {
+    case KeyMode::BothHands: struck = leftText + u' ' + rightText; break;
+    case KeyMode::LeftHand: struck = leftText + QStringLiteral("  "); break;
+    case KeyMode::RightHand: struck = QStringLiteral("  ") + rightText; break;
+    }
+
+    if (struck != m_display.lblAlph) {
+        m_display.lblAlphColour = kYellow;
+    } else {
+        ++m_rightCount;
+        m_display.lblAlph.clear();
+        if (m_voiceOn)
+            speak(struck);
+    }
+    changed(DisplayPart::Caption);
+
+    if (m_speed > 0) {
+        // The item stays until the period ends; a further stroke meets the empty caption.
+        m_display.lblRight = accuracyText(m_rightCount, m_doneCount + 1);
+        changed(DisplayPart::Labels);
+    } else {
+        // A wrong stroke shows the same item again.
+        m_doneCount = m_rightCount;
+        if (m_doneCount < itemCount())
+            ShowItem(m_items[m_doneCount]);
+        else
+            StopRun();
+        m_display.lblCharCur = QStringLiteral("当前字数: ") + QString::number(m_doneCount);
+        setProgress(double(kProgressTrackWidth) * m_doneCount / itemCount());
+        changed(DisplayPart::Labels);
+    }
+    m_chord.clearHands();
+}
+
+void PracticeRun::speak(const QString& struck)
+{
+    if (!m_speaker)
+        return;
+    if (m_keyMode != KeyMode::RightHand)
+        m_speaker->speakLetter(HandSide::Left, firstLetter(struck));
+    if (m_keyMode != KeyMode::LeftHand)
+        m_speaker->speakLetter(HandSide::Right, lastLetter(struck));
+}
+
+void PracticeRun::StopRun()
+{
+    m_running = false;
+    m_armed = false;
+    m_timer1.stop();
+    m_paceTimer.stop();
+    m_period = 0;
+    if (m_speed == 0)
+        m_display.lblSpeed = speedText();
+    m_display.lblAlph.clear();
+    for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
+        m_display.ShpPos[slot].visible = false;
+        setKeyPicture(m_shownKeys[slot], false);
+    }
+    changed(DisplayPart::Caption | DisplayPart::Labels | DisplayPart::Rings);
+
+    // The next run starts from here and returns at once: a demonstration's pacing runs on the
+    // timer, so endless circular practice never nests.
+    if (m_circular) {
+        if (m_dealItems)
+            m_dealItems();
+        StartRun();
+    }
+}
+
+QString PracticeRun::speedText() const
+{
+    const quint32 elapsed = platform::ticksBetween(m_startTick, m_ticks.now());
+    // No time, no speed yet.
+    if (elapsed == 0)
+        return QStringLiteral("当前速度: 0");
+    return QStringLiteral("当前速度: ") + platform::ratioText(m_doneCount / (elapsed / 60000.0));
+}
+
+void PracticeRun::setKeyPicture(int keyIndex, bool down)
+{
+    if (keyIndex < 0 || keyIndex >= kKeyCount || m_display.keyDown[keyIndex] == down)
+        return;
+    m_display.keyDown[keyIndex] = down;
+    if (m_listener)
+        m_listener->keyPictureChanged(keyIndex);
+}
+
+void PracticeRun::setProgress(double widthTwips)
+{
+    // Long fixed-speed runs start below zero: an empty bar.
+    m_display.lblPosWidth = std::max(0, int(std::lround(widthTwips)));
+}
+
+void PracticeRun::changed(DisplayParts parts)
+{
+    if (m_listener)
+        m_listener->displayChanged(parts);
+}
+
+} // namespace keypractice

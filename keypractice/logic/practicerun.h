@@ -1,0 +1,136 @@
+#pragma once
+
+#include "keypractice/logic/chordkeys.h"
+#include "keypractice/logic/keymode.h"
+#include "keypractice/logic/keymodel.h"
+#include "keypractice/logic/rundisplay.h"
+#include "platform/tickcounter.h"
+
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+namespace keypractice {
+
+class LetterSpeaker;
+
+// What the window does with the run's changes.
+class RunListener {
+public:
+    virtual ~RunListener() = default;
+    virtual void displayChanged(DisplayParts parts) = 0;
+    // The up or down picture of a key is to be shown, as display().keyDown says.
+    virtual void keyPictureChanged(int keyIndex) = 0;
+    // A message box with the critical-error icon.
+    virtual void showCriticalMessage(const QString& text) = 0;
+};
+
+// The chord practice run of the key practice window: shows the items one at a time, gathers the
+// keys struck into a chord per hand, judges each chord at the release of its first key, paces the
+// items in fixed-speed practice and reports count, speed and accuracy. It speaks virtual-key codes
+// and reads the injected tick counter; the window shows display() and forwards its events.
+class PracticeRun {
+public:
+    explicit PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* speaker = nullptr);
+    PracticeRun(const PracticeRun&) = delete;
+    PracticeRun& operator=(const PracticeRun&) = delete;
+
+    void setListener(RunListener* listener) { m_listener = listener; }
+    void setLetterSpeaker(LetterSpeaker* speaker) { m_speaker = speaker; }
+
+    // The items of the next run and the hands they are for.
+    void setPracticeItems(KeyMode mode, const QStringList& items);
+    // Called when a circular run ends, before the next one starts; without it the same items
+    // are practised again.
+    void setDealItems(std::function<void()> dealItems) { m_dealItems = std::move(dealItems); }
+    // Circular practice needs items that can be dealt again: unavailable, it is off, whatever the
+    // tick of its box; available again, it follows the box.
+    void setCircularAvailable(bool available);
+
+    // Events of the window.
+    void keyDown(int virtualKey);
+    void keyUp(int virtualKey);
+    void clickStart(); // cmdStart "练习"
+    void clickShow(); // cmdShow "演示"
+    void clickEndExe(); // cmdEndExe "结束/关闭"
+    void clickShutMenu(); // cmdShutMenu "关闭菜单": the run panel, without a run
+    void clickOptSpeed(int index);
+    void clickSpeedEntry(int index); // the entry chosen in cmbSpeed
+    void clickShowPos(bool ticked);
+    void clickVoice(bool ticked);
+    void clickCircal(bool ticked);
+    // The tick of Timer1: the speed of a free-practice run.
+    void Timer1Tick();
+    // One look at the clock in fixed-speed practice: advances the items when a period has passed.
+    // The pacing timer calls it; a test may call it after moving its clock.
+    void checkPace();
+    // The window closes: nothing is timed or paced any more.
+    void endForClose();
+
+    [[nodiscard]] const RunDisplay& display() const { return m_display; }
+    [[nodiscard]] const KeyModel& keyModel() const { return m_model; }
+    [[nodiscard]] const ChordKeys& chordKeys() const { return m_chord; }
+    [[nodiscard]] static QStringList speedEntries();
+
+    [[nodiscard]] KeyMode keyMode() const { return m_keyMode; }
+    [[nodiscard]] const QStringList& practiceItems() const { return m_items; }
+    [[nodiscard]] int itemCount() const { return int(m_items.size()); }
+    [[nodiscard]] int speed() const { return m_speed; }
+    [[nodiscard]] int doneCount() const { return m_doneCount; }
+    [[nodiscard]] int rightCount() const { return m_rightCount; }
+    [[nodiscard]] bool running() const { return m_running; }
+    [[nodiscard]] bool armed() const { return m_armed; }
+    [[nodiscard]] bool demoMode() const { return m_demoMode; }
+    [[nodiscard]] bool circular() const { return m_circular; }
+    [[nodiscard]] const std::array<int, 4>& shownKeys() const { return m_shownKeys; }
+    [[nodiscard]] bool timer1Active() const { return m_timer1.isActive(); }
+    // Milliseconds until the next look at the clock in fixed-speed practice; -1 when not pacing.
+    [[nodiscard]] int paceCheckDelay() const;
+
+private:
+    void StartRun();
+    void ShowItem(const QString& item);
+    void BeginTiming();
+    void JudgeChord();
+    void StopRun();
+
+    void markItemKeys(const QString& item);
+    void fillShownKeys(int slot, QChar letter, QStringView ownLetters);
+    void setKeyPicture(int keyIndex, bool down);
+    void setProgress(double widthTwips);
+    void schedulePaceCheck(quint32 now);
+    [[nodiscard]] QString speedText() const;
+    void speak(const QString& struck);
+    void changed(DisplayParts parts);
+
+    const platform::TickCounter& m_ticks;
+    LetterSpeaker* m_speaker = nullptr;
+    RunListener* m_listener = nullptr;
+    std::function<void()> m_dealItems;
+
+    KeyModel m_model;
+    ChordKeys m_chord;
+    RunDisplay m_display;
+
+    KeyMode m_keyMode = KeyMode::BothHands;
+    QStringList m_items;
+    int m_speed = 0;
+    int m_doneCount = 0;
+    int m_rightCount = 0;
+    bool m_running = false;
+    bool m_armed = false;
+    quint32 m_startTick = 0;
+    quint32 m_advanceTick = 0;
+    double m_period = 0; // milliseconds per item, taken when fixed-speed timing begins
+    std::array<int, 4> m_shownKeys {};
+    bool m_showPositions = false;
+    bool m_voiceOn = false;
+    bool m_demoMode = false;
+    bool m_circular = false;
+
+    QTimer m_timer1;
+    QTimer m_paceTimer;
+};
+
+} // namespace keypractice

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "keypractice/logic/keymodel.h"
+#include "platform/rgb.h"
+
+#include <QFlags>
+#include <QString>
+
+#include <array>
+
+namespace keypractice {
+
+inline constexpr platform::Rgb kRed { 255, 0, 0 };
+inline constexpr platform::Rgb kGreen { 0, 255, 0 };
+inline constexpr platform::Rgb kYellow { 255, 255, 0 };
+inline constexpr platform::Rgb kBlack { 0, 0, 0 };
+
+// Twips width of the progress bar's track, lblBack.
+inline constexpr int kProgressTrackWidth = 12735;
+
+// A ring marker ShpPos: hidden, or around the key at keyIndex.
+struct RingMark {
+    bool visible = false;
+    int keyIndex = -1;
+    friend bool operator==(const RingMark&, const RingMark&) = default;
+};
+
+// What the key practice window shows of a practice run, under the names of its controls. The run
+// decides it; the window mirrors it.
+struct RunDisplay {
+    // The run panel PicShow is shown, and the settings panel PicSet hidden.
+    bool PicShow = false;
+
+    QString lblAlph = QStringLiteral("A B");
+    platform::Rgb lblAlphColour = kRed;
+    QString lblKeyPos = QStringLiteral("练习键位:");
+    QString lblCharSum = QStringLiteral("字符总数:");
+    QString lblSpeed = QStringLiteral("当前速度:");
+    QString lblCharCur = QStringLiteral("当前字数:");
+    QString lblRight = QStringLiteral("正确率");
+    // The progress bar lblPos; its width in twips, never below 0.
+    bool lblPosVisible = false;
+    int lblPosWidth = 735;
+
+    // Per key index: the down picture imgKeyD is shown instead of the up picture ImgKeyU.
+    std::array<bool, kKeyCount> keyDown {};
+    std::array<RingMark, 4> ShpPos {};
+
+    // Settings the run reads.
+    int OptSpeed = 0; // 0 free practice, 1 fixed speed
+    std::array<platform::Rgb, 2> OptSpeedColour { kRed, kBlack };
+    bool cmbSpeedEnabled = false;
+    int cmbSpeedIndex = -1;
+    bool cmdShowEnabled = false;
+    bool ChkShowPos = false;
+    bool ChkVoice = false;
+    bool ChkCircal = false;
+    bool ChkCircalEnabled = false;
+};
+
+// Which parts of the display changed, for the window to show them again.
+enum class DisplayPart : unsigned {
+    Panels = 1 << 0,
+    Caption = 1 << 1,
+    Labels = 1 << 2, // the five text labels and the progress bar
+    Rings = 1 << 3,
+    Settings = 1 << 4,
+};
+Q_DECLARE_FLAGS(DisplayParts, DisplayPart)
+Q_DECLARE_OPERATORS_FOR_FLAGS(DisplayParts)
+
+} // namespace keypractice

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "keypractice/logic/voice/workerthread.h"
+#include "platform/dialogs.h"
+
+#include <chrono>
+#include <memory>
+
+namespace keypractice::voice {
+
+// A worker that starts a new thread for every routine it is given and can stop the last one.
+// Its threads run apart from the window's thread; the window's thread only starts and stops them.
+class clsThreading {
+public:
+    using Routine = WorkerThread::Routine;
+
+    // How long Class_Terminate waits for the last thread to end after asking it to stop.
+    static constexpr std::chrono::milliseconds kStopWait { 250 };
+
+    explicit clsThreading(WorkerThread::Starter starter = WorkerThread::systemStarter());
+    // Class_Terminate: the last thread is stopped when its worker ends.
+    ~clsThreading();
+    clsThreading(const clsThreading&) = delete;
+    clsThreading& operator=(const clsThreading&) = delete;
+
+    // Starts a new thread that runs `routine` and remembers it in place of the earlier one, which
+    // runs on by itself. A thread that cannot be started is reported through `dialogs`.
+    void Initialize(Routine routine, platform::Dialogs& dialogs);
+
+    // Asks the last thread to stop and waits for it up to kStopWait. One that takes longer is
+    // left to end by itself; it is joined at the latest when the process ends.
+    void Class_Terminate();
+
+    // Asks the last thread to stop, without waiting.
+    void requestStop();
+
+    // Waits until the last thread has ended (true at once when there is none).
+    [[nodiscard]] bool waitForLastThread(std::chrono::milliseconds timeout) const;
+
+private:
+    WorkerThread::Starter m_starter;
+    std::shared_ptr<WorkerThread> m_last;
+};
+
+} // namespace keypractice::voice

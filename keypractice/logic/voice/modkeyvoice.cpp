@@ -1,0 +1,66 @@
+#include "keypractice/logic/voice/modkeyvoice.h"
+
+#include "platform/programfolder.h"
+#include "platform/sound/wavplayer.h"
+
+#include <memory>
+
+namespace keypractice::voice {
+
+namespace {
+
+    std::unique_ptr<clsThreading> g_leftWorker;
+    std::unique_ptr<clsThreading> g_rightWorker;
+    QString g_leftVoicePath;
+    QString g_rightVoicePath;
+
+    clsThreading& createdOnFirstUse(std::unique_ptr<clsThreading>& worker)
+    {
+        if (!worker)
+            worker = std::make_unique<clsThreading>();
+        return *worker;
+    }
+
+} // namespace
+
+clsThreading& LeftVoiceWorker() { return createdOnFirstUse(g_leftWorker); }
+
+clsThreading& RightVoiceWorker() { return createdOnFirstUse(g_rightWorker); }
+
+QString LeftVoicePath() { return g_leftVoicePath; }
+
+QString RightVoicePath() { return g_rightVoicePath; }
+
+QString voiceFilePath(const QString& programFolder, QChar letter)
+{
+    return platform::resolveBelow(
+        programFolder, QStringLiteral("voice/") + letter + QStringLiteral(".wav"));
+}
+
+void PlayVoice(const QString& path, std::stop_token stop)
+{
+    // Whatever keeps the sound from playing, the learner goes on without it.
+    (void)platform::playWavFile(path, std::move(stop));
+}
+
+void SpeakLetter(HandSide side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
+{
+    const bool left = side == HandSide::Left;
+    QString& path = left ? g_leftVoicePath : g_rightVoicePath;
+    path = voiceFilePath(programFolder, letter);
+    // The thread keeps its own copy: the next stroke may set a new path while this one plays.
+    (left ? LeftVoiceWorker() : RightVoiceWorker())
+        .Initialize([path](std::stop_token stop) { PlayVoice(path, std::move(stop)); }, dialogs);
+}
+
+void endVoiceWorkers()
+{
+    // Both asked first, so that the two sounds stop side by side; each worker's end
+    // (Class_Terminate) then waits for its own last thread once.
+    LeftVoiceWorker().requestStop();
+    RightVoiceWorker().requestStop();
+    g_leftWorker.reset();
+    g_rightWorker.reset();
+}
+
+} // namespace keypractice::voice

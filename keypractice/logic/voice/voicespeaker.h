@@ -1,0 +1,24 @@
+#pragma once
+
+#include "keypractice/logic/letterspeaker.h"
+#include "platform/dialogs.h"
+
+#include <QString>
+
+namespace keypractice::voice {
+
+// The letter speaker of the key practice window: speaks on the two process-wide voice workers
+// the sound files below the window's program folder.
+class VoiceSpeaker final : public LetterSpeaker {
+public:
+    // `dialogs` reports a thread that cannot be started; it must outlive the speaker.
+    VoiceSpeaker(QString programFolder, platform::Dialogs& dialogs);
+
+    void speakLetter(HandSide side, QChar letter) override;
+
+private:
+    QString m_programFolder;
+    platform::Dialogs& m_dialogs;
+};
+
+} // namespace keypractice::voice

@@ -1,0 +1,164 @@
+// Runs the key practice window through whole practice runs and into the states worth a look, for
+// measurements and screenshots. Message boxes are printed and answered OK, so that nothing waits
+// for a person; the program folder is the build's, with the shipped practice texts.
+//
+//   keypractice_run_driver minute      a one-minute demonstration at 360 items a minute (360
+//                                      items), offscreen unless QT_QPA_PLATFORM says otherwise;
+//                                      exits when the run ends. Measure it with /usr/bin/time.
+//   keypractice_run_driver hold-chord  on X11: both-hands practice with the keys marked, the
+//                                      first item's chord struck and W+E, J+K held down through
+//                                      XTest, for a screenshot; exits after 20 seconds.
+//   keypractice_run_driver settings    the settings panel as the window loads; 20 seconds.
+//   keypractice_run_driver file-frame  left-hand practice with the file frame open on the
+//                                      left-hand practice texts; 20 seconds.
+//   keypractice_run_driver file-run    the first left-hand practice text chosen from the list,
+//                                      " 显示键位" ticked and the run started; 20 seconds.
+#include "keypractice/window/frmkey.h"
+#include "ui/application.h"
+#include "ui/filelistbox.h"
+#include "ui/testing/keyevents.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+using namespace keypractice;
+
+namespace {
+
+// Prints each message box and answers it OK (Yes to a question); cancels the open dialog.
+class PrintingDialogs final : public platform::Dialogs {
+public:
+    platform::MessageAnswer message(const platform::MessageRequest& request) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
+        return request.buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::Yes
+                                                            : platform::MessageAnswer::Ok;
+    }
+    platform::OpenFileResult openFile(const QString&, const QString&) override { return {}; }
+};
+
+QStringList randomItems(int count, int length)
+{
+    platform::TimeOfDayRandom random;
+    QStringList items;
+    for (int i = 0; i < count; ++i) {
+        QString item;
+        for (int j = 0; j < length; ++j)
+            item += QChar(u'a' + int(random.next() * 26));
+        items << item;
+    }
+    return items;
+}
+
+void click(frmKey& window, const char* name)
+{
+    window.findChild<QAbstractButton*>(QLatin1String(name))->click();
+}
+
+int minuteAtFullSpeed(QApplication& app, frmKey& window)
+{
+    click(window, "OptSpeed(1)");
+    window.findChild<QComboBox*>(QStringLiteral("cmbSpeed"))->activated(17);
+    PracticeRun& run = window.practiceRun();
+    run.setPracticeItems(KeyMode::BothHands, randomItems(360, 2));
+    click(window, "cmdShow");
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, &app, [&] {
+        if (!run.running()) {
+            std::printf("%s, %s\n", qPrintable(run.display().lblCharCur),
+                qPrintable(run.display().lblRight));
+            app.quit();
+        }
+    });
+    watch.start(1000);
+    return QApplication::exec();
+}
+
+int holdChord(QApplication& app, frmKey& window)
+{
+    using ui::testing::XTestKeyboard;
+    window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    click(window, "ChkShowPos");
+    click(window, "cmdStart");
+    QTimer::singleShot(1000, &app, [&app] {
+        if (!XTestKeyboard::available()) {
+            std::fprintf(stderr, "hold-chord needs X11 with XTest\n");
+            app.exit(1);
+            return;
+        }
+        // m a: W+E with J+K; struck, then held again for the picture.
+        for (quint8 keycode : { 25, 26, 44, 45 })
+            XTestKeyboard::press(keycode);
+        for (quint8 keycode : { 26, 45, 25, 44 })
+            XTestKeyboard::release(keycode);
+        for (quint8 keycode : { 25, 26, 44, 45 })
+            XTestKeyboard::press(keycode);
+    });
+    QTimer::singleShot(20000, &app, [&app] {
+        for (quint8 keycode : { 25, 26, 44, 45 })
+            XTestKeyboard::release(keycode);
+        app.quit();
+    });
+    return QApplication::exec();
+}
+
+// Left-hand practice with the file frame open; with `run`, the first file clicked and a run with
+// the keys marked started.
+int fileFrame(QApplication& app, frmKey& window, bool run)
+{
+    click(window, "OptKeyPos(1)");
+    click(window, "cmdOpen");
+    if (run) {
+        auto* list = window.findChild<ui::FileListBox*>(QStringLiteral("mFile"));
+        if (list->count() == 0) {
+            std::fprintf(stderr, "no practice texts in %s\n", qPrintable(list->folder()));
+            return 1;
+        }
+        QTest::mouseClick(
+            list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        std::printf(
+            "%s: %d items\n", qPrintable(list->item(0)->text()), window.practiceRun().itemCount());
+        click(window, "ChkShowPos");
+        click(window, "cmdStart");
+    }
+    QTimer::singleShot(20000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run" };
+    if (!modes.contains(mode)) {
+        std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
+        return 2;
+    }
+    if (mode == "minute" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::setUpApplication(app, QStringLiteral("Chordlet"));
+    PrintingDialogs dialogs;
+    ui::Environment environment = ui::Environment::system();
+    environment.dialogs = &dialogs;
+    environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
+    frmKey window(environment);
+    QObject::connect(&window, &frmKey::programEndRequested, &app, &QApplication::quit);
+    window.show();
+    window.centreOnScreen();
+    if (mode == "minute")
+        return minuteAtFullSpeed(app, window);
+    if (mode == "hold-chord")
+        return holdChord(app, window);
+    if (mode == "settings") {
+        QTimer::singleShot(20000, &app, &QApplication::quit);
+        return QApplication::exec();
+    }
+    return fileFrame(app, window, mode == "file-run");
+}

@@ -1,0 +1,180 @@
+#include "keypractice/window/frmkey.h"
+
+#include "codetables/codestore.h"
+#include "codetables/modsetdata.h"
+#include "keypractice/window/fileframe.h"
+#include "keypractice/window/keyboardframe.h"
+#include "keypractice/window/keycaps.h"
+#include "keypractice/window/panelcontrols.h"
+#include "keypractice/window/runpanel.h"
+#include "keypractice/window/settingspanel.h"
+#include "keypractice/logic/voice/modkeyvoice.h"
+#include "keypractice/logic/voice/voicespeaker.h"
+#include "ui/commandlabel.h"
+#include "ui/maker.h"
+#include "ui/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMetaMethod>
+#include <QPushButton>
+
+namespace keypractice {
+
+namespace {
+
+    // A chord input method running beside the window would take the learner's keys first.
+    ui::Environment withStartUpNotice(const ui::Environment& environment)
+    {
+        environment.dialogs->inform(
+            QStringLiteral("在使用此练习软件之前,应关闭双打软件,请点确定继续."));
+        return environment;
+    }
+
+} // namespace
+
+frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidget* parent)
+    : ui::Form(parent)
+    , m_environment(withStartUpNotice(environment))
+    , m_voice(speaker ? nullptr
+                      : std::make_unique<voice::VoiceSpeaker>(
+                          environment.programFolder, *environment.dialogs))
+    , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
+    , m_items(m_run, *environment.random)
+    , m_voiceShutdown(voice::endVoiceWorkers)
+{
+    setWindowTitle(
+        QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")-键位练习v4"));
+    setWindowIcon(drawWindowIcon());
+    setFixedClientSizeTwips(14535, 7965);
+    // The strip below the keyboard frame matches it.
+    setPanelColour(this, kKeyboardBack);
+    setKeyPreview(true);
+    setInputMethodsEnabled(false);
+
+    m_PicSet = new SettingsPanel(m_run, m_items, m_environment, this);
+    ui::placeTwips(m_PicSet, 0, 0, 14535, 3375);
+    m_PicShow = new RunPanel(this);
+    ui::placeTwips(m_PicShow, 0, 0, 14535, 3375);
+    m_PicShow->hide();
+    m_Frame1 = new KeyboardFrame(this);
+    ui::placeTwips(m_Frame1, 0, 3360, 14535, 4455);
+
+    connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
+    connect(m_PicSet->wordExeLabel(), &ui::CommandLabel::clicked, this, [this] { clickWordExe(); });
+    m_run.setListener(this);
+    m_items.setListener(this);
+    m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
+}
+
+frmKey::~frmKey()
+{
+    m_items.setListener(nullptr);
+    m_run.setListener(nullptr);
+}
+
+void frmKey::setVoiceShutdown(std::function<void()> endVoiceWorkers)
+{
+    m_voiceShutdown = std::move(endVoiceWorkers);
+}
+
+void frmKey::clickWordExe()
+{
+    // Its warnings and failures are its own; the switch goes on.
+    codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.programFolder,
+        [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_ToArticle = true;
+    // The article window comes once this one has gone, so the two are never on screen together;
+    // closing this one for the switch must not end the program meanwhile.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (close())
+        emit articleRequested();
+    else
+        setAttribute(Qt::WA_QuitOnClose, true);
+}
+
+ui::Form::KeyRoute frmKey::keyDown(int virtualKey)
+{
+    m_run.keyDown(virtualKey);
+    return routeAfterRun();
+}
+
+ui::Form::KeyRoute frmKey::keyUp(int virtualKey)
+{
+    m_run.keyUp(virtualKey);
+    return routeAfterRun();
+}
+
+ui::Form::KeyRoute frmKey::routeAfterRun() const
+{
+    // On the run panel every key is practice: a chord with Enter or Space must not also press
+    // the button that has the focus ("结束/关闭" after a click). The settings panel's controls
+    // take their keys as usual.
+    return m_run.display().PicShow ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
+}
+
+void frmKey::closeEvent(QCloseEvent* event)
+{
+    // No keeps the window, the run and the settings: a switch to the article window too.
+    if (m_run.running() && !m_environment.dialogs->askYesNo(QStringLiteral("你确定要退出程序?"))) {
+        m_ToArticle = false;
+        event->ignore();
+        return;
+    }
+    m_run.endForClose();
+    if (m_voiceShutdown)
+        m_voiceShutdown();
+    event->accept();
+    if (!m_ToArticle)
+        endProgram();
+}
+
+void frmKey::endProgram()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&frmKey::programEndRequested))) {
+        emit programEndRequested();
+        return;
+    }
+    QApplication::closeAllWindows();
+    QCoreApplication::quit();
+}
+
+void frmKey::resizeEvent(QResizeEvent* event)
+{
+    ui::Form::resizeEvent(event);
+    // Each down picture covers its up picture exactly.
+    m_Frame1->placeKeys();
+}
+
+void frmKey::displayChanged(DisplayParts parts)
+{
+    const RunDisplay& display = m_run.display();
+    if (parts & DisplayPart::Panels) {
+        m_PicSet->setVisible(!display.PicShow);
+        m_PicShow->setVisible(display.PicShow);
+    }
+    if (parts & DisplayPart::Caption)
+        m_PicShow->showCaption(display);
+    if (parts & DisplayPart::Labels)
+        m_PicShow->showLabels(display);
+    if (parts & DisplayPart::Rings) {
+        for (int slot = 0; slot < int(display.ShpPos.size()); ++slot)
+            m_Frame1->showRing(slot, display.ShpPos[slot]);
+    }
+    if (parts & DisplayPart::Settings)
+        m_PicSet->showSettings(display);
+}
+
+void frmKey::keyPictureChanged(int keyIndex)
+{
+    m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
+}
+
+void frmKey::itemsChanged() { m_PicSet->showItems(m_items.display()); }
+
+void frmKey::showCriticalMessage(const QString& text)
+{
+    m_environment.dialogs->inform(text, platform::MessageIcon::Critical);
+}
+
+} // namespace keypractice

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "keypractice/logic/practiceitems.h"
+#include "keypractice/logic/practicerun.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+
+#include <functional>
+#include <memory>
+
+namespace keypractice {
+
+class KeyboardFrame;
+class LetterSpeaker;
+class RunPanel;
+class SettingsPanel;
+
+// The key practice window: settings or run panel above, the drawn keyboard below. It forwards
+// keys and clicks to its practice run and practice items and shows what they decide.
+class frmKey final : public ui::Form, private RunListener, private ItemsListener {
+    Q_OBJECT
+public:
+    // Shows the start-up notice before anything else. `speaker` speaks right strokes when voice
+    // prompts are on; without one the window speaks the voice files below its program folder on
+    // the process-wide voice workers.
+    explicit frmKey(const ui::Environment& environment, LetterSpeaker* speaker = nullptr,
+        QWidget* parent = nullptr);
+    ~frmKey() override;
+
+    [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
+    [[nodiscard]] PracticeItems& practiceItems() { return m_items; }
+    // Called when the window closes, to end the voice workers (by default, the process-wide ones).
+    void setVoiceShutdown(std::function<void()> endVoiceWorkers);
+
+    // The Click of "文章练习": loads the shuangpin table and closes the window for the article
+    // window.
+    void clickWordExe();
+
+signals:
+    // The window has closed for the article window, which is now to be shown.
+    void articleRequested();
+    // The window has closed and the program is to end. With nothing connected, the window ends it
+    // itself: every window closes and the event loop quits.
+    void programEndRequested();
+
+protected:
+    KeyRoute keyDown(int virtualKey) override;
+    KeyRoute keyUp(int virtualKey) override;
+    [[nodiscard]] KeyRoute routeAfterRun() const;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void displayChanged(DisplayParts parts) override;
+    void keyPictureChanged(int keyIndex) override;
+    void itemsChanged() override;
+    void showCriticalMessage(const QString& text) override;
+    void endProgram();
+
+    ui::Environment m_environment;
+    std::unique_ptr<LetterSpeaker> m_voice;
+    PracticeRun m_run;
+    PracticeItems m_items;
+    std::function<void()> m_voiceShutdown;
+    bool m_ToArticle = false;
+    SettingsPanel* m_PicSet = nullptr;
+    RunPanel* m_PicShow = nullptr;
+    KeyboardFrame* m_Frame1 = nullptr;
+};
+
+} // namespace keypractice

@@ -1,0 +1,105 @@
+#include "keypractice/window/runpanel.h"
+
+#include "keypractice/window/captionlabel.h"
+#include "keypractice/window/keyboardframe.h"
+#include "keypractice/window/panelcontrols.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+#include "ui/shapes.h"
+#include "ui/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace keypractice {
+
+namespace {
+
+    constexpr int kBarLeft = 975, kBarTop = 2550, kBarHeight = 75;
+
+} // namespace
+
+RunPanel::RunPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("PicShow"));
+    ui::setBackColour(this, QColor(0, 64, 64));
+
+    const QColor cyan(0, 255, 255);
+    const QColor paleCyan(128, 255, 255);
+    m_lblKeyPos = addLabel("lblKeyPos", QStringLiteral("练习键位:"), cyan, { 960, 480, 2715, 495 });
+    m_lblCharSum
+        = addLabel("lblCharSum", QStringLiteral("字符总数:"), cyan, { 960, 1560, 2715, 495 });
+
+    m_lblAlph = new CaptionLabel(this);
+    m_lblAlph->setObjectName(QStringLiteral("lblAlph"));
+    m_lblAlph->setFont(ui::songti(72, true));
+    ui::setSingleBorder(m_lblAlph);
+    ui::setBackColour(m_lblAlph, QColor(0, 0, 192));
+    ui::placeTwips(m_lblAlph, 5880, 360, 3135, 1575);
+
+    // The middle of the caption: left letters stand left of it, right letters right of it.
+    auto* middle = new ui::LineControl(this);
+    middle->setObjectName(QStringLiteral("Line1"));
+    middle->setColour(QColor(192, 192, 0));
+    middle->setLineWidth(2);
+    middle->setLine({ ui::twipsToPixels(7440), ui::twipsToPixels(360) },
+        { ui::twipsToPixels(7440), ui::twipsToPixels(1920) });
+
+    m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
+    m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
+    m_cmdEndExe->setFont(ui::songti(10.5));
+    ui::setBackColour(m_cmdEndExe, kKeyboardBack);
+    ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
+
+    m_lblRight = addLabel(
+        "lblRight", QStringLiteral("正确率"), QColor(255, 255, 0), { 5880, 2760, 2955, 495 });
+    m_lblRight->setAlignment(Qt::AlignCenter);
+    m_lblSpeed
+        = addLabel("lblSpeed", QStringLiteral("当前速度:"), paleCyan, { 10920, 600, 2715, 495 });
+    m_lblCharCur
+        = addLabel("lblCharCur", QStringLiteral("当前字数:"), paleCyan, { 10920, 1560, 2715, 495 });
+
+    auto* track = new QLabel(this);
+    track->setObjectName(QStringLiteral("lblBack"));
+    ui::setBackColour(track, Qt::black);
+    ui::placeTwips(track, 960, 2520, kProgressTrackWidth, 135);
+
+    m_lblPos = new QLabel(this);
+    m_lblPos->setObjectName(QStringLiteral("lblPos"));
+    ui::setBackColour(m_lblPos, QColor(192, 64, 0));
+
+    const RunDisplay atLoad;
+    showCaption(atLoad);
+    showLabels(atLoad);
+}
+
+QLabel* RunPanel::addLabel(
+    const char* name, const QString& caption, const QColor& colour, const QRect& twips)
+{
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(QLatin1String(name));
+    label->setFont(ui::kaiti(15, true));
+    ui::setTextColour(label, colour);
+    ui::setSingleBorder(label);
+    ui::placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
+    return label;
+}
+
+void RunPanel::showCaption(const RunDisplay& display)
+{
+    m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
+}
+
+void RunPanel::showLabels(const RunDisplay& display)
+{
+    m_lblKeyPos->setText(display.lblKeyPos);
+    m_lblCharSum->setText(display.lblCharSum);
+    m_lblSpeed->setText(display.lblSpeed);
+    m_lblCharCur->setText(display.lblCharCur);
+    m_lblRight->setText(display.lblRight);
+    ui::placeTwips(m_lblPos, kBarLeft, kBarTop, display.lblPosWidth, kBarHeight);
+    m_lblPos->setVisible(display.lblPosVisible);
+}
+
+} // namespace keypractice

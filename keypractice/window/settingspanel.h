@@ -1,0 +1,71 @@
+#pragma once
+
+#include "keypractice/logic/practiceitems.h"
+#include "keypractice/logic/rundisplay.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace ui {
+struct Environment;
+class ShapeControl;
+}
+
+namespace ui {
+class CommandLabel;
+}
+
+namespace keypractice {
+
+class FileFrame;
+class PracticeRun;
+
+// PicSet: the settings panel. Left to right: the hands (Frame2 "练习键位"), the source of the items
+// (Frame4 "练习内容", covered by FraFile when a practice file is chosen), the way of practice
+// (Frame3 "练习方式") and the operations (Frame5 "操作项目"), with the round "文章练习" at the
+// right end. It passes the clicks to the practice items and the practice run.
+class SettingsPanel final : public QWidget {
+public:
+    SettingsPanel(PracticeRun& run, PracticeItems& items, const ui::Environment& environment,
+        QWidget* parent = nullptr);
+
+    void showSettings(const RunDisplay& display);
+    void showItems(const ItemsDisplay& display);
+
+    [[nodiscard]] FileFrame* fileFrame() const { return m_FraFile; }
+    [[nodiscard]] QPushButton* shutMenuButton() const { return m_cmdShutMenu; }
+    [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
+
+private:
+    void addKeyPositions(PracticeItems& items);
+    void addContent(PracticeItems& items);
+    void addPracticeWay(PracticeRun& run);
+    void addOperations(PracticeRun& run);
+    void addWordExe();
+
+    std::array<QRadioButton*, kKeyModes> m_OptKeyPos {};
+    ui::ShapeControl* m_Shape1 = nullptr;
+    ui::ShapeControl* m_Shape2 = nullptr;
+    QCheckBox* m_ChkReset = nullptr;
+    QLineEdit* m_txtCharSum = nullptr;
+    FileFrame* m_FraFile = nullptr;
+
+    std::array<QRadioButton*, 2> m_OptSpeed {};
+    QComboBox* m_cmbSpeed = nullptr;
+    QCheckBox* m_ChkCircal = nullptr;
+    QPushButton* m_cmdShow = nullptr;
+    QPushButton* m_cmdShutMenu = nullptr;
+    QCheckBox* m_ChkShowPos = nullptr;
+    QCheckBox* m_ChkVoice = nullptr;
+    ui::CommandLabel* m_lblWordExe = nullptr;
+};
+
+} // namespace keypractice

@@ -1,0 +1,176 @@
+#include "platform/sound/testing/diskaudio.h"
+#include "platform/sound/testing/framerecorder.h"
+#include "platform/sound/testing/wavfile.h"
+#include "platform/sound/wavplayer.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <future>
+#include <latch>
+#include <optional>
+#include <thread>
+
+using namespace platform;
+using namespace platform::testing;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(WavFormat)
+
+class TestWavPlayer : public QObject {
+    Q_OBJECT
+private:
+    QTemporaryDir m_folder;
+    std::optional<DiskAudio> m_audio;
+    int m_outputs = 0;
+
+    QString writeWav(const QString& name, const WavFormat& format, const QByteArray& samples)
+    {
+        const QString path = m_folder.filePath(name);
+        return writeFile(path, wavFile(format, samples)) ? path : QString();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        m_audio.emplace(m_folder.filePath(QStringLiteral("unused.raw")), DiskAudio::Pace::Instant);
+    }
+
+    void init()
+    {
+        m_audio->writeTo(m_folder.filePath(QStringLiteral("out%1.raw").arg(++m_outputs)));
+        m_audio->setPace(DiskAudio::Pace::Instant);
+    }
+
+    void playsEverySampleUnchanged_data()
+    {
+        QTest::addColumn<WavFormat>("format");
+        QTest::newRow("22050 Hz mono 16-bit, as the voices") << WavFormat { 22050, 1, 16, false };
+        QTest::newRow("11025 Hz mono 8-bit") << WavFormat { 11025, 1, 8, false };
+        QTest::newRow("44100 Hz stereo 16-bit") << WavFormat { 44100, 2, 16, false };
+        QTest::newRow("48000 Hz mono float") << WavFormat { 48000, 1, 32, true };
+    }
+    void playsEverySampleUnchanged()
+    {
+        QFETCH(WavFormat, format);
+        // At the pace of a sound card SDL's start-up writes one buffer of silence at most; a device
+        // that took samples as fast as it could would write any number of them.
+        m_audio->setPace(DiskAudio::Pace::RealTime);
+        const QByteArray samples = audibleSamples(format, format.frequency / 10);
+        const QString path = writeWav(QStringLiteral("sound.wav"), format, samples);
+
+        QCOMPARE(playWavFile(path, {}), PlayOutcome::Played);
+
+        const QByteArray output = m_audio->output();
+        const qsizetype startUp = leadingSilence(output, format.silence());
+        QCOMPARE(startUp % format.frameBytes(), 0);
+        QVERIFY2(
+            startUp <= format.frequency / 10 * format.frameBytes(), "more than a start-up buffer");
+        QCOMPARE(output.mid(startUp, samples.size()), samples);
+        const QByteArray after = output.mid(startUp + samples.size());
+        QCOMPARE(after.count(format.silence()), after.size());
+    }
+
+    void stopCutsThePlaybackShort()
+    {
+        m_audio->setPace(DiskAudio::Pace::RealTime);
+        const WavFormat format;
+        const int frames = 2 * format.frequency;
+        const QByteArray samples = audibleSamples(format, frames);
+        const QString path = writeWav(QStringLiteral("long.wav"), format, samples);
+        FrameRecorder recorder;
+
+        std::promise<PlayOutcome> outcome;
+        std::jthread player(
+            [&](std::stop_token stop) { outcome.set_value(playWavFile(path, stop)); });
+        QVERIFY(recorder.waitForFrames(path, 1));
+        const qint64 framesAtStop = recorder.frames(path);
+        player.request_stop();
+        auto ended = outcome.get_future();
+        QCOMPARE(ended.wait_for(10s), std::future_status::ready);
+
+        QCOMPARE(ended.get(), PlayOutcome::Stopped);
+        const qint64 framesPlayed = recorder.frames(path);
+        QVERIFY(framesPlayed < frames);
+        QVERIFY2(framesPlayed - framesAtStop <= format.frequency / 10, "sound went on past 100 ms");
+        player.join();
+        const QByteArray output = m_audio->output();
+        const qsizetype startUp = leadingSilence(output, format.silence());
+        const qsizetype playedBytes = framesPlayed * format.frameBytes();
+        QCOMPARE(output.mid(startUp, playedBytes), samples.left(playedBytes));
+        const QByteArray after = output.mid(startUp + playedBytes);
+        QCOMPARE(after.count(format.silence()), after.size());
+    }
+
+    void manyPlaybacksAtOnceAllPlay()
+    {
+        m_audio->writeTo(QStringLiteral("/dev/null"));
+        const WavFormat format;
+        const QByteArray samples = audibleSamples(format, 3000);
+        FrameRecorder recorder;
+        QStringList paths;
+        for (int i = 0; i < 8; ++i)
+            paths << writeWav(QStringLiteral("many%1.wav").arg(i), format, samples);
+
+        // All released together, so that the devices open at the same moment.
+        std::latch ready(paths.size());
+        std::vector<std::future<PlayOutcome>> outcomes;
+        for (const QString& path : std::as_const(paths)) {
+            outcomes.push_back(std::async(std::launch::async, [path, &ready] {
+                ready.arrive_and_wait();
+                return playWavFile(path, {});
+            }));
+        }
+
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            QCOMPARE(outcomes[i].wait_for(10s), std::future_status::ready);
+            QCOMPARE(outcomes[i].get(), PlayOutcome::Played);
+            QCOMPARE(recorder.frames(paths[i]), 3000);
+        }
+    }
+
+    void unreadableFilePlaysNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // empty: no file at all
+        QTest::addColumn<bool>("exists");
+        const QByteArray wav = wavFile(WavFormat {}, audibleSamples(WavFormat {}, 100));
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("text") << QByteArray("a\r\nb\r\n") << true;
+        QTest::newRow("header cut short") << wav.left(30) << true;
+    }
+    void unreadableFilePlaysNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        const QString path = m_folder.filePath(QStringLiteral("bad.wav"));
+        QFile::remove(path);
+        if (exists)
+            QVERIFY(writeFile(path, content));
+
+        QCOMPARE(playWavFile(path, {}), PlayOutcome::FileUnreadable);
+        QVERIFY2(!m_audio->outputExists(), "a device was opened");
+    }
+
+    void folderInPlaceOfFilePlaysNothing()
+    {
+        QVERIFY(QDir(m_folder.path()).mkpath(QStringLiteral("folder.wav")));
+        QCOMPARE(playWavFile(m_folder.filePath(QStringLiteral("folder.wav")), {}),
+            PlayOutcome::FileUnreadable);
+        QVERIFY(!m_audio->outputExists());
+    }
+
+    void missingDevicePlaysNothing()
+    {
+        m_audio->writeTo(m_folder.filePath(QStringLiteral("no-such-folder/out.raw")));
+        const QString path
+            = writeWav(QStringLiteral("fine.wav"), WavFormat {}, audibleSamples(WavFormat {}, 100));
+        QCOMPARE(playWavFile(path, {}), PlayOutcome::NoDevice);
+        QVERIFY(!m_audio->outputExists());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWavPlayer)
+#include "tst_wavplayer.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QList>
+#include <QQueue>
+
+namespace platform::testing {
+
+// Stands in for the modal dialogs in tests: records every box and answers it from a script.
+// A message box with no scripted answer is answered OK, or No when it asks Yes or No; an open
+// dialog with no scripted answer is cancelled.
+class ScriptedDialogs final : public Dialogs {
+public:
+    MessageAnswer message(const MessageRequest& request) override;
+    OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
+
+    void answerNext(MessageAnswer answer) { m_answers.enqueue(answer); }
+    void chooseNext(const QString& path) { m_files.enqueue({ false, path }); }
+    void cancelNext() { m_files.enqueue({}); }
+
+    struct OpenRecord {
+        QString filter;
+        QString startFolder;
+    };
+    QList<MessageRequest> messages;
+    QList<OpenRecord> opens;
+
+    // The texts of the recorded message boxes, in order.
+    [[nodiscard]] QStringList texts() const;
+    void clear();
+
+private:
+    QQueue<MessageAnswer> m_answers;
+    QQueue<OpenFileResult> m_files;
+};
+
+} // namespace platform::testing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files read whole and replaced whole: the code tables, and the practice texts and articles that
+// learners bring.
+namespace platform {
+
+// The bytes of a whole file, or the system's description of why it could not be read.
+struct [[nodiscard]] FileBytes {
+    QByteArray bytes;
+    QString error;
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
+[[nodiscard]] FileBytes readWholeFile(const QString& path);
+
+// The outcome of a save: empty when it succeeded, else the system's description of the failure.
+struct [[nodiscard]] SaveResult {
+    QString error;
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
+// Replaces the file at `path` with `bytes`, or leaves it exactly as it was: the bytes go to a new
+// file beside it, which is renamed over the old one only once it is written whole. The folder must
+// exist. A file or folder marked read-only is refused even where the system would let the user
+// replace it (the owner of a folder may rename over a read-only file in it; root may write
+// anywhere): read-only is the user's word that the file must not change.
+SaveResult replaceFile(const QString& path, QByteArrayView bytes);
+
+// The description of a failed file operation: the device's error text and the path.
+[[nodiscard]] QString fileErrorText(const QString& errorString, const QString& path);
+
+} // namespace platform
