@@ -10,4 +10,15 @@ struct Rgb {
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
+// The colours that the windows name.
+namespace colours {
+    inline constexpr Rgb Black { 0, 0, 0 };
+    inline constexpr Rgb Red { 255, 0, 0 };
+    inline constexpr Rgb Green { 0, 255, 0 };
+    inline constexpr Rgb Blue { 0, 0, 255 };
+    inline constexpr Rgb Yellow { 255, 255, 0 };
+    inline constexpr Rgb Cyan { 0, 255, 255 };
+    inline constexpr Rgb Orange { 255, 128, 0 };
+} // namespace colours
+
 } // namespace platform

@@ -5,6 +5,8 @@
 
 namespace article {
 
+namespace colours = platform::colours;
+
 QString speedText(qsizetype typedCount, quint32 elapsed)
 {
     return platform::singleRatioText(60.0 * double(typedCount) / (double(elapsed) * 0.001));
@@ -14,6 +16,9 @@ ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickC
     : m_ticks(ticks)
     , m_hints(table)
 {
+    // Comma and full stop alone type themselves here, and nothing in key practice.
+    m_chords.addSingleKey(platform::vk::Comma, QChar(u','));
+    m_chords.addSingleKey(platform::vk::FullStop, QChar(u'.'));
 }
 
 void ArticleRun::changed()
@@ -29,7 +34,7 @@ void ArticleRun::setSourceText(const QString& text)
         return;
     m_view->setSourceText(text);
     m_view->selectSource(0, text.size());
-    m_view->colourSourceSelection(kBlack);
+    m_view->colourSourceSelection(colours::Black);
     m_view->collapseSourceSelection();
     m_view->setTypedText(QString());
 }
@@ -46,7 +51,7 @@ void ArticleRun::startRun()
 {
     if (m_view) {
         m_view->selectSource(0, m_sourceText.size());
-        m_view->colourSourceSelection(kBlack);
+        m_view->colourSourceSelection(colours::Black);
     }
     m_display.lblRemind.clear();
     m_display.lblInp.clear();
@@ -56,7 +61,7 @@ void ArticleRun::startRun()
     if (last > 0) {
         m_pieceEnd = last;
         m_inputCode.clear();
-        m_chord.clearSlots();
+        m_chord.clearHands();
         m_timing = false;
         m_runActive = true;
         m_typedCount = 0;
@@ -98,18 +103,18 @@ void ArticleRun::keyDown(int virtualKey)
         return;
     }
     switch (m_chord.press(virtualKey, m_chords.isLeftHandKey(virtualKey))) {
-    case ChordCollector::Press::Stored:
+    case keypractice::ChordKeys::Press::Stored:
         if (m_runActive && !m_timing) {
             m_timing = true;
             m_startTick = m_ticks.now();
         }
         break;
-    case ChordCollector::Press::TooMany:
+    case keypractice::ChordKeys::Press::TooMany:
         if (m_view)
-            m_view->showCriticalMessage(kTooManyKeys.toString());
+            m_view->showCriticalMessage(keypractice::TooManyKeysMessage.toString());
         break;
-    case ChordCollector::Press::Ignored:
-    case ChordCollector::Press::Space: break;
+    case keypractice::ChordKeys::Press::Ignored:
+    case keypractice::ChordKeys::Press::Space: break;
     }
 }
 
@@ -154,7 +159,7 @@ void ArticleRun::ProcessChord()
         m_display.lblInp.clear();
     }
     showSpeed();
-    m_chord.clearSlots();
+    m_chord.clearHands();
     changed();
 }
 
@@ -188,14 +193,14 @@ void ArticleRun::showPiece(const Piece& piece, qsizetype start)
     if (m_view) {
         if (m_codeKind == CodeKind::Shuangpin) {
             m_view->selectSource(piece.start, 1);
-            m_view->colourSourceSelection(kBlue);
+            m_view->colourSourceSelection(colours::Blue);
         } else {
             if (piece.start > m_colourFrom) {
                 m_view->selectSource(m_colourFrom, piece.start - m_colourFrom);
-                m_view->colourSourceSelection(kBlue);
+                m_view->colourSourceSelection(colours::Blue);
             }
             m_view->selectSource(piece.start, piece.length);
-            m_view->colourSourceSelection(kRed);
+            m_view->colourSourceSelection(colours::Red);
         }
         m_view->setTypedText(m_sourceText.first(piece.start));
     }
@@ -207,7 +212,7 @@ void ArticleRun::endOfText()
     if (m_view) {
         m_view->setTypedText(m_sourceText);
         m_view->selectSource(0, m_sourceText.size());
-        m_view->colourSourceSelection(kBlue);
+        m_view->colourSourceSelection(colours::Blue);
     }
     m_display.lblStart = QStringLiteral("开始");
     setIdle();
@@ -252,36 +257,36 @@ void ArticleRun::clickChkRemind(bool ticked)
 
 void ArticleRun::mouseOverStart()
 {
-    if (!m_sourceText.isEmpty() && m_display.lblStartColour != kRed) {
-        m_display.lblStartColour = kRed;
+    if (!m_sourceText.isEmpty() && m_display.lblStartColour != colours::Red) {
+        m_display.lblStartColour = colours::Red;
         changed();
     }
 }
 
 void ArticleRun::mouseOverExit()
 {
-    if (m_display.lblExitColour != kRed) {
-        m_display.lblExitColour = kRed;
+    if (m_display.lblExitColour != colours::Red) {
+        m_display.lblExitColour = colours::Red;
         changed();
     }
 }
 
 void ArticleRun::mouseOverOpen()
 {
-    if (m_display.mFileEnabled && m_display.lblOpenColour != kRed) {
-        m_display.lblOpenColour = kRed;
+    if (m_display.mFileEnabled && m_display.lblOpenColour != colours::Red) {
+        m_display.lblOpenColour = colours::Red;
         changed();
     }
 }
 
 void ArticleRun::mouseOverPanel()
 {
-    if (m_display.lblStartColour == kCyan && m_display.lblExitColour == kCyan
-        && m_display.lblOpenColour == kGreen)
+    if (m_display.lblStartColour == colours::Cyan && m_display.lblExitColour == colours::Cyan
+        && m_display.lblOpenColour == colours::Green)
         return;
-    m_display.lblStartColour = kCyan;
-    m_display.lblExitColour = kCyan;
-    m_display.lblOpenColour = kGreen;
+    m_display.lblStartColour = colours::Cyan;
+    m_display.lblExitColour = colours::Cyan;
+    m_display.lblOpenColour = colours::Green;
     changed();
 }
 

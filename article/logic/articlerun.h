@@ -1,16 +1,14 @@
 #pragma once
 
-#include "article/logic/articlechords.h"
-#include "article/logic/chordcollector.h"
 #include "article/logic/codehints.h"
 #include "article/logic/wordview.h"
+#include "keypractice/logic/chordkeyboard.h"
+#include "keypractice/logic/chordkeys.h"
 #include "platform/tickcounter.h"
 
 namespace article {
 
 inline constexpr QStringView kNoPracticeText = u"无练习文本!";
-inline constexpr QStringView kTooManyKeys
-    = u"程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!";
 
 // The speed shown in lblSpeed: characters a minute over `elapsed` milliseconds, to two decimals.
 [[nodiscard]] QString speedText(qsizetype typedCount, quint32 elapsed);
@@ -46,7 +44,7 @@ public:
 
     [[nodiscard]] const WordDisplay& display() const { return m_display; }
     [[nodiscard]] CodeHints& codeHints() { return m_hints; }
-    [[nodiscard]] const ChordCollector& chord() const { return m_chord; }
+    [[nodiscard]] const keypractice::ChordKeys& chord() const { return m_chord; }
     [[nodiscard]] const QString& sourceText() const { return m_sourceText; }
     [[nodiscard]] CodeKind codeKind() const { return m_codeKind; }
     [[nodiscard]] bool runActive() const { return m_runActive; }
@@ -73,8 +71,8 @@ private:
 
     const platform::TickCounter& m_ticks;
     WordView* m_view = nullptr;
-    ArticleChords m_chords;
-    ChordCollector m_chord;
+    keypractice::ChordKeyboard m_chords;
+    keypractice::ChordKeys m_chord;
     CodeHints m_hints;
     WordDisplay m_display;
 

@@ -6,12 +6,6 @@
 
 namespace article {
 
-inline constexpr platform::Rgb kBlack { 0, 0, 0 };
-inline constexpr platform::Rgb kBlue { 0, 0, 255 };
-inline constexpr platform::Rgb kRed { 255, 0, 0 };
-inline constexpr platform::Rgb kCyan { 0, 255, 255 };
-inline constexpr platform::Rgb kGreen { 0, 255, 0 };
-
 // What the article window shows of a run in its labels and enabled states, under the names of its
 // controls. The run decides it; the window mirrors it.
 struct WordDisplay {
@@ -23,9 +17,9 @@ struct WordDisplay {
     bool OptSelCodeEnabled = true;
     bool mFileEnabled = true;
     // The command labels' text colours, which follow the mouse.
-    platform::Rgb lblStartColour = kCyan;
-    platform::Rgb lblExitColour = kCyan;
-    platform::Rgb lblOpenColour = kGreen;
+    platform::Rgb lblStartColour = platform::colours::Cyan;
+    platform::Rgb lblExitColour = platform::colours::Cyan;
+    platform::Rgb lblOpenColour = platform::colours::Green;
 };
 
 // The parts of the article window that a run drives step by step: the source box rtbOri, addressed

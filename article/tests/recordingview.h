@@ -14,7 +14,7 @@ public:
     void setSourceText(const QString& text) override
     {
         source = text;
-        colours.assign(std::size_t(text.size()), article::kBlack);
+        colours.assign(std::size_t(text.size()), platform::colours::Black);
         selStart = selLength = 0;
     }
     void selectSource(qsizetype start, qsizetype length) override
@@ -37,7 +37,7 @@ public:
     {
         QString map;
         for (const platform::Rgb& colour : colours)
-            map += colour == article::kBlue ? u'b' : colour == article::kRed ? u'r' : u'k';
+            map += colour == platform::colours::Blue ? u'b' : colour == platform::colours::Red ? u'r' : u'k';
         return map;
     }
 

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+namespace colours = platform::colours;
 using namespace article;
 using codetables::CodeTable;
 namespace vk = platform::vk;
@@ -417,7 +418,7 @@ private slots:
         QCOMPARE(f.run.chord().heldCount(), 10);
         QCOMPARE(f.view.messages, QStringList());
         f.down({ 'A', 'S' });
-        QCOMPARE(f.view.messages, QStringList { kTooManyKeys.toString() });
+        QCOMPARE(f.view.messages, QStringList { keypractice::TooManyKeysMessage.toString() });
         QCOMPARE(f.run.chord().heldCount(), 11);
         QCOMPARE(f.run.chord().heldKeys().size(), 10);
         f.up(ten);
@@ -434,7 +435,7 @@ private slots:
         f.start();
         QVERIFY(f.run.runActive());
         QCOMPARE(f.run.pieceEnd(), 40001);
-        QCOMPARE(f.view.colours[40000], kBlue);
+        QCOMPARE(f.view.colours[40000], colours::Blue);
         f.type(QStringLiteral("ma"));
         QCOMPARE(f.view.typed.size(), 40001);
         f.type(QStringLiteral("m"));

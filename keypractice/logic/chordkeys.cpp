@@ -6,34 +6,50 @@ namespace keypractice {
 
 std::span<const int> ChordKeys::heldKeys() const
 {
-    return std::span<const int>(m_heldKeys).first(std::min(m_heldCount, kHeldSlots));
+    return std::span<const int>(m_heldKeys).first(m_recorded);
 }
 
 ChordKeys::Press ChordKeys::press(int code, bool leftHand)
 {
     if (m_chordTaken)
         return Press::Ignored;
+    // A held key repeating. Space is looked for apart from the recorded keys: counted at every
+    // repeat, it would hold the count up after its release and stop all input.
+    const bool space = code == SpaceMark;
     const std::span<const int> held = heldKeys();
-    if (std::find(held.begin(), held.end(), code) != held.end())
-        return Press::Ignored; // a held key repeating
-    // Past the eleventh key the learner has been told; further keys wait until keys come up,
-    // so that neither the count nor the message runs away while keys repeat.
-    if (m_heldCount > kHeldSlots)
+    if (space ? m_spaceHeld : std::find(held.begin(), held.end(), code) != held.end())
+        return Press::Ignored;
+    // Past the eleventh key the learner has been told; further keys wait until keys come up, so
+    // that neither the count nor the message runs away while keys repeat.
+    if (m_heldCount > HeldSlots)
         return Press::Ignored;
     ++m_heldCount;
-    if (m_heldCount > kHeldSlots)
+    if (space) {
+        m_spaceHeld = true;
+        m_rightKeys[2] = SpaceMark;
+        return Press::Space;
+    }
+    if (m_heldCount > HeldSlots)
         return Press::TooMany;
-    m_heldKeys[m_heldCount - 1] = code;
-    std::array<int, 2>& hand = leftHand ? m_leftKeys : m_rightKeys;
-    hand[hand[0] == 0 ? 0 : 1] = code;
+    // Recorded in an order of their own, not at the count: a Space struck first would leave a
+    // slot of the previous chord in the list, and a key found there would be taken for a repeat.
+    m_heldKeys[m_recorded++] = code;
+    if (leftHand)
+        m_leftKeys[m_leftKeys[0] == 0 ? 0 : 1] = code;
+    else
+        m_rightKeys[m_rightKeys[0] == 0 ? 0 : 1] = code;
     return Press::Stored;
 }
 
-bool ChordKeys::release()
+bool ChordKeys::release(int code)
 {
+    if (code == SpaceMark)
+        m_spaceHeld = false;
     m_heldCount = std::max(0, m_heldCount - 1);
     const bool judges = !m_chordTaken;
     m_chordTaken = m_heldCount > 0;
+    if (!m_chordTaken)
+        m_recorded = 0;
     return judges;
 }
 
@@ -41,6 +57,14 @@ void ChordKeys::clearHands()
 {
     m_leftKeys = {};
     m_rightKeys = {};
+}
+
+void ChordKeys::reset()
+{
+    m_heldCount = 0;
+    m_recorded = 0;
+    m_spaceHeld = false;
+    clearHands();
 }
 
 } // namespace keypractice

@@ -1,42 +1,58 @@
 #pragma once
 
+#include <QStringView>
+
 #include <array>
 #include <span>
 
 namespace keypractice {
 
-// The keys of the chord being struck. Every key that goes down counts as held (HeldKeys,
-// HeldCount) and enters its hand's two slots: slot 0 the first key, slot 1 the latest other key.
-// The first release takes the chord (ChordTaken); no key counts again until all keys are up.
+// The message of the eleventh key held at once, in both practice windows.
+inline constexpr QStringView TooManyKeysMessage
+    = u"程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!";
+
+// The keys of the chord being struck, in either practice window. Every key that goes down while no
+// chord is taken counts as held (heldCount()); all but Space are recorded in the order struck
+// (heldKeys(), at most ten) and enter their hand's slots (leftKeys(), rightKeys()): slot 0 the
+// first key, slot 1 the latest other one. Space only sets the space mark, rightKeys()[2]; the key
+// practice window never passes it. The first key-up takes the chord (chordTaken()); no key counts
+// again until every key is up.
 class ChordKeys {
 public:
-    static constexpr int kHeldSlots = 10;
+    static constexpr int HeldSlots = 10;
+    static constexpr int SpaceMark = 32;
 
     enum class Press {
-        Ignored, // the chord was already taken, the key is held already, or too many are held
+        Ignored, // the chord is taken, the key is held already, or too many keys are held
         Stored,
-        TooMany, // the eleventh key: counted, not stored
+        Space, // sets the space mark only
+        TooMany, // the eleventh key: counted, not recorded
     };
 
     [[nodiscard]] Press press(int code, bool leftHand);
-    // Returns true when this release is the chord's first, which judges the chord.
-    [[nodiscard]] bool release();
-    // Empties LeftKeys and RightKeys.
+    // True when this key-up is the chord's first, which judges the chord.
+    [[nodiscard]] bool release(int code);
+    // Empties the hands' slots, the space mark included.
     void clearHands();
+    // No key counts as held any more, and the slots are empty (Enter or Esc in the article
+    // window's input box). A chord already taken stays taken until the next key-up.
+    void reset();
 
-    // HeldKeys slots 1..HeldCount (never beyond the tenth).
     [[nodiscard]] std::span<const int> heldKeys() const;
     [[nodiscard]] int heldCount() const { return m_heldCount; }
     [[nodiscard]] bool chordTaken() const { return m_chordTaken; }
     [[nodiscard]] const std::array<int, 2>& leftKeys() const { return m_leftKeys; }
-    [[nodiscard]] const std::array<int, 2>& rightKeys() const { return m_rightKeys; }
+    [[nodiscard]] const std::array<int, 3>& rightKeys() const { return m_rightKeys; }
+    [[nodiscard]] bool spaceStruck() const { return m_rightKeys[2] == SpaceMark; }
 
 private:
-    std::array<int, kHeldSlots> m_heldKeys {};
+    std::array<int, HeldSlots> m_heldKeys {};
+    int m_recorded = 0;
     int m_heldCount = 0;
+    bool m_spaceHeld = false;
     bool m_chordTaken = false;
     std::array<int, 2> m_leftKeys {};
-    std::array<int, 2> m_rightKeys {};
+    std::array<int, 3> m_rightKeys {};
 };
 
 } // namespace keypractice

@@ -14,8 +14,6 @@ KeyModel::KeyModel()
     for (int index = 0; index < kKeyCount; ++index)
         m_keyIndexMap[KeyCodeList[index]] = qint16(index);
 
-    m_handMap = buildHandMap();
-
     for (const ChordRegistration& entry : chordList())
         RegisterChord(entry.firstKey, entry.secondKey, entry.hand, QChar(entry.character),
             entry.shiftKey, entry.numberChord);
@@ -28,17 +26,11 @@ int KeyModel::keyIndex(int code) const
     return m_keyIndexMap[code];
 }
 
-bool KeyModel::isLeftHandKey(int code) const
-{
-    return code >= 0 && code < int(m_handMap.size()) && m_handMap[code] == kLeftHand;
-}
-
-// The hand, the Shift key and the number group describe the chord; the tables need only its keys.
+// The chord table already holds the chord (ChordKeyboard); what is left is the position text that
+// marks its keys. The hand, the Shift key and the number group describe the chord for the reader.
 void KeyModel::RegisterChord(int firstKey, int secondKey, int /*hand*/, QChar character,
     int /*shiftKey*/, bool /*numberChord*/)
 {
-    m_chordTable.set(firstKey, secondKey, character);
-
     auto listIndex = [this](int code) { return code == 0 ? 0 : int(m_keyIndexMap[code]); };
     const QString text = QStringLiteral("%1:%2")
                              .arg(listIndex(firstKey), 3, 10, QLatin1Char('0'))

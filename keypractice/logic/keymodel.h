@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/chordlist.h"
+#include "keypractice/logic/chordkeyboard.h"
 
 #include <QString>
 
@@ -45,22 +45,20 @@ public:
     KeyModel();
 
     [[nodiscard]] const KeyIndexMap& keyIndexMap() const { return m_keyIndexMap; }
-    [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
-    [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }
+    // The hand map and chord table.
+    [[nodiscard]] const ChordKeyboard& keyboard() const { return m_keyboard; }
     [[nodiscard]] const PositionTexts& twoKeyPositions() const { return m_twoKeyPositions; }
     [[nodiscard]] const PositionTexts& oneKeyPositions() const { return m_oneKeyPositions; }
 
     // The list index of a virtual key, -1 when it is not drawn (or not a code at all).
     [[nodiscard]] int keyIndex(int code) const;
-    [[nodiscard]] bool isLeftHandKey(int code) const;
 
 private:
     void RegisterChord(
         int firstKey, int secondKey, int hand, QChar character, int shiftKey, bool numberChord);
 
     KeyIndexMap m_keyIndexMap {};
-    HandMap m_handMap {};
-    ChordTable m_chordTable;
+    ChordKeyboard m_keyboard;
     PositionTexts m_twoKeyPositions;
     PositionTexts m_oneKeyPositions;
 };

@@ -7,6 +7,8 @@
 
 namespace keypractice {
 
+namespace colours = platform::colours;
+
 namespace {
 
     struct FileText {
@@ -62,7 +64,7 @@ void PracticeItems::clickOptKeyPos(int index)
     m_keyMode = KeyMode(index);
     m_display.OptKeyPos = index;
     for (int i = 0; i < kKeyModes; ++i)
-        m_display.OptKeyPosColour[i] = i == index ? kRed : kBlack;
+        m_display.OptKeyPosColour[i] = i == index ? colours::Red : colours::Black;
     // A file once loaded is dealt again for the new hands; random items are drawn anew.
     if (!m_SourceLetters.isEmpty())
         DealItems();
@@ -138,8 +140,8 @@ void PracticeItems::PickRandomItems()
 
 void PracticeItems::highlight(bool fileText)
 {
-    m_display.Shape1 = fileText ? kOrange : kFrameBack;
-    m_display.Shape2 = fileText ? kFrameBack : kOrange;
+    m_display.Shape1 = fileText ? colours::Orange : kFrameBack;
+    m_display.Shape2 = fileText ? kFrameBack : colours::Orange;
 }
 
 void PracticeItems::critical(const QString& text)

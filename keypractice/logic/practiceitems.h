@@ -14,13 +14,12 @@ class PracticeRun;
 
 // The background of the frames on the settings panel: a highlight shape of this colour vanishes.
 inline constexpr platform::Rgb kFrameBack { 149, 211, 141 };
-inline constexpr platform::Rgb kOrange { 255, 128, 0 };
 
 // What the key practice window shows of the choice of practice items, under the names of its
 // controls.
 struct ItemsDisplay {
     int OptKeyPos = 0;
-    std::array<platform::Rgb, kKeyModes> OptKeyPosColour { kRed, kBlack, kBlack };
+    std::array<platform::Rgb, kKeyModes> OptKeyPosColour { platform::colours::Red, platform::colours::Black, platform::colours::Black };
     QString txtCharSum = QStringLiteral("100");
     bool ChkReset = false;
     // The orange ring around cmdOpen (Shape1) marks file text as the source of the items, the one

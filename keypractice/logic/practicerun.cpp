@@ -8,6 +8,8 @@
 
 namespace keypractice {
 
+namespace colours = platform::colours;
+
 namespace {
 
     // The letters each hand types with one key; the other letters it types by chords.
@@ -26,11 +28,6 @@ namespace {
     QChar firstLetter(const QString& item) { return item.isEmpty() ? QChar() : item.front(); }
 
     QChar lastLetter(const QString& item) { return item.isEmpty() ? QChar() : item.back(); }
-
-    QString characterText(QChar character)
-    {
-        return character.isNull() ? QString() : QString(character);
-    }
 
 } // namespace
 
@@ -73,7 +70,7 @@ void PracticeRun::keyDown(int virtualKey)
     if (index < 0)
         return;
     setKeyPicture(index, true);
-    switch (m_chord.press(virtualKey, m_model.isLeftHandKey(virtualKey))) {
+    switch (m_chord.press(virtualKey, m_model.keyboard().isLeftHandKey(virtualKey))) {
     case ChordKeys::Press::Stored:
         // The first key of an armed run starts the timing and belongs to the first chord.
         if (m_armed && !m_running)
@@ -81,10 +78,10 @@ void PracticeRun::keyDown(int virtualKey)
         break;
     case ChordKeys::Press::TooMany:
         if (m_listener)
-            m_listener->showCriticalMessage(
-                QStringLiteral("程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!"));
+            m_listener->showCriticalMessage(TooManyKeysMessage.toString());
         break;
-    case ChordKeys::Press::Ignored: break;
+    case ChordKeys::Press::Ignored:
+    case ChordKeys::Press::Space: break;
     }
 }
 
@@ -94,7 +91,7 @@ void PracticeRun::keyUp(int virtualKey)
     if (index < 0)
         return;
     setKeyPicture(index, false);
-    if (m_chord.release() && m_running)
+    if (m_chord.release(virtualKey) && m_running)
         JudgeChord();
 }
 
@@ -143,7 +140,7 @@ void PracticeRun::clickOptSpeed(int index)
 {
     const bool fixed = index == 1;
     m_display.OptSpeed = fixed ? 1 : 0;
-    m_display.OptSpeedColour = fixed ? std::array { kBlack, kRed } : std::array { kRed, kBlack };
+    m_display.OptSpeedColour = fixed ? std::array { colours::Black, colours::Red } : std::array { colours::Red, colours::Black };
     m_display.cmbSpeedEnabled = fixed;
     m_display.cmdShowEnabled = fixed;
     if (fixed)
@@ -209,7 +206,7 @@ void PracticeRun::StartRun()
 void PracticeRun::ShowItem(const QString& item)
 {
     // Consecutive items alternate between green and red; a wrong stroke's yellow turns red.
-    m_display.lblAlphColour = m_display.lblAlphColour == kRed ? kGreen : kRed;
+    m_display.lblAlphColour = m_display.lblAlphColour == colours::Red ? colours::Green : colours::Red;
     // The caption is centred: a one-hand letter stands on its hand's side.
     switch (m_keyMode) {
     case KeyMode::BothHands: m_display.lblAlph = item.left(1) + u' ' + item.right(1); break;
@@ -352,11 +349,11 @@ void PracticeRun::JudgeChord()
 {
     if (!m_running)
         return;
-    const ChordTable& table = m_model.chordTable();
+    const ChordKeyboard& keyboard = m_model.keyboard();
     const std::array<int, 2>& left = m_chord.leftKeys();
-    const std::array<int, 2>& right = m_chord.rightKeys();
-    const QString leftText = characterText(table.at(left[1], left[0]));
-    const QString rightText = characterText(table.at(right[1], right[0]));
+    const std::array<int, 3>& right = m_chord.rightKeys();
+    const QString leftText = keyboard.letter(left[0], left[1]);
+    const QString rightText = keyboard.letter(right[0], right[1]);
     QString struck;
     switch (m_keyMode) {
     case KeyMode::BothHands: struck = leftText + u' ' + rightText; break;
@@ -365,7 +362,7 @@ void PracticeRun::JudgeChord()
     }
 
     if (struck != m_display.lblAlph) {
-        m_display.lblAlphColour = kYellow;
+        m_display.lblAlphColour = colours::Yellow;
     } else {
         ++m_rightCount;
         m_display.lblAlph.clear();

@@ -10,11 +10,6 @@
 
 namespace keypractice {
 
-inline constexpr platform::Rgb kRed { 255, 0, 0 };
-inline constexpr platform::Rgb kGreen { 0, 255, 0 };
-inline constexpr platform::Rgb kYellow { 255, 255, 0 };
-inline constexpr platform::Rgb kBlack { 0, 0, 0 };
-
 // Twips width of the progress bar's track, lblBack.
 inline constexpr int kProgressTrackWidth = 12735;
 
@@ -32,7 +27,7 @@ struct RunDisplay {
     bool PicShow = false;
 
     QString lblAlph = QStringLiteral("A B");
-    platform::Rgb lblAlphColour = kRed;
+    platform::Rgb lblAlphColour = platform::colours::Red;
     QString lblKeyPos = QStringLiteral("练习键位:");
     QString lblCharSum = QStringLiteral("字符总数:");
     QString lblSpeed = QStringLiteral("当前速度:");
@@ -48,7 +43,7 @@ struct RunDisplay {
 
     // Settings the run reads.
     int OptSpeed = 0; // 0 free practice, 1 fixed speed
-    std::array<platform::Rgb, 2> OptSpeedColour { kRed, kBlack };
+    std::array<platform::Rgb, 2> OptSpeedColour { platform::colours::Red, platform::colours::Black };
     bool cmbSpeedEnabled = false;
     int cmbSpeedIndex = -1;
     bool cmdShowEnabled = false;

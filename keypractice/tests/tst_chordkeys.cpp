@@ -1,5 +1,5 @@
-// Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats and
-// too many keys.
+// Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats, too
+// many keys, and the space mark.
 #include "keypractice/logic/chordkeys.h"
 
 #include <QTest>
@@ -45,10 +45,10 @@ private slots:
         ChordKeys keys;
         (void)keys.press('W', true);
         (void)keys.press('E', true);
-        QVERIFY(keys.release());
+        QVERIFY(keys.release('E'));
         QVERIFY(keys.chordTaken());
         QCOMPARE(keys.press('R', true), Press::Ignored); // nothing counts until all keys are up
-        QVERIFY(!keys.release());
+        QVERIFY(!keys.release('W'));
         QVERIFY(!keys.chordTaken());
         QCOMPARE(keys.heldCount(), 0);
         QCOMPARE(keys.press('R', true), Press::Stored);
@@ -68,7 +68,7 @@ private slots:
     void releasesNeverCountBelowZero()
     {
         ChordKeys keys;
-        QVERIFY(keys.release()); // a key-up with nothing held still takes a chord
+        QVERIFY(keys.release('W')); // a key-up with nothing held still takes a chord
         QCOMPARE(keys.heldCount(), 0);
         QVERIFY(!keys.chordTaken());
     }
@@ -88,10 +88,41 @@ private slots:
         QCOMPARE(keys.press('U', false), Press::Ignored);
         QCOMPARE(keys.heldCount(), 11);
         // Letting go of all eleven clears the chord.
-        for (int i = 0; i < 11; ++i)
-            (void)keys.release();
+        for (int code : ten)
+            (void)keys.release(code);
+        (void)keys.release('Y');
         QCOMPARE(keys.heldCount(), 0);
         QVERIFY(!keys.chordTaken());
+    }
+
+    // Space marks the chord but is not recorded; held, it repeats without counting again.
+    void spaceSetsOnlyTheSpaceMark()
+    {
+        ChordKeys keys;
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Space);
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Ignored);
+        QCOMPARE(keys.press('J', false), Press::Stored);
+        QCOMPARE(keys.heldCount(), 2);
+        QCOMPARE(keys.heldKeys().size(), 1u);
+        QCOMPARE(keys.rightKeys(), (std::array<int, 3> { 'J', 0, ChordKeys::SpaceMark }));
+        QVERIFY(keys.spaceStruck());
+        QVERIFY(keys.release(ChordKeys::SpaceMark));
+        QVERIFY(!keys.release('J'));
+        keys.clearHands();
+        QVERIFY(!keys.spaceStruck());
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Space); // released: counts again
+    }
+
+    void resetLetsGoOfEveryKey()
+    {
+        ChordKeys keys;
+        (void)keys.press('W', true);
+        (void)keys.press('J', false);
+        keys.reset();
+        QCOMPARE(keys.heldCount(), 0);
+        QCOMPARE(keys.heldKeys().size(), 0u);
+        QCOMPARE(keys.leftKeys(), (std::array<int, 2> {}));
+        QCOMPARE(keys.press('W', true), Press::Stored); // no longer held: a new key
     }
 };
 

@@ -53,12 +53,12 @@ private slots:
             const int expected = leftKeys.contains(char(code)) && code < 128
                 ? 1
                 : (code >= 48 && code <= 192 ? 3 : 0);
-            QVERIFY2(model.handMap()[code] == expected, qPrintable(QString::number(code)));
+            QVERIFY2(model.keyboard().handMap()[code] == expected, qPrintable(QString::number(code)));
         }
-        QCOMPARE(model.handMap()[85], 3); // U among the left letters' codes
-        QCOMPARE(model.handMap()[13], 0);
-        QVERIFY(model.isLeftHandKey('T'));
-        QVERIFY(!model.isLeftHandKey(16));
+        QCOMPARE(model.keyboard().handMap()[85], 3); // U among the left letters' codes
+        QCOMPARE(model.keyboard().handMap()[13], 0);
+        QVERIFY(model.keyboard().isLeftHandKey('T'));
+        QVERIFY(!model.keyboard().isLeftHandKey(16));
     }
 
     void chordList_data()
@@ -130,7 +130,7 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(QString, position);
-        const ChordTable& table = model.chordTable();
+        const ChordTable& table = model.keyboard().chordTable();
         QCOMPARE(table.at(first, second), character);
         QCOMPARE(table.at(second, first), character);
         // The position text the row writes names its two keys.
@@ -159,8 +159,8 @@ private slots:
         QFETCH(QChar, character);
         QFETCH(int, code);
         QFETCH(QString, position);
-        QCOMPARE(model.chordTable().at(code, 0), character);
-        QCOMPARE(model.chordTable().at(0, code), character);
+        QCOMPARE(model.keyboard().chordTable().at(code, 0), character);
+        QCOMPARE(model.keyboard().chordTable().at(0, code), character);
         QCOMPARE(model.oneKeyPositions()[character.unicode()], position);
     }
 
@@ -175,7 +175,7 @@ private slots:
     // 36 single keys and 44 chords, each in two cells: nothing else is set.
     void nothingElseIsSet()
     {
-        const ChordTable& table = model.chordTable();
+        const ChordTable& table = model.keyboard().chordTable();
         int set = 0;
         for (int a = 0; a < 256; ++a) {
             for (int b = 0; b < 256; ++b)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace colours = platform::colours;
 using namespace keypractice;
 using Outcome = LoadResult::Outcome;
 
@@ -98,7 +99,7 @@ private slots:
             QCOMPARE(items->sourceLetters(), QStringLiteral("elloorldabc"));
             QCOMPARE(run->run.keyMode(), KeyMode::BothHands);
             QCOMPARE(items->display().txtCharSum, QStringLiteral("5"));
-            QCOMPARE(items->display().Shape1, kOrange);
+            QCOMPARE(items->display().Shape1, colours::Orange);
             QCOMPARE(items->display().Shape2, kFrameBack);
             QVERIFY(run->run.display().ChkCircalEnabled);
         }
@@ -121,7 +122,7 @@ private slots:
         QVERIFY(items->LoadPracticeFile(path).outcome != Outcome::Loaded);
         QCOMPARE(run->run.practiceItems(), kHelloPairs);
         QCOMPARE(items->sourceLetters(), letters);
-        QCOMPARE(items->display().Shape1, kOrange);
+        QCOMPARE(items->display().Shape1, colours::Orange);
     }
 
     // One-hand practice makes an item of every letter, and counts are 16-bit.
@@ -211,7 +212,7 @@ private slots:
         QCOMPARE(random->seeds, seeds + 1);
         QVERIFY(items->sourceLetters().isEmpty());
         QCOMPARE(items->display().Shape1, kFrameBack);
-        QCOMPARE(items->display().Shape2, kOrange);
+        QCOMPARE(items->display().Shape2, colours::Orange);
         // Random items cannot be dealt again: circular practice is off, its tick stays.
         QVERIFY(!run->run.display().ChkCircalEnabled);
         QVERIFY(!run->run.circular());
@@ -250,7 +251,7 @@ private slots:
         QCOMPARE(run->run.practiceItems(), dealt);
         QCOMPARE(items->display().txtCharSum, QString::number(dealt.size()));
         for (int i = 0; i < kKeyModes; ++i)
-            QCOMPARE(items->display().OptKeyPosColour[i], i == int(to) ? kRed : kBlack);
+            QCOMPARE(items->display().OptKeyPosColour[i], i == int(to) ? colours::Red : colours::Black);
     }
 
     // Once random items replace a file, the file's letters are gone.

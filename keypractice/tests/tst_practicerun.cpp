@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+namespace colours = platform::colours;
 using namespace keypractice;
 
 Q_DECLARE_METATYPE(keypractice::KeyMode)
@@ -68,7 +69,7 @@ private slots:
         QCOMPARE(shown.lblCharCur, QStringLiteral("当前字数: 0"));
         QCOMPARE(shown.lblRight, QStringLiteral("正确率"));
         QCOMPARE(shown.lblAlph, caption);
-        QCOMPARE(shown.lblAlphColour, kGreen); // red at load, so the first item is green
+        QCOMPARE(shown.lblAlphColour, colours::Green); // red at load, so the first item is green
         QVERIFY(shown.lblPosVisible);
         QCOMPARE(shown.lblPosWidth, 30);
     }
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(f->run.doneCount(), right ? 1 : 0);
         // Free practice shows the next item after a right stroke and the same one again after a
         // wrong one, both red after the green first item.
-        QCOMPARE(f->run.display().lblAlphColour, kRed);
+        QCOMPARE(f->run.display().lblAlphColour, colours::Red);
         QVERIFY(!f->run.display().lblAlph.isEmpty());
     }
 
@@ -140,7 +141,7 @@ private slots:
         f->up({ 'W' });
         QCOMPARE(f->run.rightCount(), 1);
         QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(f->run.display().lblAlphColour, kRed); // no wrong stroke in between
+        QCOMPARE(f->run.display().lblAlphColour, colours::Red); // no wrong stroke in between
     }
 
     void aRepeatingKeyAddsNothing()
@@ -205,10 +206,10 @@ private slots:
         QCOMPARE(f->run.display().lblPosWidth, 12735 / 5);
         f->strike({ 'A' }); // wrong: i again, in red
         QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(f->run.display().lblAlphColour, kRed);
+        QCOMPARE(f->run.display().lblAlphColour, colours::Red);
         QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
         f->strike({ 'R', 'E' });
-        QCOMPARE(f->run.display().lblAlphColour, kGreen);
+        QCOMPARE(f->run.display().lblAlphColour, colours::Green);
         f->strike({ 'S', 'D' });
         f->strike({ 'D', 'F' });
         f->ticks.advance(30000);
@@ -321,7 +322,7 @@ private slots:
         f->strike({ 'W', 'E' }); // m right
         f->pass(1000);
         f->strike({ 'A' }); // i wrong
-        QCOMPARE(f->run.display().lblAlphColour, kYellow);
+        QCOMPARE(f->run.display().lblAlphColour, colours::Yellow);
         QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 50%"));
         f->pass(1000);
         QCOMPARE(f->run.doneCount(), 2);
@@ -330,7 +331,7 @@ private slots:
         // A further stroke meets the empty caption and turns it yellow.
         f->strike({ 'S', 'D' });
         QCOMPARE(f->run.display().lblAlph, QString());
-        QCOMPARE(f->run.display().lblAlphColour, kYellow);
+        QCOMPARE(f->run.display().lblAlphColour, colours::Yellow);
         QCOMPARE(f->run.rightCount(), 2);
     }
 
@@ -581,7 +582,7 @@ private slots:
         QVERIFY(!shown.cmdShowEnabled);
         f->run.clickOptSpeed(1);
         QCOMPARE(f->run.speed(), 20);
-        QCOMPARE(shown.OptSpeedColour, (std::array { kBlack, kRed }));
+        QCOMPARE(shown.OptSpeedColour, (std::array { colours::Black, colours::Red }));
         QVERIFY(shown.cmbSpeedEnabled);
         QCOMPARE(shown.cmbSpeedIndex, 0);
         QVERIFY(shown.cmdShowEnabled);
@@ -589,7 +590,7 @@ private slots:
         QCOMPARE(f->run.speed(), 360);
         f->run.clickOptSpeed(0);
         QCOMPARE(f->run.speed(), 0);
-        QCOMPARE(shown.OptSpeedColour, (std::array { kRed, kBlack }));
+        QCOMPARE(shown.OptSpeedColour, (std::array { colours::Red, colours::Black }));
         QVERIFY(!shown.cmbSpeedEnabled);
         QVERIFY(!shown.cmdShowEnabled);
         QCOMPARE(PracticeRun::speedEntries().size(), 18);

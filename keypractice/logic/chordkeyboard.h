@@ -1,0 +1,31 @@
+#pragma once
+
+#include "keypractice/logic/chordlist.h"
+
+#include <QString>
+
+namespace keypractice {
+
+// What the keys of a practice window type: the hand of every key (HandMap) and the character of
+// every single key and two-key chord of the chord list (ChordTable). Both practice windows build
+// their own from the same list; the article window adds keys of its own.
+class ChordKeyboard {
+public:
+    ChordKeyboard();
+
+    // A key that types `character` alone in this window only.
+    void addSingleKey(int key, QChar character);
+
+    [[nodiscard]] bool isLeftHandKey(int code) const;
+    // What a hand's two slots type, in either order; empty text for a cell that nothing set.
+    [[nodiscard]] QString letter(int first, int second) const;
+
+    [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
+    [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }
+
+private:
+    HandMap m_handMap;
+    ChordTable m_chordTable;
+};
+
+} // namespace keypractice
