@@ -4,8 +4,8 @@
 
 namespace codetables {
 
-inline constexpr QStringView SpellFileName = u"SpellCode.txt";
-inline constexpr QStringView FiveFileName = u"fiveCode.txt";
+inline constexpr QStringView ShuangpinFileName = u"SpellCode.txt";
+inline constexpr QStringView FiveStrokeFileName = u"fiveCode.txt";
 
 // The code file `fileName` in the folder "code" below the program folder, with one separator
 // between the parts whether or not the program folder ends in one. Letter case of the names on

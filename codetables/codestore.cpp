@@ -14,8 +14,8 @@ namespace {
         int warningSize;
     };
 
-    constexpr TableFile spellFile { SpellFileName, SpellFailurePrefix, SpellWarningSize };
-    constexpr TableFile fiveFile { FiveFileName, FiveFailurePrefix, FiveWarningSize };
+    constexpr TableFile shuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix, ShuangpinWarningSize };
+    constexpr TableFile fiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix, FiveStrokeWarningSize };
 
     void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
     {
@@ -54,9 +54,9 @@ namespace {
     }
 
     platform::SaveResult save(
-        const CodeTable& table, TableKind kind, const QString& path, const TableText& text)
+        const CodeTable& table, CodeKind kind, const QString& path, const TableText& text)
     {
-        if ((table.kind != TableKind::None && table.kind != kind) || !table.complete)
+        if ((table.kind && table.kind != kind) || !table.complete)
             return { platform::fileErrorText(QStringLiteral("The table in memory is not the whole table of "
                                                   "this file; saving it would lose entries"),
                 path) };
@@ -72,15 +72,15 @@ namespace {
 
 void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report)
 {
-    load(spellFile, programFolder, report,
-        [&table](const QString& text) { return fillSpellTable(table, text); });
+    load(shuangpinFile, programFolder, report,
+        [&table](const QString& text) { return fillShuangpinTable(table, text); });
 }
 
 void LoadFiveData(
-    CodeTable& table, const QString& programFolder, FiveForm form, const Reporter& report)
+    CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report)
 {
-    load(fiveFile, programFolder, report,
-        [&table, form](const QString& text) { return fillFiveTable(table, text, form); });
+    load(fiveStrokeFile, programFolder, report,
+        [&table, form](const QString& text) { return fillFiveStrokeTable(table, text, form); });
 }
 
 void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
@@ -88,13 +88,13 @@ void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
 platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
 {
     return save(
-        table, TableKind::Spell, CodeFilePath(programFolder, SpellFileName), spellTableText(table));
+        table, CodeKind::Shuangpin, CodeFilePath(programFolder, ShuangpinFileName), shuangpinTableText(table));
 }
 
 platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
 {
     return save(
-        table, TableKind::Five, CodeFilePath(programFolder, FiveFileName), fiveTableText(table));
+        table, CodeKind::FiveStroke, CodeFilePath(programFolder, FiveStrokeFileName), fiveStrokeTableText(table));
 }
 
 } // namespace codetables

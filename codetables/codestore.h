@@ -15,20 +15,20 @@ namespace codetables {
 using Reporter = std::function<void(const QString& text)>;
 
 inline constexpr QStringView SmallTableWarning = u"词库太小,你是不是人为改动了字库?";
-inline constexpr QStringView SpellFailurePrefix = u"打开双拼字库时出现异常:";
-inline constexpr QStringView FiveFailurePrefix = u"打开五笔字库时出现异常:";
+inline constexpr QStringView ShuangpinFailurePrefix = u"打开双拼字库时出现异常:";
+inline constexpr QStringView FiveStrokeFailurePrefix = u"打开五笔字库时出现异常:";
 inline constexpr QStringView FailureHint = u"提示:你是否改动了字库?";
 
 // Below these sizes a load warns that the table looks tampered with; it loads all the same.
-inline constexpr int SpellWarningSize = 3000;
-inline constexpr int FiveWarningSize = 10000;
+inline constexpr int ShuangpinWarningSize = 3000;
+inline constexpr int FiveStrokeWarningSize = 10000;
 
 // The loads fill `table` from the code file below `programFolder` and report their own warning or
 // failure through `report`; they pass no failure on, and the caller goes on either way. A file that
 // cannot be opened or read leaves the table as it was.
 void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report);
 void LoadFiveData(
-    CodeTable& table, const QString& programFolder, FiveForm form, const Reporter& report);
+    CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report);
 void LoadEnglishData(CodeTable& table);
 
 // The saves rewrite the code file from the table, replacing it whole or not at all, and report

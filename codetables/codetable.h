@@ -1,10 +1,13 @@
 #pragma once
 
+#include "codetables/codekind.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace codetables {
 
@@ -22,9 +25,6 @@ inline constexpr int BlockSize = 400;
 inline constexpr int BlockRecords = 201;
 inline constexpr int MaxBlockEntries = BlockSize * (BlockRecords - 1);
 
-// Which table the entries are, and whether the last load read its whole file.
-enum class TableKind { None, Spell, Five, English };
-
 // One code table in memory. Entry i, for i = 0..LastIndex, is Texts[i] with Codes[i] (and, in the
 // editor's five-stroke table, AnsiSums[i]). An entry with an empty code is one the editor deleted:
 // it keeps its index until the next load and no save writes it.
@@ -41,10 +41,18 @@ struct CodeTable {
     std::array<CodeBlock, BlockRecords> Blocks {};
     qint16 BlockCount = 0;
 
-    // Set by each load that reached its file. A table whose load failed halfway holds the entries
-    // read until then; it is not complete, and the saves refuse to write it over the whole file.
-    TableKind kind = TableKind::None;
+    // Set by each load that reached its file: the kind it loaded, and whether it read the whole
+    // file. A table whose load failed halfway holds the entries read until then; it is not
+    // complete, and the saves refuse to write it over the whole file.
+    std::optional<CodeKind> kind;
     bool complete = true;
+
+    // The one rule between LastIndex and the lists: entries 0..LastIndex stand in Texts and Codes,
+    // and in AnsiSums too where `withSums`. The saves refuse a table that breaks it.
+    [[nodiscard]] bool holdsItsEntries(bool withSums = false) const;
+    // The entries a reader may read: LastIndex + 1, but never more than the lists hold, nor
+    // fewer than none.
+    [[nodiscard]] qint32 entryCount() const;
 };
 
 } // namespace codetables

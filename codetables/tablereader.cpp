@@ -16,13 +16,18 @@ namespace {
         return std::min(text.count(u'\r') + 1, text.count(u':') / (fields - 1));
     }
 
-    void startFill(CodeTable& table, TableKind kind, qsizetype room)
+    // Every load starts from an empty table of its kind: nothing of an earlier load of another
+    // kind (the five-stroke sums or block index) stays behind.
+    void startFill(CodeTable& table, CodeKind kind, qsizetype room)
     {
         table.Texts.clear();
         table.Codes.clear();
         table.Texts.reserve(room);
         table.Codes.reserve(room);
         table.LastIndex = -1;
+        table.AnsiSums.clear();
+        table.Blocks.fill(CodeBlock {});
+        table.BlockCount = 0;
         table.kind = kind;
         table.complete = true;
     }
@@ -50,10 +55,10 @@ namespace {
 
 } // namespace
 
-FillResult fillSpellTable(CodeTable& table, QStringView text)
+FillResult fillShuangpinTable(CodeTable& table, QStringView text)
 {
     FillResult result;
-    startFill(table, TableKind::Spell, roomFor(text, 2));
+    startFill(table, CodeKind::Shuangpin, roomFor(text, 2));
     LineReader lines(text);
     while (const auto line = lines.next()) {
         const LineFields fields = cutFields(*line);
@@ -64,19 +69,15 @@ FillResult fillSpellTable(CodeTable& table, QStringView text)
     return result;
 }
 
-FillResult fillFiveTable(CodeTable& table, QStringView text, FiveForm form)
+FillResult fillFiveStrokeTable(CodeTable& table, QStringView text, FiveStrokeForm form)
 {
     FillResult result;
-    const bool blocks = form == FiveForm::Blocks;
+    const bool blocks = form == FiveStrokeForm::Blocks;
     const qsizetype room
         = blocks ? std::min<qsizetype>(roomFor(text, 3), MaxBlockEntries) : roomFor(text, 3);
-    startFill(table, TableKind::Five, room);
-    if (blocks) {
-        table.Blocks.fill(CodeBlock {});
-    } else {
-        table.AnsiSums.clear();
+    startFill(table, CodeKind::FiveStroke, room);
+    if (!blocks)
         table.AnsiSums.reserve(room);
-    }
     qint16 blocksBegun = 0;
     qint32 lastSum = 0;
 
@@ -121,11 +122,10 @@ void fillEnglishTable(CodeTable& table)
     for (char16_t letter = u'a'; letter <= u'z'; ++letter)
         characters.append(QString(QChar(letter)));
     characters << QStringLiteral(",") << QStringLiteral(".");
+    startFill(table, CodeKind::English, 0);
     table.Texts = characters;
     table.Codes = characters;
     table.LastIndex = static_cast<qint32>(characters.size() - 1);
-    table.kind = TableKind::English;
-    table.complete = true;
 }
 
 } // namespace codetables

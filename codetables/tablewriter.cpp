@@ -9,13 +9,13 @@ namespace codetables {
 
 namespace {
 
-    QString lastIndexProblem(const CodeTable& table, qsizetype listSize)
+    QString lastIndexProblem(const CodeTable& table, bool withSums)
     {
-        if (table.LastIndex < -1 || table.LastIndex >= listSize)
+        if (!table.holdsItsEntries(withSums))
             return QStringLiteral("The table is inconsistent: its last index %1 lies beyond its "
                                   "%2 entries")
                 .arg(table.LastIndex)
-                .arg(listSize);
+                .arg(table.entryCount());
         return {};
     }
 
@@ -50,20 +50,20 @@ namespace {
     // a save of a full table builds 80,000 lines. `extra` writes what follows the text of entry
     // i, at most `extraLength` characters.
     template <typename Extra>
-    TableText tableText(
-        const CodeTable& table, qsizetype listSize, qsizetype extraLength, Extra extra)
+    TableText tableText(const CodeTable& table, bool withSums, qsizetype extraLength, Extra extra)
     {
         TableText result;
-        result.problem = lastIndexProblem(table, listSize);
+        result.problem = lastIndexProblem(table, withSums);
         if (!result.problem.isEmpty())
             return result;
+        const qsizetype entries = table.entryCount();
         qsizetype length = 0;
-        for (qsizetype i = 0; i <= table.LastIndex; ++i)
+        for (qsizetype i = 0; i < entries; ++i)
             length += table.Codes[i].size() + table.Texts[i].size() + extraLength + 3;
         result.text.resize(length);
         char16_t* const begin = reinterpret_cast<char16_t*>(result.text.data());
         char16_t* out = begin;
-        for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+        for (qsizetype i = 0; i < entries; ++i) {
             const QString& code = table.Codes[i];
             if (code.isEmpty())
                 continue;
@@ -107,17 +107,14 @@ namespace {
 
 } // namespace
 
-TableText spellTableText(const CodeTable& table)
+TableText shuangpinTableText(const CodeTable& table)
 {
-    const qsizetype listSize = std::min(table.Texts.size(), table.Codes.size());
-    return tableText(table, listSize, 0, [](char16_t*&, qsizetype) {});
+    return tableText(table, false, 0, [](char16_t*&, qsizetype) {});
 }
 
-TableText fiveTableText(const CodeTable& table)
+TableText fiveStrokeTableText(const CodeTable& table)
 {
-    const qsizetype listSize
-        = std::min({ table.Texts.size(), table.Codes.size(), table.AnsiSums.size() });
-    return tableText(table, listSize, 12, [&table](char16_t*& out, qsizetype i) {
+    return tableText(table, true, 12, [&table](char16_t*& out, qsizetype i) {
         *out++ = u':';
         copyNumber(table.AnsiSums[i], out);
     });
@@ -131,7 +128,8 @@ TableBytes encodeTableText(const CodeTable& table, const TableText& text)
         return result;
     }
     // The slow way, only to name the entry for the message.
-    for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+    const qsizetype entries = table.entryCount();
+    for (qsizetype i = 0; i < entries; ++i) {
         if (table.Codes[i].isEmpty())
             continue;
         for (const QString* field : { &table.Codes[i], &table.Texts[i] }) {

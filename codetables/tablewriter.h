@@ -16,9 +16,9 @@ struct TableText {
 };
 
 // "code:text" lines.
-[[nodiscard]] TableText spellTableText(const CodeTable& table);
+[[nodiscard]] TableText shuangpinTableText(const CodeTable& table);
 // "code:text:sum" lines, the sum from AnsiSums in plain decimal.
-[[nodiscard]] TableText fiveTableText(const CodeTable& table);
+[[nodiscard]] TableText fiveStrokeTableText(const CodeTable& table);
 
 // The GBK bytes of a table text, or the problem naming the first entry with a character that GBK
 // cannot encode.

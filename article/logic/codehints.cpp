@@ -23,7 +23,7 @@ QString CodeHints::FindCode(QStringView text)
 
 QString CodeHints::FindFiveCode(QStringView text)
 {
-    const qint32 entry = index().fiveEntry(text);
+    const qint32 entry = index().fiveStrokeEntry(text);
     return entry == CodeIndex::kNoEntry ? QString() : m_index.code(entry);
 }
 

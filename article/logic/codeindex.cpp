@@ -20,10 +20,7 @@ CodeIndex::CodeIndex(const codetables::CodeTable& table)
     , m_lastIndex(table.LastIndex)
     , m_kind(table.kind)
 {
-    // Slots above LastIndex are no entries, and an entry needs both of its fields.
-    m_entries = qint32(std::clamp<qsizetype>(
-        std::min({ qsizetype(m_lastIndex) + 1, m_texts.size(), m_codes.size() }), 0,
-        std::numeric_limits<qint32>::max()));
+    m_entries = table.entryCount();
     indexTexts();
     indexBlocks(table);
 }
@@ -36,7 +33,7 @@ bool CodeIndex::describes(const codetables::CodeTable& table) const
         || table.Codes.constData() != m_codes.constData() || table.LastIndex != m_lastIndex
         || table.kind != m_kind)
         return false;
-    return m_kind != codetables::TableKind::Five
+    return m_kind != codetables::CodeKind::FiveStroke
         || (table.BlockCount == m_blockCount && table.Blocks == m_blocks);
 }
 
@@ -119,7 +116,7 @@ void CodeIndex::indexBlocks(const codetables::CodeTable& table)
 {
     // A block index belongs to a five-stroke table only: after a five-stroke load that could not
     // open its file the table holds another kind, and Blocks those of an earlier load.
-    m_hasBlocks = m_kind == codetables::TableKind::Five && table.BlockCount > 0
+    m_hasBlocks = m_kind == codetables::CodeKind::FiveStroke && table.BlockCount > 0
         && table.BlockCount < codetables::BlockRecords;
     if (!m_hasBlocks)
         return;
@@ -173,7 +170,7 @@ qint32 CodeIndex::firstOfShortText(quint64 key) const
     }
 }
 
-qint32 CodeIndex::fiveEntry(QStringView text) const
+qint32 CodeIndex::fiveStrokeEntry(QStringView text) const
 {
     if (!m_hasBlocks)
         return kNoEntry;

@@ -14,7 +14,7 @@ namespace article {
 // that the scans would take, on any table, sorted or not:
 //  - firstEntry: the first entry whose text equals the given text (FindCode's scan of the whole
 //    table from entry 0);
-//  - fiveEntry: the first entry whose text equals the given text inside the block of the
+//  - fiveStrokeEntry: the first entry whose text equals the given text inside the block of the
 //    five-stroke block index that the text's AnsiSum selects (FindFiveCode's scan of at most 401
 //    entries). A text whose sum equals the block's lower boundary is looked for on into the
 //    following blocks while their opening sums equal it, since entries of one sum may straddle a
@@ -36,7 +36,7 @@ public:
         return text.size() == 1 ? m_firstOfUnit[text[0].unicode()] : firstOfLongerText(text);
     }
     // kNoEntry for every text unless the table is a five-stroke table with its block index.
-    [[nodiscard]] qint32 fiveEntry(QStringView text) const;
+    [[nodiscard]] qint32 fiveStrokeEntry(QStringView text) const;
 
     [[nodiscard]] const QString& code(qint32 entry) const { return m_codes[entry]; }
     [[nodiscard]] qint32 entryCount() const { return m_entries; }
@@ -54,7 +54,7 @@ private:
     QStringList m_codes;
     qint32 m_lastIndex = -1;
     qint32 m_entries = 0;
-    codetables::TableKind m_kind = codetables::TableKind::None;
+    std::optional<codetables::CodeKind> m_kind;
 
     // The first entry of each text, and from each entry the next one of the same text (ascending).
     // A text of one UTF-16 unit is found by that unit; one of two to four units, none of them 0,

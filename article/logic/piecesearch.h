@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 
 #include <QString>
 #include <QStringView>
@@ -49,7 +49,7 @@ namespace detail {
     {
         for (qsizetype at = from; at < source.size(); ++at) {
             for (qsizetype n = std::min<qsizetype>(4, source.size() - at); n >= 1; --n) {
-                const qint32 entry = lookup.fiveEntry(source.sliced(at, n));
+                const qint32 entry = lookup.fiveStrokeEntry(source.sliced(at, n));
                 if (hasCode(lookup, entry))
                     return Piece { at, n, entry };
             }
@@ -82,7 +82,7 @@ namespace detail {
 } // namespace detail
 
 // The next target piece of `source` at or after `from`, or nothing when none is left. A lookup
-// gives firstEntry(text) (FindCode's entry), fiveEntry(text) (FindFiveCode's entry), both -1 for
+// gives firstEntry(text) (FindCode's entry), fiveStrokeEntry(text) (FindFiveCode's entry), both -1 for
 // none, and code(entry); an entry with an empty code gives no piece.
 //  - Shuangpin: one character with a code.
 //  - FiveStroke: the longest run of up to four characters with a code, at the first position

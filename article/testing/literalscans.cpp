@@ -11,10 +11,10 @@ qint32 LiteralScans::firstEntry(QStringView text) const
     return -1;
 }
 
-qint32 LiteralScans::fiveEntry(QStringView text) const
+qint32 LiteralScans::fiveStrokeEntry(QStringView text) const
 {
     const codetables::CodeTable& t = m_table;
-    if (t.kind != codetables::TableKind::Five || t.BlockCount <= 0
+    if (t.kind != codetables::CodeKind::FiveStroke || t.BlockCount <= 0
         || t.BlockCount >= codetables::BlockRecords)
         return -1;
     const qint32 w = codetables::AnsiSum(text);

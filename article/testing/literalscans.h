@@ -17,7 +17,7 @@ public:
     }
 
     [[nodiscard]] qint32 firstEntry(QStringView text) const;
-    [[nodiscard]] qint32 fiveEntry(QStringView text) const;
+    [[nodiscard]] qint32 fiveStrokeEntry(QStringView text) const;
     [[nodiscard]] const QString& code(qint32 entry) const { return m_table.Codes[entry]; }
 
 private:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 #include "article/logic/piecesearch.h"
 #include "codetables/codetable.h"
 

@@ -13,19 +13,19 @@
 
 using Entries = QList<QPair<QString, QString>>; // code field, text
 
-inline codetables::CodeTable spellTable(const Entries& entries)
+inline codetables::CodeTable shuangpinTable(const Entries& entries)
 {
     QString file;
     for (const auto& [code, text] : entries)
         file += code + u':' + text + QStringLiteral("\r\n");
     codetables::CodeTable table;
-    (void)codetables::fillSpellTable(table, file);
+    (void)codetables::fillShuangpinTable(table, file);
     return table;
 }
 
 // A five-stroke table in the order the file keeps: by AnsiSum, largest first, equal sums in the
 // order given.
-inline codetables::CodeTable fiveTable(Entries entries)
+inline codetables::CodeTable fiveStrokeTable(Entries entries)
 {
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
         return codetables::AnsiSum(a.second) > codetables::AnsiSum(b.second);
@@ -34,7 +34,7 @@ inline codetables::CodeTable fiveTable(Entries entries)
     for (const auto& [code, text] : entries)
         file += QStringLiteral("%1:%2:%3\r\n").arg(code, text).arg(codetables::AnsiSum(text));
     codetables::CodeTable table;
-    (void)codetables::fillFiveTable(table, file, codetables::FiveForm::Blocks);
+    (void)codetables::fillFiveStrokeTable(table, file, codetables::FiveStrokeForm::Blocks);
     return table;
 }
 

@@ -56,7 +56,7 @@ struct Fixture {
     ArticleRun run;
 };
 
-CodeTable maTable() { return spellTable({ { "|ma|", "妈" }, { "|m|", "马" }, { "|vs|", "中" } }); }
+CodeTable maTable() { return shuangpinTable({ { "|ma|", "妈" }, { "|m|", "马" }, { "|vs|", "中" } }); }
 
 } // namespace
 
@@ -85,7 +85,7 @@ private slots:
     // W+E types m with the left hand, J+K a with the right: the left hand's letter comes first.
     void leftHandLetterFirst()
     {
-        Fixture f(spellTable({ { "|am|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|am|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.strike({ J, K, W, E });
@@ -95,7 +95,7 @@ private slots:
 
     void aLetterAloneIsDroppedTwoStay()
     {
-        Fixture f(spellTable({ { "|max|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|max|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.strike({ A }); // a
@@ -111,7 +111,7 @@ private slots:
 
     void inputLabelFollowsChkInp()
     {
-        Fixture f(spellTable({ { "|mab|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|mab|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.run.clickChkInp(false);
@@ -207,7 +207,7 @@ private slots:
     // Backspace shortens the input code at its key-down; the key-up judges the chord as usual.
     void backspaceThenCompletionAtTheKeyUp()
     {
-        Fixture f(spellTable({ { "|m|", "马" } }));
+        Fixture f(shuangpinTable({ { "|m|", "马" } }));
         f.load(QStringLiteral("马"));
         f.start();
         f.type(QStringLiteral("mq"));
@@ -238,7 +238,7 @@ private slots:
     void enterOrEscapeEmptiesTheChord()
     {
         QFETCH(int, key);
-        Fixture f(spellTable({ { "|mab|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|mab|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.type(QStringLiteral("ma"));
@@ -321,8 +321,8 @@ private slots:
         QFETCH(QStringList, maps);
         const auto codeKind = CodeKind(kind);
         Fixture f(codeKind == CodeKind::Shuangpin
-                ? spellTable({ { "|k|", "中" }, { "|l|", "国" }, { "|w|", "人" } })
-                : fiveTable({ { "|k|", "中" }, { "|l|", "国" }, { "|w|", "人" } }),
+                ? shuangpinTable({ { "|k|", "中" }, { "|l|", "国" }, { "|w|", "人" } })
+                : fiveStrokeTable({ { "|k|", "中" }, { "|l|", "国" }, { "|w|", "人" } }),
             codeKind);
         f.load(QStringLiteral("中x国y人"));
         f.start();
@@ -339,7 +339,7 @@ private slots:
 
     void theFiveStrokeSpaceRuleInARun()
     {
-        Fixture f(fiveTable({ { "|ab|abcd|", "中" } }), CodeKind::FiveStroke);
+        Fixture f(fiveStrokeTable({ { "|ab|abcd|", "中" } }), CodeKind::FiveStroke);
         f.load(QStringLiteral("中中"));
         f.start();
         f.type(QStringLiteral("ab"));
@@ -368,7 +368,7 @@ private slots:
 
     void heldKeysRepeatWithoutCounting()
     {
-        Fixture f(spellTable({ { "|mab|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|mab|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.down({ W, W, W, E, J });
@@ -384,7 +384,7 @@ private slots:
     // stop all input.
     void aHeldSpaceCountsOnce()
     {
-        Fixture f(spellTable({ { "|mab|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|mab|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.down({ W, E, vk::Space, vk::Space, vk::Space, vk::Space });
@@ -399,7 +399,7 @@ private slots:
     // Space struck first in a chord, with a key that was the first of the chord before.
     void spaceFirstKeepsEveryKeyOfTheChord()
     {
-        Fixture f(spellTable({ { "|ma|", "妈" } }));
+        Fixture f(shuangpinTable({ { "|ma|", "妈" } }));
         f.load(QStringLiteral("妈"));
         f.start();
         f.strike({ J, K }); // a: dropped

@@ -45,24 +45,24 @@ private slots:
             << CodeKind::English << english << "a1b  cD,\r\ne"
             << QStringList { "a=|a|", "b =|b |", " =| |", "c=|c|", "D=|D|", ",=|,|", "e=|e|" };
 
-        const CodeTable spell = spellTable({ { "|vs|", "中" }, { "|gos|", "国" }, { "|zz|", "中" },
+        const CodeTable shuangpin = shuangpinTable({ { "|vs|", "中" }, { "|gos|", "国" }, { "|zz|", "中" },
             { "", "人" }, { "|rf|", "人" } });
         QTest::newRow("shuangpin: one character each, the first entry's code")
-            << CodeKind::Shuangpin << spell << "中，国x人中"
+            << CodeKind::Shuangpin << shuangpin << "中，国x人中"
             << QStringList { "中=|vs|", "国=|gos|", "中=|vs|" };
         QTest::newRow("shuangpin: nothing with a code")
-            << CodeKind::Shuangpin << spell << "abc，" << QStringList {};
+            << CodeKind::Shuangpin << shuangpin << "abc，" << QStringList {};
 
-        const CodeTable five
-            = fiveTable({ { "|k|kh|", "中" }, { "|l|", "国" }, { "|khlg|", "中国" },
+        const CodeTable fiveStroke
+            = fiveStrokeTable({ { "|k|kh|", "中" }, { "|l|", "国" }, { "|khlg|", "中国" },
                 { "|w|", "人" }, { "|g|", "一" }, { "|ggug|", "一心一意" }, { "|ny|", "心" } });
         QTest::newRow("five-stroke: the longest run wins")
-            << CodeKind::FiveStroke << five << "一心一意中国人，国"
+            << CodeKind::FiveStroke << fiveStroke << "一心一意中国人，国"
             << QStringList { "一心一意=|ggug|", "中国=|khlg|", "人=|w|", "国=|l|" };
         QTest::newRow("five-stroke: a word at the very end")
-            << CodeKind::FiveStroke << five << "x中国" << QStringList { "中国=|khlg|" };
+            << CodeKind::FiveStroke << fiveStroke << "x中国" << QStringList { "中国=|khlg|" };
         QTest::newRow("five-stroke: characters of a word apart")
-            << CodeKind::FiveStroke << five << "一x心" << QStringList { "一=|g|", "心=|ny|" };
+            << CodeKind::FiveStroke << fiveStroke << "一x心" << QStringList { "一=|g|", "心=|ny|" };
     }
     void pieces()
     {

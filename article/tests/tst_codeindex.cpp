@@ -2,7 +2,7 @@
 // that the text's AnsiSum selects, and both following the table when it is reloaded.
 #include "article/logic/articlefile.h"
 #include "article/logic/codehints.h"
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 #include "tables.h"
 
 #include <QDir>
@@ -27,7 +27,7 @@ CodeTable tableWithSums(const QList<Row>& rows)
     for (const Row& row : rows)
         file += QStringLiteral("%1:%2:%3\r\n").arg(row.code, row.text).arg(row.sum);
     CodeTable table;
-    (void)codetables::fillFiveTable(table, file, codetables::FiveForm::Blocks);
+    (void)codetables::fillFiveStrokeTable(table, file, codetables::FiveStrokeForm::Blocks);
     return table;
 }
 
@@ -80,7 +80,7 @@ private slots:
         QFETCH(Entries, entries);
         QFETCH(QString, text);
         QFETCH(QString, code);
-        const CodeTable table = spellTable(entries);
+        const CodeTable table = shuangpinTable(entries);
         CodeHints hints(table);
         QCOMPARE(hints.FindCode(text), code);
     }
@@ -92,7 +92,7 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             entries << qMakePair(QStringLiteral("|%1|").arg(i),
                 QString(QChar(0x4E00 + i % 20000)) + QString::number(i / 20000));
-        const CodeTable table = spellTable(entries);
+        const CodeTable table = shuangpinTable(entries);
         CodeHints hints(table);
         QCOMPARE(hints.FindCode(QString(QChar(0x4E00 + 39999 % 20000)) + u'1'),
             QStringLiteral("|39999|"));
@@ -137,7 +137,7 @@ private slots:
     // table: it has no block index to search.
     void fiveStrokeLookupNeedsAFiveStrokeTable()
     {
-        const CodeTable table = spellTable({ { "|vs|", "中" } });
+        const CodeTable table = shuangpinTable({ { "|vs|", "中" } });
         CodeHints hints(table);
         QCOMPARE(hints.FindCode(zhong), QStringLiteral("|vs|"));
         QCOMPARE(hints.FindFiveCode(zhong), QString());
@@ -145,7 +145,7 @@ private slots:
 
     void followsTheTableWhenItChanges()
     {
-        CodeTable table = spellTable({ { "|vs|", "中" } });
+        CodeTable table = shuangpinTable({ { "|vs|", "中" } });
         CodeHints hints(table);
         QCOMPARE(hints.FindCode(zhong), QStringLiteral("|vs|"));
 
@@ -156,7 +156,7 @@ private slots:
         table.Codes[1] = QStringLiteral("|x|");
         QCOMPARE(hints.FindCode(u"a"), QStringLiteral("|x|"));
 
-        table = fiveTable({ { "|k|", "中" } });
+        table = fiveStrokeTable({ { "|k|", "中" } });
         QCOMPARE(hints.FindFiveCode(zhong), QStringLiteral("|k|"));
     }
 

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(f->box("rtbOri")->text(), QString());
         QCOMPARE(f->box("rtbInp")->text(), QString());
         QCOMPARE(f->box("rtbOri")->fontSize(), 15.75);
-        QCOMPARE(f->table.kind, codetables::TableKind::Spell);
+        QCOMPARE(f->table.kind, codetables::CodeKind::Shuangpin);
         QCOMPARE(f->dialogs.texts(), QStringList());
     }
 
@@ -142,7 +142,7 @@ private slots:
         const QString article = f->box("rtbOri")->text();
         QVERIFY(!article.isEmpty());
         f->control<QAbstractButton>("OptSelCode(1)")->click();
-        QCOMPARE(f->table.kind, codetables::TableKind::Five);
+        QCOMPARE(f->table.kind, codetables::CodeKind::FiveStroke);
         QCOMPARE(f->window->articleRun().codeKind(), CodeKind::FiveStroke);
         // The fixture's table is small: the load's own warning, shown by the window.
         QCOMPARE(f->dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
@@ -156,7 +156,7 @@ private slots:
     void aMissingArticleFolder()
     {
         f->control<QAbstractButton>("OptSelCode(2)")->click();
-        QCOMPARE(f->table.kind, codetables::TableKind::English);
+        QCOMPARE(f->table.kind, codetables::CodeKind::English);
         QCOMPARE(f->dialogs.messages.size(), 1);
         QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错啦:")));
         QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("Englishfile")));

@@ -33,9 +33,9 @@ CodeTable shuffled(const CodeTable& table, CodeKind kind)
     CodeTable result;
     const QString text = lines.join(QStringLiteral("\r\n"));
     if (kind == CodeKind::FiveStroke)
-        (void)codetables::fillFiveTable(result, text, codetables::FiveForm::Blocks);
+        (void)codetables::fillFiveStrokeTable(result, text, codetables::FiveStrokeForm::Blocks);
     else
-        (void)codetables::fillSpellTable(result, text);
+        (void)codetables::fillShuangpinTable(result, text);
     return result;
 }
 
@@ -48,7 +48,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("shuffle");
-        for (int kind = 0; kind < kCodeKinds; ++kind) {
+        for (int kind = 0; kind < codetables::CodeKinds; ++kind) {
             const QString name = articleFolderName(CodeKind(kind));
             QTest::newRow(qPrintable(name)) << kind << false;
             if (CodeKind(kind) != CodeKind::English)
@@ -64,7 +64,7 @@ private slots:
         const CodeTable table = shuffle ? shuffled(shipped, codeKind) : shipped;
         const CodeIndex index(table);
         const LiteralScans scans(table);
-        for (int articles = 0; articles < kCodeKinds; ++articles) {
+        for (int articles = 0; articles < codetables::CodeKinds; ++articles) {
             for (const QString& text : shippedArticles(CodeKind(articles)))
                 QCOMPARE(firstDifference(scans, index, codeKind, text), QString());
         }
@@ -85,8 +85,8 @@ private slots:
         const LiteralScans scans(table);
         qsizetype found = 0;
         for (const QString& text : table.Texts) {
-            const qint32 entry = scans.fiveEntry(text);
-            QCOMPARE(index.fiveEntry(text), entry);
+            const qint32 entry = scans.fiveStrokeEntry(text);
+            QCOMPARE(index.fiveStrokeEntry(text), entry);
             found += entry >= 0;
         }
         if (!shuffle)

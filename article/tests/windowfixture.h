@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 #include "article/window/frmword.h"
 #include "article/testing/chordstrokes.h"
 #include "ui/richtextbox.h"

@@ -53,7 +53,7 @@ CommandPanel::CommandPanel(QWidget* parent)
     const QString captions[] = { QStringLiteral("使用拼音码"), QStringLiteral("使用五笔码"),
         QStringLiteral("使用英文码") };
     auto* group = new QButtonGroup(this);
-    for (int i = 0; i < kCodeKinds; ++i) {
+    for (int i = 0; i < codetables::CodeKinds; ++i) {
         auto* option = new QRadioButton(captions[i], this);
         option->setObjectName(QStringLiteral("OptSelCode(%1)").arg(i));
         option->setFont(ui::songti(12));

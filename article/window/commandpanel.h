@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 #include "article/logic/wordview.h"
 
 #include <QGroupBox>
@@ -47,7 +47,7 @@ private:
     ui::CommandLabel* addCommand(
         const char* shapeName, const char* name, const QString& caption, int top);
 
-    std::array<QRadioButton*, kCodeKinds> m_OptSelCode {};
+    std::array<QRadioButton*, codetables::CodeKinds> m_OptSelCode {};
     ui::CommandLabel* m_lblStart = nullptr;
     ui::CommandLabel* m_lblExit = nullptr;
     ui::CommandLabel* m_lblOpen = nullptr;

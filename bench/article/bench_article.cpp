@@ -30,7 +30,7 @@ struct KindData {
 
 KindData& data(CodeKind kind)
 {
-    static KindData kinds[kCodeKinds];
+    static KindData kinds[codetables::CodeKinds];
     KindData& entry = kinds[int(kind)];
     if (entry.text.isEmpty()) {
         entry.table = shippedTable(kind);

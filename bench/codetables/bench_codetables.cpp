@@ -21,7 +21,7 @@ using namespace codetables;
 
 namespace {
 
-QByteArray shippedFiveTable()
+QByteArray shippedFiveStrokeTable()
 {
     QFile file(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
     if (!file.open(QIODevice::ReadOnly))
@@ -33,14 +33,14 @@ QByteArray shippedFiveTable()
 struct Folder {
     QTemporaryDir root;
     QString path;
-    QString fivePath;
+    QString fiveStrokePath;
     Folder()
         : path(root.path())
     {
         QDir(path).mkpath(QStringLiteral("code"));
-        fivePath = CodeFilePath(path, FiveFileName);
-        QFile file(fivePath);
-        if (!file.open(QIODevice::WriteOnly) || file.write(shippedFiveTable()) < 0)
+        fiveStrokePath = CodeFilePath(path, FiveStrokeFileName);
+        QFile file(fiveStrokePath);
+        if (!file.open(QIODevice::WriteOnly) || file.write(shippedFiveStrokeTable()) < 0)
             qFatal("cannot write the table");
     }
 };
@@ -76,25 +76,25 @@ void decodeAndSplit(const QString& path)
     benchmark::DoNotOptimize(lines.size());
 }
 
-void loadFiveData(benchmark::State& state, FiveForm form)
+void loadFiveData(benchmark::State& state, FiveStrokeForm form)
 {
     Folder folder;
     CodeTable table;
     const Reporter report = [](const QString& text) { qFatal("%s", qPrintable(text)); };
     compare(
         state, [&] { LoadFiveData(table, folder.path, form, report); },
-        [&] { decodeAndSplit(folder.fivePath); });
+        [&] { decodeAndSplit(folder.fiveStrokePath); });
 }
 
-void loadFiveDataBlocks(benchmark::State& state) { loadFiveData(state, FiveForm::Blocks); }
-void loadFiveDataAnsiSums(benchmark::State& state) { loadFiveData(state, FiveForm::AnsiSums); }
+void loadFiveDataBlocks(benchmark::State& state) { loadFiveData(state, FiveStrokeForm::Blocks); }
+void loadFiveDataAnsiSums(benchmark::State& state) { loadFiveData(state, FiveStrokeForm::AnsiSums); }
 
 void saveFiveData(benchmark::State& state)
 {
     Folder folder;
     CodeTable table;
-    LoadFiveData(table, folder.path, FiveForm::AnsiSums, [](const QString&) {});
-    const QString text = platform::decodeGbk(shippedFiveTable());
+    LoadFiveData(table, folder.path, FiveStrokeForm::AnsiSums, [](const QString&) {});
+    const QString text = platform::decodeGbk(shippedFiveStrokeTable());
     compare(
         state,
         [&] {
@@ -102,7 +102,7 @@ void saveFiveData(benchmark::State& state)
                 qFatal("save failed");
         },
         [&] {
-            if (!platform::replaceFile(folder.fivePath, platform::encodeGbk(text).value()).ok())
+            if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(text).value()).ok())
                 qFatal("write failed");
         });
 }

@@ -18,7 +18,7 @@
 #include <functional>
 
 using namespace codetables;
-using editor::SelectedTable;
+using codetables::CodeKind;
 
 namespace {
 
@@ -34,23 +34,23 @@ public:
 struct Folder {
     QTemporaryDir root;
     QString path = root.path();
-    QString fivePath;
+    QString fiveStrokePath;
     CodeTable loaded;
 
     Folder()
     {
         QFile shipped(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
         QDir(path).mkpath(QStringLiteral("code"));
-        fivePath = CodeFilePath(path, FiveFileName);
-        if (!shipped.open(QIODevice::ReadOnly) || !platform::replaceFile(fivePath, shipped.readAll()).ok())
+        fiveStrokePath = CodeFilePath(path, FiveStrokeFileName);
+        if (!shipped.open(QIODevice::ReadOnly) || !platform::replaceFile(fiveStrokePath, shipped.readAll()).ok())
             qFatal("cannot copy the shipped table");
-        LoadFiveData(loaded, path, FiveForm::AnsiSums,
+        LoadFiveData(loaded, path, FiveStrokeForm::AnsiSums,
             [](const QString& text) { qFatal("%s", qPrintable(text)); });
     }
 
     [[nodiscard]] QString fileText() const
     {
-        QFile file(fivePath);
+        QFile file(fiveStrokePath);
         if (!file.open(QIODevice::ReadOnly))
             qFatal("cannot read the table");
         return platform::decodeGbk(file.readAll());
@@ -79,7 +79,7 @@ void compare(benchmark::State& state, const Edit& edit)
         table.AnsiSums.detach();
 
         const auto start = Clock::now();
-        if (!platform::replaceFile(folder.fivePath, platform::encodeGbk(written).value()).ok())
+        if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(written).value()).ok())
             qFatal("write failed");
         const auto between = Clock::now();
         edit(editor);
@@ -96,19 +96,19 @@ void compare(benchmark::State& state, const Edit& edit)
 void add(benchmark::State& state)
 {
     compare(state,
-        [](editor::TableEditor& editor) { editor.add(u"双打练习", u"cruu", SelectedTable::Five); });
+        [](editor::TableEditor& editor) { editor.add(u"双打练习", u"cruu", CodeKind::FiveStroke); });
 }
 
 void remove(benchmark::State& state)
 {
     compare(
-        state, [](editor::TableEditor& editor) { editor.remove(u"中国", SelectedTable::Five); });
+        state, [](editor::TableEditor& editor) { editor.remove(u"中国", CodeKind::FiveStroke); });
 }
 
 void change(benchmark::State& state)
 {
     compare(state,
-        [](editor::TableEditor& editor) { editor.change(u"国", u"lgyi", SelectedTable::Five); });
+        [](editor::TableEditor& editor) { editor.change(u"国", u"lgyi", CodeKind::FiveStroke); });
 }
 
 } // namespace

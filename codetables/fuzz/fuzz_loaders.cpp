@@ -53,13 +53,13 @@ void requireBlockIndex(const CodeTable& practice, const CodeTable& editor)
 }
 
 // Writing a loaded table and reading it again gives its entries back, less the deleted ones.
-void requireRoundTrip(const CodeTable& table, bool five)
+void requireRoundTrip(const CodeTable& table, bool fiveStroke)
 {
-    const TableText text = five ? fiveTableText(table) : spellTableText(table);
+    const TableText text = fiveStroke ? fiveStrokeTableText(table) : shuangpinTableText(table);
     require(text.problem.isEmpty(), "a loaded table cannot be written");
     CodeTable again;
-    const FillResult result = five ? fillFiveTable(again, text.text, FiveForm::AnsiSums)
-                                   : fillSpellTable(again, text.text);
+    const FillResult result = fiveStroke ? fillFiveStrokeTable(again, text.text, FiveStrokeForm::AnsiSums)
+                                   : fillShuangpinTable(again, text.text);
     require(result.failure.isEmpty(), "a written table does not read back");
     qsizetype j = 0;
     for (qsizetype i = 0; i <= table.LastIndex; ++i) {
@@ -68,7 +68,7 @@ void requireRoundTrip(const CodeTable& table, bool five)
         require(j <= again.LastIndex, "entries lost in a round trip");
         require(again.Codes[j] == table.Codes[i] && again.Texts[j] == table.Texts[i],
             "entry changed in a round trip");
-        require(!five || again.AnsiSums[j] == table.AnsiSums[i], "sum changed in a round trip");
+        require(!fiveStroke || again.AnsiSums[j] == table.AnsiSums[i], "sum changed in a round trip");
         ++j;
     }
     require(j == again.LastIndex + 1, "entries gained in a round trip");
@@ -97,20 +97,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Loads go into a table that holds an earlier load, as the practice program's one table does.
     CodeTable table;
-    fillFiveTable(table, u"|a|:b:1\r\n|c|:d:x", FiveForm::AnsiSums);
-    fillFiveTable(table, u"|a|:b:1", FiveForm::Blocks);
-    const FillResult spell = fillSpellTable(table, text);
-    requireEntriesWithinLists(table, spell);
+    fillFiveStrokeTable(table, u"|a|:b:1\r\n|c|:d:x", FiveStrokeForm::AnsiSums);
+    fillFiveStrokeTable(table, u"|a|:b:1", FiveStrokeForm::Blocks);
+    const FillResult shuangpin = fillShuangpinTable(table, text);
+    requireEntriesWithinLists(table, shuangpin);
     requireRoundTrip(table, false);
 
     CodeTable editor;
-    const FillResult editorFive = fillFiveTable(editor, text, FiveForm::AnsiSums);
-    requireEntriesWithinLists(editor, editorFive);
+    const FillResult editorFiveStroke = fillFiveStrokeTable(editor, text, FiveStrokeForm::AnsiSums);
+    requireEntriesWithinLists(editor, editorFiveStroke);
     require(editor.AnsiSums.size() == editor.LastIndex + 1, "AnsiSums and LastIndex differ");
     if (editor.complete)
         requireRoundTrip(editor, true);
 
-    const FillResult practice = fillFiveTable(table, text, FiveForm::Blocks);
+    const FillResult practice = fillFiveStrokeTable(table, text, FiveStrokeForm::Blocks);
     requireEntriesWithinLists(table, practice);
     requireBlockIndex(table, editor);
     return 0;

@@ -48,7 +48,7 @@ struct Reports {
 };
 
 // `count` shuangpin lines "|cN|:字" with CR LF.
-inline QString spellLines(int count)
+inline QString shuangpinLines(int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
@@ -57,7 +57,7 @@ inline QString spellLines(int count)
 }
 
 // `count` five-stroke lines in falling order; entry i has the sum -i.
-inline QString fiveLines(int count)
+inline QString fiveStrokeLines(int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)

@@ -8,10 +8,10 @@ using namespace codetables;
 
 namespace {
 
-const QString spellFile = QStringLiteral("SpellCode.txt");
-const QString fiveFile = QStringLiteral("fiveCode.txt");
-const QString fiveFailure = QStringLiteral("打开五笔字库时出现异常:");
-const QString spellFailure = QStringLiteral("打开双拼字库时出现异常:");
+const QString shuangpinFile = QStringLiteral("SpellCode.txt");
+const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
+const QString fiveStrokeFailure = QStringLiteral("打开五笔字库时出现异常:");
+const QString shuangpinFailure = QStringLiteral("打开双拼字库时出现异常:");
 const QString hint = QStringLiteral("\r\n提示:你是否改动了字库?");
 const QString smallWarning = QStringLiteral("词库太小,你是不是人为改动了字库?");
 
@@ -36,34 +36,34 @@ class TestCodeLoad : public QObject {
 private slots:
     void warnsAboutASmallTable_data()
     {
-        QTest::addColumn<bool>("five");
+        QTest::addColumn<bool>("fiveStroke");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("warned");
         QTest::addColumn<int>("entries");
         const QString skipped = QStringLiteral("\r\nno colon\r\n\r\n");
-        QTest::newRow("shuangpin 2,999") << false << spellLines(2999) << true << 2999;
-        QTest::newRow("shuangpin 3,000") << false << spellLines(3000) << false << 3000;
+        QTest::newRow("shuangpin 2,999") << false << shuangpinLines(2999) << true << 2999;
+        QTest::newRow("shuangpin 3,000") << false << shuangpinLines(3000) << false << 3000;
         QTest::newRow("skipped lines do not count")
-            << false << spellLines(2999) + skipped << true << 2999;
-        QTest::newRow("five-stroke 9,999") << true << fiveLines(9999) << true << 9999;
-        QTest::newRow("five-stroke 10,000") << true << fiveLines(10000) << false << 10000;
+            << false << shuangpinLines(2999) + skipped << true << 2999;
+        QTest::newRow("five-stroke 9,999") << true << fiveStrokeLines(9999) << true << 9999;
+        QTest::newRow("five-stroke 10,000") << true << fiveStrokeLines(10000) << false << 10000;
         QTest::newRow("single-colon lines do not count")
-            << true << fiveLines(9999) + QStringLiteral("|a|:字\r\n") << true << 9999;
+            << true << fiveStrokeLines(9999) + QStringLiteral("|a|:字\r\n") << true << 9999;
     }
     void warnsAboutASmallTable()
     {
-        QFETCH(bool, five);
+        QFETCH(bool, fiveStroke);
         QFETCH(QString, text);
         QFETCH(bool, warned);
         QFETCH(int, entries);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(five ? fiveFile : spellFile, text));
-        const QList<FiveForm> forms
-            = five ? QList { FiveForm::Blocks, FiveForm::AnsiSums } : QList { FiveForm::Blocks };
-        for (FiveForm form : forms) {
+        QVERIFY(folder.writeText(fiveStroke ? fiveStrokeFile : shuangpinFile, text));
+        const QList<FiveStrokeForm> forms
+            = fiveStroke ? QList { FiveStrokeForm::Blocks, FiveStrokeForm::AnsiSums } : QList { FiveStrokeForm::Blocks };
+        for (FiveStrokeForm form : forms) {
             CodeTable table;
             Reports reports;
-            if (five)
+            if (fiveStroke)
                 LoadFiveData(table, folder.path(), form, reports.reporter());
             else
                 LoadSpellData(table, folder.path(), reports.reporter());
@@ -75,7 +75,7 @@ private slots:
     void readsTheEntriesOfEachLine_data()
     {
         QTest::addColumn<QString>("fixture");
-        QTest::addColumn<bool>("five");
+        QTest::addColumn<bool>("fiveStroke");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QList<int>>("sums");
         // Fixtures: GBK bytes with mixed line ends, skipped lines and odd fields.
@@ -91,25 +91,25 @@ private slots:
     void readsTheEntriesOfEachLine()
     {
         QFETCH(QString, fixture);
-        QFETCH(bool, five);
+        QFETCH(bool, fiveStroke);
         QFETCH(QStringList, expected);
         QFETCH(QList<int>, sums);
         QFile source(QFINDTESTDATA(QStringLiteral("data/") + fixture));
         QVERIFY(source.open(QIODevice::ReadOnly));
         ProgramFolder folder;
-        QVERIFY(folder.write(five ? fiveFile : spellFile, source.readAll()));
+        QVERIFY(folder.write(fiveStroke ? fiveStrokeFile : shuangpinFile, source.readAll()));
         CodeTable table;
         Reports reports;
-        if (five)
-            LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+        if (fiveStroke)
+            LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
         else
             LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(entries(table), expected);
         QCOMPARE(table.LastIndex, expected.size() - 1);
-        if (five)
+        if (fiveStroke)
             QCOMPARE(table.AnsiSums, sums);
         QCOMPARE(reports.texts, QStringList { smallWarning });
-        QCOMPARE(table.kind, five ? TableKind::Five : TableKind::Spell);
+        QCOMPARE(table.kind, fiveStroke ? CodeKind::FiveStroke : CodeKind::Shuangpin);
     }
 
     void buildsTheBlockIndex_data()
@@ -126,11 +126,11 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, blockCount);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile, fiveLines(count)));
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(count)));
         CodeTable table;
         table.Blocks.fill(CodeBlock { 99, 99 }); // left over from an earlier load
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         QCOMPARE(table.LastIndex, count - 1);
         QCOMPARE(table.BlockCount, blockCount);
         for (int b = 0; b < blockCount; ++b)
@@ -144,12 +144,12 @@ private slots:
     void refusesMoreEntriesThanTheBlockIndexHolds()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile, fiveLines(80001)));
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(80001)));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         QCOMPARE(reports.texts.size(), 1);
-        QVERIFY(isFailure(reports.texts[0], fiveFailure, QStringLiteral("80000")));
+        QVERIFY(isFailure(reports.texts[0], fiveStrokeFailure, QStringLiteral("80000")));
         // What was read stays usable and consistent, but is not the whole file.
         QCOMPARE(table.LastIndex, 79999);
         QCOMPARE(table.BlockCount, 200);
@@ -159,7 +159,7 @@ private slots:
         // The editor keeps no block index and takes the file whole.
         CodeTable editor;
         Reports editorReports;
-        LoadFiveData(editor, folder.path(), FiveForm::AnsiSums, editorReports.reporter());
+        LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums, editorReports.reporter());
         QCOMPARE(editorReports.texts, QStringList {});
         QCOMPARE(editor.LastIndex, 80000);
     }
@@ -176,10 +176,10 @@ private slots:
     {
         QFETCH(QString, lastLine);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile, fiveLines(10001) + lastLine));
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(10001) + lastLine));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         QCOMPARE(reports.texts, QStringList {});
         QCOMPARE(table.LastIndex, 10000);
         QCOMPARE(table.BlockCount, 26);
@@ -190,43 +190,43 @@ private slots:
     void failsOnAFileOfNoEntriesOnlyForTheBlockIndex()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile, QStringLiteral("\r\nno entry\r\n")));
+        QVERIFY(folder.writeText(fiveStrokeFile, QStringLiteral("\r\nno entry\r\n")));
         CodeTable practice;
         Reports practiceReports;
-        LoadFiveData(practice, folder.path(), FiveForm::Blocks, practiceReports.reporter());
+        LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks, practiceReports.reporter());
         QCOMPARE(practiceReports.texts.size(), 1);
-        QVERIFY(isFailure(practiceReports.texts[0], fiveFailure, QStringLiteral("no entries")));
+        QVERIFY(isFailure(practiceReports.texts[0], fiveStrokeFailure, QStringLiteral("no entries")));
         QCOMPARE(practice.LastIndex, -1);
         QCOMPARE(practice.BlockCount, 0);
         QCOMPARE(practice.Blocks[0], (CodeBlock { 0, -1 }));
 
         CodeTable editor;
         Reports editorReports;
-        LoadFiveData(editor, folder.path(), FiveForm::AnsiSums, editorReports.reporter());
+        LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums, editorReports.reporter());
         QCOMPARE(editorReports.texts, QStringList { smallWarning });
         QCOMPARE(editor.LastIndex, -1);
     }
 
     void stopsAtASumOutsideTheRange_data()
     {
-        QTest::addColumn<FiveForm>("form");
-        QTest::newRow("practice") << FiveForm::Blocks;
-        QTest::newRow("editor") << FiveForm::AnsiSums;
+        QTest::addColumn<FiveStrokeForm>("form");
+        QTest::newRow("practice") << FiveStrokeForm::Blocks;
+        QTest::newRow("editor") << FiveStrokeForm::AnsiSums;
     }
     void stopsAtASumOutsideTheRange()
     {
-        QFETCH(FiveForm, form);
+        QFETCH(FiveStrokeForm, form);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile,
-            fiveLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n") + fiveLines(3)));
+        QVERIFY(folder.writeText(fiveStrokeFile,
+            fiveStrokeLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n") + fiveStrokeLines(3)));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), form, reports.reporter());
         QCOMPARE(reports.texts.size(), 1); // the failure, and no size warning after it
-        QVERIFY(isFailure(reports.texts[0], fiveFailure, QStringLiteral("line 403")));
+        QVERIFY(isFailure(reports.texts[0], fiveStrokeFailure, QStringLiteral("line 403")));
         QCOMPARE(table.LastIndex, 400);
         QVERIFY(!table.complete);
-        if (form == FiveForm::Blocks) {
+        if (form == FiveStrokeForm::Blocks) {
             QCOMPARE(table.BlockCount, 2);
             QCOMPARE(table.Blocks[2], (CodeBlock { -400, 400 }));
         } else {
@@ -236,7 +236,7 @@ private slots:
 
     void keepsTheTableWhenTheFileCannotBeRead_data()
     {
-        QTest::addColumn<bool>("five");
+        QTest::addColumn<bool>("fiveStroke");
         QTest::addColumn<bool>("directory");
         QTest::addColumn<QString>("description");
         QTest::newRow("shuangpin missing") << false << false << "No such file or directory";
@@ -245,30 +245,30 @@ private slots:
     }
     void keepsTheTableWhenTheFileCannotBeRead()
     {
-        QFETCH(bool, five);
+        QFETCH(bool, fiveStroke);
         QFETCH(bool, directory);
         QFETCH(QString, description);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(spellFile, spellLines(3000)));
+        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3000)));
         CodeTable table;
         Reports reports;
         LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(table.LastIndex, 2999);
 
-        const QString name = five ? fiveFile : spellFile;
+        const QString name = fiveStroke ? fiveStrokeFile : shuangpinFile;
         QFile::remove(folder.codePath(name));
         if (directory)
             QVERIFY(QDir().mkpath(folder.codePath(name)));
-        if (five)
-            LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
+        if (fiveStroke)
+            LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         else
             LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(reports.texts.size(), 1);
-        QVERIFY(isFailure(reports.texts[0], five ? fiveFailure : spellFailure, description));
+        QVERIFY(isFailure(reports.texts[0], fiveStroke ? fiveStrokeFailure : shuangpinFailure, description));
         QVERIFY(reports.texts[0].contains(name));
         QCOMPARE(table.LastIndex, 2999);
         QCOMPARE(table.Texts.size(), 3000);
-        QCOMPARE(table.kind, TableKind::Spell);
+        QCOMPARE(table.kind, CodeKind::Shuangpin);
     }
 
     void findsTheFileWhateverTheCaseOfItsName()
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(QDir(folder.path()).rename(QStringLiteral("code"), QStringLiteral("Code")));
         QFile file(folder.path() + QStringLiteral("/Code/SPELLCODE.TXT"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(platform::encodeGbk(spellLines(3000)).value());
+        file.write(platform::encodeGbk(shuangpinLines(3000)).value());
         file.close();
         CodeTable table;
         Reports reports;
@@ -290,7 +290,7 @@ private slots:
     void loadsAShuangpinTableOfAnySize()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(spellFile, spellLines(40000)));
+        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(40000)));
         CodeTable table;
         Reports reports;
         LoadSpellData(table, folder.path(), reports.reporter());
@@ -299,30 +299,33 @@ private slots:
         QCOMPARE(table.Codes[39999], QStringLiteral("|c39999|"));
     }
 
-    void eachLoadReplacesOnlyItsOwnFields()
+    // A load replaces the whole table: nothing of an earlier load of another kind or form stays.
+    void eachLoadReplacesTheWholeTable()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(spellFile, spellLines(3)));
-        QVERIFY(folder.writeText(fiveFile, fiveLines(5)));
+        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3)));
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(5)));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
-        LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
-        const auto blocks = table.Blocks;
+        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        QCOMPARE(table.AnsiSums.size(), 5);
+        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         QCOMPARE(table.BlockCount, 1);
+        QCOMPARE(table.AnsiSums.size(), 0);
 
+        const std::array<CodeBlock, BlockRecords> noBlocks {};
         LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(table.LastIndex, 2);
-        QCOMPARE(table.kind, TableKind::Spell);
-        QCOMPARE(table.AnsiSums.size(), 5);
-        QCOMPARE(table.BlockCount, 1);
-        QCOMPARE(table.Blocks, blocks);
+        QCOMPARE(table.kind, CodeKind::Shuangpin);
+        QCOMPARE(table.BlockCount, 0);
+        QCOMPARE(table.Blocks, noBlocks);
 
+        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
         LoadEnglishData(table);
         QCOMPARE(table.LastIndex, 28);
-        QCOMPARE(table.kind, TableKind::English);
-        QCOMPARE(table.Blocks, blocks);
-        QCOMPARE(reports.texts.size(), 3); // the small-table warnings of the file loads only
+        QCOMPARE(table.kind, CodeKind::English);
+        QCOMPARE(table.AnsiSums.size(), 0);
+        QCOMPARE(reports.texts.size(), 4); // the small-table warnings of the file loads only
     }
 
     void fillsTheEnglishTable()

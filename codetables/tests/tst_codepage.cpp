@@ -59,12 +59,12 @@ private slots:
             QFile file(root.filePath(onDisk));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(CodeFilePath(root.filePath(folder), SpellFileName), root.filePath(expected));
+        QCOMPARE(CodeFilePath(root.filePath(folder), ShuangpinFileName), root.filePath(expected));
     }
 
     void rootProgramFolderGetsOneSeparator()
     {
-        QCOMPARE(CodeFilePath(QStringLiteral("/"), FiveFileName).left(6), QStringLiteral("/code/"));
+        QCOMPARE(CodeFilePath(QStringLiteral("/"), FiveStrokeFileName).left(6), QStringLiteral("/code/"));
     }
 };
 

@@ -13,8 +13,8 @@ using namespace codetables;
 
 namespace {
 
-const QString spellFile = QStringLiteral("SpellCode.txt");
-const QString fiveFile = QStringLiteral("fiveCode.txt");
+const QString shuangpinFile = QStringLiteral("SpellCode.txt");
+const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
 
 CodeTable handMade(
     const QStringList& codes, const QStringList& texts, const QList<qint32>& sums = {})
@@ -27,7 +27,7 @@ CodeTable handMade(
     return table;
 }
 
-CodeTable loadSpell(const ProgramFolder& folder)
+CodeTable loadShuangpin(const ProgramFolder& folder)
 {
     CodeTable table;
     Reports reports;
@@ -35,11 +35,11 @@ CodeTable loadSpell(const ProgramFolder& folder)
     return table;
 }
 
-CodeTable loadFive(const ProgramFolder& folder)
+CodeTable loadFiveStroke(const ProgramFolder& folder)
 {
     CodeTable table;
     Reports reports;
-    LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
+    LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
     return table;
 }
 
@@ -52,25 +52,25 @@ class TestCodeSave : public QObject {
 private slots:
     void savesAFreshlyLoadedFileBackByteForByte_data()
     {
-        QTest::addColumn<bool>("five");
+        QTest::addColumn<bool>("fiveStroke");
         QTest::addColumn<QString>("text");
         QTest::newRow("shuangpin")
-            << false << spellLines(3000) + QStringLiteral("|a| |b|:中\r\n| c |: \r\n");
+            << false << shuangpinLines(3000) + QStringLiteral("|a| |b|:中\r\n| c |: \r\n");
         QTest::newRow("five-stroke")
-            << true << fiveLines(10000) + QStringLiteral("|khlg|:中国:-28470\r\n|x|:ab:195\r\n");
+            << true << fiveStrokeLines(10000) + QStringLiteral("|khlg|:中国:-28470\r\n|x|:ab:195\r\n");
         QTest::newRow("LF inside a field") << false << QStringLiteral("|a|:字\n|b|\r\n|c|:国\r\n");
     }
     void savesAFreshlyLoadedFileBackByteForByte()
     {
-        QFETCH(bool, five);
+        QFETCH(bool, fiveStroke);
         QFETCH(QString, text);
         ProgramFolder folder;
-        const QString name = five ? fiveFile : spellFile;
+        const QString name = fiveStroke ? fiveStrokeFile : shuangpinFile;
         QVERIFY(folder.writeText(name, text));
-        const CodeTable table = five ? loadFive(folder) : loadSpell(folder);
+        const CodeTable table = fiveStroke ? loadFiveStroke(folder) : loadShuangpin(folder);
         QVERIFY(QFile::remove(folder.codePath(name)));
         const platform::SaveResult result
-            = five ? SaveFiveData(table, folder.path()) : SaveSpellData(table, folder.path());
+            = fiveStroke ? SaveFiveData(table, folder.path()) : SaveSpellData(table, folder.path());
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(folder.read(name), gbk(text));
     }
@@ -83,34 +83,34 @@ private slots:
         ProgramFolder folder;
 
         QVERIFY(SaveSpellData(handMade(codes, texts), folder.path()).ok());
-        const CodeTable spell = loadSpell(folder);
+        const CodeTable shuangpin = loadShuangpin(folder);
         QVERIFY(SaveFiveData(handMade(codes, texts, sums), folder.path()).ok());
-        const CodeTable five = loadFive(folder);
+        const CodeTable fiveStroke = loadFiveStroke(folder);
 
         QStringList keptCodes = codes, keptTexts = texts;
         QList<qint32> keptSums = sums;
         keptCodes.removeAt(3), keptTexts.removeAt(3), keptSums.removeAt(3);
-        for (const CodeTable& loaded : { spell, five }) {
+        for (const CodeTable& loaded : { shuangpin, fiveStroke }) {
             QCOMPARE(loaded.Codes, keptCodes);
             QCOMPARE(loaded.Texts, keptTexts);
             QCOMPARE(loaded.LastIndex, 4);
         }
-        QCOMPARE(five.AnsiSums, keptSums);
-        QVERIFY(folder.read(spellFile).endsWith("\r\n"));
-        QCOMPARE(folder.read(spellFile).count("\r\n"), 5);
+        QCOMPARE(fiveStroke.AnsiSums, keptSums);
+        QVERIFY(folder.read(shuangpinFile).endsWith("\r\n"));
+        QCOMPARE(folder.read(shuangpinFile).count("\r\n"), 5);
     }
 
     void leavesOutDeletedEntries()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveFile, fiveLines(10000)));
-        CodeTable table = loadFive(folder);
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(10000)));
+        CodeTable table = loadFiveStroke(folder);
         table.Texts[17].clear();
         table.Codes[17].clear();
         table.AnsiSums[17] = 0;
         QVERIFY(SaveFiveData(table, folder.path()).ok());
-        QCOMPARE(folder.read(fiveFile).count("\r\n"), 9999);
-        const CodeTable reloaded = loadFive(folder);
+        QCOMPARE(folder.read(fiveStrokeFile).count("\r\n"), 9999);
+        const CodeTable reloaded = loadFiveStroke(folder);
         QCOMPARE(reloaded.LastIndex, 9998);
         QCOMPARE(reloaded.Codes[17], QStringLiteral("|w18|"));
     }
@@ -125,14 +125,14 @@ private slots:
     {
         QFETCH(int, lastIndex);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(spellFile, spellLines(3)));
+        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3)));
         CodeTable table = handMade({ "", "" }, { "", "" }, { 0, 0 });
         table.LastIndex = lastIndex;
         QVERIFY(SaveSpellData(table, folder.path()).ok());
         QVERIFY(SaveFiveData(table, folder.path()).ok());
-        QCOMPARE(folder.read(spellFile), QByteArray());
-        QVERIFY(QFile::exists(folder.codePath(fiveFile)));
-        QCOMPARE(folder.read(fiveFile), QByteArray());
+        QCOMPARE(folder.read(shuangpinFile), QByteArray());
+        QVERIFY(QFile::exists(folder.codePath(fiveStrokeFile)));
+        QCOMPARE(folder.read(fiveStrokeFile), QByteArray());
     }
 
     // Extra fields, skipped lines and other number forms are the table's, not the file's.
@@ -141,9 +141,9 @@ private slots:
         QFile source(QFINDTESTDATA("data/five_fields.txt"));
         QVERIFY(source.open(QIODevice::ReadOnly));
         ProgramFolder folder;
-        QVERIFY(folder.write(fiveFile, source.readAll()));
-        QVERIFY(SaveFiveData(loadFive(folder), folder.path()).ok());
-        QCOMPARE(folder.read(fiveFile),
+        QVERIFY(folder.write(fiveStrokeFile, source.readAll()));
+        QVERIFY(SaveFiveData(loadFiveStroke(folder), folder.path()).ok());
+        QCOMPARE(folder.read(fiveStrokeFile),
             gbk(QStringLiteral("|khlg|:中国:-28470\r\n|x|:字:0\r\n|a|:工:12\r\n|b|:了:14\r\n"
                                "|c|:以:-12\r\n|d|:在:7\r\n|e|:有:-3\r\n")));
     }
@@ -200,8 +200,8 @@ private slots:
         QFETCH(QString, fault);
         QFETCH(QString, description);
         ProgramFolder folder;
-        const QByteArray old = gbk(fiveLines(3));
-        QVERIFY(folder.write(fiveFile, old));
+        const QByteArray old = gbk(fiveStrokeLines(3));
+        QVERIFY(folder.write(fiveStrokeFile, old));
         CodeTable table = handMade({ "|a|", "|b|" }, { "中", "国" }, { -1, -2 });
         const QString codeFolder = folder.path() + QStringLiteral("/code");
         const auto folderPermissions = QFile::permissions(codeFolder);
@@ -210,7 +210,7 @@ private slots:
             QVERIFY(
                 QFile::setPermissions(codeFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (fault == "read-only file")
-            QVERIFY(QFile::setPermissions(folder.codePath(fiveFile), QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder.codePath(fiveStrokeFile), QFileDevice::ReadOwner));
         if (fault == "no code folder")
             QVERIFY(QDir(codeFolder).removeRecursively());
         if (fault == "no GBK")
@@ -224,21 +224,21 @@ private slots:
         if (fault == "last index")
             table.LastIndex = 2;
         if (fault == "other kind")
-            table.kind = TableKind::Spell;
+            table.kind = CodeKind::Shuangpin;
         if (fault == "incomplete")
             table.complete = false;
 
         const platform::SaveResult result = SaveFiveData(table, folder.path());
         QFile::setPermissions(codeFolder, folderPermissions);
         QFile::setPermissions(
-            folder.codePath(fiveFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            folder.codePath(fiveStrokeFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(description), qPrintable(result.error));
         if (fault == "no code folder") {
             QVERIFY(!QFileInfo::exists(codeFolder));
         } else {
-            QCOMPARE(folder.read(fiveFile), old);
-            QCOMPARE(QDir(codeFolder).entryList(QDir::Files), QStringList { fiveFile });
+            QCOMPARE(folder.read(fiveStrokeFile), old);
+            QCOMPARE(QDir(codeFolder).entryList(QDir::Files), QStringList { fiveStrokeFile });
         }
     }
 
@@ -247,9 +247,9 @@ private slots:
     void failsWhenTheSystemRefusesTheWrite()
     {
         ProgramFolder folder;
-        const QByteArray old = gbk(spellLines(10));
-        QVERIFY(folder.write(spellFile, old));
-        CodeTable table = loadSpell(folder);
+        const QByteArray old = gbk(shuangpinLines(10));
+        QVERIFY(folder.write(shuangpinFile, old));
+        CodeTable table = loadShuangpin(folder);
         for (int i = 0; i < 2000; ++i) {
             table.Codes.append(QStringLiteral("|xx|"));
             table.Texts.append(QStringLiteral("字"));
@@ -268,9 +268,9 @@ private slots:
 
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(QStringLiteral("File too large")), qPrintable(result.error));
-        QCOMPARE(folder.read(spellFile), old);
+        QCOMPARE(folder.read(shuangpinFile), old);
         QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
-            QStringList { spellFile });
+            QStringList { shuangpinFile });
     }
 #endif
 };

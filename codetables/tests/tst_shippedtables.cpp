@@ -164,18 +164,18 @@ private slots:
     void loadWithoutAnyMessage()
     {
         ProgramFolder folder;
-        const QByteArray spell = shipped(QStringLiteral("SpellCode.txt"));
-        const QByteArray five = shipped(QStringLiteral("fiveCode.txt"));
-        QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), spell));
-        QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), five));
+        const QByteArray shuangpin = shipped(QStringLiteral("SpellCode.txt"));
+        const QByteArray fiveStroke = shipped(QStringLiteral("fiveCode.txt"));
+        QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), shuangpin));
+        QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveStroke));
         Reports reports;
         CodeTable table;
         LoadSpellData(table, folder.path(), reports.reporter());
-        QCOMPARE(table.LastIndex + 1, spell.count('\n'));
-        LoadFiveData(table, folder.path(), FiveForm::AnsiSums, reports.reporter());
-        QCOMPARE(table.LastIndex + 1, five.count('\n'));
-        LoadFiveData(table, folder.path(), FiveForm::Blocks, reports.reporter());
-        QCOMPARE(table.LastIndex + 1, five.count('\n'));
+        QCOMPARE(table.LastIndex + 1, shuangpin.count('\n'));
+        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        QCOMPARE(table.LastIndex + 1, fiveStroke.count('\n'));
+        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        QCOMPARE(table.LastIndex + 1, fiveStroke.count('\n'));
         QCOMPARE(table.BlockCount, (table.LastIndex + BlockSize) / BlockSize);
         QCOMPARE(reports.texts, QStringList {});
     }

@@ -30,9 +30,9 @@ QString trimInput(QStringView typed)
     return typed.sliced(begin, end - begin).toString();
 }
 
-QString keyText(const QString& inputText, SelectedTable selected)
+QString keyText(const QString& inputText, CodeKind selected)
 {
-    if (selected == SelectedTable::Five || inputText.isEmpty())
+    if (selected == CodeKind::FiveStroke || inputText.isEmpty())
         return inputText;
     return inputText.first(characterLength(inputText, 0));
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "codetables/codekind.h"
+
 #include <QString>
 
 namespace editor {
 
-// Which code table the option buttons select, and so which one an edit works on.
-enum class SelectedTable { Five, Spell };
+// The code table an edit works on, as the option buttons select it: CodeKind::FiveStroke or
+// CodeKind::Shuangpin.
+using codetables::CodeKind;
 
 // What the user typed with blanks and ideographic spaces (U+3000, what a Chinese input method
 // types for the space bar) cut off both ends.
@@ -13,7 +16,7 @@ enum class SelectedTable { Five, Spell };
 
 // The text an edit shows, looks for and stores: the whole input text for the five-stroke table,
 // its first character for the shuangpin table, which holds single characters only.
-[[nodiscard]] QString keyText(const QString& inputText, SelectedTable selected);
+[[nodiscard]] QString keyText(const QString& inputText, CodeKind selected);
 
 // The code field of a new or changed code: the code closed by "|" on both sides.
 [[nodiscard]] QString storedCode(QStringView inputCode);

@@ -4,9 +4,9 @@ namespace editor {
 
 namespace {
 
-    QString tableName(SelectedTable selected)
+    QString tableName(CodeKind selected)
     {
-        return selected == SelectedTable::Five ? QStringLiteral("五笔库")
+        return selected == CodeKind::FiveStroke ? QStringLiteral("五笔库")
                                                : QStringLiteral("双拼库");
     }
 
@@ -17,19 +17,19 @@ namespace {
 
 } // namespace
 
-QString addQuestion(SelectedTable selected, QStringView key)
+QString addQuestion(CodeKind selected, QStringView key)
 {
     return QStringLiteral("你确定要向") + tableName(selected) + QStringLiteral("加添加:")
         + bracketed(key);
 }
 
-QString deleteQuestion(SelectedTable selected, QStringView key)
+QString deleteQuestion(CodeKind selected, QStringView key)
 {
     return QStringLiteral("你确定要删除") + tableName(selected) + QStringLiteral("中:")
         + bracketed(key);
 }
 
-QString changeQuestion(SelectedTable selected, QStringView key)
+QString changeQuestion(CodeKind selected, QStringView key)
 {
     return QStringLiteral("你确定更改") + tableName(selected) + QStringLiteral("中:")
         + bracketed(key);
@@ -45,9 +45,9 @@ QString saveFailed(const QString& systemError)
     return QStringLiteral("保存失败,编码库未改动:") + systemError;
 }
 
-QString tableNotLoaded(SelectedTable selected)
+QString tableNotLoaded(CodeKind selected)
 {
-    return selected == SelectedTable::Five
+    return selected == CodeKind::FiveStroke
         ? QStringLiteral(
             "五笔库没有完整读入,不能修改.请检查code文件夹中的fiveCode.txt,再选一次\"操作五笔库\".")
         : QStringLiteral("双拼库没有完整读入,不能修改.请检查code文件夹中的SpellCode.txt,"
@@ -74,7 +74,7 @@ QString fieldNotGbk(QStringView field, QStringView character)
               .toUpper();
 }
 
-QString fiveTableFull(int entries)
+QString fiveStrokeTableFull(int entries)
 {
     return QStringLiteral("五笔库已有%1条编码,练习程序最多只能读入这么多,请先删除不用的词再添加.")
         .arg(entries);

@@ -18,11 +18,11 @@ inline constexpr QStringView TextField = u"字或词";
 inline constexpr QStringView CodeField = u"编码";
 
 // "你确定要向五笔库加添加:[T] 的编码吗?"
-[[nodiscard]] QString addQuestion(SelectedTable selected, QStringView key);
+[[nodiscard]] QString addQuestion(CodeKind selected, QStringView key);
 // "你确定要删除五笔库中:[T] 的编码吗?"
-[[nodiscard]] QString deleteQuestion(SelectedTable selected, QStringView key);
+[[nodiscard]] QString deleteQuestion(CodeKind selected, QStringView key);
 // "你确定更改五笔库中:[T] 的编码吗?"
-[[nodiscard]] QString changeQuestion(SelectedTable selected, QStringView key);
+[[nodiscard]] QString changeQuestion(CodeKind selected, QStringView key);
 // "没找到 T的编码!"
 [[nodiscard]] QString notFound(QStringView key);
 
@@ -34,9 +34,9 @@ inline constexpr QStringView CodeField = u"编码";
 [[nodiscard]] QString fieldNotGbk(QStringView field, QStringView character);
 
 // The selected table's file was not read whole, so the table in memory is not the file's.
-[[nodiscard]] QString tableNotLoaded(SelectedTable selected);
+[[nodiscard]] QString tableNotLoaded(CodeKind selected);
 
 // The practice program reads at most this many five-stroke entries and refuses a longer file.
-[[nodiscard]] QString fiveTableFull(int entries);
+[[nodiscard]] QString fiveStrokeTableFull(int entries);
 
 } // namespace editor

@@ -15,7 +15,7 @@ TableEditor::TableEditor(codetables::CodeTable& table, QString programFolder, Ed
 {
 }
 
-void TableEditor::add(QStringView typedText, QStringView typedCode, SelectedTable selected)
+void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind selected)
 {
     const QString text = trimInput(typedText);
     const QString code = trimInput(typedCode);
@@ -26,19 +26,19 @@ void TableEditor::add(QStringView typedText, QStringView typedCode, SelectedTabl
     const QString key = keyText(text, selected);
     if (refuseUnloaded(selected) || refuseUnwritable(key, code))
         return;
-    const bool five = selected == SelectedTable::Five;
-    if (five && writtenEntries(m_table) >= codetables::MaxBlockEntries) {
-        m_prompts.showError(fiveTableFull(codetables::MaxBlockEntries));
+    const bool fiveStroke = selected == CodeKind::FiveStroke;
+    if (fiveStroke && writtenEntries(m_table) >= codetables::MaxBlockEntries) {
+        m_prompts.showError(fiveStrokeTableFull(codetables::MaxBlockEntries));
         return;
     }
     if (!m_prompts.confirm(addQuestion(selected, key)))
         return;
-    const qsizetype index = five ? insertByAnsiSum(m_table, key, storedCode(code))
+    const qsizetype index = fiveStroke ? insertByAnsiSum(m_table, key, storedCode(code))
                                  : appendEntry(m_table, key, storedCode(code));
-    save(selected, [&] { takeOutEntry(m_table, five, index); });
+    save(selected, [&] { takeOutEntry(m_table, fiveStroke, index); });
 }
 
-void TableEditor::remove(QStringView typedText, SelectedTable selected)
+void TableEditor::remove(QStringView typedText, CodeKind selected)
 {
     const QString text = trimInput(typedText);
     if (text.isEmpty()) {
@@ -50,12 +50,12 @@ void TableEditor::remove(QStringView typedText, SelectedTable selected)
         return;
     if (!m_prompts.confirm(deleteQuestion(selected, key)))
         return;
-    const bool five = selected == SelectedTable::Five;
-    const QList<DeletedEntry> deleted = deleteEntries(m_table, five, key);
-    save(selected, [&] { restoreEntries(m_table, five, deleted); });
+    const bool fiveStroke = selected == CodeKind::FiveStroke;
+    const QList<DeletedEntry> deleted = deleteEntries(m_table, fiveStroke, key);
+    save(selected, [&] { restoreEntries(m_table, fiveStroke, deleted); });
 }
 
-void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedTable selected)
+void TableEditor::change(QStringView typedText, QStringView typedCode, CodeKind selected)
 {
     const QString text = trimInput(typedText);
     const QString code = trimInput(typedCode);
@@ -79,11 +79,9 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, SelectedT
         m_prompts.showNotice(ChangeDone.toString());
 }
 
-bool TableEditor::refuseUnloaded(SelectedTable selected)
+bool TableEditor::refuseUnloaded(CodeKind selected)
 {
-    const auto kind = selected == SelectedTable::Five ? codetables::TableKind::Five
-                                                      : codetables::TableKind::Spell;
-    if (m_table.kind == kind && m_table.complete)
+    if (m_table.kind == selected && m_table.complete)
         return false;
     m_prompts.showError(tableNotLoaded(selected));
     return true;
@@ -100,9 +98,9 @@ bool TableEditor::refuseUnwritable(QStringView text, QStringView code)
     return true;
 }
 
-bool TableEditor::save(SelectedTable selected, const std::function<void()>& undo)
+bool TableEditor::save(CodeKind selected, const std::function<void()>& undo)
 {
-    const platform::SaveResult result = selected == SelectedTable::Five
+    const platform::SaveResult result = selected == CodeKind::FiveStroke
         ? codetables::SaveFiveData(m_table, m_programFolder)
         : codetables::SaveSpellData(m_table, m_programFolder);
     if (result.ok())

@@ -20,20 +20,20 @@ public:
 
     // A new entry: appended to the shuangpin table, inserted at its sorted place in the
     // five-stroke table.
-    void add(QStringView typedText, QStringView typedCode, SelectedTable selected);
+    void add(QStringView typedText, QStringView typedCode, CodeKind selected);
     // Deletes every entry of the text.
-    void remove(QStringView typedText, SelectedTable selected);
+    void remove(QStringView typedText, CodeKind selected);
     // Gives the first entry of the text the new code.
-    void change(QStringView typedText, QStringView typedCode, SelectedTable selected);
+    void change(QStringView typedText, QStringView typedCode, CodeKind selected);
 
 private:
     // Refuses to edit a table that is not the whole of its file (its load failed), since saving
     // it would replace the file's entries with the few in memory; false when the table is whole.
-    bool refuseUnloaded(SelectedTable selected);
+    bool refuseUnloaded(CodeKind selected);
     // The refusal of input the file cannot hold, shown; false when there is none.
     bool refuseUnwritable(QStringView text, QStringView code);
     // Writes the table; on failure undoes the edit and says so.
-    bool save(SelectedTable selected, const std::function<void()>& undo);
+    bool save(CodeKind selected, const std::function<void()>& undo);
 
     codetables::CodeTable& m_table;
     QString m_programFolder;

@@ -9,12 +9,12 @@ namespace editor {
 namespace {
 
     // Lists longer than the table hold no entries past LastIndex; new entries go right after it.
-    void cutToEntries(codetables::CodeTable& table, bool five)
+    void cutToEntries(codetables::CodeTable& table, bool fiveStroke)
     {
         const qsizetype entries = table.LastIndex + 1;
         table.Texts.resize(entries);
         table.Codes.resize(entries);
-        if (five)
+        if (fiveStroke)
             table.AnsiSums.resize(entries);
     }
 
@@ -45,43 +45,45 @@ qsizetype appendEntry(codetables::CodeTable& table, const QString& text, const Q
     return ++table.LastIndex;
 }
 
-void takeOutEntry(codetables::CodeTable& table, bool five, qsizetype index)
+void takeOutEntry(codetables::CodeTable& table, bool fiveStroke, qsizetype index)
 {
     table.Texts.removeAt(index);
     table.Codes.removeAt(index);
-    if (five)
+    if (fiveStroke)
         table.AnsiSums.removeAt(index);
     --table.LastIndex;
 }
 
-QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool five, QStringView key)
+QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool fiveStroke, QStringView key)
 {
     QList<DeletedEntry> deleted;
-    for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+    const qsizetype entries = table.entryCount();
+    for (qsizetype i = 0; i < entries; ++i) {
         if (table.Texts.at(i) != key)
             continue;
         DeletedEntry entry { i, std::exchange(table.Texts[i], {}),
             std::exchange(table.Codes[i], {}), 0 };
-        if (five && i < table.AnsiSums.size())
+        if (fiveStroke && i < table.AnsiSums.size())
             entry.sum = std::exchange(table.AnsiSums[i], 0);
         deleted.append(std::move(entry));
     }
     return deleted;
 }
 
-void restoreEntries(codetables::CodeTable& table, bool five, const QList<DeletedEntry>& deleted)
+void restoreEntries(codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted)
 {
     for (const DeletedEntry& entry : deleted) {
         table.Texts[entry.index] = entry.text;
         table.Codes[entry.index] = entry.code;
-        if (five && entry.index < table.AnsiSums.size())
+        if (fiveStroke && entry.index < table.AnsiSums.size())
             table.AnsiSums[entry.index] = entry.sum;
     }
 }
 
 qsizetype firstEntry(const codetables::CodeTable& table, QStringView key)
 {
-    for (qsizetype i = 0; i <= table.LastIndex; ++i) {
+    const qsizetype entries = table.entryCount();
+    for (qsizetype i = 0; i < entries; ++i) {
         if (table.Texts.at(i) == key)
             return i;
     }
@@ -91,7 +93,8 @@ qsizetype firstEntry(const codetables::CodeTable& table, QStringView key)
 qsizetype writtenEntries(const codetables::CodeTable& table)
 {
     qsizetype count = 0;
-    for (qsizetype i = 0; i <= table.LastIndex; ++i)
+    const qsizetype entries = table.entryCount();
+    for (qsizetype i = 0; i < entries; ++i)
         count += !table.Codes.at(i).isEmpty();
     return count;
 }

@@ -19,7 +19,7 @@ qsizetype insertByAnsiSum(codetables::CodeTable& table, const QString& text, con
 qsizetype appendEntry(codetables::CodeTable& table, const QString& text, const QString& code);
 
 // Takes out the entry at `index` again, moving the ones after it down.
-void takeOutEntry(codetables::CodeTable& table, bool five, qsizetype index);
+void takeOutEntry(codetables::CodeTable& table, bool fiveStroke, qsizetype index);
 
 // An entry as it was before Delete emptied it.
 struct DeletedEntry {
@@ -31,8 +31,8 @@ struct DeletedEntry {
 
 // Empties the text and code (and in a five-stroke table the sum) of every entry whose text is
 // `key`, and returns them as they were.
-QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool five, QStringView key);
-void restoreEntries(codetables::CodeTable& table, bool five, const QList<DeletedEntry>& deleted);
+QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool fiveStroke, QStringView key);
+void restoreEntries(codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted);
 
 // The lowest index whose text is `key`, or -1.
 [[nodiscard]] qsizetype firstEntry(const codetables::CodeTable& table, QStringView key);

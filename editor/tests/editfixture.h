@@ -27,8 +27,8 @@ public:
     QStringList shown;
 };
 
-inline const QString spellFile = QStringLiteral("SpellCode.txt");
-inline const QString fiveFile = QStringLiteral("fiveCode.txt");
+inline const QString shuangpinFile = QStringLiteral("SpellCode.txt");
+inline const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
 
 // A program folder with code files, the editor's table loaded from one of them, and the edits.
 struct EditFixture {
@@ -39,23 +39,23 @@ struct EditFixture {
     Reports loadReports;
 
     // Writes both files (either may be empty) and loads the selected one, as the window does.
-    void load(editor::SelectedTable selected, const QString& spellText, const QString& fiveText)
+    void load(codetables::CodeKind selected, const QString& shuangpinText, const QString& fiveStrokeText)
     {
-        QVERIFY(folder.writeText(spellFile, spellText));
-        QVERIFY(folder.writeText(fiveFile, fiveText));
+        QVERIFY(folder.writeText(shuangpinFile, shuangpinText));
+        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeText));
         reload(selected);
     }
-    void reload(editor::SelectedTable selected)
+    void reload(codetables::CodeKind selected)
     {
-        if (selected == editor::SelectedTable::Five)
+        if (selected == codetables::CodeKind::FiveStroke)
             codetables::LoadFiveData(
-                table, folder.path(), codetables::FiveForm::AnsiSums, loadReports.reporter());
+                table, folder.path(), codetables::FiveStrokeForm::AnsiSums, loadReports.reporter());
         else
             codetables::LoadSpellData(table, folder.path(), loadReports.reporter());
     }
-    [[nodiscard]] QString fileText(editor::SelectedTable selected) const
+    [[nodiscard]] QString fileText(codetables::CodeKind selected) const
     {
         return platform::decodeGbk(
-            folder.read(selected == editor::SelectedTable::Five ? fiveFile : spellFile));
+            folder.read(selected == codetables::CodeKind::FiveStroke ? fiveStrokeFile : shuangpinFile));
     }
 };

@@ -16,11 +16,11 @@
 
 namespace {
 
-const QString fiveTable = QStringLiteral("|x|:ab:195\r\n"
+const QString fiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
                                          "|z1|:中:-10544\r\n"
                                          "|w|:啊:-20319\r\n"
                                          "|v|:中国:-28470\r\n");
-const QString spellTable = QStringLiteral("|vs|:中\r\n"
+const QString shuangpinTable = QStringLiteral("|vs|:中\r\n"
                                           "|gr|:国\r\n");
 
 QRect twips(int left, int top, int width, int height)
@@ -58,7 +58,7 @@ private slots:
 
     void window()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("编码管理"));
         QCOMPARE(f.window->size(), QSize(ui::twipsToPixels(7200), ui::twipsToPixels(3645)));
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         QWidget* control = f.control(name);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         if (geometry.isEmpty()) {
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(double, points);
         QFETCH(bool, bold);
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         QWidget* control = f.control(name);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(control))
@@ -170,7 +170,7 @@ private slots:
 
     void coloursAndLimits()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         QCOMPARE(ui::backColour(f.control("txtChar")), QColor(192, 255, 192));
         QCOMPARE(ui::backColour(f.control("txtCode")), QColor(255, 192, 255));
         QCOMPARE(ui::textColour(f.control("Label1")), QColor(0, 0, 255));
@@ -193,7 +193,7 @@ private slots:
     void textBoxesTakeFourCharacters()
     {
         QFETCH(QString, name);
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         auto* box = f.control<QLineEdit>(name);
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("中国"));
@@ -211,7 +211,7 @@ private slots:
 
     void tabOrder_data()
     {
-        QTest::addColumn<bool>("spell");
+        QTest::addColumn<bool>("shuangpin");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("five-stroke on")
             << false
@@ -222,12 +222,12 @@ private slots:
     }
     void tabOrder()
     {
-        QFETCH(bool, spell);
+        QFETCH(bool, shuangpin);
         QFETCH(QStringList, order);
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        if (spell)
+        if (shuangpin)
             f.control<QRadioButton>("Option2")->click();
         f.control("txtChar")->setFocus();
         QStringList visited;
@@ -241,27 +241,27 @@ private slots:
     // Inside the group the arrow keys choose the table, which is loaded.
     void arrowKeysChooseTheTable()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         auto* option1 = f.control<QRadioButton>("Option1");
         option1->setFocus();
         QTest::keyClick(option1, Qt::Key_Down);
         QVERIFY(f.control<QRadioButton>("Option2")->isChecked());
-        QCOMPARE(f.window->table().kind, codetables::TableKind::Spell);
+        QCOMPARE(f.window->table().kind, codetables::CodeKind::Shuangpin);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QVERIFY(option1->isChecked());
-        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+        QCOMPARE(f.window->table().kind, codetables::CodeKind::FiveStroke);
     }
 
     void loadsTheFiveStrokeTableBeforeItIsShown()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         ShowProbe probe(*f.window);
         f.window->installEventFilter(&probe);
         f.window->show();
         QCOMPARE(probe.lastIndexAtShow, 3);
-        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+        QCOMPARE(f.window->table().kind, codetables::CodeKind::FiveStroke);
         QCOMPARE(f.window->table().AnsiSums.size(), 4);
         QVERIFY(f.control<QRadioButton>("Option1")->isChecked());
         QVERIFY(!f.control<QRadioButton>("Option2")->isChecked());
@@ -272,7 +272,7 @@ private slots:
     // The load's own messages: OK, no icon, the program's title.
     void showsWhatTheLoadsReport()
     {
-        WindowFixture f(QString(), fiveTable);
+        WindowFixture f(QString(), fiveStrokeTable);
         QCOMPARE(f.dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
         f.control<QRadioButton>("Option2")->click();
         QCOMPARE(f.dialogs.messages.size(), 2);
@@ -286,30 +286,30 @@ private slots:
 
     void optionsLoadTheirTables()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         auto* option1 = f.control<QRadioButton>("Option1");
         auto* option2 = f.control<QRadioButton>("Option2");
         option2->click();
-        QCOMPARE(f.window->table().kind, codetables::TableKind::Spell);
+        QCOMPARE(f.window->table().kind, codetables::CodeKind::Shuangpin);
         QCOMPARE(f.window->table().Texts, QStringList({ "中", "国" }));
 
         // Saved meanwhile: back on the five-stroke table, it is read again.
         QVERIFY(f.folder.writeText("fiveCode.txt", "|n|:字:-10000\r\n"));
         option1->click();
-        QCOMPARE(f.window->table().kind, codetables::TableKind::Five);
+        QCOMPARE(f.window->table().kind, codetables::CodeKind::FiveStroke);
         QCOMPARE(f.window->table().Texts, QStringList { "字" });
 
         // A click on the option already on reads its file again.
-        QVERIFY(f.folder.writeText("fiveCode.txt", fiveTable));
+        QVERIFY(f.folder.writeText("fiveCode.txt", fiveStrokeTable));
         option1->click();
         QCOMPARE(f.window->table().LastIndex, 3);
     }
 
     // The buttons run the edits on the selected table with what the boxes hold, and leave the
     // boxes as they were.
-    void buttonsEditTheSelectedTable_data()
+    void buttonsEditTheCodeKind_data()
     {
-        QTest::addColumn<bool>("spell");
+        QTest::addColumn<bool>("shuangpin");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QString>("file");
@@ -327,14 +327,14 @@ private slots:
             << true << "cmdUpd" << QStringList { "你确定更改双拼库中:[中] 的编码吗?", "更改成功!" }
             << "|ab|:中\r\n|gr|:国\r\n";
     }
-    void buttonsEditTheSelectedTable()
+    void buttonsEditTheCodeKind()
     {
-        QFETCH(bool, spell);
+        QFETCH(bool, shuangpin);
         QFETCH(QString, button);
         QFETCH(QStringList, shown);
         QFETCH(QString, file);
-        WindowFixture f(spellTable, fiveTable);
-        if (spell)
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        if (shuangpin)
             f.control<QRadioButton>("Option2")->click();
         f.dialogs.clear();
         f.control<QLineEdit>("txtChar")->setText(QStringLiteral(" 中国"));
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(f.dialogs.messages.first().icon, platform::MessageIcon::Question);
         QCOMPARE(f.dialogs.messages.first().title, QStringLiteral("Lexmend"));
         QCOMPARE(
-            platform::decodeGbk(f.folder.read(spell ? "SpellCode.txt" : "fiveCode.txt")), file);
+            platform::decodeGbk(f.folder.read(shuangpin ? "SpellCode.txt" : "fiveCode.txt")), file);
         QCOMPARE(f.control<QLineEdit>("txtChar")->text(), QStringLiteral(" 中国"));
         QCOMPARE(f.control<QLineEdit>("txtCode")->text(), QStringLiteral("ab "));
     }
@@ -353,7 +353,7 @@ private slots:
     // Refusals and failed saves are error boxes.
     void errorsShowTheCriticalIcon()
     {
-        WindowFixture f(spellTable, fiveTable);
+        WindowFixture f(shuangpinTable, fiveStrokeTable);
         f.dialogs.clear();
         f.control<QLineEdit>("txtChar")->setText(QStringLiteral("中:"));
         f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab"));

@@ -5,22 +5,22 @@
 
 #include <QTest>
 
-using editor::SelectedTable;
+using codetables::CodeKind;
 
 class TestShippedEdits : public QObject {
     Q_OBJECT
 private:
     // The file holds exactly `expected`, and loads with one entry per line.
-    static void verifyFile(EditFixture& f, SelectedTable selected, const FileLines& expected)
+    static void verifyFile(EditFixture& f, CodeKind selected, const FileLines& expected)
     {
         QCOMPARE(f.prompts.shown.filter(QStringLiteral("! ")), QStringList());
-        const QString name = selected == SelectedTable::Five ? fiveFile : spellFile;
+        const QString name = selected == CodeKind::FiveStroke ? fiveStrokeFile : shuangpinFile;
         QCOMPARE(f.folder.read(name), expected.bytes());
         codetables::CodeTable fresh;
         Reports reports;
-        if (selected == SelectedTable::Five)
+        if (selected == CodeKind::FiveStroke)
             codetables::LoadFiveData(
-                fresh, f.folder.path(), codetables::FiveForm::AnsiSums, reports.reporter());
+                fresh, f.folder.path(), codetables::FiveStrokeForm::AnsiSums, reports.reporter());
         else
             codetables::LoadSpellData(fresh, f.folder.path(), reports.reporter());
         QCOMPARE(reports.texts, QStringList());
@@ -30,61 +30,61 @@ private:
 private slots:
     void fiveStrokeTable()
     {
-        constexpr auto five = SelectedTable::Five;
+        constexpr auto fiveStroke = CodeKind::FiveStroke;
         EditFixture f;
-        QVERIFY(f.folder.write(fiveFile, shippedTable(fiveFile)));
-        f.reload(five);
-        FileLines expected(shippedTable(fiveFile));
+        QVERIFY(f.folder.write(fiveStrokeFile, shippedTable(fiveStrokeFile)));
+        f.reload(fiveStroke);
+        FileLines expected(shippedTable(fiveStrokeFile));
         QCOMPARE(expected.size(), 79000);
 
         // 中国 is there once: a second entry goes after it and every other line of its sum.
-        f.edits.add(QStringLiteral("中国"), QStringLiteral("khlg "), five);
+        f.edits.add(QStringLiteral("中国"), QStringLiteral("khlg "), fiveStroke);
         const qsizetype second = expected.insertBySum(QStringLiteral("|khlg|:中国:-28470"));
         QVERIFY(expected.lines()[second - 1].endsWith(QStringLiteral(":-28470")));
-        verifyFile(f, five, expected);
+        verifyFile(f, fiveStroke, expected);
 
-        f.edits.add(QStringLiteral("双打练习"), QStringLiteral("cruu"), five);
+        f.edits.add(QStringLiteral("双打练习"), QStringLiteral("cruu"), fiveStroke);
         expected.insertBySum(QStringLiteral("|cruu|:双打练习:-60924"));
-        verifyFile(f, five, expected);
+        verifyFile(f, fiveStroke, expected);
 
-        f.edits.remove(QStringLiteral("中国"), five);
+        f.edits.remove(QStringLiteral("中国"), fiveStroke);
         QCOMPARE(expected.removeText(QStringLiteral("中国")), 2);
-        verifyFile(f, five, expected);
+        verifyFile(f, fiveStroke, expected);
 
-        f.edits.change(QStringLiteral("国"), QStringLiteral("lgyi"), five);
+        f.edits.change(QStringLiteral("国"), QStringLiteral("lgyi"), fiveStroke);
         expected.replaceFirstCode(QStringLiteral("国"), QStringLiteral("|lgyi|"));
-        verifyFile(f, five, expected);
+        verifyFile(f, fiveStroke, expected);
 
         // Loaded afresh, without the deleted slots.
-        f.reload(five);
+        f.reload(fiveStroke);
         QCOMPARE(f.table.LastIndex, 78999);
-        f.edits.add(QStringLiteral("中国"), QStringLiteral("khlg"), five);
+        f.edits.add(QStringLiteral("中国"), QStringLiteral("khlg"), fiveStroke);
         expected.insertBySum(QStringLiteral("|khlg|:中国:-28470"));
-        verifyFile(f, five, expected);
+        verifyFile(f, fiveStroke, expected);
     }
 
     void shuangpinTable()
     {
-        constexpr auto spell = SelectedTable::Spell;
+        constexpr auto shuangpin = CodeKind::Shuangpin;
         EditFixture f;
-        QVERIFY(f.folder.write(spellFile, shippedTable(spellFile)));
-        f.reload(spell);
-        FileLines expected(shippedTable(spellFile));
+        QVERIFY(f.folder.write(shuangpinFile, shippedTable(shuangpinFile)));
+        f.reload(shuangpin);
+        FileLines expected(shippedTable(shuangpinFile));
         QCOMPARE(expected.size(), 6763);
 
-        f.edits.add(QStringLiteral("中国"), QStringLiteral("vs"), spell);
+        f.edits.add(QStringLiteral("中国"), QStringLiteral("vs"), shuangpin);
         expected.append(QStringLiteral("|vs|:中"));
-        verifyFile(f, spell, expected);
+        verifyFile(f, shuangpin, expected);
 
-        f.edits.remove(QStringLiteral("中"), spell);
+        f.edits.remove(QStringLiteral("中"), shuangpin);
         QCOMPARE(expected.removeText(QStringLiteral("中")), 2);
-        verifyFile(f, spell, expected);
+        verifyFile(f, shuangpin, expected);
 
-        f.edits.change(QStringLiteral("了"), QStringLiteral("le"), spell);
+        f.edits.change(QStringLiteral("了"), QStringLiteral("le"), shuangpin);
         expected.replaceFirstCode(QStringLiteral("了"), QStringLiteral("|le|"));
-        verifyFile(f, spell, expected);
+        verifyFile(f, shuangpin, expected);
 
-        f.reload(spell);
+        f.reload(shuangpin);
         QCOMPARE(f.table.LastIndex, 6762 - 1);
     }
 };

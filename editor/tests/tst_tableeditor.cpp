@@ -8,23 +8,23 @@
 #include <QScopeGuard>
 #include <QTest>
 
-using editor::SelectedTable;
+using codetables::CodeKind;
 
-Q_DECLARE_METATYPE(SelectedTable)
+Q_DECLARE_METATYPE(CodeKind)
 
 namespace {
 
-constexpr auto Five = SelectedTable::Five;
-constexpr auto Spell = SelectedTable::Spell;
+constexpr auto FiveStroke = CodeKind::FiveStroke;
+constexpr auto Shuangpin = CodeKind::Shuangpin;
 
-const QString fiveTable = QStringLiteral("|x|:ab:195\r\n"
+const QString fiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
                                          "|y|:a:97\r\n"
                                          "|z1|:中:-10544\r\n"
                                          "|z2|:中:-10544\r\n"
                                          "|w|:啊:-20319\r\n"
                                          "|v|:中国:-28470\r\n");
 
-const QString spellTable = QStringLiteral("|vs|:中\r\n"
+const QString shuangpinTable = QStringLiteral("|vs|:中\r\n"
                                           "|gr|:国\r\n"
                                           "|vo|:中\r\n"
                                           "|a|:A\r\n"
@@ -35,7 +35,7 @@ enum class Edit { Add, Delete, Change };
 enum class Cause { ReadOnlyFile, ReadOnlyFolder, NoFolder };
 
 void run(
-    EditFixture& f, Edit edit, SelectedTable selected, const QString& text, const QString& code)
+    EditFixture& f, Edit edit, CodeKind selected, const QString& text, const QString& code)
 {
     switch (edit) {
     case Edit::Add: f.edits.add(text, code, selected); break;
@@ -61,46 +61,46 @@ private slots:
     void showsItsMessages_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("shown");
 
         const QString addMissing = error("填写好要加的字或词以及编码,再点添加.");
-        QTest::newRow("add, no text") << Edit::Add << Five << ""
+        QTest::newRow("add, no text") << Edit::Add << FiveStroke << ""
                                       << "ab" << QStringList { addMissing };
-        QTest::newRow("add, blank code") << Edit::Add << Five << "中"
+        QTest::newRow("add, blank code") << Edit::Add << FiveStroke << "中"
                                          << " \u3000 " << QStringList { addMissing };
         QTest::newRow("add, five-stroke")
-            << Edit::Add << Five << "中国"
+            << Edit::Add << FiveStroke << "中国"
             << "ab" << QStringList { question("你确定要向五笔库加添加:[中国] 的编码吗?") };
         QTest::newRow("add, shuangpin")
-            << Edit::Add << Spell << "中国"
+            << Edit::Add << Shuangpin << "中国"
             << "ab" << QStringList { question("你确定要向双拼库加添加:[中] 的编码吗?") };
         QTest::newRow("delete, blank text")
-            << Edit::Delete << Five << "   "
+            << Edit::Delete << FiveStroke << "   "
             << "ab" << QStringList { error("填写好要删除的字或词.") };
         QTest::newRow("delete, five-stroke")
-            << Edit::Delete << Five << "中"
+            << Edit::Delete << FiveStroke << "中"
             << "" << QStringList { question("你确定要删除五笔库中:[中] 的编码吗?") };
         QTest::newRow("delete, shuangpin")
-            << Edit::Delete << Spell << "国家"
+            << Edit::Delete << Shuangpin << "国家"
             << "" << QStringList { question("你确定要删除双拼库中:[国] 的编码吗?") };
         const QString changeMissing = error("填写好要改动的字或词以及编码,再点更改.");
-        QTest::newRow("change, no code") << Edit::Change << Five << "中"
+        QTest::newRow("change, no code") << Edit::Change << FiveStroke << "中"
                                          << "" << QStringList { changeMissing };
-        QTest::newRow("change, blank text") << Edit::Change << Spell << "  "
+        QTest::newRow("change, blank text") << Edit::Change << Shuangpin << "  "
                                             << "ab" << QStringList { changeMissing };
         QTest::newRow("change, five-stroke")
-            << Edit::Change << Five << "中"
+            << Edit::Change << FiveStroke << "中"
             << "ab"
             << QStringList { question("你确定更改五笔库中:[中] 的编码吗?"), notice("更改成功!") };
         QTest::newRow("change, shuangpin")
-            << Edit::Change << Spell << "国"
+            << Edit::Change << Shuangpin << "国"
             << "ab"
             << QStringList { question("你确定更改双拼库中:[国] 的编码吗?"), notice("更改成功!") };
         QTest::newRow("change, not found")
-            << Edit::Change << Five << "字"
+            << Edit::Change << FiveStroke << "字"
             << "ab"
             << QStringList { question("你确定更改五笔库中:[字] 的编码吗?"),
                    notice("没找到 字的编码!") };
@@ -108,12 +108,12 @@ private slots:
     void showsItsMessages()
     {
         QFETCH(Edit, edit);
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QString, code);
         QFETCH(QStringList, shown);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         run(f, edit, selected, text, code);
         QCOMPARE(f.prompts.shown, shown);
     }
@@ -123,26 +123,26 @@ private slots:
     void refusesATableItsFileDidNotFill_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("fileText");
         const QString badSum
             = QStringLiteral("|x|:ab:195\r\n|y|:a:99999999999\r\n|w|:啊:-20319\r\n");
-        QTest::newRow("add, five-stroke sum out of range") << Edit::Add << Five << badSum;
-        QTest::newRow("delete, five-stroke sum out of range") << Edit::Delete << Five << badSum;
-        QTest::newRow("change, five-stroke sum out of range") << Edit::Change << Five << badSum;
-        QTest::newRow("add, shuangpin file is a folder") << Edit::Add << Spell << QString();
+        QTest::newRow("add, five-stroke sum out of range") << Edit::Add << FiveStroke << badSum;
+        QTest::newRow("delete, five-stroke sum out of range") << Edit::Delete << FiveStroke << badSum;
+        QTest::newRow("change, five-stroke sum out of range") << Edit::Change << FiveStroke << badSum;
+        QTest::newRow("add, shuangpin file is a folder") << Edit::Add << Shuangpin << QString();
     }
     void refusesATableItsFileDidNotFill()
     {
         QFETCH(Edit, edit);
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, fileText);
         EditFixture f;
         if (fileText.isEmpty()) {
-            QVERIFY(QDir(f.folder.path()).mkpath(QStringLiteral("code/") + spellFile));
+            QVERIFY(QDir(f.folder.path()).mkpath(QStringLiteral("code/") + shuangpinFile));
             f.reload(selected);
         } else {
-            f.load(selected, spellTable, fileText);
+            f.load(selected, shuangpinTable, fileText);
         }
         QCOMPARE(f.loadReports.texts.size(), 1); // the load's own failure message
 
@@ -156,47 +156,47 @@ private slots:
     void refusesWhatTheFileCannotHold_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("refusal");
 
         const QString textSeparator = error("字或词中不能有\":\"或换行,编码库存不下,请改好再试.");
         const QString codeSeparator = error("编码中不能有\":\"或换行,编码库存不下,请改好再试.");
-        QTest::newRow("colon in the text") << Edit::Add << Five << "中:国"
+        QTest::newRow("colon in the text") << Edit::Add << FiveStroke << "中:国"
                                            << "ab" << textSeparator;
-        QTest::newRow("colon in the code") << Edit::Add << Five << "中国"
+        QTest::newRow("colon in the code") << Edit::Add << FiveStroke << "中国"
                                            << "a:b" << codeSeparator;
-        QTest::newRow("CR in the text") << Edit::Add << Five << "中\r国"
+        QTest::newRow("CR in the text") << Edit::Add << FiveStroke << "中\r国"
                                         << "ab" << textSeparator;
-        QTest::newRow("LF in the code") << Edit::Add << Spell << "中"
+        QTest::newRow("LF in the code") << Edit::Add << Shuangpin << "中"
                                         << "a\nb" << codeSeparator;
-        QTest::newRow("colon in a new code") << Edit::Change << Five << "中"
+        QTest::newRow("colon in a new code") << Edit::Change << FiveStroke << "中"
                                              << "ab:" << codeSeparator;
         QTest::newRow("Hangul in the text")
-            << Edit::Add << Five << "中한"
+            << Edit::Add << FiveStroke << "中한"
             << "ab" << error("字或词中的 [한] (U+D55C) 不是GBK字符,编码库存不下,请改好再试.");
         QTest::newRow("first character outside the BMP")
-            << Edit::Add << Spell << "😀中"
+            << Edit::Add << Shuangpin << "😀中"
             << "ab" << error("字或词中的 [😀] (U+1F600) 不是GBK字符,编码库存不下,请改好再试.");
         QTest::newRow("lone surrogate in a new code")
-            << Edit::Change << Spell << "中" << QString(QChar(0xD800))
+            << Edit::Change << Shuangpin << "中" << QString(QChar(0xD800))
             << error("编码中的 (U+D800) 不是GBK字符,编码库存不下,请改好再试.");
     }
     void refusesWhatTheFileCannotHold()
     {
         QFETCH(Edit, edit);
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QString, code);
         QFETCH(QString, refusal);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         const codetables::CodeTable before = f.table;
         run(f, edit, selected, text, code);
         QCOMPARE(f.prompts.shown, QStringList { refusal });
         QVERIFY(sameEntries(f.table, before));
-        QCOMPARE(f.fileText(selected), selected == Five ? fiveTable : spellTable);
+        QCOMPARE(f.fileText(selected), selected == FiveStroke ? fiveStrokeTable : shuangpinTable);
     }
 
     // Only the characters that are stored are checked: what Change looks for, and what the
@@ -204,60 +204,60 @@ private slots:
     void acceptsWhatIsNotStored_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shownLast");
         QTest::newRow("shuangpin keeps the first character")
-            << Edit::Add << Spell << "字:한" << question("你确定要向双拼库加添加:[字] 的编码吗?");
+            << Edit::Add << Shuangpin << "字:한" << question("你确定要向双拼库加添加:[字] 的编码吗?");
         QTest::newRow("change looks for a colon")
-            << Edit::Change << Five << "中:" << notice("没找到 中:的编码!");
+            << Edit::Change << FiveStroke << "中:" << notice("没找到 中:的编码!");
     }
     void acceptsWhatIsNotStored()
     {
         QFETCH(Edit, edit);
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QString, shownLast);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         run(f, edit, selected, text, QStringLiteral("ab"));
         QCOMPARE(f.prompts.shown.last(), shownLast);
     }
 
     void addTrimsAndFormsTheEntry_data()
     {
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("line");
-        QTest::newRow("blanks") << Five << "  中  "
+        QTest::newRow("blanks") << FiveStroke << "  中  "
                                 << "  k  "
                                 << "|k|:中:-10544";
-        QTest::newRow("ideographic spaces") << Five << "\u3000 中国\u3000"
+        QTest::newRow("ideographic spaces") << FiveStroke << "\u3000 中国\u3000"
                                             << "\u3000khlg"
                                             << "|khlg|:中国:-28470";
-        QTest::newRow("inner blanks stay") << Five << " 中 国 "
+        QTest::newRow("inner blanks stay") << FiveStroke << " 中 国 "
                                            << "a b"
                                            << "|a b|:中 国:-28438";
-        QTest::newRow("tabs stay") << Five << "\t中"
+        QTest::newRow("tabs stay") << FiveStroke << "\t中"
                                    << "k\t"
                                    << "|k\t|:\t中:-10535";
-        QTest::newRow("shuangpin, first character") << Spell << " 中国 "
+        QTest::newRow("shuangpin, first character") << Shuangpin << " 中国 "
                                                     << "ab"
                                                     << "|ab|:中";
     }
     void addTrimsAndFormsTheEntry()
     {
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QString, code);
         QFETCH(QString, line);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         f.edits.add(text, code, selected);
         QCOMPARE(f.prompts.shown.size(), 1);
-        if (selected == Spell)
-            QCOMPARE(f.fileText(selected), spellTable + line + QStringLiteral("\r\n"));
+        if (selected == Shuangpin)
+            QCOMPARE(f.fileText(selected), shuangpinTable + line + QStringLiteral("\r\n"));
         else
             QVERIFY(f.fileText(selected).split(QStringLiteral("\r\n")).contains(line));
     }
@@ -295,16 +295,16 @@ private slots:
         QFETCH(int, fileLine);
         QFETCH(int, index);
         EditFixture f;
-        f.load(Five, spellTable, fiveTable);
-        QStringList expected = fiveTable.split(QStringLiteral("\r\n"));
+        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
+        QStringList expected = fiveStrokeTable.split(QStringLiteral("\r\n"));
         if (!deletedFirst.isEmpty()) {
-            f.edits.remove(deletedFirst, Five);
+            f.edits.remove(deletedFirst, FiveStroke);
             expected.removeIf(
                 [&](const QString& l) { return l.section(u':', 1, 1) == deletedFirst; });
         }
-        f.edits.add(text, QStringLiteral("n"), Five);
+        f.edits.add(text, QStringLiteral("n"), FiveStroke);
         expected.insert(fileLine, line);
-        QCOMPARE(f.fileText(Five), expected.join(QStringLiteral("\r\n")));
+        QCOMPARE(f.fileText(FiveStroke), expected.join(QStringLiteral("\r\n")));
         QCOMPARE(f.table.Texts.at(index), text);
         QCOMPARE(f.table.Codes.at(index), QStringLiteral("|n|"));
     }
@@ -312,10 +312,10 @@ private slots:
     void sameTextTwiceStandsInOrderOfArrival()
     {
         EditFixture f;
-        f.load(Five, spellTable, fiveTable);
-        f.edits.add(QStringLiteral("中"), QStringLiteral("p"), Five);
-        f.edits.add(QStringLiteral("中"), QStringLiteral("q"), Five);
-        QCOMPARE(f.fileText(Five),
+        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
+        f.edits.add(QStringLiteral("中"), QStringLiteral("p"), FiveStroke);
+        f.edits.add(QStringLiteral("中"), QStringLiteral("q"), FiveStroke);
+        QCOMPARE(f.fileText(FiveStroke),
             QStringLiteral(
                 "|x|:ab:195\r\n|y|:a:97\r\n|z1|:中:-10544\r\n|z2|:中:-10544\r\n"
                 "|p|:中:-10544\r\n|q|:中:-10544\r\n|w|:啊:-20319\r\n|v|:中国:-28470\r\n"));
@@ -323,29 +323,29 @@ private slots:
 
     void deleteRemovesEveryExactMatch_data()
     {
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("removed");
         QTest::newRow("both entries of a character")
-            << Five << "中" << QStringList { "|z1|:中:-10544", "|z2|:中:-10544" };
+            << FiveStroke << "中" << QStringList { "|z1|:中:-10544", "|z2|:中:-10544" };
         QTest::newRow("a word, not its first character")
-            << Five << "中国" << QStringList { "|v|:中国:-28470" };
+            << FiveStroke << "中国" << QStringList { "|v|:中国:-28470" };
         QTest::newRow("shuangpin takes the first character")
-            << Spell << "中国" << QStringList { "|vs|:中", "|vo|:中" };
-        QTest::newRow("upper case") << Spell << "A" << QStringList { "|a|:A" };
-        QTest::newRow("lower case") << Spell << "a" << QStringList { "|b|:a" };
+            << Shuangpin << "中国" << QStringList { "|vs|:中", "|vo|:中" };
+        QTest::newRow("upper case") << Shuangpin << "A" << QStringList { "|a|:A" };
+        QTest::newRow("lower case") << Shuangpin << "a" << QStringList { "|b|:a" };
     }
     void deleteRemovesEveryExactMatch()
     {
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QStringList, removed);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         const qint32 lastIndex = f.table.LastIndex;
         f.edits.remove(text, selected);
         QStringList expected
-            = (selected == Five ? fiveTable : spellTable).split(QStringLiteral("\r\n"));
+            = (selected == FiveStroke ? fiveStrokeTable : shuangpinTable).split(QStringLiteral("\r\n"));
         for (const QString& line : removed)
             QVERIFY(expected.removeOne(line));
         QCOMPARE(f.fileText(selected), expected.join(QStringLiteral("\r\n")));
@@ -353,39 +353,39 @@ private slots:
         QCOMPARE(f.table.LastIndex, lastIndex);
         QCOMPARE(f.table.Codes.count(QString()), removed.size());
         QCOMPARE(f.table.Texts.count(QString()), removed.size());
-        if (selected == Five)
+        if (selected == FiveStroke)
             QCOMPARE(f.table.AnsiSums.count(0), removed.size());
     }
 
     void changeGivesTheFirstExactMatchItsCode_data()
     {
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("oldLine");
         QTest::addColumn<QString>("newLine");
-        QTest::newRow("first of two, sum and place kept") << Five << "中"
+        QTest::newRow("first of two, sum and place kept") << FiveStroke << "中"
                                                           << "|z1|:中:-10544"
                                                           << "|new|:中:-10544";
-        QTest::newRow("a word, not its first character") << Five << "中国"
+        QTest::newRow("a word, not its first character") << FiveStroke << "中国"
                                                          << "|v|:中国:-28470"
                                                          << "|new|:中国:-28470";
-        QTest::newRow("shuangpin takes the first character") << Spell << "中国"
+        QTest::newRow("shuangpin takes the first character") << Shuangpin << "中国"
                                                              << "|vs|:中"
                                                              << "|new|:中";
-        QTest::newRow("upper case") << Spell << "A"
+        QTest::newRow("upper case") << Shuangpin << "A"
                                     << "|a|:A"
                                     << "|new|:A";
     }
     void changeGivesTheFirstExactMatchItsCode()
     {
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(QString, oldLine);
         QFETCH(QString, newLine);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         f.edits.change(text, QStringLiteral(" new "), selected);
-        QString expected = selected == Five ? fiveTable : spellTable;
+        QString expected = selected == FiveStroke ? fiveStrokeTable : shuangpinTable;
         expected.replace(expected.indexOf(oldLine), oldLine.size(), newLine);
         QCOMPARE(f.fileText(selected), expected);
     }
@@ -411,42 +411,42 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, written);
         EditFixture f;
-        f.load(Five, spellTable, fiveTable);
+        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
         const codetables::CodeTable before = f.table;
         const QByteArray stale = "stale";
-        QVERIFY(f.folder.write(fiveFile, stale));
+        QVERIFY(f.folder.write(fiveStrokeFile, stale));
         f.prompts.answer = answer;
-        run(f, edit, Five, text, QStringLiteral("ab"));
+        run(f, edit, FiveStroke, text, QStringLiteral("ab"));
         QVERIFY(sameEntries(f.table, before));
         QCOMPARE(
-            f.folder.read(fiveFile), written ? platform::encodeGbk(fiveTable).value() : stale);
+            f.folder.read(fiveStrokeFile), written ? platform::encodeGbk(fiveStrokeTable).value() : stale);
     }
 
     // A failed save leaves the file as it was and puts the table back to match it.
     void failedSaveKeepsFileAndTable_data()
     {
         QTest::addColumn<Edit>("edit");
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Cause>("cause");
-        QTest::newRow("add, read-only file") << Edit::Add << Five << "字" << Cause::ReadOnlyFile;
-        QTest::newRow("add, no code folder") << Edit::Add << Spell << "字" << Cause::NoFolder;
+        QTest::newRow("add, read-only file") << Edit::Add << FiveStroke << "字" << Cause::ReadOnlyFile;
+        QTest::newRow("add, no code folder") << Edit::Add << Shuangpin << "字" << Cause::NoFolder;
         QTest::newRow("delete, read-only folder")
-            << Edit::Delete << Five << "中" << Cause::ReadOnlyFolder;
+            << Edit::Delete << FiveStroke << "中" << Cause::ReadOnlyFolder;
         QTest::newRow("change, read-only file")
-            << Edit::Change << Spell << "中" << Cause::ReadOnlyFile;
-        QTest::newRow("change, no code folder") << Edit::Change << Five << "中" << Cause::NoFolder;
+            << Edit::Change << Shuangpin << "中" << Cause::ReadOnlyFile;
+        QTest::newRow("change, no code folder") << Edit::Change << FiveStroke << "中" << Cause::NoFolder;
     }
     void failedSaveKeepsFileAndTable()
     {
         QFETCH(Edit, edit);
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(QString, text);
         QFETCH(Cause, cause);
         EditFixture f;
-        f.load(selected, spellTable, fiveTable);
+        f.load(selected, shuangpinTable, fiveStrokeTable);
         const codetables::CodeTable before = f.table;
-        const QString name = selected == Five ? fiveFile : spellFile;
+        const QString name = selected == FiveStroke ? fiveStrokeFile : shuangpinFile;
         const QString codeFolder = f.folder.path() + QStringLiteral("/code");
         const QString movedFolder = f.folder.path() + QStringLiteral("/moved");
         QString failedPath = f.folder.codePath(name);
@@ -480,35 +480,35 @@ private slots:
             QVERIFY(!QFileInfo::exists(codeFolder));
             QVERIFY(QDir().rename(movedFolder, codeFolder));
         }
-        QCOMPARE(f.fileText(selected), selected == Five ? fiveTable : spellTable);
+        QCOMPARE(f.fileText(selected), selected == FiveStroke ? fiveStrokeTable : shuangpinTable);
     }
 
     // The practice program refuses a five-stroke file of more than 80,000 entries.
     void addStopsAtThePracticeLimit_data()
     {
-        QTest::addColumn<SelectedTable>("selected");
+        QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("deleted");
         QTest::addColumn<QStringList>("shown");
         const QStringList asked { question("你确定要向五笔库加添加:[字] 的编码吗?") };
-        QTest::newRow("one place left") << Five << 79999 << 0 << asked;
-        QTest::newRow("full") << Five << 80000 << 0
+        QTest::newRow("one place left") << FiveStroke << 79999 << 0 << asked;
+        QTest::newRow("full") << FiveStroke << 80000 << 0
                               << QStringList { error("五笔库已有80000条编码,练习程序最多只能读入"
                                                      "这么多,请先删除不用的词再添加.") };
-        QTest::newRow("full, one deleted") << Five << 80000 << 1 << asked;
+        QTest::newRow("full, one deleted") << FiveStroke << 80000 << 1 << asked;
         QTest::newRow("shuangpin has no limit")
-            << Spell << 80000 << 0
+            << Shuangpin << 80000 << 0
             << QStringList { question("你确定要向双拼库加添加:[字] 的编码吗?") };
     }
     void addStopsAtThePracticeLimit()
     {
-        QFETCH(SelectedTable, selected);
+        QFETCH(CodeKind, selected);
         QFETCH(int, entries);
         QFETCH(int, deleted);
         QFETCH(QStringList, shown);
         EditFixture f;
         f.table.kind
-            = selected == Five ? codetables::TableKind::Five : codetables::TableKind::Spell;
+            = selected == FiveStroke ? codetables::CodeKind::FiveStroke : codetables::CodeKind::Shuangpin;
         f.table.complete = true;
         for (int i = 0; i < entries; ++i) {
             f.table.Texts.append(QStringLiteral("中"));

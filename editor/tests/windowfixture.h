@@ -12,19 +12,19 @@
 struct WindowFixture {
     // Writes the code files (empty: no file) and creates the window, which loads the five-stroke
     // table.
-    WindowFixture(const QByteArray& spellBytes, const QByteArray& fiveBytes)
+    WindowFixture(const QByteArray& shuangpinBytes, const QByteArray& fiveStrokeBytes)
     {
-        if (!spellBytes.isEmpty())
-            QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), spellBytes));
-        if (!fiveBytes.isEmpty())
-            QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveBytes));
+        if (!shuangpinBytes.isEmpty())
+            QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), shuangpinBytes));
+        if (!fiveStrokeBytes.isEmpty())
+            QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveStrokeBytes));
         window = std::make_unique<editor::frmLexmend>(
             ui::Environment { &dialogs, nullptr, nullptr, folder.path() });
     }
 
-    WindowFixture(const QString& spellText, const QString& fiveText)
+    WindowFixture(const QString& shuangpinText, const QString& fiveStrokeText)
         : WindowFixture(
-            platform::encodeGbk(spellText).value(), platform::encodeGbk(fiveText).value())
+            platform::encodeGbk(shuangpinText).value(), platform::encodeGbk(fiveStrokeText).value())
     {
     }
 

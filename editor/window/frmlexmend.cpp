@@ -84,7 +84,7 @@ void frmLexmend::LoadSpellData()
 
 void frmLexmend::LoadFiveData()
 {
-    codetables::LoadFiveData(m_table, m_environment.programFolder, codetables::FiveForm::AnsiSums,
+    codetables::LoadFiveData(m_table, m_environment.programFolder, codetables::FiveStrokeForm::AnsiSums,
         [this](const QString& text) { m_environment.dialogs->inform(text); });
 }
 
@@ -150,9 +150,9 @@ void frmLexmend::addEditButtons()
     ui::setTextColour(rule, QColor(0, 0, 255));
 }
 
-SelectedTable frmLexmend::selected() const
+CodeKind frmLexmend::selected() const
 {
-    return m_Option2->isChecked() ? SelectedTable::Spell : SelectedTable::Five;
+    return m_Option2->isChecked() ? CodeKind::Shuangpin : CodeKind::FiveStroke;
 }
 
 } // namespace editor

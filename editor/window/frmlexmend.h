@@ -32,7 +32,7 @@ private:
     void addInputFields();
     void addTableChoice();
     void addEditButtons();
-    [[nodiscard]] SelectedTable selected() const;
+    [[nodiscard]] CodeKind selected() const;
 
     ui::Environment m_environment;
     codetables::CodeTable m_table;

@@ -152,7 +152,7 @@ private slots:
         QTest::mouseClick(f->control("lblWordExe"), Qt::LeftButton);
         QVERIFY(!shownAtRequest);
 
-        QCOMPARE(codetables::ModSetData::table().kind == codetables::TableKind::Spell, tableLoads);
+        QCOMPARE(codetables::ModSetData::table().kind == codetables::CodeKind::Shuangpin, tableLoads);
         if (tableLoads) {
             QVERIFY(codetables::ModSetData::table().LastIndex >= 6762);
             QVERIFY(f->dialogs.messages.isEmpty());

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "codetables/codekind.h"
 #include "codetables/codestore.h"
 
 #include <QString>
 
 namespace article {
 
-// The code kind of the article window, selected by OptSelCode(0..2): which table gives the codes
-// and which folder lists the articles.
-enum class CodeKind { Shuangpin = 0, FiveStroke = 1, English = 2 };
+using codetables::CodeKind;
 
-inline constexpr int kCodeKinds = 3;
+// What choosing a code kind with OptSelCode(0..2) means to the article window: which table gives
+// the codes and which folder lists the articles.
 
 // The article folder of a code kind, below the program folder.
 [[nodiscard]] QString articleFolderName(CodeKind kind);

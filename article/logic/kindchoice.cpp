@@ -1,4 +1,4 @@
-#include "article/logic/codekind.h"
+#include "article/logic/kindchoice.h"
 
 namespace article {
 
@@ -18,7 +18,7 @@ void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& p
     switch (kind) {
     case CodeKind::Shuangpin: codetables::LoadSpellData(table, programFolder, report); break;
     case CodeKind::FiveStroke:
-        codetables::LoadFiveData(table, programFolder, codetables::FiveForm::Blocks, report);
+        codetables::LoadFiveData(table, programFolder, codetables::FiveStrokeForm::Blocks, report);
         break;
     case CodeKind::English: codetables::LoadEnglishData(table); break;
     }
