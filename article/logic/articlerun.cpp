@@ -41,7 +41,7 @@ void ArticleRun::setSourceText(const QString& text)
 
 void ArticleRun::clickStart()
 {
-    if (m_display.lblStart == u"开始")
+    if (!m_runActive)
         startRun();
     else
         stopRun();
@@ -57,9 +57,8 @@ void ArticleRun::startRun()
     m_display.lblInp.clear();
     m_colourFrom = 0;
     m_pieceEnd = 0;
-    const qsizetype last = FindNextPiece(1);
-    if (last > 0) {
-        m_pieceEnd = last;
+    if (const std::optional<qsizetype> end = FindNextPiece(0)) {
+        m_pieceEnd = *end;
         m_inputCode.clear();
         m_chord.clearHands();
         m_timing = false;
@@ -149,11 +148,10 @@ void ArticleRun::ProcessChord()
         m_typedCount += m_pieceText.size();
         m_inputCode.clear();
         m_display.lblInp.clear();
-        const qsizetype last = FindNextPiece(m_pieceEnd + 1);
-        if (last <= 0)
-            endOfText();
+        if (const std::optional<qsizetype> end = FindNextPiece(m_pieceEnd))
+            m_pieceEnd = *end;
         else
-            m_pieceEnd = last;
+            endOfText();
     } else if (m_inputCode.size() == 1) {
         m_inputCode.clear();
         m_display.lblInp.clear();
@@ -170,19 +168,19 @@ void ArticleRun::showSpeed()
         m_display.lblSpeed = speedText(m_typedCount, elapsed);
 }
 
-qsizetype ArticleRun::FindNextPiece(qsizetype start)
+std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
 {
-    const std::optional<Piece> piece = m_hints.findPiece(m_codeKind, m_sourceText, start - 1);
+    const std::optional<Piece> piece = m_hints.findPiece(m_codeKind, m_sourceText, from);
     if (!piece) {
         if (m_view)
             m_view->collapseSourceSelection();
-        return 0;
+        return std::nullopt;
     }
-    showPiece(*piece, start);
+    showPiece(*piece, from);
     return piece->end();
 }
 
-void ArticleRun::showPiece(const Piece& piece, qsizetype start)
+void ArticleRun::showPiece(const Piece& piece, qsizetype from)
 {
     m_pieceText = m_sourceText.sliced(piece.start, piece.length);
     m_hint = m_hints.hint(m_codeKind, m_sourceText, piece);
@@ -204,7 +202,7 @@ void ArticleRun::showPiece(const Piece& piece, qsizetype start)
         }
         m_view->setTypedText(m_sourceText.first(piece.start));
     }
-    m_colourFrom = start - 1;
+    m_colourFrom = from;
 }
 
 void ArticleRun::endOfText()

@@ -31,7 +31,7 @@ public:
     void setCodeKind(CodeKind kind) { m_codeKind = kind; }
 
     // Events of the window.
-    void clickStart(); // lblStart: "开始" starts a run, "停止" stops it
+    void clickStart(); // lblStart: starts a run ("开始"), or stops the one running ("停止")
     void keyDown(int virtualKey);
     void keyUp(int virtualKey);
     void inputBoxKeyDown(int virtualKey); // rtbInp, after the window's own key-down
@@ -60,10 +60,9 @@ private:
     void startRun();
     void stopRun();
     void ProcessChord();
-    // The next piece at or after the 1-based position `start`; the position of its last
-    // character, or 0 when none is left.
-    qsizetype FindNextPiece(qsizetype start);
-    void showPiece(const Piece& piece, qsizetype start);
+    // The next piece at or after `from`, shown; its end, or nothing when none is left.
+    std::optional<qsizetype> FindNextPiece(qsizetype from);
+    void showPiece(const Piece& piece, qsizetype from);
     void endOfText();
     void showSpeed();
     void setIdle();
@@ -82,8 +81,11 @@ private:
     bool m_timing = false;
     quint32 m_startTick = 0;
     qsizetype m_typedCount = 0;
-    qsizetype m_pieceEnd = 0; // 1-based position of the piece's last character
-    qsizetype m_colourFrom = 0; // 0-based
+    // Positions in the source text are 0-based, in UTF-16 units with a CR LF counting two, and an
+    // end lies one past the last character: so m_pieceEnd is also the position of the piece's
+    // last character counted from 1.
+    qsizetype m_pieceEnd = 0;
+    qsizetype m_colourFrom = 0; // where the colouring of typed text goes on from
     QString m_pieceText;
     QString m_hint;
     QString m_inputCode;

@@ -4,7 +4,11 @@ namespace keypractice {
 
 KeyPair readPositionText(const QString& text)
 {
-    return { text.left(3).toInt(), text.right(3).toInt() };
+    auto index = [](QStringView digits) {
+        const int value = digits.toInt();
+        return value >= 1 ? value : NoKey;
+    };
+    return { index(QStringView(text).left(3)), index(QStringView(text).right(3)) };
 }
 
 KeyModel::KeyModel()

@@ -22,18 +22,22 @@ inline constexpr std::array<int, kKeyCount> KeyCodeList {
 
 inline constexpr int kEnterKeyIndex = 52;
 
+// A key index that names no key. Index 0 is the grave accent key, so 0 cannot stand for none.
+inline constexpr int NoKey = -1;
+
 // Virtual-key code to index in KeyCodeList, -1 for a code not on it.
 using KeyIndexMap = std::array<qint16, 256>;
 
 // For each character code below 256, the list indices of the keys that type it as text: "017:018"
-// for two keys, "029:000" for a single key, empty where nothing is registered.
+// for two keys, "029:000" for a single key, empty where nothing is registered. In these texts 000
+// names no key: the grave accent key, index 0, is in no chord.
 using PositionTexts = std::array<QString, 256>;
 
-// The two key indices of a position text; an empty text gives 0 and 0, and an index below 1
-// names no key.
+// The two key indices of a position text; an index below 1 in the text, and an empty text, give
+// NoKey.
 struct KeyPair {
-    int first = 0;
-    int second = 0;
+    int first = NoKey;
+    int second = NoKey;
     friend bool operator==(const KeyPair&, const KeyPair&) = default;
 };
 [[nodiscard]] KeyPair readPositionText(const QString& text);

@@ -224,7 +224,7 @@ void PracticeRun::ShowItem(const QString& item)
         markItemKeys(item);
     if (m_demoMode) {
         for (int key : m_shownKeys) {
-            if (key > 0)
+            if (key != NoKey)
                 setKeyPicture(key, true);
         }
     }
@@ -239,16 +239,16 @@ void PracticeRun::markItemKeys(const QString& item)
         break;
     case KeyMode::LeftHand:
         fillShownKeys(0, firstLetter(item), kLeftKeyLetters);
-        m_shownKeys[2] = m_shownKeys[3] = 0;
+        m_shownKeys[2] = m_shownKeys[3] = NoKey;
         break;
     case KeyMode::RightHand:
         fillShownKeys(2, lastLetter(item), kRightKeyLetters);
-        m_shownKeys[0] = m_shownKeys[1] = 0;
+        m_shownKeys[0] = m_shownKeys[1] = NoKey;
         break;
     }
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         RingMark& ring = m_display.ShpPos[slot];
-        if (m_shownKeys[slot] < 1)
+        if (m_shownKeys[slot] == NoKey)
             ring.visible = false;
         else
             ring = { true, m_shownKeys[slot] };

@@ -123,7 +123,8 @@ private:
     quint32 m_startTick = 0;
     quint32 m_advanceTick = 0;
     double m_period = 0; // milliseconds per item, taken when fixed-speed timing begins
-    std::array<int, 4> m_shownKeys {};
+    // The keys marked for the item: slots 0 and 1 the left hand's, 2 and 3 the right hand's.
+    std::array<int, 4> m_shownKeys { NoKey, NoKey, NoKey, NoKey };
     bool m_showPositions = false;
     bool m_voiceOn = false;
     bool m_demoMode = false;

@@ -195,8 +195,8 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
         QTest::newRow("two keys") << "017:018" << 17 << 18;
-        QTest::newRow("one key") << "029:000" << 29 << 0;
-        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("one key") << "029:000" << 29 << NoKey;
+        QTest::newRow("empty") << "" << NoKey << NoKey;
     }
     void readPositionText()
     {

@@ -385,13 +385,13 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("ab: own a, chord b")
-            << KeyMode::BothHands << "ab" << QList<int> { 29, 0, 36, 37 };
+            << KeyMode::BothHands << "ab" << QList<int> { 29, NoKey, 36, 37 };
         QTest::newRow("my: chord m, own y")
-            << KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, 0 };
-        QTest::newRow("left m") << KeyMode::LeftHand << "m" << QList<int> { 17, 18, 0, 0 };
-        QTest::newRow("left a") << KeyMode::LeftHand << "a" << QList<int> { 29, 0, 0, 0 };
-        QTest::newRow("right a") << KeyMode::RightHand << "a" << QList<int> { 0, 0, 35, 36 };
-        QTest::newRow("right y") << KeyMode::RightHand << "y" << QList<int> { 0, 0, 21, 0 };
+            << KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, NoKey };
+        QTest::newRow("left m") << KeyMode::LeftHand << "m" << QList<int> { 17, 18, NoKey, NoKey };
+        QTest::newRow("left a") << KeyMode::LeftHand << "a" << QList<int> { 29, NoKey, NoKey, NoKey };
+        QTest::newRow("right a") << KeyMode::RightHand << "a" << QList<int> { NoKey, NoKey, 35, 36 };
+        QTest::newRow("right y") << KeyMode::RightHand << "y" << QList<int> { NoKey, NoKey, 21, NoKey };
     }
     void ringsMarkTheKeysOfTheItem()
     {
@@ -403,7 +403,7 @@ private slots:
         for (int slot = 0; slot < 4; ++slot) {
             QCOMPARE(f->run.shownKeys()[slot], shown[slot]);
             const RingMark& ring = f->run.display().ShpPos[slot];
-            QCOMPARE(ring.visible, shown[slot] > 0);
+            QCOMPARE(ring.visible, shown[slot] != NoKey);
             if (ring.visible)
                 QCOMPARE(ring.keyIndex, shown[slot]);
         }
