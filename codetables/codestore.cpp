@@ -14,8 +14,8 @@ namespace {
         int warningSize;
     };
 
-    constexpr TableFile shuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix, ShuangpinWarningSize };
-    constexpr TableFile fiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix, FiveStrokeWarningSize };
+    constexpr TableFile ShuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix, ShuangpinWarningSize };
+    constexpr TableFile FiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix, FiveStrokeWarningSize };
 
     void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
     {
@@ -72,14 +72,14 @@ namespace {
 
 void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report)
 {
-    load(shuangpinFile, programFolder, report,
+    load(ShuangpinFile, programFolder, report,
         [&table](const QString& text) { return fillShuangpinTable(table, text); });
 }
 
 void LoadFiveData(
     CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report)
 {
-    load(fiveStrokeFile, programFolder, report,
+    load(FiveStrokeFile, programFolder, report,
         [&table, form](const QString& text) { return fillFiveStrokeTable(table, text, form); });
 }
 

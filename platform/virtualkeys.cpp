@@ -13,7 +13,7 @@ namespace {
     };
 
     // X keycodes of a PC keyboard (evdev + 8) and the Windows virtual key at the same position.
-    constexpr KeycodeRow kKeycodes[] = {
+    constexpr KeycodeRow Keycodes[] = {
         { 9, Escape }, { 10, '1' }, { 11, '2' }, { 12, '3' }, { 13, '4' }, { 14, '5' }, { 15, '6' },
         { 16, '7' }, { 17, '8' }, { 18, '9' }, { 19, '0' }, { 20, Minus }, { 21, Equals },
         { 22, Backspace }, { 23, Tab }, { 24, 'Q' }, { 25, 'W' }, { 26, 'E' }, { 27, 'R' },
@@ -36,18 +36,18 @@ namespace {
     constexpr std::array<quint8, 256> buildKeycodeTable()
     {
         std::array<quint8, 256> table {};
-        for (const auto& row : kKeycodes)
+        for (const auto& row : Keycodes)
             table[row.keycode] = row.virtualKey;
         return table;
     }
 
-    constexpr auto kKeycodeTable = buildKeycodeTable();
+    constexpr auto KeycodeTable = buildKeycodeTable();
 
 } // namespace
 
 int fromX11Keycode(quint32 keycode)
 {
-    return keycode < kKeycodeTable.size() ? kKeycodeTable[keycode] : None;
+    return keycode < KeycodeTable.size() ? KeycodeTable[keycode] : None;
 }
 
 int fromQtKey(int qtKey)

@@ -7,9 +7,9 @@ namespace ui {
 void installFontSubstitutes()
 {
     const QString fallback = QStringLiteral("WenQuanYi Zen Hei");
-    QFont::insertSubstitutions(QString::fromUtf16(kSongti),
+    QFont::insertSubstitutions(QString::fromUtf16(Songti),
         QStringList { QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), fallback });
-    QFont::insertSubstitutions(QString::fromUtf16(kKaiti),
+    QFont::insertSubstitutions(QString::fromUtf16(Kaiti),
         QStringList { QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"), fallback });
 }
 
@@ -25,12 +25,12 @@ namespace {
 
 QFont songti(double points, bool bold)
 {
-    return designFont(kSongti, points, bold);
+    return designFont(Songti, points, bold);
 }
 
 QFont kaiti(double points, bool bold)
 {
-    return designFont(kKaiti, points, bold);
+    return designFont(Kaiti, points, bold);
 }
 
 } // namespace ui

@@ -6,8 +6,8 @@ namespace ui {
 
 // The two font names the windows are designed with; installFontSubstitutes() maps them to the
 // installed AR PL UMing and AR PL UKai, with WenQuanYi Zen Hei behind both.
-inline constexpr char16_t kSongti[] = u"宋体";
-inline constexpr char16_t kKaiti[] = u"楷体_GB2312";
+inline constexpr char16_t Songti[] = u"宋体";
+inline constexpr char16_t Kaiti[] = u"楷体_GB2312";
 
 void installFontSubstitutes();
 

@@ -5,6 +5,6 @@
 namespace ui {
 
 // The maker's web address, shown in the window captions.
-inline const QString kMakerWebAddress = QStringLiteral("chordlet.example.org");
+inline const QString MakerWebAddress = QStringLiteral("chordlet.example.org");
 
 } // namespace ui

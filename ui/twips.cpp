@@ -8,17 +8,17 @@
 namespace ui {
 
 namespace {
-    constexpr double kTwipsPerInch = 1440.0;
+    constexpr double TwipsPerInch = 1440.0;
 }
 
 int twipsToPixels(int twips, double logicalDpi)
 {
-    return static_cast<int>(std::lround(twips * logicalDpi / kTwipsPerInch));
+    return static_cast<int>(std::lround(twips * logicalDpi / TwipsPerInch));
 }
 
 int pixelsToTwips(int pixels, double logicalDpi)
 {
-    return static_cast<int>(std::lround(pixels * kTwipsPerInch / logicalDpi));
+    return static_cast<int>(std::lround(pixels * TwipsPerInch / logicalDpi));
 }
 
 double screenLogicalDpi()

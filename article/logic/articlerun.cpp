@@ -75,7 +75,7 @@ void ArticleRun::startRun()
     }
     changed();
     if (m_view)
-        m_view->showCriticalMessage(kNoPracticeText.toString());
+        m_view->showCriticalMessage(NoPracticeText.toString());
     setIdle();
 }
 

@@ -8,7 +8,7 @@
 
 namespace article {
 
-inline constexpr QStringView kNoPracticeText = u"无练习文本!";
+inline constexpr QStringView NoPracticeText = u"无练习文本!";
 
 // The speed shown in lblSpeed: characters a minute over `elapsed` milliseconds, to two decimals.
 [[nodiscard]] QString speedText(qsizetype typedCount, quint32 elapsed);

@@ -18,13 +18,13 @@ const CodeIndex& CodeHints::index()
 QString CodeHints::FindCode(QStringView text)
 {
     const qint32 entry = index().firstEntry(text);
-    return entry == CodeIndex::kNoEntry ? QString() : m_index.code(entry);
+    return entry == CodeIndex::NoEntry ? QString() : m_index.code(entry);
 }
 
 QString CodeHints::FindFiveCode(QStringView text)
 {
     const qint32 entry = index().fiveStrokeEntry(text);
-    return entry == CodeIndex::kNoEntry ? QString() : m_index.code(entry);
+    return entry == CodeIndex::NoEntry ? QString() : m_index.code(entry);
 }
 
 std::optional<Piece> CodeHints::findPiece(CodeKind kind, QStringView source, qsizetype from)

@@ -9,8 +9,8 @@ namespace article {
 
 namespace {
 
-    constexpr int kUnits = 0x10000;
-    constexpr qint32 kUnknownSum = std::numeric_limits<qint32>::min();
+    constexpr int Units = 0x10000;
+    constexpr qint32 UnknownSum = std::numeric_limits<qint32>::min();
 
 } // namespace
 
@@ -39,19 +39,19 @@ bool CodeIndex::describes(const codetables::CodeTable& table) const
 
 namespace {
 
-    constexpr quint64 kNoKey = 0;
+    constexpr quint64 NoKey = 0;
 
     // The units of a text of two to four UTF-16 units, none of them 0, packed into 64 bits; 0 for
     // any other text. Two such texts are equal exactly when their keys are.
     quint64 shortKey(QStringView text)
     {
         if (text.size() < 2 || text.size() > 4)
-            return kNoKey;
+            return NoKey;
         quint64 key = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
             const quint64 unit = text[i].unicode();
             if (unit == 0)
-                return kNoKey;
+                return NoKey;
             key |= unit << (16 * i);
         }
         return key;
@@ -66,27 +66,27 @@ namespace {
 
 void CodeIndex::indexTexts()
 {
-    m_next.assign(m_entries, kNoEntry);
-    m_firstOfUnit.assign(kUnits, kNoEntry);
-    std::vector<qint32> lastOfUnit(kUnits, kNoEntry);
+    m_next.assign(m_entries, NoEntry);
+    m_firstOfUnit.assign(Units, NoEntry);
+    std::vector<qint32> lastOfUnit(Units, NoEntry);
 
     qsizetype shortTexts = 0;
     for (qint32 entry = 0; entry < m_entries; ++entry)
-        shortTexts += shortKey(m_texts.at(entry)) != kNoKey;
+        shortTexts += shortKey(m_texts.at(entry)) != NoKey;
     std::size_t slotCount = 16;
     m_shortShift = 60;
     while (slotCount < std::size_t(2 * shortTexts)) {
         slotCount *= 2;
         --m_shortShift;
     }
-    m_shortKeys.assign(slotCount, kNoKey);
-    m_shortFirst.assign(slotCount, kNoEntry);
-    std::vector<qint32> shortLast(slotCount, kNoEntry);
+    m_shortKeys.assign(slotCount, NoKey);
+    m_shortFirst.assign(slotCount, NoEntry);
+    std::vector<qint32> shortLast(slotCount, NoEntry);
     QHash<QStringView, qint32> lastOfOtherText;
 
     // The first entry of a text, or the link from the last one found before.
     auto add = [this](qint32& first, qint32& last, qint32 entry) {
-        if (first == kNoEntry)
+        if (first == NoEntry)
             first = entry;
         else
             m_next[last] = entry;
@@ -97,16 +97,16 @@ void CodeIndex::indexTexts()
         if (text.size() == 1) {
             const char16_t unit = text[0].unicode();
             add(m_firstOfUnit[unit], lastOfUnit[unit], entry);
-        } else if (const quint64 key = shortKey(text); key != kNoKey) {
+        } else if (const quint64 key = shortKey(text); key != NoKey) {
             std::size_t slot = slotOf(key, m_shortShift);
-            while (m_shortKeys[slot] != kNoKey && m_shortKeys[slot] != key)
+            while (m_shortKeys[slot] != NoKey && m_shortKeys[slot] != key)
                 slot = (slot + 1) & (slotCount - 1);
             m_shortKeys[slot] = key;
             add(m_shortFirst[slot], shortLast[slot], entry);
         } else {
             auto first = m_firstOfOtherText.find(text);
             if (first == m_firstOfOtherText.end())
-                first = m_firstOfOtherText.insert(text, kNoEntry);
+                first = m_firstOfOtherText.insert(text, NoEntry);
             add(*first, lastOfOtherText[text], entry);
         }
     }
@@ -122,7 +122,7 @@ void CodeIndex::indexBlocks(const codetables::CodeTable& table)
         return;
     m_blocks = table.Blocks;
     m_blockCount = table.BlockCount;
-    m_unitSums.assign(kUnits, kUnknownSum);
+    m_unitSums.assign(Units, UnknownSum);
 
     for (int record = 0; record <= m_blockCount; ++record)
         m_boundSums.push_back(m_blocks[record].Sum);
@@ -153,10 +153,10 @@ void CodeIndex::indexBlocks(const codetables::CodeTable& table)
 
 qint32 CodeIndex::firstOfLongerText(QStringView text) const
 {
-    if (const quint64 key = shortKey(text); key != kNoKey)
+    if (const quint64 key = shortKey(text); key != NoKey)
         return firstOfShortText(key);
     const auto found = m_firstOfOtherText.constFind(text);
-    return found == m_firstOfOtherText.cend() ? kNoEntry : *found;
+    return found == m_firstOfOtherText.cend() ? NoEntry : *found;
 }
 
 qint32 CodeIndex::firstOfShortText(quint64 key) const
@@ -165,27 +165,27 @@ qint32 CodeIndex::firstOfShortText(quint64 key) const
     for (std::size_t slot = slotOf(key, m_shortShift);; slot = (slot + 1) & mask) {
         if (m_shortKeys[slot] == key)
             return m_shortFirst[slot];
-        if (m_shortKeys[slot] == kNoKey)
-            return kNoEntry;
+        if (m_shortKeys[slot] == NoKey)
+            return NoEntry;
     }
 }
 
 qint32 CodeIndex::fiveStrokeEntry(QStringView text) const
 {
     if (!m_hasBlocks)
-        return kNoEntry;
+        return NoEntry;
     const qint32 first = firstEntry(text);
-    if (first == kNoEntry)
-        return kNoEntry;
+    if (first == NoEntry)
+        return NoEntry;
     const qint32 sum = sumOf(text);
     for (int block = blockOfSum(sum); block >= 0; ++block) {
         const qint32 entry = firstInBlock(first, block);
-        if (entry != kNoEntry)
+        if (entry != NoEntry)
             return entry;
         if (block + 1 >= m_blockCount || m_blocks[block + 1].Sum != sum)
             break;
     }
-    return kNoEntry;
+    return NoEntry;
 }
 
 int CodeIndex::blockOfSum(qint32 sum) const
@@ -205,11 +205,11 @@ qint32 CodeIndex::firstInBlock(qint32 entry, int block) const
 {
     const qint32 from = m_blocks[block].Start;
     const qint32 to = std::min(m_blocks[block + 1].Start, m_entries - 1);
-    for (; entry != kNoEntry && entry <= to; entry = m_next[entry]) {
+    for (; entry != NoEntry && entry <= to; entry = m_next[entry]) {
         if (entry >= from)
             return entry;
     }
-    return kNoEntry;
+    return NoEntry;
 }
 
 qint32 CodeIndex::sumOf(QStringView text) const
@@ -220,7 +220,7 @@ qint32 CodeIndex::sumOf(QStringView text) const
         if (unit.isSurrogate())
             return codetables::AnsiSum(text);
         qint32& known = m_unitSums[unit.unicode()];
-        if (known == kUnknownSum)
+        if (known == UnknownSum)
             known = codetables::AnsiSum(QStringView(&unit, 1));
         sum += quint32(known);
     }

@@ -23,7 +23,7 @@ namespace article {
 // table; describes() tells whether the table still is the one it was built from.
 class CodeIndex {
 public:
-    static constexpr qint32 kNoEntry = -1;
+    static constexpr qint32 NoEntry = -1;
 
     CodeIndex() = default;
     explicit CodeIndex(const codetables::CodeTable& table);
@@ -35,7 +35,7 @@ public:
     {
         return text.size() == 1 ? m_firstOfUnit[text[0].unicode()] : firstOfLongerText(text);
     }
-    // kNoEntry for every text unless the table is a five-stroke table with its block index.
+    // NoEntry for every text unless the table is a five-stroke table with its block index.
     [[nodiscard]] qint32 fiveStrokeEntry(QStringView text) const;
 
     [[nodiscard]] const QString& code(qint32 entry) const { return m_codes[entry]; }

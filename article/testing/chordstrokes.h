@@ -14,7 +14,7 @@ inline QList<int> handKeys(QChar letter, int hand)
         return { letter == u',' ? 188 : 190 };
     const keypractice::HandMap hands = keypractice::buildHandMap();
     const int own = letter.toUpper().unicode();
-    if ((hands[own] == keypractice::kLeftHand) == (hand == keypractice::kLeftHand))
+    if ((hands[own] == keypractice::LeftHandKey) == (hand == keypractice::LeftHandKey))
         return { own };
     for (const keypractice::ChordRegistration& chord : keypractice::twoKeyChords()) {
         if (chord.character == letter.unicode() && chord.hand == hand)
@@ -25,9 +25,9 @@ inline QList<int> handKeys(QChar letter, int hand)
 
 inline QList<int> chordKeys(const QString& code)
 {
-    QList<int> keys = handKeys(code[0], keypractice::kLeftHand);
+    QList<int> keys = handKeys(code[0], keypractice::LeftHandKey);
     if (code.size() > 1)
-        keys += handKeys(code[1], keypractice::kRightHand);
+        keys += handKeys(code[1], keypractice::RightHandKey);
     return keys;
 }
 

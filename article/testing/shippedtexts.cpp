@@ -8,21 +8,21 @@ using namespace article;
 
 namespace {
 
-const QString assets = QStringLiteral(CHORDLET_ASSETS);
+const QString Assets = QStringLiteral(CHORDLET_ASSETS);
 
 } // namespace
 
 codetables::CodeTable shippedTable(CodeKind kind)
 {
     codetables::CodeTable table;
-    loadCodeTable(kind, table, assets,
+    loadCodeTable(kind, table, Assets,
         [](const QString& text) { qFatal("loading the shipped table: %s", qPrintable(text)); });
     return table;
 }
 
 QStringList shippedArticles(CodeKind kind)
 {
-    const QDir folder(assets + u'/' + articleFolderName(kind));
+    const QDir folder(Assets + u'/' + articleFolderName(kind));
     QStringList texts;
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         const ArticleText article = readArticle(folder.filePath(name));

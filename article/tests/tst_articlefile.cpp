@@ -7,7 +7,7 @@ using namespace article;
 
 namespace {
 
-const QString data = QStringLiteral(CHORDLET_TEST_DATA);
+const QString TestData = QStringLiteral(CHORDLET_TEST_DATA);
 
 } // namespace
 
@@ -29,7 +29,7 @@ private slots:
     {
         QFETCH(QString, file);
         QFETCH(QString, text);
-        const ArticleText article = readArticle(data + u'/' + file);
+        const ArticleText article = readArticle(TestData + u'/' + file);
         QCOMPARE(article.error, QString());
         QCOMPARE(article.text, text);
     }
@@ -37,8 +37,8 @@ private slots:
     void failures_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("missing") << data + QStringLiteral("/missing.txt");
-        QTest::newRow("a folder") << data;
+        QTest::newRow("missing") << TestData + QStringLiteral("/missing.txt");
+        QTest::newRow("a folder") << TestData;
     }
     void failures()
     {

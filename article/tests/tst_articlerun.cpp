@@ -75,7 +75,7 @@ private slots:
         Fixture f(maTable());
         f.load(source);
         f.start();
-        QCOMPARE(f.view.messages, QStringList { kNoPracticeText.toString() });
+        QCOMPARE(f.view.messages, QStringList { NoPracticeText.toString() });
         QVERIFY(!f.run.runActive());
         QCOMPARE(f.run.display().lblStart, QStringLiteral("开始"));
         QVERIFY(f.run.display().mFileEnabled && f.run.display().OptSelCodeEnabled);

@@ -40,9 +40,9 @@ QList<Row> fillers(int count, qint32 sum)
     return rows;
 }
 
-const QString zhong = QStringLiteral("中");
-const qint32 w = codetables::AnsiSum(zhong); // -10544
-const Row found { QStringLiteral("|k|"), zhong, w };
+const QString Zhong = QStringLiteral("中");
+const qint32 ZhongSum = codetables::AnsiSum(Zhong); // -10544
+const Row Found { QStringLiteral("|k|"), Zhong, ZhongSum };
 
 } // namespace
 
@@ -104,25 +104,25 @@ private slots:
         QTest::addColumn<QString>("code");
 
         QTest::newRow("inside its block")
-            << (fillers(10, w + 5) << found << fillers(10, w - 5)) << "|k|";
+            << (fillers(10, ZhongSum + 5) << Found << fillers(10, ZhongSum - 5)) << "|k|";
         QTest::newRow("the first of two in the block")
-            << (fillers(10, w + 5) << found << Row { "|kk|", zhong, w } << fillers(10, w - 5))
+            << (fillers(10, ZhongSum + 5) << Found << Row { "|kk|", Zhong, ZhongSum } << fillers(10, ZhongSum - 5))
             << "|k|";
         // Block 0 (entries 0..400) encloses the sum, and block 1 opens with the same sum: the
         // text, at entry 403, lies past the boundary.
         QTest::newRow("past a boundary of its sum")
-            << (fillers(400, w + 1) << fillers(3, w) << found << fillers(400, w - 1)) << "|k|";
+            << (fillers(400, ZhongSum + 1) << fillers(3, ZhongSum) << Found << fillers(400, ZhongSum - 1)) << "|k|";
         QTest::newRow("two boundaries on")
-            << (fillers(400, w + 1) << fillers(405, w) << found << fillers(400, w - 1)) << "|k|";
+            << (fillers(400, ZhongSum + 1) << fillers(405, ZhongSum) << Found << fillers(400, ZhongSum - 1)) << "|k|";
         QTest::newRow("not past a boundary of another sum")
-            << (fillers(400, w + 1) << fillers(3, w - 1) << found << fillers(400, w - 2)) << "";
+            << (fillers(400, ZhongSum + 1) << fillers(3, ZhongSum - 1) << Found << fillers(400, ZhongSum - 2)) << "";
         QTest::newRow("sum above the first block")
-            << (QList<Row> { Row { "|k|", zhong, w - 1 } } << fillers(10, w - 2)) << "";
+            << (QList<Row> { Row { "|k|", Zhong, ZhongSum - 1 } } << fillers(10, ZhongSum - 2)) << "";
         QTest::newRow("sum below the closing record")
-            << (fillers(10, w + 1) << Row { "|k|", zhong, w + 1 }) << "";
+            << (fillers(10, ZhongSum + 1) << Row { "|k|", Zhong, ZhongSum + 1 }) << "";
         // Out of order: the sum lies inside block 0, the text in block 1.
         QTest::newRow("only the first enclosing block")
-            << (fillers(400, w + 1) << fillers(400, w - 1) << Row { "|k|", zhong, w - 1 }) << "";
+            << (fillers(400, ZhongSum + 1) << fillers(400, ZhongSum - 1) << Row { "|k|", Zhong, ZhongSum - 1 }) << "";
     }
     void findFiveCode()
     {
@@ -130,7 +130,7 @@ private slots:
         QFETCH(QString, code);
         const CodeTable table = tableWithSums(rows);
         CodeHints hints(table);
-        QCOMPARE(hints.FindFiveCode(zhong), code);
+        QCOMPARE(hints.FindFiveCode(Zhong), code);
     }
 
     // After a five-stroke load that could not open its file the table is still the shuangpin
@@ -139,25 +139,25 @@ private slots:
     {
         const CodeTable table = shuangpinTable({ { "|vs|", "中" } });
         CodeHints hints(table);
-        QCOMPARE(hints.FindCode(zhong), QStringLiteral("|vs|"));
-        QCOMPARE(hints.FindFiveCode(zhong), QString());
+        QCOMPARE(hints.FindCode(Zhong), QStringLiteral("|vs|"));
+        QCOMPARE(hints.FindFiveCode(Zhong), QString());
     }
 
     void followsTheTableWhenItChanges()
     {
         CodeTable table = shuangpinTable({ { "|vs|", "中" } });
         CodeHints hints(table);
-        QCOMPARE(hints.FindCode(zhong), QStringLiteral("|vs|"));
+        QCOMPARE(hints.FindCode(Zhong), QStringLiteral("|vs|"));
 
         codetables::fillEnglishTable(table);
-        QCOMPARE(hints.FindCode(zhong), QString());
+        QCOMPARE(hints.FindCode(Zhong), QString());
         QCOMPARE(hints.FindCode(u"a"), QStringLiteral("a"));
 
         table.Codes[1] = QStringLiteral("|x|");
         QCOMPARE(hints.FindCode(u"a"), QStringLiteral("|x|"));
 
         table = fiveStrokeTable({ { "|k|", "中" } });
-        QCOMPARE(hints.FindFiveCode(zhong), QStringLiteral("|k|"));
+        QCOMPARE(hints.FindFiveCode(Zhong), QStringLiteral("|k|"));
     }
 
     // Every Chinese character of the shipped articles has a code in the table of its kind, found

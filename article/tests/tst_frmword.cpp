@@ -50,31 +50,31 @@ class TestFrmWord : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void atOpening()
     {
-        const Qt::WindowFlags flags = f->window->windowFlags();
+        const Qt::WindowFlags flags = m_fixture->window->windowFlags();
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(flags & Qt::Tool); // not in the taskbar
-        QVERIFY(f->window->windowState() & Qt::WindowMaximized);
-        QVERIFY(f->control<QAbstractButton>("OptSelCode(0)")->isChecked());
-        QVERIFY(!f->control<QAbstractButton>("OptSelCode(1)")->isChecked());
-        QCOMPARE(listed(f->control<ui::FileListBox>("mFile")),
+        QVERIFY(m_fixture->window->windowState() & Qt::WindowMaximized);
+        QVERIFY(m_fixture->control<QAbstractButton>("OptSelCode(0)")->isChecked());
+        QVERIFY(!m_fixture->control<QAbstractButton>("OptSelCode(1)")->isChecked());
+        QCOMPARE(listed(m_fixture->control<ui::FileListBox>("mFile")),
             (QStringList { "中文.txt", "空行在前.txt" }));
-        QVERIFY(f->control<QCheckBox>("ChkInp")->isChecked());
-        QVERIFY(!f->control<QCheckBox>("ChkRemind")->isChecked());
-        QCOMPARE(f->control<QLabel>("lblSpeed")->text(), QStringLiteral("000"));
-        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
-        QCOMPARE(f->box("rtbOri")->text(), QString());
-        QCOMPARE(f->box("rtbInp")->text(), QString());
-        QCOMPARE(f->box("rtbOri")->fontSize(), 15.75);
-        QCOMPARE(f->table.kind, codetables::CodeKind::Shuangpin);
-        QCOMPARE(f->dialogs.texts(), QStringList());
+        QVERIFY(m_fixture->control<QCheckBox>("ChkInp")->isChecked());
+        QVERIFY(!m_fixture->control<QCheckBox>("ChkRemind")->isChecked());
+        QCOMPARE(m_fixture->control<QLabel>("lblSpeed")->text(), QStringLiteral("000"));
+        QCOMPARE(m_fixture->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
+        QCOMPARE(m_fixture->box("rtbOri")->text(), QString());
+        QCOMPARE(m_fixture->box("rtbInp")->text(), QString());
+        QCOMPARE(m_fixture->box("rtbOri")->fontSize(), 15.75);
+        QCOMPARE(m_fixture->table.kind, codetables::CodeKind::Shuangpin);
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
 
     void controlsInTheirContainers_data()
@@ -97,8 +97,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QVERIFY(f->control(name));
-        QCOMPARE(f->control(name)->geometry(), twips(geometry));
+        QVERIFY(m_fixture->control(name));
+        QCOMPARE(m_fixture->control(name)->geometry(), twips(geometry));
     }
 
     // LayoutWindow at a window of 12,000 x 9,000 twips, and at one too small for its frames.
@@ -127,56 +127,56 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        f->window->setWindowState(Qt::WindowNoState);
-        f->window->resize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height()));
-        QTRY_COMPARE(f->window->size(),
+        m_fixture->window->setWindowState(Qt::WindowNoState);
+        m_fixture->window->resize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height()));
+        QTRY_COMPARE(m_fixture->window->size(),
             QSize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height())));
-        QCOMPARE(f->control(name)->geometry(), twips(geometry));
+        QCOMPARE(m_fixture->control(name)->geometry(), twips(geometry));
     }
 
     void choosingFiveStrokeKeepsTheArticle()
     {
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(0);
         emit list->fileClicked();
-        const QString article = f->box("rtbOri")->text();
+        const QString article = m_fixture->box("rtbOri")->text();
         QVERIFY(!article.isEmpty());
-        f->control<QAbstractButton>("OptSelCode(1)")->click();
-        QCOMPARE(f->table.kind, codetables::CodeKind::FiveStroke);
-        QCOMPARE(f->window->articleRun().codeKind(), CodeKind::FiveStroke);
+        m_fixture->control<QAbstractButton>("OptSelCode(1)")->click();
+        QCOMPARE(m_fixture->table.kind, codetables::CodeKind::FiveStroke);
+        QCOMPARE(m_fixture->window->articleRun().codeKind(), CodeKind::FiveStroke);
         // The fixture's table is small: the load's own warning, shown by the window.
-        QCOMPARE(f->dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
         QCOMPARE(listed(list), QStringList { "文学.txt" });
-        QCOMPARE(f->box("rtbOri")->text(), article);
-        QCOMPARE(f->window->articleRun().sourceText(), article);
-        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+        QCOMPARE(m_fixture->box("rtbOri")->text(), article);
+        QCOMPARE(m_fixture->window->articleRun().sourceText(), article);
+        QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
     }
 
     // No "Englishfile" below the fixture's program folder.
     void aMissingArticleFolder()
     {
-        f->control<QAbstractButton>("OptSelCode(2)")->click();
-        QCOMPARE(f->table.kind, codetables::CodeKind::English);
-        QCOMPARE(f->dialogs.messages.size(), 1);
-        QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错啦:")));
-        QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("Englishfile")));
-        QCOMPARE(f->dialogs.messages[0].icon, platform::MessageIcon::None);
-        QCOMPARE(f->control<ui::FileListBox>("mFile")->count(), 2);
+        m_fixture->control<QAbstractButton>("OptSelCode(2)")->click();
+        QCOMPARE(m_fixture->table.kind, codetables::CodeKind::English);
+        QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+        QVERIFY(m_fixture->dialogs.texts()[0].startsWith(QStringLiteral("出错啦:")));
+        QVERIFY(m_fixture->dialogs.texts()[0].contains(QStringLiteral("Englishfile")));
+        QCOMPARE(m_fixture->dialogs.messages[0].icon, platform::MessageIcon::None);
+        QCOMPARE(m_fixture->control<ui::FileListBox>("mFile")->count(), 2);
     }
 
     void loadingFromTheList()
     {
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         emit list->fileClicked(); // nothing selected
-        QCOMPARE(f->box("rtbOri")->text(), QString());
+        QCOMPARE(m_fixture->box("rtbOri")->text(), QString());
         list->setCurrentRow(1);
         emit list->fileClicked();
-        QCOMPARE(f->box("rtbOri")->text(), QStringLiteral("妈马"));
+        QCOMPARE(m_fixture->box("rtbOri")->text(), QStringLiteral("妈马"));
         list->setCurrentRow(0);
         emit list->fileClicked();
-        QCOMPARE(f->box("rtbOri")->text(), QStringLiteral("中文是一种文字。\r\n\r\n学习中文。"));
-        QCOMPARE(f->box("rtbInp")->text(), QString());
-        QCOMPARE(f->dialogs.texts(), QStringList());
+        QCOMPARE(m_fixture->box("rtbOri")->text(), QStringLiteral("中文是一种文字。\r\n\r\n学习中文。"));
+        QCOMPARE(m_fixture->box("rtbInp")->text(), QString());
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
 
     void aListedFileThatCannotBeRead()
@@ -186,15 +186,15 @@ private slots:
         QFile file(folder.path() + QStringLiteral("/Spellfile/gone.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        f->window = std::make_unique<frmWord>(
-            ui::Environment { &f->dialogs, &f->ticks, &f->random, folder.path() }, f->table);
+        m_fixture->window = std::make_unique<frmWord>(
+            ui::Environment { &m_fixture->dialogs, &m_fixture->ticks, &m_fixture->random, folder.path() }, m_fixture->table);
         QVERIFY(file.remove());
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(0);
         emit list->fileClicked();
-        QCOMPARE(f->dialogs.messages.size(), 1);
-        QVERIFY(f->dialogs.texts()[0].startsWith(QStringLiteral("出错了:")));
-        QVERIFY(f->dialogs.texts()[0].contains(QStringLiteral("gone.txt")));
+        QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+        QVERIFY(m_fixture->dialogs.texts()[0].startsWith(QStringLiteral("出错了:")));
+        QVERIFY(m_fixture->dialogs.texts()[0].contains(QStringLiteral("gone.txt")));
     }
 
     void openingThroughTheDialog()
@@ -206,137 +206,137 @@ private slots:
         file.write(QByteArray(2999, 'a') + "\r\nb"); // 3,002 characters with the line end
         file.close();
 
-        f->dialogs.cancelNext();
-        f->control<QLabel>("lblOpen")->setFocus();
-        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
-        QCOMPARE(f->dialogs.opens.size(), 1);
-        QCOMPARE(f->dialogs.opens[0].filter, QStringLiteral("文本文件(*.TXT)|*.txt"));
-        QCOMPARE(f->box("rtbOri")->text(), QString());
-        QCOMPARE(f->dialogs.texts(), QStringList());
+        m_fixture->dialogs.cancelNext();
+        m_fixture->control<QLabel>("lblOpen")->setFocus();
+        QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(m_fixture->dialogs.opens.size(), 1);
+        QCOMPARE(m_fixture->dialogs.opens[0].filter, QStringLiteral("文本文件(*.TXT)|*.txt"));
+        QCOMPARE(m_fixture->box("rtbOri")->text(), QString());
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList());
 
-        f->dialogs.chooseNext(longFile);
-        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
-        QCOMPARE(f->box("rtbOri")->text().size(), 3002);
-        QCOMPARE(f->dialogs.texts(), QStringList { "文章已超过3000字了,建议使用短一些的文件." });
+        m_fixture->dialogs.chooseNext(longFile);
+        QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(m_fixture->box("rtbOri")->text().size(), 3002);
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList { "文章已超过3000字了,建议使用短一些的文件." });
 
         // A file that cannot be read changes nothing and says nothing.
-        f->dialogs.clear();
-        f->dialogs.chooseNext(folder.filePath(QStringLiteral("missing.txt")));
-        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
-        QCOMPARE(f->box("rtbOri")->text().size(), 3002);
-        QCOMPARE(f->dialogs.texts(), QStringList());
+        m_fixture->dialogs.clear();
+        m_fixture->dialogs.chooseNext(folder.filePath(QStringLiteral("missing.txt")));
+        QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(m_fixture->box("rtbOri")->text().size(), 3002);
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
 
     void noOpeningDuringARun()
     {
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(1);
         emit list->fileClicked();
-        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
-        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("停止"));
+        QTest::mouseClick(m_fixture->control("lblStart"), Qt::LeftButton);
+        QCOMPARE(m_fixture->control<QLabel>("lblStart")->text(), QStringLiteral("停止"));
         QVERIFY(!list->isEnabled());
-        QVERIFY(!f->control("OptSelCode(0)")->isEnabled());
-        QVERIFY(!f->control("OptSelCode(1)")->isEnabled());
-        QVERIFY(f->control("OptSelCode(2)")->isEnabled());
-        QTest::mouseClick(f->control("lblOpen"), Qt::LeftButton);
-        QCOMPARE(f->dialogs.opens.size(), 0);
-        QCOMPARE(f->dialogs.texts(), QStringList { "请停止练习后再打开别的文章." });
-        QCOMPARE(f->dialogs.messages[0].icon, platform::MessageIcon::Critical);
+        QVERIFY(!m_fixture->control("OptSelCode(0)")->isEnabled());
+        QVERIFY(!m_fixture->control("OptSelCode(1)")->isEnabled());
+        QVERIFY(m_fixture->control("OptSelCode(2)")->isEnabled());
+        QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
+        QCOMPARE(m_fixture->dialogs.opens.size(), 0);
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList { "请停止练习后再打开别的文章." });
+        QCOMPARE(m_fixture->dialogs.messages[0].icon, platform::MessageIcon::Critical);
     }
 
     void theFontSizeScrollBar()
     {
-        auto* scroll = f->control<QScrollBar>("HScroll1");
+        auto* scroll = m_fixture->control<QScrollBar>("HScroll1");
         QCOMPARE(scroll->minimum(), 4);
         QCOMPARE(scroll->maximum(), 10);
         QCOMPARE(scroll->value(), 4);
         scroll->setValue(10);
-        QCOMPARE(f->box("rtbOri")->fontSize(), 40.0);
-        QCOMPARE(f->box("rtbInp")->fontSize(), 40.0);
-        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+        QCOMPARE(m_fixture->box("rtbOri")->fontSize(), 40.0);
+        QCOMPARE(m_fixture->box("rtbInp")->fontSize(), 40.0);
+        QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
     }
 
     void theSourceBoxPassesTheFocusOn()
     {
-        f->box("rtbOri")->setFocus();
-        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
+        m_fixture->box("rtbOri")->setFocus();
+        QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
     }
 
     void mouseOverTheCommands()
     {
         const QColor cyan(0, 255, 255), red(255, 0, 0), green(0, 255, 0);
-        auto colour = [this](const char* name) { return ui::textColour(f->control(name)); };
-        moveMouseOver(f->control("lblStart")); // no article yet
+        auto colour = [this](const char* name) { return ui::textColour(m_fixture->control(name)); };
+        moveMouseOver(m_fixture->control("lblStart")); // no article yet
         QCOMPARE(colour("lblStart"), cyan);
-        moveMouseOver(f->control("lblExit"));
+        moveMouseOver(m_fixture->control("lblExit"));
         QCOMPARE(colour("lblExit"), red);
-        moveMouseOver(f->control("lblOpen"));
+        moveMouseOver(m_fixture->control("lblOpen"));
         QCOMPARE(colour("lblOpen"), red);
-        moveMouseOver(f->control("FraOpe"));
+        moveMouseOver(m_fixture->control("FraOpe"));
         QCOMPARE(colour("lblExit"), cyan);
         QCOMPARE(colour("lblOpen"), green);
 
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(1);
         emit list->fileClicked();
-        moveMouseOver(f->control("lblStart"));
+        moveMouseOver(m_fixture->control("lblStart"));
         QCOMPARE(colour("lblStart"), red);
-        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
-        moveMouseOver(f->control("lblOpen")); // during a run
+        QTest::mouseClick(m_fixture->control("lblStart"), Qt::LeftButton);
+        moveMouseOver(m_fixture->control("lblOpen")); // during a run
         QCOMPARE(colour("lblOpen"), green);
     }
 
     void closingReturnsToKeyPractice()
     {
         // While it shows, the window keeps the program running, as its only window.
-        QVERIFY(f->window->testAttribute(Qt::WA_QuitOnClose));
-        auto* list = f->control<ui::FileListBox>("mFile");
+        QVERIFY(m_fixture->window->testAttribute(Qt::WA_QuitOnClose));
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(1);
         emit list->fileClicked();
-        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
-        QSignalSpy requested(f->window.get(), &frmWord::keyPracticeRequested);
-        QTest::mouseClick(f->control("lblExit"), Qt::LeftButton);
+        QTest::mouseClick(m_fixture->control("lblStart"), Qt::LeftButton);
+        QSignalSpy requested(m_fixture->window.get(), &frmWord::keyPracticeRequested);
+        QTest::mouseClick(m_fixture->control("lblExit"), Qt::LeftButton);
         QCOMPARE(requested.size(), 1);
-        QVERIFY(!f->window->isVisible());
-        QVERIFY(!f->window->testAttribute(Qt::WA_QuitOnClose));
-        QCOMPARE(f->dialogs.texts(), QStringList());
+        QVERIFY(!m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->testAttribute(Qt::WA_QuitOnClose));
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
 
     // Chords through the window's key events type the article to its end; Backspace and Esc
     // reach the run while the input box has the focus.
     void aRunThroughTheWindow()
     {
-        auto* list = f->control<ui::FileListBox>("mFile");
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(1);
         emit list->fileClicked(); // 妈马
-        f->control<QCheckBox>("ChkRemind")->click();
-        QTest::mouseClick(f->control("lblStart"), Qt::LeftButton);
-        QCOMPARE(f->window->focusWidget(), f->box("rtbInp"));
-        QCOMPARE(f->control<QLabel>("lblRemind")->text(), QStringLiteral("|ma|"));
-        QCOMPARE(f->sourceColours(), QStringLiteral("bk"));
+        m_fixture->control<QCheckBox>("ChkRemind")->click();
+        QTest::mouseClick(m_fixture->control("lblStart"), Qt::LeftButton);
+        QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
+        QCOMPARE(m_fixture->control<QLabel>("lblRemind")->text(), QStringLiteral("|ma|"));
+        QCOMPARE(m_fixture->sourceColours(), QStringLiteral("bk"));
 
-        f->type(QStringLiteral("mz"));
-        f->type(QStringLiteral("q"));
-        QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mzq"));
-        f->strike({ platform::vk::Backspace });
-        QCOMPARE(f->control<QLabel>("lblInp")->text(), QStringLiteral("mz"));
-        f->strike({ platform::vk::Escape });
-        QCOMPARE(f->control<QLabel>("lblInp")->text(), QString());
+        m_fixture->type(QStringLiteral("mz"));
+        m_fixture->type(QStringLiteral("q"));
+        QCOMPARE(m_fixture->control<QLabel>("lblInp")->text(), QStringLiteral("mzq"));
+        m_fixture->strike({ platform::vk::Backspace });
+        QCOMPARE(m_fixture->control<QLabel>("lblInp")->text(), QStringLiteral("mz"));
+        m_fixture->strike({ platform::vk::Escape });
+        QCOMPARE(m_fixture->control<QLabel>("lblInp")->text(), QString());
 
-        f->ticks.advance(500);
-        f->type(QStringLiteral("ma"));
-        QCOMPARE(f->box("rtbInp")->text(), QStringLiteral("妈"));
-        QCOMPARE(f->sourceColours(), QStringLiteral("bb"));
-        f->ticks.advance(1000);
-        f->type(QStringLiteral("ma"));
-        QCOMPARE(f->box("rtbInp")->text(), QStringLiteral("妈马"));
-        QCOMPARE(f->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
-        QCOMPARE(f->control<QLabel>("lblSpeed")->text(), QStringLiteral("80"));
+        m_fixture->ticks.advance(500);
+        m_fixture->type(QStringLiteral("ma"));
+        QCOMPARE(m_fixture->box("rtbInp")->text(), QStringLiteral("妈"));
+        QCOMPARE(m_fixture->sourceColours(), QStringLiteral("bb"));
+        m_fixture->ticks.advance(1000);
+        m_fixture->type(QStringLiteral("ma"));
+        QCOMPARE(m_fixture->box("rtbInp")->text(), QStringLiteral("妈马"));
+        QCOMPARE(m_fixture->control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
+        QCOMPARE(m_fixture->control<QLabel>("lblSpeed")->text(), QStringLiteral("80"));
         QVERIFY(list->isEnabled());
     }
 
 private:
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFrmWord)

@@ -35,8 +35,8 @@ namespace {
         return label;
     }
 
-    const QColor kPanelBack(202, 141, 231);
-    const QColor kCommandFill(129, 4, 147);
+    const QColor PanelBack(202, 141, 231);
+    const QColor CommandFill(129, 4, 147);
 
 } // namespace
 
@@ -45,7 +45,7 @@ CommandPanel::CommandPanel(QWidget* parent)
 {
     setObjectName(QStringLiteral("FraOpe"));
     setFont(ui::songti(10.5));
-    ui::setBackColour(this, kPanelBack);
+    ui::setBackColour(this, PanelBack);
     setMouseTracking(true);
 
     auto* kinds = addShape(this, "Shape1", QColor(128, 0, 128), 240, 480, 1935, 1815);
@@ -92,7 +92,7 @@ CommandPanel::CommandPanel(QWidget* parent)
     m_FraSelFile->setObjectName(QStringLiteral("FraSelFile"));
     m_FraSelFile->setFont(ui::songti(10.5));
     ui::setTextColour(m_FraSelFile, QColor(0, 0, 255));
-    ui::setBackColour(m_FraSelFile, kPanelBack);
+    ui::setBackColour(m_FraSelFile, PanelBack);
     ui::placeTwips(m_FraSelFile, 120, 5640, 2175, 4335);
     m_mFile = new ui::FileListBox(m_FraSelFile);
     m_mFile->setObjectName(QStringLiteral("mFile"));
@@ -108,7 +108,7 @@ CommandPanel::CommandPanel(QWidget* parent)
 ui::CommandLabel* CommandPanel::addCommand(
     const char* shapeName, const char* name, const QString& caption, int top)
 {
-    addShape(this, shapeName, kCommandFill, 360, top, 1695, 555);
+    addShape(this, shapeName, CommandFill, 360, top, 1695, 555);
     auto* label = new ui::CommandLabel(caption, this);
     label->setObjectName(QLatin1String(name));
     label->setFont(ui::songti(14.25));

@@ -20,17 +20,17 @@ namespace article {
 
 namespace {
 
-    constexpr int kDesignWidth = 12030, kDesignHeight = 9525;
-    constexpr double kBoxPoints = 15.75;
-    constexpr qsizetype kLongArticle = 3000;
-    const QColor kFrameBack(202, 141, 231);
+    constexpr int DesignWidth = 12030, DesignHeight = 9525;
+    constexpr double BoxPoints = 15.75;
+    constexpr qsizetype LongArticle = 3000;
+    const QColor FrameBack(202, 141, 231);
 
     QGroupBox* addFrame(QWidget* parent, const char* name, const QString& caption)
     {
         auto* frame = new QGroupBox(caption, parent);
         frame->setObjectName(QLatin1String(name));
         frame->setFont(ui::songti(10.5));
-        ui::setBackColour(frame, kFrameBack);
+        ui::setBackColour(frame, FrameBack);
         return frame;
     }
 
@@ -38,7 +38,7 @@ namespace {
     {
         auto* box = new ui::RichTextBox(parent);
         box->setObjectName(QLatin1String(name));
-        box->setFont(ui::songti(kBoxPoints));
+        box->setFont(ui::songti(BoxPoints));
         ui::setBackColour(box, back);
         ui::setTextColour(box, Qt::black);
         // The boxes show the article and what of it has been typed; keys are chords, not text.
@@ -65,9 +65,9 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     // that never keeps a program running; this one is Chordlet's only window while it shows.
     setWindowFlags(Qt::Window | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    resize(ui::twipsToPixels(kDesignWidth), ui::twipsToPixels(kDesignHeight));
+    resize(ui::twipsToPixels(DesignWidth), ui::twipsToPixels(DesignHeight));
     setWindowState(Qt::WindowMaximized);
-    ui::setBackColour(this, kFrameBack);
+    ui::setBackColour(this, FrameBack);
 
     addBoxes();
     m_FraOpe = new CommandPanel(this);
@@ -103,7 +103,7 @@ void frmWord::addBoxes()
     m_FraRight = addFrame(this, "FraRight", QString());
     ui::placeTwips(m_FraRight, 120, 8760, 9015, 615);
     m_lblRight = new QLabel(
-        QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")--速录练习"),
+        QStringLiteral("中英Zorfel速录(") + ui::MakerWebAddress + QStringLiteral(")--速录练习"),
         m_FraRight);
     m_lblRight->setObjectName(QStringLiteral("lblRight"));
     m_lblRight->setFont(ui::songti(14.25));
@@ -219,7 +219,7 @@ void frmWord::clickOpen()
         QStringLiteral("文本文件(*.TXT)|*.txt"), m_FraOpe->fileList()->folder());
     if (chosen.cancelled || LoadArticle(chosen.path))
         return;
-    if (m_run.sourceText().size() > kLongArticle)
+    if (m_run.sourceText().size() > LongArticle)
         inform(QStringLiteral("文章已超过3000字了,建议使用短一些的文件."));
 }
 

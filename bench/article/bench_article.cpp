@@ -18,10 +18,10 @@ using namespace article;
 
 namespace {
 
-constexpr qsizetype kArticleLength = 3000;
+constexpr qsizetype ArticleLength = 3000;
 // Walks timed per repetition: each walks the article both ways, and the plain scans take long
 // enough that letting the library pick the count by the index's time would take hours.
-constexpr benchmark::IterationCount kWalks = 40;
+constexpr benchmark::IterationCount Walks = 40;
 
 struct KindData {
     codetables::CodeTable table;
@@ -34,7 +34,7 @@ KindData& data(CodeKind kind)
     KindData& entry = kinds[int(kind)];
     if (entry.text.isEmpty()) {
         entry.table = shippedTable(kind);
-        entry.text = articleOfLength(kind, kArticleLength);
+        entry.text = articleOfLength(kind, ArticleLength);
     }
     return entry;
 }
@@ -116,19 +116,19 @@ void BM_IndexFiveStrokeTable(benchmark::State& state) { buildIndex(state, CodeKi
 
 BENCHMARK(BM_ShuangpinArticle)
     ->UseManualTime()
-    ->Iterations(kWalks)
+    ->Iterations(Walks)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_FiveStrokeArticle)
     ->UseManualTime()
-    ->Iterations(kWalks)
+    ->Iterations(Walks)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EnglishArticle)
     ->UseManualTime()
-    ->Iterations(kWalks)
+    ->Iterations(Walks)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -17,14 +17,14 @@ using ui::testing::sendKeyRelease;
 
 namespace {
 
-constexpr quint32 kW = 25, kE = 26; // X keycodes
+constexpr quint32 W = 25, E = 26; // X keycodes
 
 void strikeWE(QWidget* window)
 {
-    sendKeyPress(window, Qt::Key_W, kW);
-    sendKeyPress(window, Qt::Key_E, kE);
-    sendKeyRelease(window, Qt::Key_E, kE);
-    sendKeyRelease(window, Qt::Key_W, kW);
+    sendKeyPress(window, Qt::Key_W, W);
+    sendKeyPress(window, Qt::Key_E, E);
+    sendKeyRelease(window, Qt::Key_E, E);
+    sendKeyRelease(window, Qt::Key_W, W);
 }
 
 // Between strokes the event loop runs: it paints and handles what the stroke posted. That is not

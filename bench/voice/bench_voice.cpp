@@ -26,7 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(CHORDLET_ASSETS);
+const QString ProgramFolder = QStringLiteral(CHORDLET_ASSETS);
 
 // Notes when the first samples of each file reach the device.
 class FirstSamples final : public platform::PlaybackObserver {
@@ -111,11 +111,11 @@ struct Spoken {
 void speakToFirstSamples(benchmark::State& state, std::initializer_list<Spoken> letters)
 {
     platform::testing::ScriptedDialogs dialogs;
-    VoiceSpeaker speaker(kProgramFolder, dialogs);
+    VoiceSpeaker speaker(ProgramFolder, dialogs);
     FirstSamples firstSamples;
     QStringList paths;
     for (const Spoken& letter : letters)
-        paths << voiceFilePath(kProgramFolder, letter.letter);
+        paths << voiceFilePath(ProgramFolder, letter.letter);
     std::vector<double> values;
     for (auto _ : state) {
         firstSamples.clear();
@@ -154,10 +154,10 @@ void BM_TwoHandStrokeToFirstSamples(benchmark::State& state)
 void BM_CloseWhileBothSidesPlay(benchmark::State& state)
 {
     platform::testing::ScriptedDialogs dialogs;
-    VoiceSpeaker speaker(kProgramFolder, dialogs);
+    VoiceSpeaker speaker(ProgramFolder, dialogs);
     FirstSamples firstSamples;
-    const QString left = voiceFilePath(kProgramFolder, QLatin1Char('a'));
-    const QString right = voiceFilePath(kProgramFolder, QLatin1Char('b'));
+    const QString left = voiceFilePath(ProgramFolder, QLatin1Char('a'));
+    const QString right = voiceFilePath(ProgramFolder, QLatin1Char('b'));
     std::vector<double> values;
     int leftRunning = 0;
     for (auto _ : state) {

@@ -8,12 +8,12 @@ using namespace codetables;
 
 namespace {
 
-const QString shuangpinFile = QStringLiteral("SpellCode.txt");
-const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
-const QString fiveStrokeFailure = QStringLiteral("打开五笔字库时出现异常:");
-const QString shuangpinFailure = QStringLiteral("打开双拼字库时出现异常:");
-const QString hint = QStringLiteral("\r\n提示:你是否改动了字库?");
-const QString smallWarning = QStringLiteral("词库太小,你是不是人为改动了字库?");
+const QString ShuangpinFile = QStringLiteral("SpellCode.txt");
+const QString FiveStrokeFile = QStringLiteral("fiveCode.txt");
+const QString FiveStrokeFailure = QStringLiteral("打开五笔字库时出现异常:");
+const QString ShuangpinFailure = QStringLiteral("打开双拼字库时出现异常:");
+const QString Hint = QStringLiteral("\r\n提示:你是否改动了字库?");
+const QString SmallWarning = QStringLiteral("词库太小,你是不是人为改动了字库?");
 
 // The table's entries as "code=text" pairs.
 QStringList entries(const CodeTable& table)
@@ -26,7 +26,7 @@ QStringList entries(const CodeTable& table)
 
 bool isFailure(const QString& text, const QString& prefix, const QString& description)
 {
-    return text.startsWith(prefix) && text.endsWith(hint) && text.contains(description);
+    return text.startsWith(prefix) && text.endsWith(Hint) && text.contains(description);
 }
 
 } // namespace
@@ -57,7 +57,7 @@ private slots:
         QFETCH(bool, warned);
         QFETCH(int, entries);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStroke ? fiveStrokeFile : shuangpinFile, text));
+        QVERIFY(folder.writeText(fiveStroke ? FiveStrokeFile : ShuangpinFile, text));
         const QList<FiveStrokeForm> forms
             = fiveStroke ? QList { FiveStrokeForm::Blocks, FiveStrokeForm::AnsiSums } : QList { FiveStrokeForm::Blocks };
         for (FiveStrokeForm form : forms) {
@@ -67,7 +67,7 @@ private slots:
                 LoadFiveData(table, folder.path(), form, reports.reporter());
             else
                 LoadSpellData(table, folder.path(), reports.reporter());
-            QCOMPARE(reports.texts, warned ? QStringList { smallWarning } : QStringList {});
+            QCOMPARE(reports.texts, warned ? QStringList { SmallWarning } : QStringList {});
             QCOMPARE(table.LastIndex, entries - 1);
         }
     }
@@ -97,7 +97,7 @@ private slots:
         QFile source(QFINDTESTDATA(QStringLiteral("data/") + fixture));
         QVERIFY(source.open(QIODevice::ReadOnly));
         ProgramFolder folder;
-        QVERIFY(folder.write(fiveStroke ? fiveStrokeFile : shuangpinFile, source.readAll()));
+        QVERIFY(folder.write(fiveStroke ? FiveStrokeFile : ShuangpinFile, source.readAll()));
         CodeTable table;
         Reports reports;
         if (fiveStroke)
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(table.LastIndex, expected.size() - 1);
         if (fiveStroke)
             QCOMPARE(table.AnsiSums, sums);
-        QCOMPARE(reports.texts, QStringList { smallWarning });
+        QCOMPARE(reports.texts, QStringList { SmallWarning });
         QCOMPARE(table.kind, fiveStroke ? CodeKind::FiveStroke : CodeKind::Shuangpin);
     }
 
@@ -126,7 +126,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(int, blockCount);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(count)));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(count)));
         CodeTable table;
         table.Blocks.fill(CodeBlock { 99, 99 }); // left over from an earlier load
         Reports reports;
@@ -144,12 +144,12 @@ private slots:
     void refusesMoreEntriesThanTheBlockIndexHolds()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(80001)));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(80001)));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         QCOMPARE(reports.texts.size(), 1);
-        QVERIFY(isFailure(reports.texts[0], fiveStrokeFailure, QStringLiteral("80000")));
+        QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("80000")));
         // What was read stays usable and consistent, but is not the whole file.
         QCOMPARE(table.LastIndex, 79999);
         QCOMPARE(table.BlockCount, 200);
@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(QString, lastLine);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(10001) + lastLine));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(10001) + lastLine));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
@@ -190,12 +190,12 @@ private slots:
     void failsOnAFileOfNoEntriesOnlyForTheBlockIndex()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile, QStringLiteral("\r\nno entry\r\n")));
+        QVERIFY(folder.writeText(FiveStrokeFile, QStringLiteral("\r\nno entry\r\n")));
         CodeTable practice;
         Reports practiceReports;
         LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks, practiceReports.reporter());
         QCOMPARE(practiceReports.texts.size(), 1);
-        QVERIFY(isFailure(practiceReports.texts[0], fiveStrokeFailure, QStringLiteral("no entries")));
+        QVERIFY(isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("no entries")));
         QCOMPARE(practice.LastIndex, -1);
         QCOMPARE(practice.BlockCount, 0);
         QCOMPARE(practice.Blocks[0], (CodeBlock { 0, -1 }));
@@ -203,7 +203,7 @@ private slots:
         CodeTable editor;
         Reports editorReports;
         LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums, editorReports.reporter());
-        QCOMPARE(editorReports.texts, QStringList { smallWarning });
+        QCOMPARE(editorReports.texts, QStringList { SmallWarning });
         QCOMPARE(editor.LastIndex, -1);
     }
 
@@ -217,13 +217,13 @@ private slots:
     {
         QFETCH(FiveStrokeForm, form);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile,
+        QVERIFY(folder.writeText(FiveStrokeFile,
             fiveStrokeLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n") + fiveStrokeLines(3)));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), form, reports.reporter());
         QCOMPARE(reports.texts.size(), 1); // the failure, and no size warning after it
-        QVERIFY(isFailure(reports.texts[0], fiveStrokeFailure, QStringLiteral("line 403")));
+        QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("line 403")));
         QCOMPARE(table.LastIndex, 400);
         QVERIFY(!table.complete);
         if (form == FiveStrokeForm::Blocks) {
@@ -249,13 +249,13 @@ private slots:
         QFETCH(bool, directory);
         QFETCH(QString, description);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3000)));
+        QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(3000)));
         CodeTable table;
         Reports reports;
         LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(table.LastIndex, 2999);
 
-        const QString name = fiveStroke ? fiveStrokeFile : shuangpinFile;
+        const QString name = fiveStroke ? FiveStrokeFile : ShuangpinFile;
         QFile::remove(folder.codePath(name));
         if (directory)
             QVERIFY(QDir().mkpath(folder.codePath(name)));
@@ -264,7 +264,7 @@ private slots:
         else
             LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(reports.texts.size(), 1);
-        QVERIFY(isFailure(reports.texts[0], fiveStroke ? fiveStrokeFailure : shuangpinFailure, description));
+        QVERIFY(isFailure(reports.texts[0], fiveStroke ? FiveStrokeFailure : ShuangpinFailure, description));
         QVERIFY(reports.texts[0].contains(name));
         QCOMPARE(table.LastIndex, 2999);
         QCOMPARE(table.Texts.size(), 3000);
@@ -290,7 +290,7 @@ private slots:
     void loadsAShuangpinTableOfAnySize()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(40000)));
+        QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(40000)));
         CodeTable table;
         Reports reports;
         LoadSpellData(table, folder.path(), reports.reporter());
@@ -303,8 +303,8 @@ private slots:
     void eachLoadReplacesTheWholeTable()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3)));
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(5)));
+        QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(3)));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(5)));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());

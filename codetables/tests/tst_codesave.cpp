@@ -13,8 +13,8 @@ using namespace codetables;
 
 namespace {
 
-const QString shuangpinFile = QStringLiteral("SpellCode.txt");
-const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
+const QString ShuangpinFile = QStringLiteral("SpellCode.txt");
+const QString FiveStrokeFile = QStringLiteral("fiveCode.txt");
 
 CodeTable handMade(
     const QStringList& codes, const QStringList& texts, const QList<qint32>& sums = {})
@@ -65,7 +65,7 @@ private slots:
         QFETCH(bool, fiveStroke);
         QFETCH(QString, text);
         ProgramFolder folder;
-        const QString name = fiveStroke ? fiveStrokeFile : shuangpinFile;
+        const QString name = fiveStroke ? FiveStrokeFile : ShuangpinFile;
         QVERIFY(folder.writeText(name, text));
         const CodeTable table = fiveStroke ? loadFiveStroke(folder) : loadShuangpin(folder);
         QVERIFY(QFile::remove(folder.codePath(name)));
@@ -96,20 +96,20 @@ private slots:
             QCOMPARE(loaded.LastIndex, 4);
         }
         QCOMPARE(fiveStroke.AnsiSums, keptSums);
-        QVERIFY(folder.read(shuangpinFile).endsWith("\r\n"));
-        QCOMPARE(folder.read(shuangpinFile).count("\r\n"), 5);
+        QVERIFY(folder.read(ShuangpinFile).endsWith("\r\n"));
+        QCOMPARE(folder.read(ShuangpinFile).count("\r\n"), 5);
     }
 
     void leavesOutDeletedEntries()
     {
         ProgramFolder folder;
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeLines(10000)));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(10000)));
         CodeTable table = loadFiveStroke(folder);
         table.Texts[17].clear();
         table.Codes[17].clear();
         table.AnsiSums[17] = 0;
         QVERIFY(SaveFiveData(table, folder.path()).ok());
-        QCOMPARE(folder.read(fiveStrokeFile).count("\r\n"), 9999);
+        QCOMPARE(folder.read(FiveStrokeFile).count("\r\n"), 9999);
         const CodeTable reloaded = loadFiveStroke(folder);
         QCOMPARE(reloaded.LastIndex, 9998);
         QCOMPARE(reloaded.Codes[17], QStringLiteral("|w18|"));
@@ -125,14 +125,14 @@ private slots:
     {
         QFETCH(int, lastIndex);
         ProgramFolder folder;
-        QVERIFY(folder.writeText(shuangpinFile, shuangpinLines(3)));
+        QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(3)));
         CodeTable table = handMade({ "", "" }, { "", "" }, { 0, 0 });
         table.LastIndex = lastIndex;
         QVERIFY(SaveSpellData(table, folder.path()).ok());
         QVERIFY(SaveFiveData(table, folder.path()).ok());
-        QCOMPARE(folder.read(shuangpinFile), QByteArray());
-        QVERIFY(QFile::exists(folder.codePath(fiveStrokeFile)));
-        QCOMPARE(folder.read(fiveStrokeFile), QByteArray());
+        QCOMPARE(folder.read(ShuangpinFile), QByteArray());
+        QVERIFY(QFile::exists(folder.codePath(FiveStrokeFile)));
+        QCOMPARE(folder.read(FiveStrokeFile), QByteArray());
     }
 
     // Extra fields, skipped lines and other number forms are the table's, not the file's.
@@ -141,9 +141,9 @@ private slots:
         QFile source(QFINDTESTDATA("data/five_fields.txt"));
         QVERIFY(source.open(QIODevice::ReadOnly));
         ProgramFolder folder;
-        QVERIFY(folder.write(fiveStrokeFile, source.readAll()));
+        QVERIFY(folder.write(FiveStrokeFile, source.readAll()));
         QVERIFY(SaveFiveData(loadFiveStroke(folder), folder.path()).ok());
-        QCOMPARE(folder.read(fiveStrokeFile),
+        QCOMPARE(folder.read(FiveStrokeFile),
             gbk(QStringLiteral("|khlg|:中国:-28470\r\n|x|:字:0\r\n|a|:工:12\r\n|b|:了:14\r\n"
                                "|c|:以:-12\r\n|d|:在:7\r\n|e|:有:-3\r\n")));
     }
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, description);
         ProgramFolder folder;
         const QByteArray old = gbk(fiveStrokeLines(3));
-        QVERIFY(folder.write(fiveStrokeFile, old));
+        QVERIFY(folder.write(FiveStrokeFile, old));
         CodeTable table = handMade({ "|a|", "|b|" }, { "中", "国" }, { -1, -2 });
         const QString codeFolder = folder.path() + QStringLiteral("/code");
         const auto folderPermissions = QFile::permissions(codeFolder);
@@ -210,7 +210,7 @@ private slots:
             QVERIFY(
                 QFile::setPermissions(codeFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         if (fault == "read-only file")
-            QVERIFY(QFile::setPermissions(folder.codePath(fiveStrokeFile), QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(folder.codePath(FiveStrokeFile), QFileDevice::ReadOwner));
         if (fault == "no code folder")
             QVERIFY(QDir(codeFolder).removeRecursively());
         if (fault == "no GBK")
@@ -231,14 +231,14 @@ private slots:
         const platform::SaveResult result = SaveFiveData(table, folder.path());
         QFile::setPermissions(codeFolder, folderPermissions);
         QFile::setPermissions(
-            folder.codePath(fiveStrokeFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            folder.codePath(FiveStrokeFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(description), qPrintable(result.error));
         if (fault == "no code folder") {
             QVERIFY(!QFileInfo::exists(codeFolder));
         } else {
-            QCOMPARE(folder.read(fiveStrokeFile), old);
-            QCOMPARE(QDir(codeFolder).entryList(QDir::Files), QStringList { fiveStrokeFile });
+            QCOMPARE(folder.read(FiveStrokeFile), old);
+            QCOMPARE(QDir(codeFolder).entryList(QDir::Files), QStringList { FiveStrokeFile });
         }
     }
 
@@ -248,7 +248,7 @@ private slots:
     {
         ProgramFolder folder;
         const QByteArray old = gbk(shuangpinLines(10));
-        QVERIFY(folder.write(shuangpinFile, old));
+        QVERIFY(folder.write(ShuangpinFile, old));
         CodeTable table = loadShuangpin(folder);
         for (int i = 0; i < 2000; ++i) {
             table.Codes.append(QStringLiteral("|xx|"));
@@ -268,9 +268,9 @@ private slots:
 
         QVERIFY(!result.ok());
         QVERIFY2(result.error.contains(QStringLiteral("File too large")), qPrintable(result.error));
-        QCOMPARE(folder.read(shuangpinFile), old);
+        QCOMPARE(folder.read(ShuangpinFile), old);
         QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
-            QStringList { shuangpinFile });
+            QStringList { ShuangpinFile });
     }
 #endif
 };

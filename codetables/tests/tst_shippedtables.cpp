@@ -14,11 +14,11 @@ using namespace codetables;
 
 namespace {
 
-const QString assets = QStringLiteral(CHORDLET_ASSETS_CODE_DIR);
+const QString Assets = QStringLiteral(CHORDLET_ASSETS_CODE_DIR);
 
 QByteArray shipped(const QString& name)
 {
-    QFile file(assets + u'/' + name);
+    QFile file(Assets + u'/' + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -27,8 +27,8 @@ public:
     QStringList shown;
 };
 
-inline const QString shuangpinFile = QStringLiteral("SpellCode.txt");
-inline const QString fiveStrokeFile = QStringLiteral("fiveCode.txt");
+inline const QString ShuangpinFile = QStringLiteral("SpellCode.txt");
+inline const QString FiveStrokeFile = QStringLiteral("fiveCode.txt");
 
 // A program folder with code files, the editor's table loaded from one of them, and the edits.
 struct EditFixture {
@@ -41,8 +41,8 @@ struct EditFixture {
     // Writes both files (either may be empty) and loads the selected one, as the window does.
     void load(codetables::CodeKind selected, const QString& shuangpinText, const QString& fiveStrokeText)
     {
-        QVERIFY(folder.writeText(shuangpinFile, shuangpinText));
-        QVERIFY(folder.writeText(fiveStrokeFile, fiveStrokeText));
+        QVERIFY(folder.writeText(ShuangpinFile, shuangpinText));
+        QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeText));
         reload(selected);
     }
     void reload(codetables::CodeKind selected)
@@ -56,6 +56,6 @@ struct EditFixture {
     [[nodiscard]] QString fileText(codetables::CodeKind selected) const
     {
         return platform::decodeGbk(
-            folder.read(selected == codetables::CodeKind::FiveStroke ? fiveStrokeFile : shuangpinFile));
+            folder.read(selected == codetables::CodeKind::FiveStroke ? FiveStrokeFile : ShuangpinFile));
     }
 };

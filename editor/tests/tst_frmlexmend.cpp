@@ -16,11 +16,11 @@
 
 namespace {
 
-const QString fiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
+const QString FiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
                                          "|z1|:中:-10544\r\n"
                                          "|w|:啊:-20319\r\n"
                                          "|v|:中国:-28470\r\n");
-const QString shuangpinTable = QStringLiteral("|vs|:中\r\n"
+const QString ShuangpinTable = QStringLiteral("|vs|:中\r\n"
                                           "|gr|:国\r\n");
 
 QRect twips(int left, int top, int width, int height)
@@ -58,7 +58,7 @@ private slots:
 
     void window()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         QCOMPARE(f.window->windowTitle(), QStringLiteral("编码管理"));
         QCOMPARE(f.window->size(), QSize(ui::twipsToPixels(7200), ui::twipsToPixels(3645)));
         QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
@@ -106,7 +106,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         QWidget* control = f.control(name);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         if (geometry.isEmpty()) {
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(double, points);
         QFETCH(bool, bold);
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         QWidget* control = f.control(name);
         QString text;
         if (auto* label = qobject_cast<QLabel*>(control))
@@ -170,7 +170,7 @@ private slots:
 
     void coloursAndLimits()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         QCOMPARE(ui::backColour(f.control("txtChar")), QColor(192, 255, 192));
         QCOMPARE(ui::backColour(f.control("txtCode")), QColor(255, 192, 255));
         QCOMPARE(ui::textColour(f.control("Label1")), QColor(0, 0, 255));
@@ -193,7 +193,7 @@ private slots:
     void textBoxesTakeFourCharacters()
     {
         QFETCH(QString, name);
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         auto* box = f.control<QLineEdit>(name);
         QInputMethodEvent typed;
         typed.setCommitString(QStringLiteral("中国"));
@@ -224,7 +224,7 @@ private slots:
     {
         QFETCH(bool, shuangpin);
         QFETCH(QStringList, order);
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         if (shuangpin)
@@ -241,7 +241,7 @@ private slots:
     // Inside the group the arrow keys choose the table, which is loaded.
     void arrowKeysChooseTheTable()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         auto* option1 = f.control<QRadioButton>("Option1");
@@ -256,7 +256,7 @@ private slots:
 
     void loadsTheFiveStrokeTableBeforeItIsShown()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         ShowProbe probe(*f.window);
         f.window->installEventFilter(&probe);
         f.window->show();
@@ -272,7 +272,7 @@ private slots:
     // The load's own messages: OK, no icon, the program's title.
     void showsWhatTheLoadsReport()
     {
-        WindowFixture f(QString(), fiveStrokeTable);
+        WindowFixture f(QString(), FiveStrokeTable);
         QCOMPARE(f.dialogs.texts(), QStringList { "词库太小,你是不是人为改动了字库?" });
         f.control<QRadioButton>("Option2")->click();
         QCOMPARE(f.dialogs.messages.size(), 2);
@@ -286,7 +286,7 @@ private slots:
 
     void optionsLoadTheirTables()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         auto* option1 = f.control<QRadioButton>("Option1");
         auto* option2 = f.control<QRadioButton>("Option2");
         option2->click();
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(f.window->table().Texts, QStringList { "字" });
 
         // A click on the option already on reads its file again.
-        QVERIFY(f.folder.writeText("fiveCode.txt", fiveStrokeTable));
+        QVERIFY(f.folder.writeText("fiveCode.txt", FiveStrokeTable));
         option1->click();
         QCOMPARE(f.window->table().LastIndex, 3);
     }
@@ -333,7 +333,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QStringList, shown);
         QFETCH(QString, file);
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         if (shuangpin)
             f.control<QRadioButton>("Option2")->click();
         f.dialogs.clear();
@@ -353,7 +353,7 @@ private slots:
     // Refusals and failed saves are error boxes.
     void errorsShowTheCriticalIcon()
     {
-        WindowFixture f(shuangpinTable, fiveStrokeTable);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
         f.dialogs.clear();
         f.control<QLineEdit>("txtChar")->setText(QStringLiteral("中:"));
         f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ab"));

@@ -14,7 +14,7 @@ using ui::testing::XTestKeyboard;
 namespace {
 
 // X keycodes of the code's letters.
-constexpr quint8 kC = 54, kR = 27, kU = 30;
+constexpr quint8 C = 54, R = 27, U = 30;
 
 void clickOn(QWidget* control) { xtest::click(control->mapToGlobal(control->rect().center())); }
 
@@ -66,7 +66,7 @@ private slots:
         }
         clickOn(txtCode);
         QTRY_COMPARE(QApplication::focusWidget(), txtCode);
-        for (const quint8 letter : { kC, kR, kU, kU })
+        for (const quint8 letter : { C, R, U, U })
             typeLetter(letter);
         QTRY_COMPARE(txtCode->text(), QStringLiteral("cruu"));
 

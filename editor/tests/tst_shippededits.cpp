@@ -14,7 +14,7 @@ private:
     static void verifyFile(EditFixture& f, CodeKind selected, const FileLines& expected)
     {
         QCOMPARE(f.prompts.shown.filter(QStringLiteral("! ")), QStringList());
-        const QString name = selected == CodeKind::FiveStroke ? fiveStrokeFile : shuangpinFile;
+        const QString name = selected == CodeKind::FiveStroke ? FiveStrokeFile : ShuangpinFile;
         QCOMPARE(f.folder.read(name), expected.bytes());
         codetables::CodeTable fresh;
         Reports reports;
@@ -32,9 +32,9 @@ private slots:
     {
         constexpr auto fiveStroke = CodeKind::FiveStroke;
         EditFixture f;
-        QVERIFY(f.folder.write(fiveStrokeFile, shippedTable(fiveStrokeFile)));
+        QVERIFY(f.folder.write(FiveStrokeFile, shippedTable(FiveStrokeFile)));
         f.reload(fiveStroke);
-        FileLines expected(shippedTable(fiveStrokeFile));
+        FileLines expected(shippedTable(FiveStrokeFile));
         QCOMPARE(expected.size(), 79000);
 
         // 中国 is there once: a second entry goes after it and every other line of its sum.
@@ -67,9 +67,9 @@ private slots:
     {
         constexpr auto shuangpin = CodeKind::Shuangpin;
         EditFixture f;
-        QVERIFY(f.folder.write(shuangpinFile, shippedTable(shuangpinFile)));
+        QVERIFY(f.folder.write(ShuangpinFile, shippedTable(ShuangpinFile)));
         f.reload(shuangpin);
-        FileLines expected(shippedTable(shuangpinFile));
+        FileLines expected(shippedTable(ShuangpinFile));
         QCOMPARE(expected.size(), 6763);
 
         f.edits.add(QStringLiteral("中国"), QStringLiteral("vs"), shuangpin);

@@ -17,14 +17,14 @@ namespace {
 constexpr auto FiveStroke = CodeKind::FiveStroke;
 constexpr auto Shuangpin = CodeKind::Shuangpin;
 
-const QString fiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
+const QString FiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
                                          "|y|:a:97\r\n"
                                          "|z1|:中:-10544\r\n"
                                          "|z2|:中:-10544\r\n"
                                          "|w|:啊:-20319\r\n"
                                          "|v|:中国:-28470\r\n");
 
-const QString shuangpinTable = QStringLiteral("|vs|:中\r\n"
+const QString ShuangpinTable = QStringLiteral("|vs|:中\r\n"
                                           "|gr|:国\r\n"
                                           "|vo|:中\r\n"
                                           "|a|:A\r\n"
@@ -113,7 +113,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, shown);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         run(f, edit, selected, text, code);
         QCOMPARE(f.prompts.shown, shown);
     }
@@ -139,10 +139,10 @@ private slots:
         QFETCH(QString, fileText);
         EditFixture f;
         if (fileText.isEmpty()) {
-            QVERIFY(QDir(f.folder.path()).mkpath(QStringLiteral("code/") + shuangpinFile));
+            QVERIFY(QDir(f.folder.path()).mkpath(QStringLiteral("code/") + ShuangpinFile));
             f.reload(selected);
         } else {
-            f.load(selected, shuangpinTable, fileText);
+            f.load(selected, ShuangpinTable, fileText);
         }
         QCOMPARE(f.loadReports.texts.size(), 1); // the load's own failure message
 
@@ -191,12 +191,12 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, refusal);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         const codetables::CodeTable before = f.table;
         run(f, edit, selected, text, code);
         QCOMPARE(f.prompts.shown, QStringList { refusal });
         QVERIFY(sameEntries(f.table, before));
-        QCOMPARE(f.fileText(selected), selected == FiveStroke ? fiveStrokeTable : shuangpinTable);
+        QCOMPARE(f.fileText(selected), selected == FiveStroke ? FiveStrokeTable : ShuangpinTable);
     }
 
     // Only the characters that are stored are checked: what Change looks for, and what the
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, shownLast);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         run(f, edit, selected, text, QStringLiteral("ab"));
         QCOMPARE(f.prompts.shown.last(), shownLast);
     }
@@ -253,11 +253,11 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, line);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         f.edits.add(text, code, selected);
         QCOMPARE(f.prompts.shown.size(), 1);
         if (selected == Shuangpin)
-            QCOMPARE(f.fileText(selected), shuangpinTable + line + QStringLiteral("\r\n"));
+            QCOMPARE(f.fileText(selected), ShuangpinTable + line + QStringLiteral("\r\n"));
         else
             QVERIFY(f.fileText(selected).split(QStringLiteral("\r\n")).contains(line));
     }
@@ -295,8 +295,8 @@ private slots:
         QFETCH(int, fileLine);
         QFETCH(int, index);
         EditFixture f;
-        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
-        QStringList expected = fiveStrokeTable.split(QStringLiteral("\r\n"));
+        f.load(FiveStroke, ShuangpinTable, FiveStrokeTable);
+        QStringList expected = FiveStrokeTable.split(QStringLiteral("\r\n"));
         if (!deletedFirst.isEmpty()) {
             f.edits.remove(deletedFirst, FiveStroke);
             expected.removeIf(
@@ -312,7 +312,7 @@ private slots:
     void sameTextTwiceStandsInOrderOfArrival()
     {
         EditFixture f;
-        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
+        f.load(FiveStroke, ShuangpinTable, FiveStrokeTable);
         f.edits.add(QStringLiteral("中"), QStringLiteral("p"), FiveStroke);
         f.edits.add(QStringLiteral("中"), QStringLiteral("q"), FiveStroke);
         QCOMPARE(f.fileText(FiveStroke),
@@ -341,11 +341,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QStringList, removed);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         const qint32 lastIndex = f.table.LastIndex;
         f.edits.remove(text, selected);
         QStringList expected
-            = (selected == FiveStroke ? fiveStrokeTable : shuangpinTable).split(QStringLiteral("\r\n"));
+            = (selected == FiveStroke ? FiveStrokeTable : ShuangpinTable).split(QStringLiteral("\r\n"));
         for (const QString& line : removed)
             QVERIFY(expected.removeOne(line));
         QCOMPARE(f.fileText(selected), expected.join(QStringLiteral("\r\n")));
@@ -383,9 +383,9 @@ private slots:
         QFETCH(QString, oldLine);
         QFETCH(QString, newLine);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         f.edits.change(text, QStringLiteral(" new "), selected);
-        QString expected = selected == FiveStroke ? fiveStrokeTable : shuangpinTable;
+        QString expected = selected == FiveStroke ? FiveStrokeTable : ShuangpinTable;
         expected.replace(expected.indexOf(oldLine), oldLine.size(), newLine);
         QCOMPARE(f.fileText(selected), expected);
     }
@@ -411,15 +411,15 @@ private slots:
         QFETCH(bool, answer);
         QFETCH(bool, written);
         EditFixture f;
-        f.load(FiveStroke, shuangpinTable, fiveStrokeTable);
+        f.load(FiveStroke, ShuangpinTable, FiveStrokeTable);
         const codetables::CodeTable before = f.table;
         const QByteArray stale = "stale";
-        QVERIFY(f.folder.write(fiveStrokeFile, stale));
+        QVERIFY(f.folder.write(FiveStrokeFile, stale));
         f.prompts.answer = answer;
         run(f, edit, FiveStroke, text, QStringLiteral("ab"));
         QVERIFY(sameEntries(f.table, before));
         QCOMPARE(
-            f.folder.read(fiveStrokeFile), written ? platform::encodeGbk(fiveStrokeTable).value() : stale);
+            f.folder.read(FiveStrokeFile), written ? platform::encodeGbk(FiveStrokeTable).value() : stale);
     }
 
     // A failed save leaves the file as it was and puts the table back to match it.
@@ -444,9 +444,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(Cause, cause);
         EditFixture f;
-        f.load(selected, shuangpinTable, fiveStrokeTable);
+        f.load(selected, ShuangpinTable, FiveStrokeTable);
         const codetables::CodeTable before = f.table;
-        const QString name = selected == FiveStroke ? fiveStrokeFile : shuangpinFile;
+        const QString name = selected == FiveStroke ? FiveStrokeFile : ShuangpinFile;
         const QString codeFolder = f.folder.path() + QStringLiteral("/code");
         const QString movedFolder = f.folder.path() + QStringLiteral("/moved");
         QString failedPath = f.folder.codePath(name);
@@ -480,7 +480,7 @@ private slots:
             QVERIFY(!QFileInfo::exists(codeFolder));
             QVERIFY(QDir().rename(movedFolder, codeFolder));
         }
-        QCOMPARE(f.fileText(selected), selected == FiveStroke ? fiveStrokeTable : shuangpinTable);
+        QCOMPARE(f.fileText(selected), selected == FiveStroke ? FiveStrokeTable : ShuangpinTable);
     }
 
     // The practice program refuses a five-stroke file of more than 80,000 entries.

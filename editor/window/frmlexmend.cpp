@@ -19,7 +19,7 @@ namespace editor {
 
 namespace {
 
-    constexpr int kInputLength = 4;
+    constexpr int InputLength = 4;
 
     template <typename Control>
     Control* place(
@@ -46,7 +46,7 @@ namespace {
         auto* box = place(
             new QLineEdit(parent), QLatin1String(name), ui::songti(12), { left, 240, 1935, 495 });
         // Counts characters: every character GBK holds is one UTF-16 unit.
-        box->setMaxLength(kInputLength);
+        box->setMaxLength(InputLength);
         ui::setBackColour(box, back);
         return box;
     }

@@ -8,7 +8,7 @@ namespace editor {
 
 namespace {
 
-    constexpr int kSize = 32;
+    constexpr int Size = 32;
 
     void drawSheet(QPainter& painter)
     {
@@ -47,7 +47,7 @@ namespace {
 
 QIcon lexmendIcon()
 {
-    QPixmap picture(kSize, kSize);
+    QPixmap picture(Size, Size);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);

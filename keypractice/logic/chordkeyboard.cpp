@@ -13,7 +13,7 @@ void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(ke
 
 bool ChordKeyboard::isLeftHandKey(int code) const
 {
-    return code >= 0 && code < int(m_handMap.size()) && m_handMap[code] == kLeftHand;
+    return code >= 0 && code < int(m_handMap.size()) && m_handMap[code] == LeftHandKey;
 }
 
 QString ChordKeyboard::letter(int first, int second) const

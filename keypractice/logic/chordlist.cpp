@@ -6,16 +6,16 @@ namespace {
 
     constexpr ChordRegistration single(int key, char16_t character)
     {
-        return { key, 0, kLeftHand, character, 0, false };
+        return { key, 0, LeftHandKey, character, 0, false };
     }
 
-    constexpr int L = kLeftHand;
-    constexpr int R = kRightHand;
+    constexpr int L = LeftHandKey;
+    constexpr int R = RightHandKey;
     constexpr int Shift = 16;
 
     // Each letter key types its own lowercase letter whichever hand owns it; a hand types the
     // other hand's letters by chords of two of its own keys.
-    constexpr std::array<ChordRegistration, 80> kChordList { {
+    constexpr std::array<ChordRegistration, 80> ChordList { {
         single('A', u'a'),
         single('B', u'b'),
         single('C', u'c'),
@@ -102,18 +102,18 @@ namespace {
         { '9', 'I', R, u'%', Shift, true },
     } };
 
-    constexpr std::size_t kSingleKeys = 36;
+    constexpr std::size_t SingleKeys = 36;
 
 } // namespace
 
-std::span<const ChordRegistration> chordList() { return kChordList; }
+std::span<const ChordRegistration> chordList() { return ChordList; }
 
 std::span<const ChordRegistration> singleKeyRegistrations()
 {
-    return chordList().first(kSingleKeys);
+    return chordList().first(SingleKeys);
 }
 
-std::span<const ChordRegistration> twoKeyChords() { return chordList().subspan(kSingleKeys); }
+std::span<const ChordRegistration> twoKeyChords() { return chordList().subspan(SingleKeys); }
 
 HandMap buildHandMap()
 {
@@ -122,33 +122,33 @@ HandMap buildHandMap()
         for (int code = from; code <= to; ++code)
             map[code] = hand;
     };
-    fill(48, 192, kRightHand);
-    fill(49, 53, kLeftHand); // 1..5
-    fill(65, 71, kLeftHand); // A..G
-    fill(81, 88, kLeftHand); // Q..X
-    map['U'] = kRightHand;
-    map['Z'] = kLeftHand;
+    fill(48, 192, RightHandKey);
+    fill(49, 53, LeftHandKey); // 1..5
+    fill(65, 71, LeftHandKey); // A..G
+    fill(81, 88, LeftHandKey); // Q..X
+    map['U'] = RightHandKey;
+    map['Z'] = LeftHandKey;
     for (int code : { 186, 188, 190 })
-        map[code] = kRightHand;
+        map[code] = RightHandKey;
     return map;
 }
 
 ChordTable::ChordTable()
-    : m_cells(std::make_unique<std::array<char16_t, kCodes * kCodes>>())
+    : m_cells(std::make_unique<std::array<char16_t, Codes * Codes>>())
 {
 }
 
 void ChordTable::set(int firstKey, int secondKey, QChar character)
 {
-    (*m_cells)[secondKey * kCodes + firstKey] = character.unicode();
-    (*m_cells)[firstKey * kCodes + secondKey] = character.unicode();
+    (*m_cells)[secondKey * Codes + firstKey] = character.unicode();
+    (*m_cells)[firstKey * Codes + secondKey] = character.unicode();
 }
 
 QChar ChordTable::at(int firstKey, int secondKey) const
 {
-    if (firstKey < 0 || firstKey >= kCodes || secondKey < 0 || secondKey >= kCodes)
+    if (firstKey < 0 || firstKey >= Codes || secondKey < 0 || secondKey >= Codes)
         return {};
-    return QChar((*m_cells)[firstKey * kCodes + secondKey]);
+    return QChar((*m_cells)[firstKey * Codes + secondKey]);
 }
 
 } // namespace keypractice

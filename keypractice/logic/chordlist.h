@@ -9,10 +9,10 @@
 
 namespace keypractice {
 
-// Hand values of HandMap: a key whose value is kLeftHand fills the left-hand slots of a chord;
+// Hand values of HandMap: a key whose value is LeftHandKey fills the left-hand slots of a chord;
 // every other key counts for the right hand.
-inline constexpr qint16 kLeftHand = 1;
-inline constexpr qint16 kRightHand = 3;
+inline constexpr qint16 LeftHandKey = 1;
+inline constexpr qint16 RightHandKey = 3;
 
 // One entry of the chord list: a single key (secondKey 0) or two keys of one hand struck together,
 // and the character they type. Key codes are virtual-key codes. hand, shiftKey and numberChord
@@ -20,7 +20,7 @@ inline constexpr qint16 kRightHand = 3;
 struct ChordRegistration {
     int firstKey = 0;
     int secondKey = 0;
-    int hand = kLeftHand;
+    int hand = LeftHandKey;
     char16_t character = 0;
     int shiftKey = 0; // 16 where the symbol is typed with Shift
     bool numberChord = false;
@@ -33,7 +33,7 @@ struct ChordRegistration {
 [[nodiscard]] std::span<const ChordRegistration> singleKeyRegistrations();
 [[nodiscard]] std::span<const ChordRegistration> twoKeyChords();
 
-// Virtual-key code to hand value: kLeftHand, kRightHand or 0.
+// Virtual-key code to hand value: LeftHandKey, RightHandKey or 0.
 using HandMap = std::array<qint16, 256>;
 [[nodiscard]] HandMap buildHandMap();
 
@@ -48,8 +48,8 @@ public:
     [[nodiscard]] QChar at(int firstKey, int secondKey) const;
 
 private:
-    static constexpr int kCodes = 256;
-    std::unique_ptr<std::array<char16_t, kCodes * kCodes>> m_cells;
+    static constexpr int Codes = 256;
+    std::unique_ptr<std::array<char16_t, Codes * Codes>> m_cells;
 };
 
 } // namespace keypractice

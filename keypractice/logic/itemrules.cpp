@@ -9,8 +9,8 @@ namespace keypractice {
 
 namespace {
 
-    constexpr int kFewestRandomItems = 5;
-    constexpr int kMostRandomItems = 10000;
+    constexpr int FewestRandomItems = 5;
+    constexpr int MostRandomItems = 10000;
 
     // A position in [0, size) from a draw in [0, 1); a source that strays outside stays inside.
     int drawIndex(platform::RandomSource& random, int size)
@@ -140,7 +140,7 @@ std::optional<int> wantedItemCount(QStringView text)
 {
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
     const double count = std::nearbyint(leadingNumber(text));
-    if (count < kFewestRandomItems || count > kMostRandomItems)
+    if (count < FewestRandomItems || count > MostRandomItems)
         return std::nullopt;
     return int(count);
 }

@@ -13,7 +13,7 @@
 namespace keypractice {
 
 // Item counts are 16-bit: no text may give more items than this.
-inline constexpr int kMaxItems = 32767;
+inline constexpr int MaxItems = 32767;
 
 // The letters random items are drawn from: all 26 for both hands; for one hand the letters it
 // types by chords (the left hand the right hand's letters, and the other way round).

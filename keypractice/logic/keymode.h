@@ -5,6 +5,6 @@ namespace keypractice {
 // Which hands are practised: an item is two letters (left, then right) or one letter.
 enum class KeyMode { BothHands = 0, LeftHand = 1, RightHand = 2 };
 
-inline constexpr int kKeyModes = 3;
+inline constexpr int KeyModes = 3;
 
 } // namespace keypractice

@@ -15,7 +15,7 @@ KeyModel::KeyModel()
 {
     m_keyIndexMap.fill(-1);
     // Ascending, so that the later Shift picture (51) wins.
-    for (int index = 0; index < kKeyCount; ++index)
+    for (int index = 0; index < KeyCount; ++index)
         m_keyIndexMap[KeyCodeList[index]] = qint16(index);
 
     for (const ChordRegistration& entry : chordList())

@@ -8,11 +8,11 @@
 
 namespace keypractice {
 
-inline constexpr int kKeyCount = 53;
+inline constexpr int KeyCount = 53;
 
 // The keys drawn on the key practice window, by rows, left to right: the index of a key is the
 // index of its two pictures. Shift stands twice (indices 40 and 51); the space bar is missing.
-inline constexpr std::array<int, kKeyCount> KeyCodeList {
+inline constexpr std::array<int, KeyCount> KeyCodeList {
     192, 49, 50, 51, 52, 53, 54, 55, 56, 57, 48, 189, 187, 220, 8, // ` 1..0 - = \ Backspace
     9, 81, 87, 69, 82, 84, 89, 85, 73, 79, 80, 219, 221, // Tab Q..P [ ]
     20, 65, 83, 68, 70, 71, 72, 74, 75, 76, 186, 222, // Caps Lock A..L ; '
@@ -20,7 +20,7 @@ inline constexpr std::array<int, kKeyCount> KeyCodeList {
     13, // Enter
 };
 
-inline constexpr int kEnterKeyIndex = 52;
+inline constexpr int EnterKeyIndex = 52;
 
 // A key index that names no key. Index 0 is the grave accent key, so 0 cannot stand for none.
 inline constexpr int NoKey = -1;

@@ -43,8 +43,8 @@ namespace {
         return count;
     }
 
-    constexpr int kFewestLetters = 5;
-    constexpr int kDefaultRandomItems = 50;
+    constexpr int FewestLetters = 5;
+    constexpr int DefaultRandomItems = 50;
 
 } // namespace
 
@@ -59,11 +59,11 @@ PracticeItems::~PracticeItems() { m_run.setDealItems({}); }
 
 void PracticeItems::clickOptKeyPos(int index)
 {
-    if (index < 0 || index >= kKeyModes)
+    if (index < 0 || index >= KeyModes)
         return;
     m_keyMode = KeyMode(index);
     m_display.OptKeyPos = index;
-    for (int i = 0; i < kKeyModes; ++i)
+    for (int i = 0; i < KeyModes; ++i)
         m_display.OptKeyPosColour[i] = i == index ? colours::Red : colours::Black;
     // A file once loaded is dealt again for the new hands; random items are drawn anew.
     if (!m_SourceLetters.isEmpty())
@@ -86,17 +86,17 @@ LoadResult PracticeItems::LoadPracticeFile(const QString& path)
     if (!file.error.isEmpty())
         return { Outcome::Unreadable, file.error };
     const QString text = joinLines(file.text);
-    if (characterCount(text) < kFewestLetters) {
+    if (characterCount(text) < FewestLetters) {
         critical(QStringLiteral("文太短,请重新选择!"));
         return { Outcome::TooShort, {} };
     }
     const QString letters = practiceLetters(text);
     // One-hand practice makes an item of every letter, and counts are 16-bit.
-    if (letters.size() > kMaxItems) {
+    if (letters.size() > MaxItems) {
         critical(QStringLiteral("练习文本太长,请选择短一些的文件!"));
         return { Outcome::TooManyLetters, {} };
     }
-    if (letters.size() < kFewestLetters) {
+    if (letters.size() < FewestLetters) {
         critical(QStringLiteral("可用字符(a-z)太少,请重载!"));
         m_SourceLetters.clear();
         return { Outcome::TooFewLetters, {} };
@@ -108,7 +108,7 @@ LoadResult PracticeItems::LoadPracticeFile(const QString& path)
 
 void PracticeItems::DealItems()
 {
-    if (m_SourceLetters.size() < kFewestLetters)
+    if (m_SourceLetters.size() < FewestLetters)
         return;
     m_run.setCircularAvailable(true);
     QString letters = m_SourceLetters;
@@ -128,10 +128,10 @@ void PracticeItems::PickRandomItems()
     m_SourceLetters.clear();
     const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
     if (!wanted)
-        m_display.txtCharSum = QString::number(kDefaultRandomItems);
+        m_display.txtCharSum = QString::number(DefaultRandomItems);
     m_random.seedFromTimeOfDay();
     m_run.setPracticeItems(
-        m_keyMode, randomItems(wanted.value_or(kDefaultRandomItems), m_keyMode, m_random));
+        m_keyMode, randomItems(wanted.value_or(DefaultRandomItems), m_keyMode, m_random));
     // Random items cannot be dealt again: circular practice is off.
     m_run.setCircularAvailable(false);
     highlight(false);
@@ -140,8 +140,8 @@ void PracticeItems::PickRandomItems()
 
 void PracticeItems::highlight(bool fileText)
 {
-    m_display.Shape1 = fileText ? colours::Orange : kFrameBack;
-    m_display.Shape2 = fileText ? kFrameBack : colours::Orange;
+    m_display.Shape1 = fileText ? colours::Orange : FrameBack;
+    m_display.Shape2 = fileText ? FrameBack : colours::Orange;
 }
 
 void PracticeItems::critical(const QString& text)

@@ -13,19 +13,19 @@ namespace keypractice {
 class PracticeRun;
 
 // The background of the frames on the settings panel: a highlight shape of this colour vanishes.
-inline constexpr platform::Rgb kFrameBack { 149, 211, 141 };
+inline constexpr platform::Rgb FrameBack { 149, 211, 141 };
 
 // What the key practice window shows of the choice of practice items, under the names of its
 // controls.
 struct ItemsDisplay {
     int OptKeyPos = 0;
-    std::array<platform::Rgb, kKeyModes> OptKeyPosColour { platform::colours::Red, platform::colours::Black, platform::colours::Black };
+    std::array<platform::Rgb, KeyModes> OptKeyPosColour { platform::colours::Red, platform::colours::Black, platform::colours::Black };
     QString txtCharSum = QStringLiteral("100");
     bool ChkReset = false;
     // The orange ring around cmdOpen (Shape1) marks file text as the source of the items, the one
     // around cmdRnd (Shape2) random items.
-    platform::Rgb Shape1 = kFrameBack;
-    platform::Rgb Shape2 = kFrameBack;
+    platform::Rgb Shape1 = FrameBack;
+    platform::Rgb Shape2 = FrameBack;
 };
 
 class ItemsListener {

@@ -13,11 +13,11 @@ namespace colours = platform::colours;
 namespace {
 
     // The letters each hand types with one key; the other letters it types by chords.
-    constexpr QStringView kLeftKeyLetters = u"qwertasdfgzxcvb";
-    constexpr QStringView kRightKeyLetters = u"yuiophjkl;nm,.";
+    constexpr QStringView LeftKeyLetters = u"qwertasdfgzxcvb";
+    constexpr QStringView RightKeyLetters = u"yuiophjkl;nm,.";
 
-    constexpr int kFirstSpeed = 20;
-    constexpr int kSpeedEntries = 18;
+    constexpr int FirstSpeed = 20;
+    constexpr int SpeedEntries = 18;
 
     QString accuracyText(int right, int strokes)
     {
@@ -45,8 +45,8 @@ PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* spea
 QStringList PracticeRun::speedEntries()
 {
     QStringList entries;
-    for (int i = 1; i <= kSpeedEntries; ++i)
-        entries << QString::number(i * kFirstSpeed);
+    for (int i = 1; i <= SpeedEntries; ++i)
+        entries << QString::number(i * FirstSpeed);
     return entries;
 }
 
@@ -145,16 +145,16 @@ void PracticeRun::clickOptSpeed(int index)
     m_display.cmdShowEnabled = fixed;
     if (fixed)
         m_display.cmbSpeedIndex = 0;
-    m_speed = fixed ? kFirstSpeed : 0;
+    m_speed = fixed ? FirstSpeed : 0;
     changed(DisplayPart::Settings);
 }
 
 void PracticeRun::clickSpeedEntry(int index)
 {
-    if (index < 0 || index >= kSpeedEntries)
+    if (index < 0 || index >= SpeedEntries)
         return;
     m_display.cmbSpeedIndex = index;
-    m_speed = (index + 1) * kFirstSpeed;
+    m_speed = (index + 1) * FirstSpeed;
     changed(DisplayPart::Settings);
 }
 
@@ -183,10 +183,10 @@ void PracticeRun::StartRun()
             m_listener->showCriticalMessage(QStringLiteral("请选择练习文本!"));
         return;
     }
-    static const QString kModeNames[]
+    static const QString ModeNames[]
         = { QStringLiteral("双键位"), QStringLiteral("左键位"), QStringLiteral("右键位") };
     m_display.PicShow = true;
-    m_display.lblKeyPos = QStringLiteral("练习键位: ") + kModeNames[int(m_keyMode)];
+    m_display.lblKeyPos = QStringLiteral("练习键位: ") + ModeNames[int(m_keyMode)];
     m_display.lblCharSum = QStringLiteral("字符总数: ") + QString::number(itemCount());
     m_display.lblSpeed = QStringLiteral("当前速度: 0");
     m_display.lblCharCur = QStringLiteral("当前字数: 0");
@@ -234,15 +234,15 @@ void PracticeRun::markItemKeys(const QString& item)
 {
     switch (m_keyMode) {
     case KeyMode::BothHands:
-        fillShownKeys(0, firstLetter(item), kLeftKeyLetters);
-        fillShownKeys(2, lastLetter(item), kRightKeyLetters);
+        fillShownKeys(0, firstLetter(item), LeftKeyLetters);
+        fillShownKeys(2, lastLetter(item), RightKeyLetters);
         break;
     case KeyMode::LeftHand:
-        fillShownKeys(0, firstLetter(item), kLeftKeyLetters);
+        fillShownKeys(0, firstLetter(item), LeftKeyLetters);
         m_shownKeys[2] = m_shownKeys[3] = NoKey;
         break;
     case KeyMode::RightHand:
-        fillShownKeys(2, lastLetter(item), kRightKeyLetters);
+        fillShownKeys(2, lastLetter(item), RightKeyLetters);
         m_shownKeys[0] = m_shownKeys[1] = NoKey;
         break;
     }
@@ -313,7 +313,7 @@ void PracticeRun::checkPace()
         return;
     }
     m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
-    setProgress(double(kProgressTrackWidth) * m_doneCount / itemCount() - 50);
+    setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount() - 50);
     m_display.lblRight = accuracyText(m_rightCount, m_doneCount);
     changed(DisplayPart::Labels);
     // The last item stays a second period; the run ends at the next.
@@ -383,7 +383,7 @@ void PracticeRun::JudgeChord()
         else
             StopRun();
         m_display.lblCharCur = QStringLiteral("当前字数: ") + QString::number(m_doneCount);
-        setProgress(double(kProgressTrackWidth) * m_doneCount / itemCount());
+        setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount());
         changed(DisplayPart::Labels);
     }
     m_chord.clearHands();
@@ -435,7 +435,7 @@ QString PracticeRun::speedText() const
 
 void PracticeRun::setKeyPicture(int keyIndex, bool down)
 {
-    if (keyIndex < 0 || keyIndex >= kKeyCount || m_display.keyDown[keyIndex] == down)
+    if (keyIndex < 0 || keyIndex >= KeyCount || m_display.keyDown[keyIndex] == down)
         return;
     m_display.keyDown[keyIndex] = down;
     if (m_listener)

@@ -11,7 +11,7 @@
 namespace keypractice {
 
 // Twips width of the progress bar's track, lblBack.
-inline constexpr int kProgressTrackWidth = 12735;
+inline constexpr int ProgressTrackWidth = 12735;
 
 // A ring marker ShpPos: hidden, or around the key at keyIndex.
 struct RingMark {
@@ -38,7 +38,7 @@ struct RunDisplay {
     int lblPosWidth = 735;
 
     // Per key index: the down picture imgKeyD is shown instead of the up picture ImgKeyU.
-    std::array<bool, kKeyCount> keyDown {};
+    std::array<bool, KeyCount> keyDown {};
     std::array<RingMark, 4> ShpPos {};
 
     // Settings the run reads.

@@ -17,7 +17,7 @@ using ui::testing::sendKeyRelease;
 namespace {
 
 // X keycodes of the keys the tests strike.
-constexpr quint32 kW = 25, kE = 26, kR = 27, kLeftShift = 50, kRightShift = 62, kEnter = 36;
+constexpr quint32 W = 25, E = 26, R = 27, LeftShift = 50, RightShift = 62, Enter = 36;
 
 } // namespace
 
@@ -26,25 +26,25 @@ class TestFrmKey : public QObject {
 private slots:
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void atLoad()
     {
-        QVERIFY(f->control("PicSet")->isVisible());
-        QVERIFY(!f->control("PicShow")->isVisible());
-        QCOMPARE(f->caption(), QStringLiteral("A B"));
-        QCOMPARE(f->lblAlph()->colour(), QColor(255, 0, 0));
-        for (int key = 0; key < kKeyCount; ++key)
-            QVERIFY(!f->shownDown(key));
-        QVERIFY(!f->control("lblPos")->isVisibleTo(f->window.get()));
-        QVERIFY(!f->control("cmbSpeed")->isEnabled());
-        QCOMPARE(f->control<QComboBox>("cmbSpeed")->count(), 18);
-        QVERIFY(!f->control("cmdShow")->isEnabled());
-        QVERIFY(!f->control("ChkCircal")->isEnabled());
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
+        QVERIFY(!m_fixture->control("PicShow")->isVisible());
+        QCOMPARE(m_fixture->caption(), QStringLiteral("A B"));
+        QCOMPARE(m_fixture->lblAlph()->colour(), QColor(255, 0, 0));
+        for (int key = 0; key < KeyCount; ++key)
+            QVERIFY(!m_fixture->shownDown(key));
+        QVERIFY(!m_fixture->control("lblPos")->isVisibleTo(m_fixture->window.get()));
+        QVERIFY(!m_fixture->control("cmbSpeed")->isEnabled());
+        QCOMPARE(m_fixture->control<QComboBox>("cmbSpeed")->count(), 18);
+        QVERIFY(!m_fixture->control("cmdShow")->isEnabled());
+        QVERIFY(!m_fixture->control("ChkCircal")->isEnabled());
     }
 
     void keysGoDownAndUp_data()
@@ -52,151 +52,151 @@ private slots:
         QTest::addColumn<int>("qtKey");
         QTest::addColumn<quint32>("keycode");
         QTest::addColumn<int>("picture");
-        QTest::newRow("W") << int(Qt::Key_W) << kW << 17;
-        QTest::newRow("left Shift") << int(Qt::Key_Shift) << kLeftShift << 51;
-        QTest::newRow("right Shift") << int(Qt::Key_Shift) << kRightShift << 51;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << kEnter << 52;
+        QTest::newRow("W") << int(Qt::Key_W) << W << 17;
+        QTest::newRow("left Shift") << int(Qt::Key_Shift) << LeftShift << 51;
+        QTest::newRow("right Shift") << int(Qt::Key_Shift) << RightShift << 51;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << Enter << 52;
     }
     void keysGoDownAndUp()
     {
         QFETCH(int, qtKey);
         QFETCH(quint32, keycode);
         QFETCH(int, picture);
-        sendKeyPress(f->window.get(), qtKey, keycode);
-        QVERIFY(f->shownDown(picture));
-        QVERIFY(!f->shownDown(40));
-        sendKeyRelease(f->window.get(), qtKey, keycode);
-        QVERIFY(!f->shownDown(picture));
+        sendKeyPress(m_fixture->window.get(), qtKey, keycode);
+        QVERIFY(m_fixture->shownDown(picture));
+        QVERIFY(!m_fixture->shownDown(40));
+        sendKeyRelease(m_fixture->window.get(), qtKey, keycode);
+        QVERIFY(!m_fixture->shownDown(picture));
     }
 
     // The Enter picture overlaps ] and '; they stay in front of it.
     void enterStaysBehindItsNeighbours()
     {
-        QWidget* layer = f->key(0)->parentWidget();
+        QWidget* layer = m_fixture->key(0)->parentWidget();
         auto order = [layer](QWidget* picture) { return layer->children().indexOf(picture); };
-        sendKeyPress(f->window.get(), Qt::Key_Return, kEnter);
-        QVERIFY(order(f->key(27)) > order(f->key(52)));
-        QVERIFY(order(f->key(39)) > order(f->key(52)));
+        sendKeyPress(m_fixture->window.get(), Qt::Key_Return, Enter);
+        QVERIFY(order(m_fixture->key(27)) > order(m_fixture->key(52)));
+        QVERIFY(order(m_fixture->key(39)) > order(m_fixture->key(52)));
         // A key going down comes to the front, over its neighbours.
-        sendKeyPress(f->window.get(), Qt::Key_W, kW);
-        QCOMPARE(layer->children().last(), f->key(17));
-        sendKeyRelease(f->window.get(), Qt::Key_Return, kEnter);
-        QVERIFY(order(f->key(27)) > order(f->key(52)));
-        QVERIFY(order(f->key(39)) > order(f->key(52)));
+        sendKeyPress(m_fixture->window.get(), Qt::Key_W, W);
+        QCOMPARE(layer->children().last(), m_fixture->key(17));
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_Return, Enter);
+        QVERIFY(order(m_fixture->key(27)) > order(m_fixture->key(52)));
+        QVERIFY(order(m_fixture->key(39)) > order(m_fixture->key(52)));
     }
 
     void aRunThroughTheWindow()
     {
-        f->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
-        f->control<QAbstractButton>("ChkShowPos")->click();
-        f->control<QAbstractButton>("cmdStart")->click();
-        QVERIFY(!f->control("PicSet")->isVisible());
-        QVERIFY(f->control("PicShow")->isVisible());
-        QCOMPARE(f->caption(), QStringLiteral("m  "));
-        QCOMPARE(f->lblAlph()->colour(), QColor(0, 255, 0));
-        QCOMPARE(f->control<QLabel>("lblCharSum")->text(), QStringLiteral("字符总数: 5"));
+        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+        m_fixture->control<QAbstractButton>("ChkShowPos")->click();
+        m_fixture->control<QAbstractButton>("cmdStart")->click();
+        QVERIFY(!m_fixture->control("PicSet")->isVisible());
+        QVERIFY(m_fixture->control("PicShow")->isVisible());
+        QCOMPARE(m_fixture->caption(), QStringLiteral("m  "));
+        QCOMPARE(m_fixture->lblAlph()->colour(), QColor(0, 255, 0));
+        QCOMPARE(m_fixture->control<QLabel>("lblCharSum")->text(), QStringLiteral("字符总数: 5"));
         // The rings sit on W and E.
-        QWidget* ring = f->control("ShpPos(0)");
+        QWidget* ring = m_fixture->control("ShpPos(0)");
         QVERIFY(ring->isVisible());
-        QCOMPARE(ring->pos(), f->key(17)->pos());
-        QVERIFY(f->control("ShpPos(1)")->isVisible());
-        QVERIFY(!f->control("ShpPos(2)")->isVisible());
+        QCOMPARE(ring->pos(), m_fixture->key(17)->pos());
+        QVERIFY(m_fixture->control("ShpPos(1)")->isVisible());
+        QVERIFY(!m_fixture->control("ShpPos(2)")->isVisible());
 
-        sendKeyPress(f->window.get(), Qt::Key_W, kW);
-        sendKeyPress(f->window.get(), Qt::Key_E, kE);
-        sendKeyRelease(f->window.get(), Qt::Key_E, kE);
-        sendKeyRelease(f->window.get(), Qt::Key_W, kW);
-        QCOMPARE(f->caption(), QStringLiteral("p  "));
-        QCOMPARE(f->lblAlph()->colour(), QColor(255, 0, 0));
-        QCOMPARE(f->control<QLabel>("lblCharCur")->text(), QStringLiteral("当前字数: 1"));
-        QCOMPARE(f->control("lblPos")->width(), ui::twipsToPixels(12735 / 5));
-        QCOMPARE(ring->pos(), f->key(17)->pos()); // W+R
-        QCOMPARE(f->control("ShpPos(1)")->pos(), f->key(19)->pos());
+        sendKeyPress(m_fixture->window.get(), Qt::Key_W, W);
+        sendKeyPress(m_fixture->window.get(), Qt::Key_E, E);
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_E, E);
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_W, W);
+        QCOMPARE(m_fixture->caption(), QStringLiteral("p  "));
+        QCOMPARE(m_fixture->lblAlph()->colour(), QColor(255, 0, 0));
+        QCOMPARE(m_fixture->control<QLabel>("lblCharCur")->text(), QStringLiteral("当前字数: 1"));
+        QCOMPARE(m_fixture->control("lblPos")->width(), ui::twipsToPixels(12735 / 5));
+        QCOMPARE(ring->pos(), m_fixture->key(17)->pos()); // W+R
+        QCOMPARE(m_fixture->control("ShpPos(1)")->pos(), m_fixture->key(19)->pos());
 
         // W, E, R give W+R: p.
         for (auto [qtKey, keycode] :
-            { std::pair { Qt::Key_W, kW }, { Qt::Key_E, kE }, { Qt::Key_R, kR } })
-            sendKeyPress(f->window.get(), qtKey, keycode);
-        sendKeyRelease(f->window.get(), Qt::Key_R, kR);
-        QCOMPARE(f->caption(), QStringLiteral("l  "));
-        sendKeyRelease(f->window.get(), Qt::Key_E, kE);
-        sendKeyRelease(f->window.get(), Qt::Key_W, kW);
+            { std::pair { Qt::Key_W, W }, { Qt::Key_E, E }, { Qt::Key_R, R } })
+            sendKeyPress(m_fixture->window.get(), qtKey, keycode);
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_R, R);
+        QCOMPARE(m_fixture->caption(), QStringLiteral("l  "));
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_E, E);
+        sendKeyRelease(m_fixture->window.get(), Qt::Key_W, W);
 
-        f->control<QAbstractButton>("cmdEndExe")->click();
-        QCOMPARE(f->caption(), QString());
-        QVERIFY(!f->control("ShpPos(0)")->isVisible());
-        QVERIFY(f->control("PicShow")->isVisible());
-        f->control<QAbstractButton>("cmdEndExe")->click();
-        QVERIFY(f->control("PicSet")->isVisible());
+        m_fixture->control<QAbstractButton>("cmdEndExe")->click();
+        QCOMPARE(m_fixture->caption(), QString());
+        QVERIFY(!m_fixture->control("ShpPos(0)")->isVisible());
+        QVERIFY(m_fixture->control("PicShow")->isVisible());
+        m_fixture->control<QAbstractButton>("cmdEndExe")->click();
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
     }
 
     // Keys struck on the run panel are practice only: Enter or Space do not press the button that
     // has the focus; on the settings panel the controls take their keys.
     void runPanelKeepsKeysFromItsButton()
     {
-        f->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
-        f->control<QAbstractButton>("cmdStart")->click();
-        auto* endButton = f->control<QAbstractButton>("cmdEndExe");
+        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+        m_fixture->control<QAbstractButton>("cmdStart")->click();
+        auto* endButton = m_fixture->control<QAbstractButton>("cmdEndExe");
         endButton->setFocus();
         QVERIFY(endButton->hasFocus());
         for (auto [qtKey, keycode] :
             { std::pair { Qt::Key_Space, 65u }, { Qt::Key_Return, 36u } }) {
-            sendKeyPress(f->window.get(), qtKey, keycode);
-            sendKeyRelease(f->window.get(), qtKey, keycode);
+            sendKeyPress(m_fixture->window.get(), qtKey, keycode);
+            sendKeyRelease(m_fixture->window.get(), qtKey, keycode);
         }
-        QVERIFY(f->control("PicShow")->isVisible());
-        QVERIFY(f->window->practiceRun().armed() || f->window->practiceRun().running());
+        QVERIFY(m_fixture->control("PicShow")->isVisible());
+        QVERIFY(m_fixture->window->practiceRun().armed() || m_fixture->window->practiceRun().running());
 
         endButton->click();
         endButton->click();
-        QVERIFY(f->control("PicSet")->isVisible());
-        auto* count = f->control<QLineEdit>("txtCharSum");
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
+        auto* count = m_fixture->control<QLineEdit>("txtCharSum");
         count->setFocus();
         count->selectAll();
-        sendKeyPress(f->window.get(), Qt::Key_7, 16);
+        sendKeyPress(m_fixture->window.get(), Qt::Key_7, 16);
         QCOMPARE(count->text(), QStringLiteral("7"));
     }
 
     void messagesGoToTheDialogs()
     {
-        f->dialogs.clear();
-        f->control<QAbstractButton>("cmdStart")->click();
-        QCOMPARE(f->dialogs.texts(), QStringList { "请选择练习文本!" });
-        QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::Critical);
-        QVERIFY(f->control("PicSet")->isVisible());
+        m_fixture->dialogs.clear();
+        m_fixture->control<QAbstractButton>("cmdStart")->click();
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList { "请选择练习文本!" });
+        QCOMPARE(m_fixture->dialogs.messages.first().icon, platform::MessageIcon::Critical);
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
     }
 
     void speedSettings()
     {
-        f->control<QAbstractButton>("OptSpeed(1)")->click();
-        auto* speeds = f->control<QComboBox>("cmbSpeed");
+        m_fixture->control<QAbstractButton>("OptSpeed(1)")->click();
+        auto* speeds = m_fixture->control<QComboBox>("cmbSpeed");
         QVERIFY(speeds->isEnabled());
         QCOMPARE(speeds->currentText(), QStringLiteral("20"));
-        QVERIFY(f->control("cmdShow")->isEnabled());
-        QCOMPARE(ui::textColour(f->control("OptSpeed(1)")), QColor(255, 0, 0));
-        QCOMPARE(ui::textColour(f->control("OptSpeed(0)")), QColor(0, 0, 0));
+        QVERIFY(m_fixture->control("cmdShow")->isEnabled());
+        QCOMPARE(ui::textColour(m_fixture->control("OptSpeed(1)")), QColor(255, 0, 0));
+        QCOMPARE(ui::textColour(m_fixture->control("OptSpeed(0)")), QColor(0, 0, 0));
         speeds->activated(4);
-        QCOMPARE(f->window->practiceRun().speed(), 100);
-        f->control<QAbstractButton>("OptSpeed(0)")->click();
-        QCOMPARE(f->window->practiceRun().speed(), 0);
+        QCOMPARE(m_fixture->window->practiceRun().speed(), 100);
+        m_fixture->control<QAbstractButton>("OptSpeed(0)")->click();
+        QCOMPARE(m_fixture->window->practiceRun().speed(), 0);
         QVERIFY(!speeds->isEnabled());
     }
 
     void theDemonstrationPressesKeysOnTheWindow()
     {
-        f->control<QAbstractButton>("OptSpeed(1)")->click();
-        f->window->practiceRun().setPracticeItems(KeyMode::RightHand, { "a", "y", "a", "y", "a" });
-        f->control<QAbstractButton>("cmdShow")->click();
-        QVERIFY(f->control<QAbstractButton>("ChkShowPos")->isChecked());
-        QVERIFY(f->shownDown(35) && f->shownDown(36)); // J+K
-        f->ticks.advance(3000);
-        f->window->practiceRun().checkPace();
-        QVERIFY(!f->shownDown(35) && !f->shownDown(36));
-        QVERIFY(f->shownDown(21)); // Y
+        m_fixture->control<QAbstractButton>("OptSpeed(1)")->click();
+        m_fixture->window->practiceRun().setPracticeItems(KeyMode::RightHand, { "a", "y", "a", "y", "a" });
+        m_fixture->control<QAbstractButton>("cmdShow")->click();
+        QVERIFY(m_fixture->control<QAbstractButton>("ChkShowPos")->isChecked());
+        QVERIFY(m_fixture->shownDown(35) && m_fixture->shownDown(36)); // J+K
+        m_fixture->ticks.advance(3000);
+        m_fixture->window->practiceRun().checkPace();
+        QVERIFY(!m_fixture->shownDown(35) && !m_fixture->shownDown(36));
+        QVERIFY(m_fixture->shownDown(21)); // Y
     }
 
 private:
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFrmKey)

@@ -43,11 +43,11 @@ QString fontOf(const QWidget* control)
         + (font.bold() ? QStringLiteral(" bold") : QString());
 }
 
-const QColor kNone; // not compared
-const QColor kBlackText(0, 0, 0);
-const QColor kBlueText(0, 0, 255);
-const QColor kSet(149, 211, 141);
-const QColor kMenu(201, 228, 202);
+const QColor None; // not compared
+const QColor BlackText(0, 0, 0);
+const QColor BlueText(0, 0, 255);
+const QColor Set(149, 211, 141);
+const QColor Menu(201, 228, 202);
 
 } // namespace
 
@@ -56,23 +56,23 @@ class TestFrmKeyLayout : public QObject {
 private slots:
     void initTestCase()
     {
-        f = std::make_unique<WindowFixture>();
-        f->window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(f->window.get()));
+        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture->window.get()));
     }
-    void cleanupTestCase() { f.reset(); }
+    void cleanupTestCase() { m_fixture.reset(); }
 
     void theWindow()
     {
-        QCOMPARE(f->window->size(), twips(0, 0, 14535, 7965).size());
-        QCOMPARE(f->window->windowTitle(),
+        QCOMPARE(m_fixture->window->size(), twips(0, 0, 14535, 7965).size());
+        QCOMPARE(m_fixture->window->windowTitle(),
             QStringLiteral("中英Zorfel速录(chordlet.example.org)-键位练习v4"));
-        QVERIFY(!f->window->windowIcon().isNull());
+        QVERIFY(!m_fixture->window->windowIcon().isNull());
         // The strip below the keyboard has the keyboard's colour.
-        QCOMPARE(ui::backColour(f->window.get()), QColor(182, 197, 199));
-        QVERIFY(f->window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
-        QVERIFY(!(f->window->windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(f->window->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(ui::backColour(m_fixture->window.get()), QColor(182, 197, 199));
+        QVERIFY(m_fixture->window->windowFlags() & Qt::MSWindowsFixedSizeDialogHint);
+        QVERIFY(!(m_fixture->window->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(m_fixture->window->windowFlags() & Qt::WindowMaximizeButtonHint));
     }
 
     void controls_data()
@@ -92,60 +92,60 @@ private slots:
                                 << font;
         };
 
-        row("PicSet", twips(0, 0, 14535, 3375), "", kNone, kSet, "");
-        row("PicShow", twips(0, 0, 14535, 3375), "", kNone, QColor(0, 64, 64), "");
-        row("Frame1", twips(0, 3360, 14535, 4455), "", kNone, QColor(182, 197, 199), "");
+        row("PicSet", twips(0, 0, 14535, 3375), "", None, Set, "");
+        row("PicShow", twips(0, 0, 14535, 3375), "", None, QColor(0, 64, 64), "");
+        row("Frame1", twips(0, 3360, 14535, 4455), "", None, QColor(182, 197, 199), "");
 
-        row("Frame2", twips(1680, 240, 2055, 2655), "练习键位", kBlueText, kNone, song12);
-        row("OptKeyPos(0)", twips(480, 480, 1335, 495), "全键盘", QColor(255, 0, 0), kNone, song12);
-        row("OptKeyPos(1)", twips(480, 1200, 1335, 495), "左键盘", kBlackText, kNone, song12);
-        row("OptKeyPos(2)", twips(480, 1920, 1335, 495), "右键盘", kBlackText, kNone, song12);
-        row("Frame4", twips(4560, 240, 2055, 2655), "练习内容", kBlueText, kNone, song12);
-        row("cmdOpen", twips(240, 480, 1575, 375), "打开文本", kBlackText, kMenu, song105);
-        row("cmdRnd", twips(240, 1080, 1575, 375), "随机选择", kBlackText, kMenu, song105);
-        row("ChkReset", twips(240, 1680, 1575, 255), "文本内容置乱", kBlackText, kNone, song105);
-        row("Label1", twips(240, 2160, 525, 210), "字数:", QColor(192, 64, 0), kNone, song105);
-        row("txtCharSum", twips(840, 2080, 855, 325), "100", kBlackText, kNone, song105);
-        row("Shape1", twips(165, 390, 1725, 555), "", kNone, kNone, "");
-        row("Shape2", twips(165, 990, 1725, 555), "", kNone, kNone, "");
-        row("FraFile", twips(4560, 240, 2055, 2655), "选择文本", QColor(255, 0, 0), kSet, song12);
-        row("mFile", twips(120, 240, 1815, 1920), "", kNone, kNone, song105);
-        row("cmdOK", twips(240, 2280, 735, 275), "另选", kBlackText, kNone, song105);
-        row("cmdShut", twips(1080, 2280, 735, 275), "关闭", kBlackText, kNone, song105);
-        row("Frame3", twips(7440, 240, 2055, 2655), "练习方式", kBlueText, kNone, song12);
-        row("OptSpeed(0)", twips(480, 480, 1335, 375), "自由练习", QColor(255, 0, 0), kNone,
+        row("Frame2", twips(1680, 240, 2055, 2655), "练习键位", BlueText, None, song12);
+        row("OptKeyPos(0)", twips(480, 480, 1335, 495), "全键盘", QColor(255, 0, 0), None, song12);
+        row("OptKeyPos(1)", twips(480, 1200, 1335, 495), "左键盘", BlackText, None, song12);
+        row("OptKeyPos(2)", twips(480, 1920, 1335, 495), "右键盘", BlackText, None, song12);
+        row("Frame4", twips(4560, 240, 2055, 2655), "练习内容", BlueText, None, song12);
+        row("cmdOpen", twips(240, 480, 1575, 375), "打开文本", BlackText, Menu, song105);
+        row("cmdRnd", twips(240, 1080, 1575, 375), "随机选择", BlackText, Menu, song105);
+        row("ChkReset", twips(240, 1680, 1575, 255), "文本内容置乱", BlackText, None, song105);
+        row("Label1", twips(240, 2160, 525, 210), "字数:", QColor(192, 64, 0), None, song105);
+        row("txtCharSum", twips(840, 2080, 855, 325), "100", BlackText, None, song105);
+        row("Shape1", twips(165, 390, 1725, 555), "", None, None, "");
+        row("Shape2", twips(165, 990, 1725, 555), "", None, None, "");
+        row("FraFile", twips(4560, 240, 2055, 2655), "选择文本", QColor(255, 0, 0), Set, song12);
+        row("mFile", twips(120, 240, 1815, 1920), "", None, None, song105);
+        row("cmdOK", twips(240, 2280, 735, 275), "另选", BlackText, None, song105);
+        row("cmdShut", twips(1080, 2280, 735, 275), "关闭", BlackText, None, song105);
+        row("Frame3", twips(7440, 240, 2055, 2655), "练习方式", BlueText, None, song12);
+        row("OptSpeed(0)", twips(480, 480, 1335, 375), "自由练习", QColor(255, 0, 0), None,
             song12);
-        row("OptSpeed(1)", twips(480, 960, 1335, 375), "定速练习", kBlackText, kNone, song12);
-        row("cmbSpeed", twips(480, 1560, 1215, 330), "", kNone, kNone, song105);
-        row("ChkCircal", twips(480, 2160, 1335, 255), "循环练习", QColor(255, 0, 255), kNone,
+        row("OptSpeed(1)", twips(480, 960, 1335, 375), "定速练习", BlackText, None, song12);
+        row("cmbSpeed", twips(480, 1560, 1215, 330), "", None, None, song105);
+        row("ChkCircal", twips(480, 2160, 1335, 255), "循环练习", QColor(255, 0, 255), None,
             song12);
-        row("Frame5", twips(10320, 240, 2055, 2655), "操作项目", kBlueText, kNone, song12);
-        row("cmdStart", twips(240, 480, 735, 375), "练习", kBlackText, QColor(255, 192, 192),
+        row("Frame5", twips(10320, 240, 2055, 2655), "操作项目", BlueText, None, song12);
+        row("cmdStart", twips(240, 480, 735, 375), "练习", BlackText, QColor(255, 192, 192),
             song105);
-        row("cmdShow", twips(1080, 480, 735, 375), "演示", kBlackText, QColor(192, 192, 255),
+        row("cmdShow", twips(1080, 480, 735, 375), "演示", BlackText, QColor(192, 192, 255),
             song105);
-        row("cmdShutMenu", twips(240, 1080, 1575, 375), "关闭菜单", kBlackText, kMenu, song105);
-        row("ChkShowPos", twips(360, 1560, 1335, 375), " 显示键位", kBlackText, kNone, song105);
-        row("ChkVoice", twips(360, 2040, 1335, 375), " 声音提示", kBlackText, kNone, song105);
-        row("lblWordExe", twips(12960, 1320, 855, 855), "文章练习", QColor(255, 255, 0), kNone,
+        row("cmdShutMenu", twips(240, 1080, 1575, 375), "关闭菜单", BlackText, Menu, song105);
+        row("ChkShowPos", twips(360, 1560, 1335, 375), " 显示键位", BlackText, None, song105);
+        row("ChkVoice", twips(360, 2040, 1335, 375), " 声音提示", BlackText, None, song105);
+        row("lblWordExe", twips(12960, 1320, 855, 855), "文章练习", QColor(255, 255, 0), None,
             QStringLiteral("宋体 15"));
-        row("Shape3", twips(12960, 1200, 855, 855), "", kNone, kNone, "");
+        row("Shape3", twips(12960, 1200, 855, 855), "", None, None, "");
 
-        row("lblKeyPos", twips(960, 480, 2715, 495), "练习键位:", QColor(0, 255, 255), kNone,
+        row("lblKeyPos", twips(960, 480, 2715, 495), "练习键位:", QColor(0, 255, 255), None,
             kai15);
-        row("lblCharSum", twips(960, 1560, 2715, 495), "字符总数:", QColor(0, 255, 255), kNone,
+        row("lblCharSum", twips(960, 1560, 2715, 495), "字符总数:", QColor(0, 255, 255), None,
             kai15);
-        row("lblAlph", twips(5880, 360, 3135, 1575), "A B", kNone, QColor(0, 0, 192),
+        row("lblAlph", twips(5880, 360, 3135, 1575), "A B", None, QColor(0, 0, 192),
             QStringLiteral("宋体 72 bold"));
-        row("cmdEndExe", twips(5880, 2040, 3135, 375), "结束/关闭", kNone, QColor(182, 197, 199),
+        row("cmdEndExe", twips(5880, 2040, 3135, 375), "结束/关闭", None, QColor(182, 197, 199),
             "");
-        row("lblRight", twips(5880, 2760, 2955, 495), "正确率", QColor(255, 255, 0), kNone, kai15);
-        row("lblSpeed", twips(10920, 600, 2715, 495), "当前速度:", QColor(128, 255, 255), kNone,
+        row("lblRight", twips(5880, 2760, 2955, 495), "正确率", QColor(255, 255, 0), None, kai15);
+        row("lblSpeed", twips(10920, 600, 2715, 495), "当前速度:", QColor(128, 255, 255), None,
             kai15);
-        row("lblCharCur", twips(10920, 1560, 2715, 495), "当前字数:", QColor(128, 255, 255), kNone,
+        row("lblCharCur", twips(10920, 1560, 2715, 495), "当前字数:", QColor(128, 255, 255), None,
             kai15);
-        row("lblBack", twips(960, 2520, 12735, 135), "", kNone, kBlackText, "");
-        row("lblPos", twips(975, 2550, 735, 75), "", kNone, QColor(192, 64, 0), "");
+        row("lblBack", twips(960, 2520, 12735, 135), "", None, BlackText, "");
+        row("lblPos", twips(975, 2550, 735, 75), "", None, QColor(192, 64, 0), "");
     }
     void controls()
     {
@@ -155,7 +155,7 @@ private slots:
         QFETCH(QColor, text);
         QFETCH(QColor, back);
         QFETCH(QString, font);
-        QWidget* control = f->control(name);
+        QWidget* control = m_fixture->control(name);
         QVERIFY(control);
         QCOMPARE(control->geometry(), geometry);
         QCOMPARE(captionOf(control), caption);
@@ -174,14 +174,14 @@ private slots:
     {
         for (const char* name :
             { "lblKeyPos", "lblCharSum", "lblAlph", "lblRight", "lblSpeed", "lblCharCur" }) {
-            auto* label = f->control<QFrame>(QLatin1String(name));
+            auto* label = m_fixture->control<QFrame>(QLatin1String(name));
             QCOMPARE(label->frameShape(), QFrame::Panel);
             QCOMPARE(label->autoFillBackground(), QByteArray(name) == "lblAlph");
         }
-        QCOMPARE(f->lblAlph()->colour(), QColor(255, 0, 0));
-        QCOMPARE(f->control<QLabel>("lblRight")->alignment(), Qt::AlignCenter);
-        QCOMPARE(f->control<QLineEdit>("txtCharSum")->alignment(), Qt::AlignCenter);
-        QCOMPARE(f->control<QLineEdit>("txtCharSum")->maxLength(), 6);
+        QCOMPARE(m_fixture->lblAlph()->colour(), QColor(255, 0, 0));
+        QCOMPARE(m_fixture->control<QLabel>("lblRight")->alignment(), Qt::AlignCenter);
+        QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->alignment(), Qt::AlignCenter);
+        QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->maxLength(), 6);
     }
 
     void atLoad_data()
@@ -206,8 +206,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, visible);
         QFETCH(bool, enabled);
-        QWidget* control = f->control(name);
-        QCOMPARE(control->isVisibleTo(f->window.get()), visible);
+        QWidget* control = m_fixture->control(name);
+        QCOMPARE(control->isVisibleTo(m_fixture->window.get()), visible);
         QCOMPARE(control->isEnabled(), enabled);
     }
 
@@ -222,9 +222,9 @@ private slots:
         using Kind = ui::ShapeControl::Kind;
         const QSize ring = twips(0, 0, 1095, 1095).size();
         QTest::newRow("Shape1") << "Shape1" << twips(0, 0, 1725, 555).size()
-                                << int(Kind::RoundedRectangle) << kSet << kSet << 1;
+                                << int(Kind::RoundedRectangle) << Set << Set << 1;
         QTest::newRow("Shape2") << "Shape2" << twips(0, 0, 1725, 555).size()
-                                << int(Kind::RoundedRectangle) << kSet << kSet << 1;
+                                << int(Kind::RoundedRectangle) << Set << Set << 1;
         QTest::newRow("Shape3") << "Shape3" << twips(0, 0, 855, 855).size() << int(Kind::Circle)
                                 << QColor(0, 128, 128) << QColor(255, 0, 255) << 1;
         QTest::newRow("Shp") << "Shp" << twips(0, 0, 255, 855).size() << int(Kind::RoundedRectangle)
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QColor, fill);
         QFETCH(QColor, border);
         QFETCH(int, borderWidth);
-        auto* shape = f->control<ui::ShapeControl>(name);
+        auto* shape = m_fixture->control<ui::ShapeControl>(name);
         QVERIFY(shape);
         QCOMPARE(shape->size(), size);
         QCOMPARE(int(shape->kind()), kind);
@@ -252,7 +252,7 @@ private slots:
         QCOMPARE(shape->borderWidth(), borderWidth);
     }
 
-    void theBar() { QCOMPARE(f->control("Shp")->pos(), twips(1320, 2400, 0, 0).topLeft()); }
+    void theBar() { QCOMPARE(m_fixture->control("Shp")->pos(), twips(1320, 2400, 0, 0).topLeft()); }
 
     void lines_data()
     {
@@ -282,7 +282,7 @@ private slots:
         QFETCH(QPoint, to);
         QFETCH(QColor, colour);
         QFETCH(int, width);
-        auto* line = f->control<ui::LineControl>(name);
+        auto* line = m_fixture->control<ui::LineControl>(name);
         QVERIFY(line);
         auto pixels
             = [](QPoint p) { return QPoint(ui::twipsToPixels(p.x()), ui::twipsToPixels(p.y())); };
@@ -297,7 +297,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("rectangle");
         // Left, top, width, height of the up pictures; the down pictures lie on the same.
-        const int table[kKeyCount][4] = { { 0, 120, 1035, 1035 }, { 960, 120, 1035, 1035 },
+        const int table[KeyCount][4] = { { 0, 120, 1035, 1035 }, { 960, 120, 1035, 1035 },
             { 1920, 120, 1035, 1035 }, { 2880, 120, 1035, 1035 }, { 3840, 120, 1035, 1035 },
             { 4800, 120, 1035, 1035 }, { 5760, 120, 1035, 1035 }, { 6720, 120, 1035, 1035 },
             { 7680, 120, 1035, 1035 }, { 8640, 120, 1035, 1035 }, { 9600, 120, 1035, 1035 },
@@ -315,7 +315,7 @@ private slots:
             { 4920, 3360, 1035, 1035 }, { 5880, 3360, 1035, 1035 }, { 6840, 3360, 1035, 1035 },
             { 7800, 3360, 1035, 1035 }, { 8760, 3360, 1035, 1035 }, { 9720, 3360, 1035, 1035 },
             { 10680, 3360, 1035, 1035 }, { 11640, 3360, 2880, 1035 }, { 12120, 1200, 2385, 2135 } };
-        for (int i = 0; i < kKeyCount; ++i) {
+        for (int i = 0; i < KeyCount; ++i) {
             const auto& r = table[i];
             QTest::newRow(qPrintable(QStringLiteral("key %1").arg(i)))
                 << i << twips(r[0], r[1], r[2], r[3]);
@@ -325,7 +325,7 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QRect, rectangle);
-        KeyboardFrame* keyboard = f->keyboard();
+        KeyboardFrame* keyboard = m_fixture->keyboard();
         QCOMPARE(keyboard->key(index)->geometry(), rectangle);
         QCOMPARE(keyboard->pictureRect(index, false), rectangle);
         QCOMPARE(keyboard->pictureRect(index, true), rectangle);
@@ -333,7 +333,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFrmKeyLayout)

@@ -18,8 +18,8 @@ using platform::MessageAnswer;
 
 namespace {
 
-const QString kNotice = QStringLiteral("在使用此练习软件之前,应关闭双打软件,请点确定继续.");
-constexpr quint32 kW = 25, kE = 26;
+const QString Notice = QStringLiteral("在使用此练习软件之前,应关闭双打软件,请点确定继续.");
+constexpr quint32 W = 25, E = 26;
 
 enum class State { Idle, Armed, FreeRun, FixedRun };
 
@@ -30,59 +30,59 @@ Q_DECLARE_METATYPE(State)
 class TestFrmKeyLifecycle : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = showWindow(kTestProgramFolder); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = showWindow(TestProgramFolder); }
+    void cleanup() { m_fixture.reset(); }
 
     void everyNewWindowStartsAfresh()
     {
-        QCOMPARE(f->dialogs.messages.size(), 1);
-        const platform::MessageRequest& notice = f->dialogs.messages.first();
-        QCOMPARE(notice.text, kNotice);
+        QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+        const platform::MessageRequest& notice = m_fixture->dialogs.messages.first();
+        QCOMPARE(notice.text, Notice);
         QCOMPARE(notice.buttons, platform::MessageButtons::Ok);
         QCOMPARE(notice.icon, platform::MessageIcon::None);
 
         // Every option away from its load value, then the window closes for the article window.
-        f->click("OptKeyPos(2)");
-        f->click("ChkReset");
-        f->click("OptSpeed(1)");
-        f->control<QComboBox>("cmbSpeed")->activated(3);
-        f->click("ChkShowPos");
-        f->click("ChkVoice");
-        f->click("cmdOpen");
-        QCOMPARE(f->window->practiceItems()
+        m_fixture->click("OptKeyPos(2)");
+        m_fixture->click("ChkReset");
+        m_fixture->click("OptSpeed(1)");
+        m_fixture->control<QComboBox>("cmbSpeed")->activated(3);
+        m_fixture->click("ChkShowPos");
+        m_fixture->click("ChkVoice");
+        m_fixture->click("cmdOpen");
+        QCOMPARE(m_fixture->window->practiceItems()
                      .LoadPracticeFile(
-                         kTestProgramFolder + QStringLiteral("/练习文件/右手练习/right.txt"))
+                         TestProgramFolder + QStringLiteral("/练习文件/右手练习/right.txt"))
                      .outcome,
             LoadResult::Outcome::Loaded);
-        f->click("ChkCircal");
-        f->control<QLineEdit>("txtCharSum")->setText(QStringLiteral("7"));
-        f->window->clickWordExe();
-        QVERIFY(!f->window->isVisible());
+        m_fixture->click("ChkCircal");
+        m_fixture->control<QLineEdit>("txtCharSum")->setText(QStringLiteral("7"));
+        m_fixture->window->clickWordExe();
+        QVERIFY(!m_fixture->window->isVisible());
 
-        f = showWindow(kTestProgramFolder);
-        QCOMPARE(f->dialogs.texts(), QStringList { kNotice });
+        m_fixture = showWindow(TestProgramFolder);
+        QCOMPARE(m_fixture->dialogs.texts(), QStringList { Notice });
         for (int i = 0; i < 3; ++i) {
-            auto* option = f->control<QRadioButton>(QStringLiteral("OptKeyPos(%1)").arg(i));
+            auto* option = m_fixture->control<QRadioButton>(QStringLiteral("OptKeyPos(%1)").arg(i));
             QCOMPARE(option->isChecked(), i == 0);
             QCOMPARE(ui::textColour(option), i == 0 ? QColor(255, 0, 0) : QColor(0, 0, 0));
         }
-        QVERIFY(f->control<QRadioButton>("OptSpeed(0)")->isChecked());
-        QCOMPARE(ui::textColour(f->control("OptSpeed(0)")), QColor(255, 0, 0));
-        QVERIFY(!f->control("cmbSpeed")->isEnabled());
-        QVERIFY(!f->control("cmdShow")->isEnabled());
+        QVERIFY(m_fixture->control<QRadioButton>("OptSpeed(0)")->isChecked());
+        QCOMPARE(ui::textColour(m_fixture->control("OptSpeed(0)")), QColor(255, 0, 0));
+        QVERIFY(!m_fixture->control("cmbSpeed")->isEnabled());
+        QVERIFY(!m_fixture->control("cmdShow")->isEnabled());
         for (const char* box : { "ChkReset", "ChkShowPos", "ChkVoice", "ChkCircal" })
-            QVERIFY(!f->control<QAbstractButton>(QLatin1String(box))->isChecked());
-        QVERIFY(!f->control("ChkCircal")->isEnabled());
-        QCOMPARE(f->control<QLineEdit>("txtCharSum")->text(), QStringLiteral("100"));
-        QCOMPARE(f->control<ui::ShapeControl>("Shape1")->fillColour(), QColor(149, 211, 141));
-        QCOMPARE(f->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
-        QVERIFY(!f->control("FraFile")->isVisible());
-        QVERIFY(f->control("PicSet")->isVisible());
-        const PracticeRun& run = f->window->practiceRun();
+            QVERIFY(!m_fixture->control<QAbstractButton>(QLatin1String(box))->isChecked());
+        QVERIFY(!m_fixture->control("ChkCircal")->isEnabled());
+        QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->text(), QStringLiteral("100"));
+        QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape1")->fillColour(), QColor(149, 211, 141));
+        QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
+        QVERIFY(!m_fixture->control("FraFile")->isVisible());
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
+        const PracticeRun& run = m_fixture->window->practiceRun();
         QCOMPARE(run.itemCount(), 0);
         QCOMPARE(run.speed(), 0);
         QVERIFY(!run.circular());
-        QCOMPARE(f->window->practiceItems().sourceLetters(), QString());
+        QCOMPARE(m_fixture->window->practiceItems().sourceLetters(), QString());
     }
 
     void closing_data()
@@ -108,25 +108,25 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, closes);
         enter(state);
-        f->dialogs.clear();
-        f->dialogs.answerNext(answer);
+        m_fixture->dialogs.clear();
+        m_fixture->dialogs.answerNext(answer);
 
-        QCOMPARE(f->window->close(), closes);
-        QCOMPARE(f->dialogs.texts(), asked ? QStringList { "你确定要退出程序?" } : QStringList {});
+        QCOMPARE(m_fixture->window->close(), closes);
+        QCOMPARE(m_fixture->dialogs.texts(), asked ? QStringList { "你确定要退出程序?" } : QStringList {});
         if (asked) {
-            QCOMPARE(f->dialogs.messages.first().buttons, platform::MessageButtons::YesNo);
-            QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::Question);
+            QCOMPARE(m_fixture->dialogs.messages.first().buttons, platform::MessageButtons::YesNo);
+            QCOMPARE(m_fixture->dialogs.messages.first().icon, platform::MessageIcon::Question);
         }
-        QCOMPARE(f->window->isVisible(), !closes);
-        QCOMPARE(f->programEnds->count(), closes ? 1 : 0);
-        QCOMPARE(f->voiceShutdowns, closes ? 1 : 0);
-        QCOMPARE(f->articleRequests->count(), 0);
-        QCOMPARE(f->window->practiceRun().running(), !closes && state >= State::FreeRun);
+        QCOMPARE(m_fixture->window->isVisible(), !closes);
+        QCOMPARE(m_fixture->programEnds->count(), closes ? 1 : 0);
+        QCOMPARE(m_fixture->voiceShutdowns, closes ? 1 : 0);
+        QCOMPARE(m_fixture->articleRequests->count(), 0);
+        QCOMPARE(m_fixture->window->practiceRun().running(), !closes && state >= State::FreeRun);
         if (state == State::FixedRun && !closes) {
             // The run goes on: the next period brings the next item.
-            f->ticks.advance(3000);
-            f->window->practiceRun().checkPace();
-            QCOMPARE(f->window->practiceRun().doneCount(), 1);
+            m_fixture->ticks.advance(3000);
+            m_fixture->window->practiceRun().checkPace();
+            QCOMPARE(m_fixture->window->practiceRun().doneCount(), 1);
         }
     }
 
@@ -137,71 +137,71 @@ private slots:
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<bool>("tableLoads");
         QTest::newRow("with the table") << QStringLiteral(CHORDLET_ASSETS) << true;
-        QTest::newRow("without it") << kTestProgramFolder << false;
+        QTest::newRow("without it") << TestProgramFolder << false;
     }
     void toTheArticleWindow()
     {
         QFETCH(QString, programFolder);
         QFETCH(bool, tableLoads);
-        f = showWindow(programFolder);
+        m_fixture = showWindow(programFolder);
         codetables::ModSetData::table() = {};
-        f->dialogs.clear();
+        m_fixture->dialogs.clear();
         bool shownAtRequest = true;
-        connect(f->window.get(), &keypractice::frmKey::articleRequested, this,
-            [this, &shownAtRequest] { shownAtRequest = f->window->isVisible(); });
-        QTest::mouseClick(f->control("lblWordExe"), Qt::LeftButton);
+        connect(m_fixture->window.get(), &keypractice::frmKey::articleRequested, this,
+            [this, &shownAtRequest] { shownAtRequest = m_fixture->window->isVisible(); });
+        QTest::mouseClick(m_fixture->control("lblWordExe"), Qt::LeftButton);
         QVERIFY(!shownAtRequest);
 
         QCOMPARE(codetables::ModSetData::table().kind == codetables::CodeKind::Shuangpin, tableLoads);
         if (tableLoads) {
             QVERIFY(codetables::ModSetData::table().LastIndex >= 6762);
-            QVERIFY(f->dialogs.messages.isEmpty());
+            QVERIFY(m_fixture->dialogs.messages.isEmpty());
         } else {
-            QCOMPARE(f->dialogs.messages.size(), 1);
-            QVERIFY(f->dialogs.messages.first().text.startsWith(
+            QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+            QVERIFY(m_fixture->dialogs.messages.first().text.startsWith(
                 QStringLiteral("打开双拼字库时出现异常:")));
-            QCOMPARE(f->dialogs.messages.first().icon, platform::MessageIcon::None);
+            QCOMPARE(m_fixture->dialogs.messages.first().icon, platform::MessageIcon::None);
         }
-        QVERIFY(!f->window->isVisible());
-        QCOMPARE(f->articleRequests->count(), 1);
-        QCOMPARE(f->programEnds->count(), 0);
-        QCOMPARE(f->voiceShutdowns, 1);
+        QVERIFY(!m_fixture->window->isVisible());
+        QCOMPARE(m_fixture->articleRequests->count(), 1);
+        QCOMPARE(m_fixture->programEnds->count(), 0);
+        QCOMPARE(m_fixture->voiceShutdowns, 1);
     }
 
     // No to the question keeps the window, and the switch is off: a later close ends the program.
     void theSwitchAnsweredNo()
     {
         enter(State::FreeRun);
-        f->dialogs.answerNext(MessageAnswer::No);
-        f->window->clickWordExe();
-        QVERIFY(f->window->isVisible());
-        QVERIFY(f->window->practiceRun().running());
-        QCOMPARE(f->articleRequests->count(), 0);
-        QVERIFY(f->window->testAttribute(Qt::WA_QuitOnClose));
+        m_fixture->dialogs.answerNext(MessageAnswer::No);
+        m_fixture->window->clickWordExe();
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(m_fixture->window->practiceRun().running());
+        QCOMPARE(m_fixture->articleRequests->count(), 0);
+        QVERIFY(m_fixture->window->testAttribute(Qt::WA_QuitOnClose));
 
-        f->click("cmdEndExe");
-        QVERIFY(f->window->close());
-        QCOMPARE(f->articleRequests->count(), 0);
-        QCOMPARE(f->programEnds->count(), 1);
+        m_fixture->click("cmdEndExe");
+        QVERIFY(m_fixture->window->close());
+        QCOMPARE(m_fixture->articleRequests->count(), 0);
+        QCOMPARE(m_fixture->programEnds->count(), 1);
     }
 
     void theMenuSwitch()
     {
-        f->click("cmdShutMenu");
-        QVERIFY(!f->control("PicSet")->isVisible());
-        QVERIFY(f->control("PicShow")->isVisible());
-        QVERIFY(!f->window->practiceRun().armed());
-        sendKey(kW, Qt::Key_W);
-        QVERIFY(!f->window->practiceRun().running());
-        f->click("cmdEndExe");
-        QVERIFY(f->control("PicSet")->isVisible());
-        QVERIFY(!f->control("PicShow")->isVisible());
+        m_fixture->click("cmdShutMenu");
+        QVERIFY(!m_fixture->control("PicSet")->isVisible());
+        QVERIFY(m_fixture->control("PicShow")->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().armed());
+        sendKey(W, Qt::Key_W);
+        QVERIFY(!m_fixture->window->practiceRun().running());
+        m_fixture->click("cmdEndExe");
+        QVERIFY(m_fixture->control("PicSet")->isVisible());
+        QVERIFY(!m_fixture->control("PicShow")->isVisible());
     }
 
     void theMouseOverWordExe()
     {
-        QWidget* label = f->control("lblWordExe");
-        QWidget* panel = f->control("PicSet");
+        QWidget* label = m_fixture->control("lblWordExe");
+        QWidget* panel = m_fixture->control("PicSet");
         const QPoint bare = panel->mapFromGlobal(label->mapToGlobal(QPoint(-30, -10)));
         QVERIFY(!panel->childAt(bare));
         QCOMPARE(ui::textColour(label), QColor(255, 255, 0));
@@ -215,17 +215,17 @@ private slots:
     // after any resize, pressed or not.
     void downPicturesCoverTheirUpPictures()
     {
-        sendKeyDown(kE, Qt::Key_E);
-        KeyboardFrame* keyboard = f->keyboard();
+        sendKeyDown(E, Qt::Key_E);
+        KeyboardFrame* keyboard = m_fixture->keyboard();
         const QRect placed = keyboard->key(18)->geometry();
         for (int i : { 0, 18, 51, 52 })
             keyboard->key(i)->setGeometry(3, 4, 20, 30);
-        QResizeEvent resize(f->window->size(), f->window->size());
-        QCoreApplication::sendEvent(f->window.get(), &resize);
+        QResizeEvent resize(m_fixture->window->size(), m_fixture->window->size());
+        QCoreApplication::sendEvent(m_fixture->window.get(), &resize);
 
         QCOMPARE(keyboard->key(18)->geometry(), placed);
-        QVERIFY(f->shownDown(18));
-        for (int i = 0; i < kKeyCount; ++i) {
+        QVERIFY(m_fixture->shownDown(18));
+        for (int i = 0; i < KeyCount; ++i) {
             QCOMPARE(keyboard->pictureRect(i, true), keyboard->key(i)->geometry());
             QCOMPARE(keyboard->pictureRect(i, false), keyboard->key(i)->geometry());
         }
@@ -246,24 +246,24 @@ private:
         if (state == State::Idle)
             return;
         if (state == State::FixedRun)
-            f->click("OptSpeed(1)");
-        f->window->practiceRun().setPracticeItems(KeyMode::LeftHand, QStringList(5, "m"));
-        f->click("cmdStart");
+            m_fixture->click("OptSpeed(1)");
+        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, QStringList(5, "m"));
+        m_fixture->click("cmdStart");
         if (state != State::Armed)
-            sendKey(kW, Qt::Key_W);
-        QCOMPARE(f->window->practiceRun().running(), state != State::Armed);
+            sendKey(W, Qt::Key_W);
+        QCOMPARE(m_fixture->window->practiceRun().running(), state != State::Armed);
     }
     void sendKeyDown(quint32 keycode, Qt::Key key)
     {
-        ui::testing::sendKeyPress(f->window.get(), key, keycode);
+        ui::testing::sendKeyPress(m_fixture->window.get(), key, keycode);
     }
     void sendKey(quint32 keycode, Qt::Key key)
     {
         sendKeyDown(keycode, key);
-        ui::testing::sendKeyRelease(f->window.get(), key, keycode);
+        ui::testing::sendKeyRelease(m_fixture->window.get(), key, keycode);
     }
 
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFrmKeyLifecycle)

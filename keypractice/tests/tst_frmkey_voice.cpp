@@ -19,11 +19,11 @@ using namespace ui::testing;
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(CHORDLET_ASSETS);
+const QString ProgramFolder = QStringLiteral(CHORDLET_ASSETS);
 
 QString voiceFile(QChar letter)
 {
-    return kProgramFolder + QStringLiteral("/voice/") + letter + QStringLiteral(".wav");
+    return ProgramFolder + QStringLiteral("/voice/") + letter + QStringLiteral(".wav");
 }
 
 qint64 voiceFrames(QChar letter)
@@ -81,7 +81,7 @@ private slots:
     }
 
 private:
-    ui::Environment Environment() { return { &m_dialogs, &m_ticks, &m_random, kProgramFolder }; }
+    ui::Environment Environment() { return { &m_dialogs, &m_ticks, &m_random, ProgramFolder }; }
 
     QTemporaryDir m_folder;
     std::optional<DiskAudio> m_audio;

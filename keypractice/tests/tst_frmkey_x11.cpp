@@ -13,7 +13,7 @@ using ui::testing::XTestKeyboard;
 namespace {
 
 // X keycodes.
-constexpr quint8 kW = 25, kE = 26, kR = 27, kA = 38, kJ = 44, kK = 45, kL = 46;
+constexpr quint8 W = 25, E = 26, R = 27, A = 38, J = 44, K = 45, L = 46;
 
 void press(quint8 keycode) { XTestKeyboard::press(keycode); }
 void release(quint8 keycode) { XTestKeyboard::release(keycode); }
@@ -33,73 +33,73 @@ private slots:
 
     void init()
     {
-        f = std::make_unique<WindowFixture>();
-        f->window->show();
-        f->window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f->window.get()));
+        m_fixture = std::make_unique<WindowFixture>();
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
     }
-    void cleanup() { f.reset(); }
+    void cleanup() { m_fixture.reset(); }
 
     void oneHandChords()
     {
-        f->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
-        f->control<QAbstractButton>("cmdStart")->click();
-        QCOMPARE(f->caption(), QStringLiteral("m  "));
+        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
+        m_fixture->control<QAbstractButton>("cmdStart")->click();
+        QCOMPARE(m_fixture->caption(), QStringLiteral("m  "));
 
-        press(kW);
-        QTRY_VERIFY(f->shownDown(17));
-        press(kE);
-        QTRY_VERIFY(f->shownDown(18));
-        release(kE);
-        QTRY_COMPARE(f->caption(), QStringLiteral("p  "));
-        QTRY_VERIFY(!f->shownDown(18));
-        QVERIFY(f->shownDown(17));
-        release(kW);
-        QTRY_VERIFY(!f->shownDown(17));
-        QCOMPARE(f->window->practiceRun().rightCount(), 1);
+        press(W);
+        QTRY_VERIFY(m_fixture->shownDown(17));
+        press(E);
+        QTRY_VERIFY(m_fixture->shownDown(18));
+        release(E);
+        QTRY_COMPARE(m_fixture->caption(), QStringLiteral("p  "));
+        QTRY_VERIFY(!m_fixture->shownDown(18));
+        QVERIFY(m_fixture->shownDown(17));
+        release(W);
+        QTRY_VERIFY(!m_fixture->shownDown(17));
+        QCOMPARE(m_fixture->window->practiceRun().rightCount(), 1);
 
         // Three keys: W, then E, then R replacing E: p.
-        press(kW);
-        press(kE);
-        press(kR);
-        QTRY_VERIFY(f->shownDown(19));
-        release(kW);
-        release(kE);
-        release(kR);
-        QTRY_COMPARE(f->caption(), QStringLiteral("i  "));
-        QTRY_VERIFY(!f->shownDown(17) && !f->shownDown(18) && !f->shownDown(19));
-        QCOMPARE(f->window->practiceRun().rightCount(), 2);
+        press(W);
+        press(E);
+        press(R);
+        QTRY_VERIFY(m_fixture->shownDown(19));
+        release(W);
+        release(E);
+        release(R);
+        QTRY_COMPARE(m_fixture->caption(), QStringLiteral("i  "));
+        QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18) && !m_fixture->shownDown(19));
+        QCOMPARE(m_fixture->window->practiceRun().rightCount(), 2);
     }
 
     void twoHandChord()
     {
-        f->window->practiceRun().setPracticeItems(
+        m_fixture->window->practiceRun().setPracticeItems(
             KeyMode::BothHands, { "ab", "aa", "ab", "aa", "ab" });
-        f->control<QAbstractButton>("cmdStart")->click();
-        QCOMPARE(f->caption(), QStringLiteral("a b"));
-        press(kA);
-        press(kK);
-        press(kL);
-        QTRY_VERIFY(f->shownDown(29) && f->shownDown(36) && f->shownDown(37));
-        release(kL);
-        release(kK);
-        release(kA);
-        QTRY_COMPARE(f->caption(), QStringLiteral("a a"));
-        QTRY_VERIFY(!f->shownDown(29) && !f->shownDown(36) && !f->shownDown(37));
+        m_fixture->control<QAbstractButton>("cmdStart")->click();
+        QCOMPARE(m_fixture->caption(), QStringLiteral("a b"));
+        press(A);
+        press(K);
+        press(L);
+        QTRY_VERIFY(m_fixture->shownDown(29) && m_fixture->shownDown(36) && m_fixture->shownDown(37));
+        release(L);
+        release(K);
+        release(A);
+        QTRY_COMPARE(m_fixture->caption(), QStringLiteral("a a"));
+        QTRY_VERIFY(!m_fixture->shownDown(29) && !m_fixture->shownDown(36) && !m_fixture->shownDown(37));
 
-        press(kA);
-        press(kJ);
-        press(kK);
-        release(kJ);
-        release(kK);
-        release(kA);
-        QTRY_COMPARE(f->caption(), QStringLiteral("a b"));
-        QTRY_VERIFY(!f->shownDown(29) && !f->shownDown(35) && !f->shownDown(36));
-        QCOMPARE(f->window->practiceRun().rightCount(), 2);
+        press(A);
+        press(J);
+        press(K);
+        release(J);
+        release(K);
+        release(A);
+        QTRY_COMPARE(m_fixture->caption(), QStringLiteral("a b"));
+        QTRY_VERIFY(!m_fixture->shownDown(29) && !m_fixture->shownDown(35) && !m_fixture->shownDown(36));
+        QCOMPARE(m_fixture->window->practiceRun().rightCount(), 2);
     }
 
 private:
-    std::unique_ptr<WindowFixture> f;
+    std::unique_ptr<WindowFixture> m_fixture;
 };
 
 QTEST_MAIN(TestFrmKeyX11)

@@ -12,12 +12,12 @@ Q_DECLARE_METATYPE(keypractice::KeyMode)
 namespace {
 
 // n distinct characters in order, so that each tells where it started.
-constexpr char16_t kFirst = u'\x4E00';
+constexpr char16_t First = u'\x4E00';
 QString distinct(int n)
 {
     QString letters;
     for (int i = 0; i < n; ++i)
-        letters += QChar(kFirst + i);
+        letters += QChar(First + i);
     return letters;
 }
 
@@ -31,7 +31,7 @@ void verifyOneCycle(const QString& shuffled)
     QCOMPARE(sorted, distinct(n));
     int position = 0;
     for (int step = 1; step <= n; ++step) {
-        position = shuffled[position].unicode() - kFirst;
+        position = shuffled[position].unicode() - First;
         QCOMPARE(position == 0, step == n);
     }
 }

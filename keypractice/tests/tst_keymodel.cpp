@@ -29,19 +29,19 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(int, index);
-        QCOMPARE(model.keyIndex(code), index);
+        QCOMPARE(m_model.keyIndex(code), index);
     }
 
     void everyDrawnKeyFindsItsPicture()
     {
-        for (int index = 0; index < kKeyCount; ++index) {
+        for (int index = 0; index < KeyCount; ++index) {
             if (index == 40)
                 continue; // the left Shift picture: both Shift keys light 51
-            QCOMPARE(model.keyIndex(KeyCodeList[index]), index);
+            QCOMPARE(m_model.keyIndex(KeyCodeList[index]), index);
         }
         int drawn = 0;
         for (int code = 0; code < 256; ++code)
-            drawn += model.keyIndex(code) >= 0;
+            drawn += m_model.keyIndex(code) >= 0;
         QCOMPARE(drawn, 52);
     }
 
@@ -53,12 +53,12 @@ private slots:
             const int expected = leftKeys.contains(char(code)) && code < 128
                 ? 1
                 : (code >= 48 && code <= 192 ? 3 : 0);
-            QVERIFY2(model.keyboard().handMap()[code] == expected, qPrintable(QString::number(code)));
+            QVERIFY2(m_model.keyboard().handMap()[code] == expected, qPrintable(QString::number(code)));
         }
-        QCOMPARE(model.keyboard().handMap()[85], 3); // U among the left letters' codes
-        QCOMPARE(model.keyboard().handMap()[13], 0);
-        QVERIFY(model.keyboard().isLeftHandKey('T'));
-        QVERIFY(!model.keyboard().isLeftHandKey(16));
+        QCOMPARE(m_model.keyboard().handMap()[85], 3); // U among the left letters' codes
+        QCOMPARE(m_model.keyboard().handMap()[13], 0);
+        QVERIFY(m_model.keyboard().isLeftHandKey('T'));
+        QVERIFY(!m_model.keyboard().isLeftHandKey(16));
     }
 
     void chordList_data()
@@ -130,15 +130,15 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         QFETCH(QString, position);
-        const ChordTable& table = model.keyboard().chordTable();
+        const ChordTable& table = m_model.keyboard().chordTable();
         QCOMPARE(table.at(first, second), character);
         QCOMPARE(table.at(second, first), character);
         // The position text the row writes names its two keys.
         const KeyPair keys = keypractice::readPositionText(position);
-        QCOMPARE(keys, (KeyPair { model.keyIndex(first), model.keyIndex(second) }));
+        QCOMPARE(keys, (KeyPair { m_model.keyIndex(first), m_model.keyIndex(second) }));
         // The full stop is registered three times; the last registration's text stays.
         const QString expected = character == u'.' ? QStringLiteral("001:002") : position;
-        QCOMPARE(model.twoKeyPositions()[character.unicode()], expected);
+        QCOMPARE(m_model.twoKeyPositions()[character.unicode()], expected);
     }
 
     void singleKeys_data()
@@ -159,23 +159,23 @@ private slots:
         QFETCH(QChar, character);
         QFETCH(int, code);
         QFETCH(QString, position);
-        QCOMPARE(model.keyboard().chordTable().at(code, 0), character);
-        QCOMPARE(model.keyboard().chordTable().at(0, code), character);
-        QCOMPARE(model.oneKeyPositions()[character.unicode()], position);
+        QCOMPARE(m_model.keyboard().chordTable().at(code, 0), character);
+        QCOMPARE(m_model.keyboard().chordTable().at(0, code), character);
+        QCOMPARE(m_model.oneKeyPositions()[character.unicode()], position);
     }
 
     void everyLetterHasItsKeyAndOneChord()
     {
         for (char letter = 'a'; letter <= 'z'; ++letter) {
-            QCOMPARE(model.oneKeyPositions()[uchar(letter)].size(), 7);
-            QCOMPARE(model.twoKeyPositions()[uchar(letter)].size(), 7);
+            QCOMPARE(m_model.oneKeyPositions()[uchar(letter)].size(), 7);
+            QCOMPARE(m_model.twoKeyPositions()[uchar(letter)].size(), 7);
         }
     }
 
     // 36 single keys and 44 chords, each in two cells: nothing else is set.
     void nothingElseIsSet()
     {
-        const ChordTable& table = model.keyboard().chordTable();
+        const ChordTable& table = m_model.keyboard().chordTable();
         int set = 0;
         for (int a = 0; a < 256; ++a) {
             for (int b = 0; b < 256; ++b)
@@ -185,8 +185,8 @@ private slots:
         QVERIFY(table.at(0, 0).isNull());
         QVERIFY(table.at(87, 16).isNull()); // Shift is not part of a chord
         QVERIFY(table.at(188, 0).isNull()); // comma alone types nothing here
-        QVERIFY(model.oneKeyPositions()['.'].isEmpty());
-        QVERIFY(model.oneKeyPositions()[':'].isEmpty());
+        QVERIFY(m_model.oneKeyPositions()['.'].isEmpty());
+        QVERIFY(m_model.oneKeyPositions()[':'].isEmpty());
     }
 
     void readPositionText_data()
@@ -217,7 +217,7 @@ private slots:
     }
 
 private:
-    KeyModel model;
+    KeyModel m_model;
 };
 
 QTEST_GUILESS_MAIN(TestKeyModel)

@@ -22,11 +22,11 @@ Q_DECLARE_METATYPE(keypractice::HandSide)
 
 namespace {
 
-const QString kProgramFolder = QStringLiteral(CHORDLET_ASSETS);
+const QString ProgramFolder = QStringLiteral(CHORDLET_ASSETS);
 
 QString voiceFile(QChar letter)
 {
-    return kProgramFolder + QStringLiteral("/voice/") + letter + QStringLiteral(".wav");
+    return ProgramFolder + QStringLiteral("/voice/") + letter + QStringLiteral(".wav");
 }
 
 qint64 voiceFrames(QChar letter)
@@ -102,7 +102,7 @@ private slots:
         QFETCH(HandSide, side);
         QFETCH(QChar, letter);
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(kProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs);
 
         speaker.speakLetter(side, letter);
 
@@ -153,7 +153,7 @@ private slots:
         m_audio->writeTo(QStringLiteral("/dev/null"));
         m_audio->setPace(DiskAudio::Pace::Instant);
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(kProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs);
         FrameRecorder recorder;
         const QString letters = QStringLiteral("abcdef");
 
@@ -180,7 +180,7 @@ private slots:
         if (!deviceThere)
             m_audio->writeTo(m_folder.filePath(QStringLiteral("no-such-folder/out.raw")));
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(voiceFilesThere ? kProgramFolder : m_folder.path(), dialogs);
+        VoiceSpeaker speaker(voiceFilesThere ? ProgramFolder : m_folder.path(), dialogs);
 
         speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
         speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
@@ -195,7 +195,7 @@ private slots:
     {
         endVoiceWorkers();
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(kProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs);
         FrameRecorder recorder;
 
         speaker.speakLetter(HandSide::Right, QLatin1Char('c'));

@@ -23,8 +23,8 @@ QString fixture(const char* name)
     return QStringLiteral(KEYPRACTICE_TEST_DATA "/texts/") + QLatin1String(name);
 }
 
-const QStringList kHelloPairs { "el", "lo", "or", "ld", "ab" };
-const QStringList kHelloLetters { "e", "l", "l", "o", "o", "r", "l", "d", "a", "b", "c" };
+const QStringList HelloPairs { "el", "lo", "or", "ld", "ab" };
+const QStringList HelloLetters { "e", "l", "l", "o", "o", "r", "l", "d", "a", "b", "c" };
 
 class RecordingItemsListener final : public ItemsListener {
 public:
@@ -41,22 +41,22 @@ class TestPracticeItems : public QObject {
 private slots:
     void init()
     {
-        run = std::make_unique<RunFixture>();
+        m_run = std::make_unique<RunFixture>();
         useDraws({ 0.0 });
     }
     void cleanup()
     {
-        items.reset();
-        run.reset();
+        m_items.reset();
+        m_run.reset();
     }
 
     void atLoad()
     {
-        QCOMPARE(run->run.itemCount(), 0);
-        QCOMPARE(items->keyMode(), KeyMode::BothHands);
-        QCOMPARE(items->display().txtCharSum, QStringLiteral("100"));
-        QCOMPARE(items->display().Shape1, kFrameBack);
-        QCOMPARE(items->display().Shape2, kFrameBack);
+        QCOMPARE(m_run->run.itemCount(), 0);
+        QCOMPARE(m_items->keyMode(), KeyMode::BothHands);
+        QCOMPARE(m_items->display().txtCharSum, QStringLiteral("100"));
+        QCOMPARE(m_items->display().Shape1, FrameBack);
+        QCOMPARE(m_items->display().Shape2, FrameBack);
     }
 
     void loadingAFile_data()
@@ -65,10 +65,10 @@ private slots:
         QTest::addColumn<Outcome>("outcome");
         QTest::addColumn<QStringList>("dealt");
         QTest::addColumn<QString>("message");
-        QTest::newRow("GBK") << fixture("hello-gbk.txt") << Outcome::Loaded << kHelloPairs << "";
-        QTest::newRow("UTF-8") << fixture("hello-utf8.txt") << Outcome::Loaded << kHelloPairs << "";
+        QTest::newRow("GBK") << fixture("hello-gbk.txt") << Outcome::Loaded << HelloPairs << "";
+        QTest::newRow("UTF-8") << fixture("hello-utf8.txt") << Outcome::Loaded << HelloPairs << "";
         QTest::newRow("UTF-8 with its mark")
-            << fixture("hello-utf8-bom.txt") << Outcome::Loaded << kHelloPairs << "";
+            << fixture("hello-utf8-bom.txt") << Outcome::Loaded << HelloPairs << "";
         // Two letters and two Chinese characters: four characters in either code.
         QTest::newRow("short, GBK") << fixture("short-gbk.txt") << Outcome::TooShort
                                     << QStringList {} << "文太短,请重新选择!";
@@ -89,19 +89,19 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(QStringList, dealt);
         QFETCH(QString, message);
-        const LoadResult result = items->LoadPracticeFile(path);
+        const LoadResult result = m_items->LoadPracticeFile(path);
         QCOMPARE(result.outcome, outcome);
-        QCOMPARE(run->run.practiceItems(), dealt);
-        QCOMPARE(listener.messages, message.isEmpty() ? QStringList {} : QStringList { message });
+        QCOMPARE(m_run->run.practiceItems(), dealt);
+        QCOMPARE(m_listener.messages, message.isEmpty() ? QStringList {} : QStringList { message });
         if (outcome == Outcome::Unreadable)
             QVERIFY(result.error.endsWith(path));
         if (outcome == Outcome::Loaded) {
-            QCOMPARE(items->sourceLetters(), QStringLiteral("elloorldabc"));
-            QCOMPARE(run->run.keyMode(), KeyMode::BothHands);
-            QCOMPARE(items->display().txtCharSum, QStringLiteral("5"));
-            QCOMPARE(items->display().Shape1, colours::Orange);
-            QCOMPARE(items->display().Shape2, kFrameBack);
-            QVERIFY(run->run.display().ChkCircalEnabled);
+            QCOMPARE(m_items->sourceLetters(), QStringLiteral("elloorldabc"));
+            QCOMPARE(m_run->run.keyMode(), KeyMode::BothHands);
+            QCOMPARE(m_items->display().txtCharSum, QStringLiteral("5"));
+            QCOMPARE(m_items->display().Shape1, colours::Orange);
+            QCOMPARE(m_items->display().Shape2, FrameBack);
+            QVERIFY(m_run->run.display().ChkCircalEnabled);
         }
     }
 
@@ -118,11 +118,11 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, letters);
-        QCOMPARE(items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
-        QVERIFY(items->LoadPracticeFile(path).outcome != Outcome::Loaded);
-        QCOMPARE(run->run.practiceItems(), kHelloPairs);
-        QCOMPARE(items->sourceLetters(), letters);
-        QCOMPARE(items->display().Shape1, colours::Orange);
+        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        QVERIFY(m_items->LoadPracticeFile(path).outcome != Outcome::Loaded);
+        QCOMPARE(m_run->run.practiceItems(), HelloPairs);
+        QCOMPARE(m_items->sourceLetters(), letters);
+        QCOMPARE(m_items->display().Shape1, colours::Orange);
     }
 
     // One-hand practice makes an item of every letter, and counts are 16-bit.
@@ -144,36 +144,36 @@ private slots:
         file.write(QByteArray("AB12").repeated(1000));
         file.write(QByteArray(letters, 'q'));
         file.close();
-        items->clickOptKeyPos(int(KeyMode::RightHand));
-        const int randomItems = run->run.itemCount();
-        listener.messages.clear();
+        m_items->clickOptKeyPos(int(KeyMode::RightHand));
+        const int randomItems = m_run->run.itemCount();
+        m_listener.messages.clear();
 
-        const LoadResult result = items->LoadPracticeFile(file.fileName());
+        const LoadResult result = m_items->LoadPracticeFile(file.fileName());
         QCOMPARE(result.outcome, loaded ? Outcome::Loaded : Outcome::TooManyLetters);
-        QCOMPARE(run->run.itemCount(), loaded ? letters : randomItems);
-        QCOMPARE(listener.messages,
+        QCOMPARE(m_run->run.itemCount(), loaded ? letters : randomItems);
+        QCOMPARE(m_listener.messages,
             loaded ? QStringList {} : QStringList { "练习文本太长,请选择短一些的文件!" });
-        QCOMPARE(items->sourceLetters().isEmpty(), !loaded);
+        QCOMPARE(m_items->sourceLetters().isEmpty(), !loaded);
     }
 
     void theShuffle()
     {
         useDraws({ 0.7, 0.1, 0.4 });
-        items->clickOptKeyPos(int(KeyMode::LeftHand));
-        const int seeds = random->seeds;
+        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        const int seeds = m_random->seeds;
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("abcde.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("abcde");
         file.close();
 
-        QCOMPARE(items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
-        QCOMPARE(run->run.practiceItems(), (QStringList { "a", "b", "c", "d", "e" }));
-        QCOMPARE(random->seeds, seeds); // dealt in order: no draw
+        QCOMPARE(m_items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
+        QCOMPARE(m_run->run.practiceItems(), (QStringList { "a", "b", "c", "d", "e" }));
+        QCOMPARE(m_random->seeds, seeds); // dealt in order: no draw
 
-        items->clickReset(true);
-        QCOMPARE(random->seeds, seeds + 1);
-        const QStringList shuffled = run->run.practiceItems();
+        m_items->clickReset(true);
+        QCOMPARE(m_random->seeds, seeds + 1);
+        const QStringList shuffled = m_run->run.practiceItems();
         const QStringList inOrder { "a", "b", "c", "d", "e" };
         QCOMPARE(shuffled.size(), 5);
         for (int i = 0; i < 5; ++i) {
@@ -181,8 +181,8 @@ private slots:
             QVERIFY(shuffled[i] != inOrder[i]);
         }
 
-        items->clickReset(false);
-        QCOMPARE(run->run.practiceItems(), inOrder);
+        m_items->clickReset(false);
+        QCOMPARE(m_run->run.practiceItems(), inOrder);
     }
 
     void randomItems_data()
@@ -201,22 +201,22 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, count);
         QFETCH(QString, shown);
-        QCOMPARE(items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
-        run->run.clickCircal(true);
-        const int seeds = random->seeds;
-        items->editCharSum(typed);
-        items->clickRnd();
-        QCOMPARE(run->run.itemCount(), count);
-        QCOMPARE(items->display().txtCharSum, shown);
-        QCOMPARE(run->run.practiceItems().first(), QStringLiteral("aa")); // draws of 0 give a
-        QCOMPARE(random->seeds, seeds + 1);
-        QVERIFY(items->sourceLetters().isEmpty());
-        QCOMPARE(items->display().Shape1, kFrameBack);
-        QCOMPARE(items->display().Shape2, colours::Orange);
+        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        m_run->run.clickCircal(true);
+        const int seeds = m_random->seeds;
+        m_items->editCharSum(typed);
+        m_items->clickRnd();
+        QCOMPARE(m_run->run.itemCount(), count);
+        QCOMPARE(m_items->display().txtCharSum, shown);
+        QCOMPARE(m_run->run.practiceItems().first(), QStringLiteral("aa")); // draws of 0 give a
+        QCOMPARE(m_random->seeds, seeds + 1);
+        QVERIFY(m_items->sourceLetters().isEmpty());
+        QCOMPARE(m_items->display().Shape1, FrameBack);
+        QCOMPARE(m_items->display().Shape2, colours::Orange);
         // Random items cannot be dealt again: circular practice is off, its tick stays.
-        QVERIFY(!run->run.display().ChkCircalEnabled);
-        QVERIFY(!run->run.circular());
-        QVERIFY(run->run.display().ChkCircal);
+        QVERIFY(!m_run->run.display().ChkCircalEnabled);
+        QVERIFY(!m_run->run.circular());
+        QVERIFY(m_run->run.display().ChkCircal);
     }
 
     void switchingHands_data()
@@ -226,9 +226,9 @@ private slots:
         QTest::addColumn<KeyMode>("to");
         QTest::addColumn<QStringList>("dealt");
         QTest::newRow("file: left to both hands halves the items")
-            << true << KeyMode::LeftHand << KeyMode::BothHands << kHelloPairs;
+            << true << KeyMode::LeftHand << KeyMode::BothHands << HelloPairs;
         QTest::newRow("file: both hands to right")
-            << true << KeyMode::BothHands << KeyMode::RightHand << kHelloLetters;
+            << true << KeyMode::BothHands << KeyMode::RightHand << HelloLetters;
         // Draws of 0 take the first letter of each set.
         QTest::newRow("random: left to both hands draws pairs")
             << false << KeyMode::LeftHand << KeyMode::BothHands << QStringList(100, "aa");
@@ -241,49 +241,49 @@ private slots:
         QFETCH(KeyMode, from);
         QFETCH(KeyMode, to);
         QFETCH(QStringList, dealt);
-        items->clickOptKeyPos(int(from));
+        m_items->clickOptKeyPos(int(from));
         if (fromFile)
-            QCOMPARE(items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+            QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
         else
-            items->editCharSum(QStringLiteral("100"));
-        items->clickOptKeyPos(int(to));
-        QCOMPARE(run->run.keyMode(), to);
-        QCOMPARE(run->run.practiceItems(), dealt);
-        QCOMPARE(items->display().txtCharSum, QString::number(dealt.size()));
-        for (int i = 0; i < kKeyModes; ++i)
-            QCOMPARE(items->display().OptKeyPosColour[i], i == int(to) ? colours::Red : colours::Black);
+            m_items->editCharSum(QStringLiteral("100"));
+        m_items->clickOptKeyPos(int(to));
+        QCOMPARE(m_run->run.keyMode(), to);
+        QCOMPARE(m_run->run.practiceItems(), dealt);
+        QCOMPARE(m_items->display().txtCharSum, QString::number(dealt.size()));
+        for (int i = 0; i < KeyModes; ++i)
+            QCOMPARE(m_items->display().OptKeyPosColour[i], i == int(to) ? colours::Red : colours::Black);
     }
 
     // Once random items replace a file, the file's letters are gone.
     void afterRandomItemsTheFileIsNotDealtAgain()
     {
-        QCOMPARE(items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
-        items->clickRnd(); // 5 items, the count the file left in the box
-        items->clickOptKeyPos(int(KeyMode::LeftHand));
-        QCOMPARE(run->run.practiceItems(), QStringList(5, "y"));
-        items->clickReset(true);
-        QCOMPARE(run->run.practiceItems(), QStringList(5, "y"));
+        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        m_items->clickRnd(); // 5 items, the count the file left in the box
+        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        QCOMPARE(m_run->run.practiceItems(), QStringList(5, "y"));
+        m_items->clickReset(true);
+        QCOMPARE(m_run->run.practiceItems(), QStringList(5, "y"));
     }
 
     // Circular practice deals the file again at the end of each run, shuffled anew.
     void circularPracticeDealsAgain()
     {
-        items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("m.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("mmmmm");
         file.close();
-        QCOMPARE(items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
-        items->clickReset(true);
-        run->run.clickCircal(true);
-        run->run.clickStart();
-        const int seeds = random->seeds;
+        QCOMPARE(m_items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
+        m_items->clickReset(true);
+        m_run->run.clickCircal(true);
+        m_run->run.clickStart();
+        const int seeds = m_random->seeds;
         for (int i = 0; i < 5; ++i)
-            run->strike({ 'W', 'E' });
-        QCOMPARE(random->seeds, seeds + 1);
-        QVERIFY(run->run.armed());
-        QCOMPARE(run->run.itemCount(), 5);
+            m_run->strike({ 'W', 'E' });
+        QCOMPARE(m_random->seeds, seeds + 1);
+        QVERIFY(m_run->run.armed());
+        QCOMPARE(m_run->run.itemCount(), 5);
     }
 
     // Every practice text that comes with the program deals at least five items for its hands.
@@ -303,27 +303,27 @@ private slots:
     {
         QFETCH(KeyMode, mode);
         QFETCH(QString, path);
-        items->clickOptKeyPos(int(mode));
-        QCOMPARE(items->LoadPracticeFile(path).outcome, Outcome::Loaded);
-        QVERIFY(run->run.itemCount() >= 5);
-        QVERIFY(listener.messages.isEmpty());
+        m_items->clickOptKeyPos(int(mode));
+        QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Loaded);
+        QVERIFY(m_run->run.itemCount() >= 5);
+        QVERIFY(m_listener.messages.isEmpty());
     }
 
 private:
     // Practice items that draw the given random numbers.
     void useDraws(const QList<double>& draws)
     {
-        items.reset();
-        random = std::make_unique<platform::testing::ScriptedRandom>(draws);
-        items = std::make_unique<PracticeItems>(run->run, *random);
-        items->setListener(&listener);
-        listener = {};
+        m_items.reset();
+        m_random = std::make_unique<platform::testing::ScriptedRandom>(draws);
+        m_items = std::make_unique<PracticeItems>(m_run->run, *m_random);
+        m_items->setListener(&m_listener);
+        m_listener = {};
     }
 
-    std::unique_ptr<RunFixture> run;
-    std::unique_ptr<platform::testing::ScriptedRandom> random;
-    std::unique_ptr<PracticeItems> items;
-    RecordingItemsListener listener;
+    std::unique_ptr<RunFixture> m_run;
+    std::unique_ptr<platform::testing::ScriptedRandom> m_random;
+    std::unique_ptr<PracticeItems> m_items;
+    RecordingItemsListener m_listener;
 };
 
 QTEST_GUILESS_MAIN(TestPracticeItems)

@@ -12,30 +12,30 @@ Q_DECLARE_METATYPE(platform::Rgb)
 
 namespace {
 
-const QStringList kFiveLeft { "m", "i", "l", "y", "h" }; // W+E, R+E, S+D, D+F, C+X
-constexpr int kShift = 16, kEnter = 13, kSpace = 32, kControl = 17;
+const QStringList FiveLeft { "m", "i", "l", "y", "h" }; // W+E, R+E, S+D, D+F, C+X
+constexpr int Shift = 16, Enter = 13, Space = 32, Control = 17;
 
 } // namespace
 
 class TestPracticeRun : public QObject {
     Q_OBJECT
 private slots:
-    void init() { f = std::make_unique<RunFixture>(); }
-    void cleanup() { f.reset(); }
+    void init() { m_fixture = std::make_unique<RunFixture>(); }
+    void cleanup() { m_fixture.reset(); }
 
     void aRunNeedsFiveItems()
     {
-        f->start(KeyMode::LeftHand, { "m", "i", "l", "y" });
-        QCOMPARE(f->listener.messages, QStringList { "请选择练习文本!" });
-        QVERIFY(!f->run.display().PicShow);
-        QVERIFY(!f->run.armed());
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("A B"));
+        m_fixture->start(KeyMode::LeftHand, { "m", "i", "l", "y" });
+        QCOMPARE(m_fixture->listener.messages, QStringList { "请选择练习文本!" });
+        QVERIFY(!m_fixture->run.display().PicShow);
+        QVERIFY(!m_fixture->run.armed());
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("A B"));
 
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        QCOMPARE(f->listener.messages.size(), 1);
-        QVERIFY(f->run.display().PicShow);
-        QVERIFY(f->run.armed());
-        QVERIFY(!f->run.running());
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        QCOMPARE(m_fixture->listener.messages.size(), 1);
+        QVERIFY(m_fixture->run.display().PicShow);
+        QVERIFY(m_fixture->run.armed());
+        QVERIFY(!m_fixture->run.running());
     }
 
     void startShowsTheRunPanel_data()
@@ -48,7 +48,7 @@ private slots:
             << KeyMode::BothHands << QStringList { "ab", "cd", "ef", "gh", "ij" }
             << "练习键位: 双键位"
             << "a b";
-        QTest::newRow("left hand") << KeyMode::LeftHand << kFiveLeft << "练习键位: 左键位"
+        QTest::newRow("left hand") << KeyMode::LeftHand << FiveLeft << "练习键位: 左键位"
                                    << "m  ";
         QTest::newRow("right hand")
             << KeyMode::RightHand << QStringList { "a", "b", "c", "d", "e", "f" }
@@ -61,8 +61,8 @@ private slots:
         QFETCH(QStringList, items);
         QFETCH(QString, keyPos);
         QFETCH(QString, caption);
-        f->start(mode, items);
-        const RunDisplay& shown = f->run.display();
+        m_fixture->start(mode, items);
+        const RunDisplay& shown = m_fixture->run.display();
         QCOMPARE(shown.lblKeyPos, keyPos);
         QCOMPARE(shown.lblCharSum, QStringLiteral("字符总数: %1").arg(items.size()));
         QCOMPARE(shown.lblSpeed, QStringLiteral("当前速度: 0"));
@@ -100,16 +100,16 @@ private slots:
         QTest::newRow("left m: W, E, R")
             << KeyMode::LeftHand << "m" << Keys { 'W', 'E', 'R' } << false;
         QTest::newRow("left a: the other hand is ignored")
-            << KeyMode::LeftHand << "a" << Keys { 'A', kShift } << true;
+            << KeyMode::LeftHand << "a" << Keys { 'A', Shift } << true;
         QTest::newRow("left a: Enter counts for the right hand")
-            << KeyMode::LeftHand << "a" << Keys { 'A', kEnter } << true;
+            << KeyMode::LeftHand << "a" << Keys { 'A', Enter } << true;
         QTest::newRow("right a: J+K") << KeyMode::RightHand << "a" << Keys { 'J', 'K' } << true;
         QTest::newRow("right y: its own key") << KeyMode::RightHand << "y" << Keys { 'Y' } << true;
         QTest::newRow("right t: M and full stop")
             << KeyMode::RightHand << "t" << Keys { 'M', 190 } << true;
         QTest::newRow("right a: left A") << KeyMode::RightHand << "a" << Keys { 'A' } << false;
         QTest::newRow("right a: J, K and Shift")
-            << KeyMode::RightHand << "a" << Keys { 'J', 'K', kShift } << false;
+            << KeyMode::RightHand << "a" << Keys { 'J', 'K', Shift } << false;
     }
     void strokes()
     {
@@ -117,108 +117,108 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QList<int>, keys);
         QFETCH(bool, right);
-        f->start(mode, QStringList(5, item));
+        m_fixture->start(mode, QStringList(5, item));
         for (int key : keys)
-            f->run.keyDown(key);
-        QVERIFY(f->run.running());
+            m_fixture->run.keyDown(key);
+        QVERIFY(m_fixture->run.running());
         for (int key : keys)
-            f->run.keyUp(key);
-        QCOMPARE(f->run.rightCount(), right ? 1 : 0);
-        QCOMPARE(f->run.doneCount(), right ? 1 : 0);
+            m_fixture->run.keyUp(key);
+        QCOMPARE(m_fixture->run.rightCount(), right ? 1 : 0);
+        QCOMPARE(m_fixture->run.doneCount(), right ? 1 : 0);
         // Free practice shows the next item after a right stroke and the same one again after a
         // wrong one, both red after the green first item.
-        QCOMPARE(f->run.display().lblAlphColour, colours::Red);
-        QVERIFY(!f->run.display().lblAlph.isEmpty());
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Red);
+        QVERIFY(!m_fixture->run.display().lblAlph.isEmpty());
     }
 
     void aChordIsJudgedAtItsFirstRelease()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->down({ 'W', 'E' });
-        f->up({ 'E' });
-        QCOMPARE(f->run.rightCount(), 1);
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        f->up({ 'W' });
-        QCOMPARE(f->run.rightCount(), 1);
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(f->run.display().lblAlphColour, colours::Red); // no wrong stroke in between
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ 'W', 'E' });
+        m_fixture->up({ 'E' });
+        QCOMPARE(m_fixture->run.rightCount(), 1);
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("i  "));
+        m_fixture->up({ 'W' });
+        QCOMPARE(m_fixture->run.rightCount(), 1);
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("i  "));
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Red); // no wrong stroke in between
     }
 
     void aRepeatingKeyAddsNothing()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->down({ 'W', 'W', 'W', 'E', 'E' });
-        QCOMPARE(f->run.chordKeys().heldCount(), 2);
-        f->up({ 'W', 'E' });
-        QCOMPARE(f->run.rightCount(), 1);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ 'W', 'W', 'W', 'E', 'E' });
+        QCOMPARE(m_fixture->run.chordKeys().heldCount(), 2);
+        m_fixture->up({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.rightCount(), 1);
     }
 
     void keysOffTheListChangeNothing()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        const RunDisplay before = f->run.display();
-        f->strike({ kSpace, kControl, 0, 255 });
-        QVERIFY(f->run.armed());
-        QVERIFY(!f->run.running());
-        QCOMPARE(f->run.chordKeys().heldCount(), 0);
-        QCOMPARE(f->run.display().keyDown, before.keyDown);
-        QCOMPARE(f->run.display().lblAlph, before.lblAlph);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        const RunDisplay before = m_fixture->run.display();
+        m_fixture->strike({ Space, Control, 0, 255 });
+        QVERIFY(m_fixture->run.armed());
+        QVERIFY(!m_fixture->run.running());
+        QCOMPARE(m_fixture->run.chordKeys().heldCount(), 0);
+        QCOMPARE(m_fixture->run.display().keyDown, before.keyDown);
+        QCOMPARE(m_fixture->run.display().lblAlph, before.lblAlph);
     }
 
     void keysLightAsTheyGoDownAndUp()
     {
-        f->down({ kShift, 'W' });
-        QVERIFY(f->run.display().keyDown[51]); // either Shift lights the right Shift picture
-        QVERIFY(!f->run.display().keyDown[40]);
-        QVERIFY(f->run.display().keyDown[17]);
-        QVERIFY(!f->run.running()); // outside a run keys only light and fill the slots
-        f->up({ kShift });
-        QVERIFY(!f->run.display().keyDown[51]);
-        QVERIFY(f->run.display().keyDown[17]);
+        m_fixture->down({ Shift, 'W' });
+        QVERIFY(m_fixture->run.display().keyDown[51]); // either Shift lights the right Shift picture
+        QVERIFY(!m_fixture->run.display().keyDown[40]);
+        QVERIFY(m_fixture->run.display().keyDown[17]);
+        QVERIFY(!m_fixture->run.running()); // outside a run keys only light and fill the slots
+        m_fixture->up({ Shift });
+        QVERIFY(!m_fixture->run.display().keyDown[51]);
+        QVERIFY(m_fixture->run.display().keyDown[17]);
     }
 
     void anyKeyStartsAnArmedRun_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << kEnter;
-        QTest::newRow("Shift") << kShift;
+        QTest::newRow("Enter") << Enter;
+        QTest::newRow("Shift") << Shift;
         QTest::newRow("letter") << int('U');
     }
     void anyKeyStartsAnArmedRun()
     {
         QFETCH(int, key);
-        f->start(KeyMode::RightHand, QStringList(5, "a"));
-        f->down({ key });
-        QVERIFY(f->run.running());
-        QVERIFY(f->run.timer1Active());
-        QCOMPARE(f->run.display().lblPosWidth, 15);
+        m_fixture->start(KeyMode::RightHand, QStringList(5, "a"));
+        m_fixture->down({ key });
+        QVERIFY(m_fixture->run.running());
+        QVERIFY(m_fixture->run.timer1Active());
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 15);
         // The first key belongs to the first chord: with J and K it types no a.
-        f->down({ 'J', 'K' });
-        f->up({ 'K' });
-        QCOMPARE(f->run.rightCount(), 0);
+        m_fixture->down({ 'J', 'K' });
+        m_fixture->up({ 'K' });
+        QCOMPARE(m_fixture->run.rightCount(), 0);
     }
 
     void freePractice()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->strike({ 'W', 'E' }); // starts the clock at 1000 and is right
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
-        QCOMPARE(f->run.display().lblPosWidth, 12735 / 5);
-        f->strike({ 'A' }); // wrong: i again, in red
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(f->run.display().lblAlphColour, colours::Red);
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
-        f->strike({ 'R', 'E' });
-        QCOMPARE(f->run.display().lblAlphColour, colours::Green);
-        f->strike({ 'S', 'D' });
-        f->strike({ 'D', 'F' });
-        f->ticks.advance(30000);
-        QVERIFY(f->run.running());
-        f->strike({ 'C', 'X' });
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->strike({ 'W', 'E' }); // starts the clock at 1000 and is right
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 12735 / 5);
+        m_fixture->strike({ 'A' }); // wrong: i again, in red
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("i  "));
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Red);
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
+        m_fixture->strike({ 'R', 'E' });
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Green);
+        m_fixture->strike({ 'S', 'D' });
+        m_fixture->strike({ 'D', 'F' });
+        m_fixture->ticks.advance(30000);
+        QVERIFY(m_fixture->run.running());
+        m_fixture->strike({ 'C', 'X' });
 
-        const RunDisplay& shown = f->run.display();
-        QVERIFY(!f->run.running());
-        QVERIFY(!f->run.timer1Active());
+        const RunDisplay& shown = m_fixture->run.display();
+        QVERIFY(!m_fixture->run.running());
+        QVERIFY(!m_fixture->run.timer1Active());
         QCOMPARE(shown.lblAlph, QString());
         QCOMPARE(shown.lblCharCur, QStringLiteral("当前字数: 5"));
         QCOMPARE(shown.lblPosWidth, 12735);
@@ -242,141 +242,141 @@ private slots:
         QFETCH(int, rightStrokes);
         QFETCH(int, elapsed);
         QFETCH(QString, speed);
-        f->start(KeyMode::LeftHand, kFiveLeft);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
         const QList<QList<int>> chords { { 'W', 'E' }, { 'R', 'E' }, { 'S', 'D' } };
         for (int i = 0; i < rightStrokes; ++i)
-            f->strike(chords[i]);
-        f->ticks.advance(elapsed);
-        f->run.Timer1Tick();
-        QCOMPARE(f->run.display().lblSpeed, speed);
+            m_fixture->strike(chords[i]);
+        m_fixture->ticks.advance(elapsed);
+        m_fixture->run.Timer1Tick();
+        QCOMPARE(m_fixture->run.display().lblSpeed, speed);
     }
 
     void fixedSpeed60WithFiveItems()
     {
-        f->fixedSpeed(60);
-        QCOMPARE(f->run.speed(), 60);
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        QCOMPARE(f->run.paceCheckDelay(), -1);
-        f->down({ 'W', 'E' }); // timing begins at 1000
-        QVERIFY(!f->run.timer1Active());
-        QCOMPARE(f->run.paceCheckDelay(), 1000);
-        f->up({ 'W', 'E' });
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 100%"));
-        QCOMPARE(f->run.display().lblAlph, QString()); // the item stays until the period ends
+        m_fixture->fixedSpeed(60);
+        QCOMPARE(m_fixture->run.speed(), 60);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        QCOMPARE(m_fixture->run.paceCheckDelay(), -1);
+        m_fixture->down({ 'W', 'E' }); // timing begins at 1000
+        QVERIFY(!m_fixture->run.timer1Active());
+        QCOMPARE(m_fixture->run.paceCheckDelay(), 1000);
+        m_fixture->up({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 100%"));
+        QCOMPARE(m_fixture->run.display().lblAlph, QString()); // the item stays until the period ends
 
-        f->pass(999);
-        QCOMPARE(f->run.doneCount(), 0);
-        QCOMPARE(f->run.paceCheckDelay(), 1);
-        f->pass(1);
-        QCOMPARE(f->run.doneCount(), 1);
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("已练字数: 1"));
-        QCOMPARE(f->run.display().lblPosWidth, 12735 / 5 - 50);
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 100%"));
-        QCOMPARE(f->run.paceCheckDelay(), 1000);
+        m_fixture->pass(999);
+        QCOMPARE(m_fixture->run.doneCount(), 0);
+        QCOMPARE(m_fixture->run.paceCheckDelay(), 1);
+        m_fixture->pass(1);
+        QCOMPARE(m_fixture->run.doneCount(), 1);
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("i  "));
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("已练字数: 1"));
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 12735 / 5 - 50);
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 100%"));
+        QCOMPARE(m_fixture->run.paceCheckDelay(), 1000);
 
         for (const char* caption : { "l  ", "y  ", "h  " }) {
-            f->pass(1000);
-            QCOMPARE(f->run.display().lblAlph, QString::fromUtf8(caption));
+            m_fixture->pass(1000);
+            QCOMPARE(m_fixture->run.display().lblAlph, QString::fromUtf8(caption));
         }
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 25%"));
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 25%"));
         // The last item stays a second period.
-        f->pass(1000);
-        QCOMPARE(f->run.doneCount(), 5);
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("h  "));
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("已练字数: 5"));
-        QCOMPARE(f->run.display().lblPosWidth, 12735 - 50);
-        QVERIFY(f->run.running());
+        m_fixture->pass(1000);
+        QCOMPARE(m_fixture->run.doneCount(), 5);
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("h  "));
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("已练字数: 5"));
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 12735 - 50);
+        QVERIFY(m_fixture->run.running());
         // The sixth period ends the run.
-        f->pass(1000);
-        QVERIFY(!f->run.running());
-        QCOMPARE(f->run.paceCheckDelay(), -1);
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 20%"));
-        QCOMPARE(f->run.display().lblAlph, QString());
-        QCOMPARE(f->run.display().lblSpeed, QStringLiteral("当前速度: 0"));
-        f->pass(5000);
-        QCOMPARE(f->run.doneCount(), 6);
+        m_fixture->pass(1000);
+        QVERIFY(!m_fixture->run.running());
+        QCOMPARE(m_fixture->run.paceCheckDelay(), -1);
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 20%"));
+        QCOMPARE(m_fixture->run.display().lblAlph, QString());
+        QCOMPARE(m_fixture->run.display().lblSpeed, QStringLiteral("当前速度: 0"));
+        m_fixture->pass(5000);
+        QCOMPARE(m_fixture->run.doneCount(), 6);
     }
 
     void fixedSpeedPeriodsCountFromTheCheckThatSawThem()
     {
-        f->fixedSpeed(360); // 166.67 ms
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->down({ 'W' });
-        QCOMPARE(f->run.paceCheckDelay(), 167);
-        f->pass(166);
-        QCOMPARE(f->run.doneCount(), 0);
-        QCOMPARE(f->run.paceCheckDelay(), 1);
-        f->pass(30); // late: the next period runs from here
-        QCOMPARE(f->run.doneCount(), 1);
-        f->pass(166);
-        QCOMPARE(f->run.doneCount(), 1);
-        f->pass(1);
-        QCOMPARE(f->run.doneCount(), 2);
+        m_fixture->fixedSpeed(360); // 166.67 ms
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ 'W' });
+        QCOMPARE(m_fixture->run.paceCheckDelay(), 167);
+        m_fixture->pass(166);
+        QCOMPARE(m_fixture->run.doneCount(), 0);
+        QCOMPARE(m_fixture->run.paceCheckDelay(), 1);
+        m_fixture->pass(30); // late: the next period runs from here
+        QCOMPARE(m_fixture->run.doneCount(), 1);
+        m_fixture->pass(166);
+        QCOMPARE(m_fixture->run.doneCount(), 1);
+        m_fixture->pass(1);
+        QCOMPARE(m_fixture->run.doneCount(), 2);
     }
 
     void fixedSpeedAccuracy()
     {
-        f->fixedSpeed(60);
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->strike({ 'W', 'E' }); // m right
-        f->pass(1000);
-        f->strike({ 'A' }); // i wrong
-        QCOMPARE(f->run.display().lblAlphColour, colours::Yellow);
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 50%"));
-        f->pass(1000);
-        QCOMPARE(f->run.doneCount(), 2);
-        f->strike({ 'S', 'D' }); // l right: 2 of 3
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率: 66.67%"));
+        m_fixture->fixedSpeed(60);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->strike({ 'W', 'E' }); // m right
+        m_fixture->pass(1000);
+        m_fixture->strike({ 'A' }); // i wrong
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Yellow);
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 50%"));
+        m_fixture->pass(1000);
+        QCOMPARE(m_fixture->run.doneCount(), 2);
+        m_fixture->strike({ 'S', 'D' }); // l right: 2 of 3
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 66.67%"));
         // A further stroke meets the empty caption and turns it yellow.
-        f->strike({ 'S', 'D' });
-        QCOMPARE(f->run.display().lblAlph, QString());
-        QCOMPARE(f->run.display().lblAlphColour, colours::Yellow);
-        QCOMPARE(f->run.rightCount(), 2);
+        m_fixture->strike({ 'S', 'D' });
+        QCOMPARE(m_fixture->run.display().lblAlph, QString());
+        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Yellow);
+        QCOMPARE(m_fixture->run.rightCount(), 2);
     }
 
     void longRunsStartWithAnEmptyBar()
     {
-        f->fixedSpeed(360);
-        f->start(KeyMode::LeftHand, QStringList(300, "m"));
-        f->down({ 'W' });
-        f->pass(167);
-        QCOMPARE(f->run.doneCount(), 1);
-        QCOMPARE(f->run.display().lblPosWidth, 0); // 12735 / 300 - 50 is below zero
+        m_fixture->fixedSpeed(360);
+        m_fixture->start(KeyMode::LeftHand, QStringList(300, "m"));
+        m_fixture->down({ 'W' });
+        m_fixture->pass(167);
+        QCOMPARE(m_fixture->run.doneCount(), 1);
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 0); // 12735 / 300 - 50 is below zero
         for (int i = 0; i < 9; ++i)
-            f->pass(167);
-        QCOMPARE(f->run.display().lblPosWidth, 375); // 12735 * 10 / 300 - 50 = 374.5
+            m_fixture->pass(167);
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 375); // 12735 * 10 / 300 - 50 = 374.5
     }
 
     void theEndButton()
     {
-        f->run.setCircularAvailable(true);
-        f->run.clickCircal(true);
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->strike({ 'W', 'E' });
-        f->run.clickEndExe();
-        QVERIFY(!f->run.running());
-        QVERIFY(!f->run.armed()); // circular practice is off: nothing starts again
-        QVERIFY(!f->run.circular());
-        QVERIFY(!f->run.display().ChkCircal);
-        QVERIFY(f->run.display().PicShow);
-        QCOMPARE(f->run.display().lblAlph, QString());
-        f->run.clickEndExe();
-        QVERIFY(!f->run.display().PicShow);
+        m_fixture->run.setCircularAvailable(true);
+        m_fixture->run.clickCircal(true);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->strike({ 'W', 'E' });
+        m_fixture->run.clickEndExe();
+        QVERIFY(!m_fixture->run.running());
+        QVERIFY(!m_fixture->run.armed()); // circular practice is off: nothing starts again
+        QVERIFY(!m_fixture->run.circular());
+        QVERIFY(!m_fixture->run.display().ChkCircal);
+        QVERIFY(m_fixture->run.display().PicShow);
+        QCOMPARE(m_fixture->run.display().lblAlph, QString());
+        m_fixture->run.clickEndExe();
+        QVERIFY(!m_fixture->run.display().PicShow);
     }
 
     void leavingAnArmedRunDisarmsIt()
     {
-        f->run.clickShowPos(true);
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        QVERIFY(f->run.display().ShpPos[0].visible);
-        f->run.clickEndExe();
-        QVERIFY(!f->run.display().PicShow);
-        QVERIFY(!f->run.armed());
-        for (const RingMark& ring : f->run.display().ShpPos)
+        m_fixture->run.clickShowPos(true);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        QVERIFY(m_fixture->run.display().ShpPos[0].visible);
+        m_fixture->run.clickEndExe();
+        QVERIFY(!m_fixture->run.display().PicShow);
+        QVERIFY(!m_fixture->run.armed());
+        for (const RingMark& ring : m_fixture->run.display().ShpPos)
             QVERIFY(!ring.visible);
-        f->strike({ 'W', 'E' });
-        QVERIFY(!f->run.running());
+        m_fixture->strike({ 'W', 'E' });
+        QVERIFY(!m_fixture->run.running());
     }
 
     void ringsMarkTheKeysOfTheItem_data()
@@ -398,11 +398,11 @@ private slots:
         QFETCH(KeyMode, mode);
         QFETCH(QString, item);
         QFETCH(QList<int>, shown);
-        f->run.clickShowPos(true);
-        f->start(mode, QStringList(5, item));
+        m_fixture->run.clickShowPos(true);
+        m_fixture->start(mode, QStringList(5, item));
         for (int slot = 0; slot < 4; ++slot) {
-            QCOMPARE(f->run.shownKeys()[slot], shown[slot]);
-            const RingMark& ring = f->run.display().ShpPos[slot];
+            QCOMPARE(m_fixture->run.shownKeys()[slot], shown[slot]);
+            const RingMark& ring = m_fixture->run.display().ShpPos[slot];
             QCOMPARE(ring.visible, shown[slot] != NoKey);
             if (ring.visible)
                 QCOMPARE(ring.keyIndex, shown[slot]);
@@ -411,74 +411,74 @@ private slots:
 
     void withoutPositionsTheRingsStayHidden()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        for (const RingMark& ring : f->run.display().ShpPos)
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        for (const RingMark& ring : m_fixture->run.display().ShpPos)
             QVERIFY(!ring.visible);
     }
 
     void theDemonstrationPressesTheKeys()
     {
-        f->fixedSpeed(60);
-        f->run.setPracticeItems(KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
-        f->run.clickShow();
-        QVERIFY(f->run.running()); // at once, no key needed
-        QVERIFY(f->run.display().ChkShowPos);
-        const auto& down = f->run.display().keyDown;
+        m_fixture->fixedSpeed(60);
+        m_fixture->run.setPracticeItems(KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
+        m_fixture->run.clickShow();
+        QVERIFY(m_fixture->run.running()); // at once, no key needed
+        QVERIFY(m_fixture->run.display().ChkShowPos);
+        const auto& down = m_fixture->run.display().keyDown;
         auto pressed = [&down] {
             QList<int> keys;
-            for (int i = 0; i < kKeyCount; ++i) {
+            for (int i = 0; i < KeyCount; ++i) {
                 if (down[i])
                     keys << i;
             }
             return keys;
         };
         QCOMPARE(pressed(), (QList<int> { 29, 36, 37 }));
-        f->pass(1000);
+        m_fixture->pass(1000);
         QCOMPARE(pressed(), (QList<int> { 17, 18, 21 }));
         for (int i = 0; i < 5; ++i)
-            f->pass(1000);
-        QVERIFY(!f->run.running());
+            m_fixture->pass(1000);
+        QVERIFY(!m_fixture->run.running());
         QCOMPARE(pressed(), QList<int>());
-        for (const RingMark& ring : f->run.display().ShpPos)
+        for (const RingMark& ring : m_fixture->run.display().ShpPos)
             QVERIFY(!ring.visible);
     }
 
     void circularFreePracticeWaitsForItsFirstKey()
     {
         int deals = 0;
-        f->run.setDealItems([&deals] { ++deals; });
-        f->run.setCircularAvailable(true);
-        f->run.clickCircal(true);
-        f->start(KeyMode::LeftHand, kFiveLeft);
+        m_fixture->run.setDealItems([&deals] { ++deals; });
+        m_fixture->run.setCircularAvailable(true);
+        m_fixture->run.clickCircal(true);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
         for (const QList<int>& chord : QList<QList<int>> {
                  { 'W', 'E' }, { 'R', 'E' }, { 'S', 'D' }, { 'D', 'F' }, { 'C', 'X' } })
-            f->strike(chord);
+            m_fixture->strike(chord);
         QCOMPARE(deals, 1);
-        QVERIFY(f->run.armed());
-        QVERIFY(!f->run.running());
+        QVERIFY(m_fixture->run.armed());
+        QVERIFY(!m_fixture->run.running());
         // The finished run's count and full bar stay until the first key.
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 5"));
-        QCOMPARE(f->run.display().lblPosWidth, 12735);
-        QCOMPARE(f->run.display().lblAlph, QStringLiteral("m  "));
-        f->strike({ 'W', 'E' });
-        QVERIFY(f->run.running());
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 5"));
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 12735);
+        QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("m  "));
+        m_fixture->strike({ 'W', 'E' });
+        QVERIFY(m_fixture->run.running());
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
     }
 
     void circularFixedSpeedStartsWithResetLabels()
     {
-        f->run.setCircularAvailable(true);
-        f->run.clickCircal(true);
-        f->fixedSpeed(60);
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->down({ 'W' });
+        m_fixture->run.setCircularAvailable(true);
+        m_fixture->run.clickCircal(true);
+        m_fixture->fixedSpeed(60);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ 'W' });
         for (int i = 0; i < 6; ++i)
-            f->pass(1000);
-        QVERIFY(f->run.armed());
-        QVERIFY(!f->run.running());
-        QCOMPARE(f->run.display().lblCharCur, QStringLiteral("当前字数: 0"));
-        QCOMPARE(f->run.display().lblRight, QStringLiteral("正确率"));
-        QCOMPARE(f->run.display().lblPosWidth, 30);
+            m_fixture->pass(1000);
+        QVERIFY(m_fixture->run.armed());
+        QVERIFY(!m_fixture->run.running());
+        QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 0"));
+        QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率"));
+        QCOMPARE(m_fixture->run.display().lblPosWidth, 30);
     }
 
     // Each demonstration starts the next from the one that ends: the restarts must return,
@@ -486,38 +486,38 @@ private slots:
     void circularDemonstrationsDoNotNest()
     {
         QList<quintptr> depths;
-        f->run.setDealItems([&depths] {
+        m_fixture->run.setDealItems([&depths] {
             int marker = 0;
             depths << reinterpret_cast<quintptr>(&marker);
         });
-        f->run.setCircularAvailable(true);
-        f->run.clickCircal(true);
-        f->fixedSpeed(360);
-        f->run.setPracticeItems(KeyMode::LeftHand, kFiveLeft);
-        f->run.clickShow();
+        m_fixture->run.setCircularAvailable(true);
+        m_fixture->run.clickCircal(true);
+        m_fixture->fixedSpeed(360);
+        m_fixture->run.setPracticeItems(KeyMode::LeftHand, FiveLeft);
+        m_fixture->run.clickShow();
         for (int i = 0; i < 6 * 200; ++i)
-            f->pass(167);
+            m_fixture->pass(167);
         QCOMPARE(depths.size(), 200);
-        QVERIFY(f->run.running());
+        QVERIFY(m_fixture->run.running());
         QCOMPARE(depths.count(depths.first()), depths.size()); // the same stack depth every time
     }
 
     void circularPracticeNeedsItemsToDealAgain()
     {
-        f->run.setCircularAvailable(true);
-        f->run.clickCircal(true);
-        QVERIFY(f->run.circular());
-        f->run.setCircularAvailable(false);
-        QVERIFY(!f->run.circular());
-        QVERIFY(!f->run.display().ChkCircalEnabled);
-        QVERIFY(f->run.display().ChkCircal); // the tick stays, the option is off
+        m_fixture->run.setCircularAvailable(true);
+        m_fixture->run.clickCircal(true);
+        QVERIFY(m_fixture->run.circular());
+        m_fixture->run.setCircularAvailable(false);
+        QVERIFY(!m_fixture->run.circular());
+        QVERIFY(!m_fixture->run.display().ChkCircalEnabled);
+        QVERIFY(m_fixture->run.display().ChkCircal); // the tick stays, the option is off
         // Enabled again, the box says what it shows.
-        f->run.setCircularAvailable(true);
-        QVERIFY(f->run.circular());
-        f->run.clickCircal(false);
-        f->run.setCircularAvailable(false);
-        f->run.setCircularAvailable(true);
-        QVERIFY(!f->run.circular());
+        m_fixture->run.setCircularAvailable(true);
+        QVERIFY(m_fixture->run.circular());
+        m_fixture->run.clickCircal(false);
+        m_fixture->run.setCircularAvailable(false);
+        m_fixture->run.setCircularAvailable(true);
+        QVERIFY(!m_fixture->run.circular());
     }
 
     void rightStrokesAreSpoken_data()
@@ -541,55 +541,55 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, spoken);
-        f->run.clickVoice(true);
-        f->start(mode, QStringList(5, item));
+        m_fixture->run.clickVoice(true);
+        m_fixture->start(mode, QStringList(5, item));
         for (int key : keys)
-            f->run.keyDown(key);
+            m_fixture->run.keyDown(key);
         for (int key : keys)
-            f->run.keyUp(key);
-        QCOMPARE(f->speaker.spoken, spoken);
+            m_fixture->run.keyUp(key);
+        QCOMPARE(m_fixture->speaker.spoken, spoken);
     }
 
     void voiceOffOrNoSpeakerIsSilent()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->strike({ 'W', 'E' });
-        QCOMPARE(f->speaker.spoken, QStringList());
-        f->run.setLetterSpeaker(nullptr);
-        f->run.clickVoice(true);
-        f->strike({ 'R', 'E' });
-        QCOMPARE(f->run.rightCount(), 2);
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->strike({ 'W', 'E' });
+        QCOMPARE(m_fixture->speaker.spoken, QStringList());
+        m_fixture->run.setLetterSpeaker(nullptr);
+        m_fixture->run.clickVoice(true);
+        m_fixture->strike({ 'R', 'E' });
+        QCOMPARE(m_fixture->run.rightCount(), 2);
     }
 
     void theEleventhKeyIsReportedOnce()
     {
-        f->start(KeyMode::LeftHand, kFiveLeft);
-        f->down({ '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T' });
-        QVERIFY(f->listener.messages.isEmpty());
-        f->down({ 'Y' });
-        QCOMPARE(f->listener.messages,
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T' });
+        QVERIFY(m_fixture->listener.messages.isEmpty());
+        m_fixture->down({ 'Y' });
+        QCOMPARE(m_fixture->listener.messages,
             QStringList { "程序出现异常,你是否按下了很多键位? 你可能要得重程序才能正常运行!" });
-        f->down({ 'Y', 'U', 'I' });
-        QCOMPARE(f->listener.messages.size(), 1);
-        QVERIFY(f->run.display().keyDown[23]); // I still lights
+        m_fixture->down({ 'Y', 'U', 'I' });
+        QCOMPARE(m_fixture->listener.messages.size(), 1);
+        QVERIFY(m_fixture->run.display().keyDown[23]); // I still lights
     }
 
     void speedOptions()
     {
-        const RunDisplay& shown = f->run.display();
+        const RunDisplay& shown = m_fixture->run.display();
         QCOMPARE(shown.OptSpeed, 0);
         QVERIFY(!shown.cmbSpeedEnabled);
         QVERIFY(!shown.cmdShowEnabled);
-        f->run.clickOptSpeed(1);
-        QCOMPARE(f->run.speed(), 20);
+        m_fixture->run.clickOptSpeed(1);
+        QCOMPARE(m_fixture->run.speed(), 20);
         QCOMPARE(shown.OptSpeedColour, (std::array { colours::Black, colours::Red }));
         QVERIFY(shown.cmbSpeedEnabled);
         QCOMPARE(shown.cmbSpeedIndex, 0);
         QVERIFY(shown.cmdShowEnabled);
-        f->run.clickSpeedEntry(17);
-        QCOMPARE(f->run.speed(), 360);
-        f->run.clickOptSpeed(0);
-        QCOMPARE(f->run.speed(), 0);
+        m_fixture->run.clickSpeedEntry(17);
+        QCOMPARE(m_fixture->run.speed(), 360);
+        m_fixture->run.clickOptSpeed(0);
+        QCOMPARE(m_fixture->run.speed(), 0);
         QCOMPARE(shown.OptSpeedColour, (std::array { colours::Red, colours::Black }));
         QVERIFY(!shown.cmbSpeedEnabled);
         QVERIFY(!shown.cmdShowEnabled);
@@ -599,7 +599,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RunFixture> f;
+    std::unique_ptr<RunFixture> m_fixture;
 };
 
 QTEST_GUILESS_MAIN(TestPracticeRun)

@@ -16,12 +16,12 @@
 #include <memory>
 
 // A program folder with a practice folder for each hand.
-inline const QString kTestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/program");
+inline const QString TestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/program");
 
 // A key practice window on scripted dialogs and a clock the test moves. The window's ends are
 // watched, so that closing it never ends the test program.
 struct WindowFixture {
-    explicit WindowFixture(const QString& programFolder = kTestProgramFolder)
+    explicit WindowFixture(const QString& programFolder = TestProgramFolder)
     {
         window = std::make_unique<keypractice::frmKey>(
             ui::Environment { &dialogs, &ticks, &random, programFolder }, &speaker);

@@ -25,7 +25,7 @@ FileFrame::FileFrame(
     setFont(ui::songti(12));
     ui::setTextColour(this, QColor(255, 0, 0));
     // Opaque, so that the frame beneath does not show through.
-    setPanelColour(this, ui::toColour(kFrameBack));
+    setPanelColour(this, ui::toColour(FrameBack));
     ui::placeTwips(this, 4560, 240, 2055, 2655);
 
     const QFont font = ui::songti(10.5);

@@ -44,11 +44,11 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_voiceShutdown(voice::endVoiceWorkers)
 {
     setWindowTitle(
-        QStringLiteral("中英Zorfel速录(") + ui::kMakerWebAddress + QStringLiteral(")-键位练习v4"));
+        QStringLiteral("中英Zorfel速录(") + ui::MakerWebAddress + QStringLiteral(")-键位练习v4"));
     setWindowIcon(drawWindowIcon());
     setFixedClientSizeTwips(14535, 7965);
     // The strip below the keyboard frame matches it.
-    setPanelColour(this, kKeyboardBack);
+    setPanelColour(this, KeyboardBack);
     setKeyPreview(true);
     setInputMethodsEnabled(false);
 

@@ -16,68 +16,68 @@ namespace {
     struct KeyRect {
         int left, top, width, height;
     };
-    constexpr int kRow1 = 120, kRow2 = 1200, kRow3 = 2280, kRow4 = 3360, kKey = 1035;
-    constexpr std::array<KeyRect, kKeyCount> kKeyRects { {
-        { 0, kRow1, kKey, kKey },
-        { 960, kRow1, kKey, kKey },
-        { 1920, kRow1, kKey, kKey },
-        { 2880, kRow1, kKey, kKey },
-        { 3840, kRow1, kKey, kKey },
-        { 4800, kRow1, kKey, kKey },
-        { 5760, kRow1, kKey, kKey },
-        { 6720, kRow1, kKey, kKey },
-        { 7680, kRow1, kKey, kKey },
-        { 8640, kRow1, kKey, kKey },
-        { 9600, kRow1, kKey, kKey },
-        { 10560, kRow1, kKey, kKey },
-        { 11520, kRow1, kKey, kKey },
-        { 12480, kRow1, kKey, kKey },
-        { 13440, kRow1, kKey, kKey },
-        { 0, kRow2, 1380, kKey },
-        { 1320, kRow2, kKey, kKey },
-        { 2280, kRow2, kKey, kKey },
-        { 3240, kRow2, kKey, kKey },
-        { 4200, kRow2, kKey, kKey },
-        { 5160, kRow2, kKey, kKey },
-        { 6120, kRow2, kKey, kKey },
-        { 7080, kRow2, kKey, kKey },
-        { 8040, kRow2, kKey, kKey },
-        { 9000, kRow2, kKey, kKey },
-        { 9960, kRow2, kKey, kKey },
-        { 10920, kRow2, kKey, kKey },
-        { 11880, kRow2, kKey, kKey },
-        { 0, kRow3, 1380, kKey },
-        { 1560, kRow3, kKey, kKey },
-        { 2520, kRow3, kKey, kKey },
-        { 3480, kRow3, kKey, kKey },
-        { 4440, kRow3, kKey, kKey },
-        { 5400, kRow3, kKey, kKey },
-        { 6360, kRow3, kKey, kKey },
-        { 7320, kRow3, kKey, kKey },
-        { 8280, kRow3, kKey, kKey },
-        { 9240, kRow3, kKey, kKey },
-        { 10200, kRow3, kKey, kKey },
-        { 11160, kRow3, kKey, kKey },
-        { 0, kRow4, 2070, kKey },
-        { 2040, kRow4, kKey, kKey },
-        { 3000, kRow4, kKey, kKey },
-        { 3960, kRow4, kKey, kKey },
-        { 4920, kRow4, kKey, kKey },
-        { 5880, kRow4, kKey, kKey },
-        { 6840, kRow4, kKey, kKey },
-        { 7800, kRow4, kKey, kKey },
-        { 8760, kRow4, kKey, kKey },
-        { 9720, kRow4, kKey, kKey },
-        { 10680, kRow4, kKey, kKey },
-        { 11640, kRow4, 2880, kKey },
-        { 12120, kRow2, 2385, 2135 },
+    constexpr int Row1 = 120, Row2 = 1200, Row3 = 2280, Row4 = 3360, Key = 1035;
+    constexpr std::array<KeyRect, KeyCount> KeyRects { {
+        { 0, Row1, Key, Key },
+        { 960, Row1, Key, Key },
+        { 1920, Row1, Key, Key },
+        { 2880, Row1, Key, Key },
+        { 3840, Row1, Key, Key },
+        { 4800, Row1, Key, Key },
+        { 5760, Row1, Key, Key },
+        { 6720, Row1, Key, Key },
+        { 7680, Row1, Key, Key },
+        { 8640, Row1, Key, Key },
+        { 9600, Row1, Key, Key },
+        { 10560, Row1, Key, Key },
+        { 11520, Row1, Key, Key },
+        { 12480, Row1, Key, Key },
+        { 13440, Row1, Key, Key },
+        { 0, Row2, 1380, Key },
+        { 1320, Row2, Key, Key },
+        { 2280, Row2, Key, Key },
+        { 3240, Row2, Key, Key },
+        { 4200, Row2, Key, Key },
+        { 5160, Row2, Key, Key },
+        { 6120, Row2, Key, Key },
+        { 7080, Row2, Key, Key },
+        { 8040, Row2, Key, Key },
+        { 9000, Row2, Key, Key },
+        { 9960, Row2, Key, Key },
+        { 10920, Row2, Key, Key },
+        { 11880, Row2, Key, Key },
+        { 0, Row3, 1380, Key },
+        { 1560, Row3, Key, Key },
+        { 2520, Row3, Key, Key },
+        { 3480, Row3, Key, Key },
+        { 4440, Row3, Key, Key },
+        { 5400, Row3, Key, Key },
+        { 6360, Row3, Key, Key },
+        { 7320, Row3, Key, Key },
+        { 8280, Row3, Key, Key },
+        { 9240, Row3, Key, Key },
+        { 10200, Row3, Key, Key },
+        { 11160, Row3, Key, Key },
+        { 0, Row4, 2070, Key },
+        { 2040, Row4, Key, Key },
+        { 3000, Row4, Key, Key },
+        { 3960, Row4, Key, Key },
+        { 4920, Row4, Key, Key },
+        { 5880, Row4, Key, Key },
+        { 6840, Row4, Key, Key },
+        { 7800, Row4, Key, Key },
+        { 8760, Row4, Key, Key },
+        { 9720, Row4, Key, Key },
+        { 10680, Row4, Key, Key },
+        { 11640, Row4, 2880, Key },
+        { 12120, Row2, 2385, 2135 },
     } };
 
     // The staircase between the hands: between 5 and 6, T and Y, G and H, B and N.
     struct Segment {
         int x1, y1, x2, y2, width;
     };
-    constexpr std::array<Segment, 7> kFingerGuide { {
+    constexpr std::array<Segment, 7> FingerGuide { {
         { 5760, 120, 5760, 1200, 5 },
         { 6120, 1200, 6120, 2280, 5 },
         { 6360, 2280, 6360, 3360, 5 },
@@ -87,7 +87,7 @@ namespace {
         { 6360, 3360, 6840, 3360, 3 },
     } };
 
-    constexpr int kRingSize = 1095;
+    constexpr int RingSize = 1095;
 
     QPoint twipsPoint(int x, int y) { return { ui::twipsToPixels(x), ui::twipsToPixels(y) }; }
 
@@ -98,7 +98,7 @@ KeyboardFrame::KeyboardFrame(QWidget* parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
-    ui::setBackColour(this, kKeyboardBack);
+    ui::setBackColour(this, KeyboardBack);
     addKeyPictures();
     addFingerGuide();
 
@@ -116,7 +116,7 @@ void KeyboardFrame::addKeyPictures()
 {
     m_keyLayer = new QWidget(this);
     m_keyLayer->setObjectName(QStringLiteral("keyLayer"));
-    for (int i = 0; i < kKeyCount; ++i) {
+    for (int i = 0; i < KeyCount; ++i) {
         auto* picture = new ui::ImageControl(m_keyLayer);
         picture->setObjectName(indexedName("ImgKey", i));
         m_keys[i] = picture;
@@ -127,8 +127,8 @@ void KeyboardFrame::addKeyPictures()
 void KeyboardFrame::placeKeys()
 {
     const qreal ratio = qApp->devicePixelRatio();
-    for (int i = 0; i < kKeyCount; ++i) {
-        const KeyRect& r = kKeyRects[i];
+    for (int i = 0; i < KeyCount; ++i) {
+        const KeyRect& r = KeyRects[i];
         m_keys[i]->setGeometry(ui::twipsRect(r.left, r.top, r.width, r.height));
         const QPixmap& up = m_ImgKeyU[i];
         if (up.isNull() || up.deviceIndependentSize().toSize() != m_keys[i]->size()
@@ -155,8 +155,8 @@ QRect KeyboardFrame::pictureRect(int keyIndex, bool down) const
 
 void KeyboardFrame::addFingerGuide()
 {
-    for (std::size_t i = 0; i < kFingerGuide.size(); ++i) {
-        const Segment& s = kFingerGuide[i];
+    for (std::size_t i = 0; i < FingerGuide.size(); ++i) {
+        const Segment& s = FingerGuide[i];
         auto* line = new ui::LineControl(this);
         line->setObjectName(indexedName("Line2", int(i)));
         line->setColour(QColor(255, 0, 255));
@@ -172,7 +172,7 @@ void KeyboardFrame::addRings()
         ring->setObjectName(indexedName("ShpPos", slot));
         ring->setBorderColour(slot < 2 ? QColor(255, 0, 0) : QColor(0, 0, 255));
         ring->setBorderWidth(2);
-        ui::placeTwips(ring, 0, 0, kRingSize, kRingSize);
+        ui::placeTwips(ring, 0, 0, RingSize, RingSize);
         ring->hide();
         m_rings[slot] = ring;
     }
@@ -189,7 +189,7 @@ void KeyboardFrame::showKey(int keyIndex, bool down)
     m_down[keyIndex] = down;
     m_keys[keyIndex]->setPixmap(down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
     // The Enter picture overlaps ] and ': they stay in front of it.
-    if (keyIndex == kEnterKeyIndex) {
+    if (keyIndex == EnterKeyIndex) {
         m_keys[27]->raise();
         m_keys[39]->raise();
     } else if (down) {
@@ -200,7 +200,7 @@ void KeyboardFrame::showKey(int keyIndex, bool down)
 void KeyboardFrame::showRing(int slot, const RingMark& mark)
 {
     ui::ShapeControl* ring = m_rings[slot];
-    if (!mark.visible || mark.keyIndex < 0 || mark.keyIndex >= kKeyCount) {
+    if (!mark.visible || mark.keyIndex < 0 || mark.keyIndex >= KeyCount) {
         ring->hide();
         return;
     }

@@ -19,7 +19,7 @@ class ShapeControl;
 namespace keypractice {
 
 // The colour of the drawn keyboard's frame.
-inline const QColor kKeyboardBack(182, 197, 199);
+inline const QColor KeyboardBack(182, 197, 199);
 
 // Frame1: the drawn keyboard. Each key has an up picture ImgKeyU(i) and a down picture imgKeyD(i)
 // for the same rectangle, shown by one picture control ImgKey(i) (swapping a picture is far cheaper
@@ -53,10 +53,10 @@ private:
     // The keys lie on a layer of their own, so that raising one never covers the guide or the
     // rings.
     QWidget* m_keyLayer = nullptr;
-    std::array<ui::ImageControl*, kKeyCount> m_keys {};
-    std::array<QPixmap, kKeyCount> m_ImgKeyU;
-    std::array<QPixmap, kKeyCount> m_imgKeyD;
-    std::array<bool, kKeyCount> m_down {};
+    std::array<ui::ImageControl*, KeyCount> m_keys {};
+    std::array<QPixmap, KeyCount> m_ImgKeyU;
+    std::array<QPixmap, KeyCount> m_imgKeyD;
+    std::array<bool, KeyCount> m_down {};
     std::array<ui::ShapeControl*, 4> m_rings {};
 };
 

@@ -20,7 +20,7 @@ namespace {
     };
 
     // By key index, as in KeyCodeList.
-    const std::array<Legend, kKeyCount> kLegends { {
+    const std::array<Legend, KeyCount> Legends { {
         { u"~", u"`" },
         { u"!", u"1" },
         { u"@", u"2" },
@@ -76,8 +76,8 @@ namespace {
         { u"Enter" },
     } };
 
-    constexpr int kBackspace = 14;
-    constexpr int kHomeKeys[] = { 32, 35 }; // F and J carry a bump for the forefingers
+    constexpr int Backspace = 14;
+    constexpr int HomeKeys[] = { 32, 35 }; // F and J carry a bump for the forefingers
 
     struct Palette {
         QColor skirt; // the sides of the cap, seen below its face
@@ -86,25 +86,25 @@ namespace {
         QColor faceBottom;
         QColor legend;
     };
-    const Palette kUp { QColor(190, 195, 199), QColor(120, 128, 134), QColor(252, 252, 252),
+    const Palette Up { QColor(190, 195, 199), QColor(120, 128, 134), QColor(252, 252, 252),
         QColor(226, 229, 231), QColor(40, 44, 48) };
-    const Palette kDown { QColor(22, 28, 34), QColor(14, 18, 22), QColor(72, 84, 96),
+    const Palette Down { QColor(22, 28, 34), QColor(14, 18, 22), QColor(72, 84, 96),
         QColor(46, 56, 66), QColor(245, 247, 248) };
 
     // Key pictures overlap their neighbours by a few pixels; the cap keeps clear of the overlap.
-    constexpr qreal kSideMargin = 4;
-    constexpr qreal kTopMargin = 2;
-    constexpr qreal kBottomMargin = 3;
-    constexpr qreal kRadius = 6;
+    constexpr qreal SideMargin = 4;
+    constexpr qreal TopMargin = 2;
+    constexpr qreal BottomMargin = 3;
+    constexpr qreal Radius = 6;
 
     // The outline of a cap inside a picture of `size`.
     QPainterPath capOutline(int keyIndex, QSizeF size)
     {
         QPainterPath path;
-        const QRectF cap(kSideMargin, kTopMargin, size.width() - 2 * kSideMargin,
-            size.height() - kTopMargin - kBottomMargin);
-        if (keyIndex != kEnterKeyIndex) {
-            path.addRoundedRect(cap, kRadius, kRadius);
+        const QRectF cap(SideMargin, TopMargin, size.width() - 2 * SideMargin,
+            size.height() - TopMargin - BottomMargin);
+        if (keyIndex != EnterKeyIndex) {
+            path.addRoundedRect(cap, Radius, Radius);
             return path;
         }
         // Enter spans two rows and leaves room for the keys left of it: ] in its upper row,
@@ -112,8 +112,8 @@ namespace {
         // and its lower row starts 1080 twips below its top, in a picture 2385 twips wide.
         const qreal scale = size.width() / 2385.0;
         const qreal upperLeft = 795 * scale;
-        const qreal lowerLeft = 75 * scale + kSideMargin;
-        const qreal lowerTop = 1080 * scale + kTopMargin;
+        const qreal lowerLeft = 75 * scale + SideMargin;
+        const qreal lowerTop = 1080 * scale + TopMargin;
         QPolygonF outline;
         outline << QPointF(upperLeft, cap.top()) << cap.topRight() << cap.bottomRight()
                 << QPointF(lowerLeft, cap.bottom()) << QPointF(lowerLeft, lowerTop)
@@ -125,9 +125,9 @@ namespace {
             const QPointF corner = outline[i];
             const QPointF next = outline[(i + 1) % corners];
             const QPointF in
-                = corner + (previous - corner) * (kRadius / QLineF(corner, previous).length());
+                = corner + (previous - corner) * (Radius / QLineF(corner, previous).length());
             const QPointF out
-                = corner + (next - corner) * (kRadius / QLineF(corner, next).length());
+                = corner + (next - corner) * (Radius / QLineF(corner, next).length());
             if (i == 0)
                 path.moveTo(in);
             else
@@ -141,7 +141,7 @@ namespace {
     // Where the legend goes: the face of the cap, for Enter the part that spans both rows.
     QRectF legendArea(int keyIndex, const QRectF& face, QSizeF pictureSize)
     {
-        if (keyIndex != kEnterKeyIndex)
+        if (keyIndex != EnterKeyIndex)
             return face;
         const qreal upperLeft = 795 * pictureSize.width() / 2385.0;
         return QRectF(QPointF(upperLeft, face.top()), face.bottomRight());
@@ -172,12 +172,12 @@ namespace {
     void drawLegend(QPainter& painter, int keyIndex, const QRectF& face, QSizeF pictureSize,
         const QColor& colour)
     {
-        const Legend& legend = kLegends[keyIndex];
+        const Legend& legend = Legends[keyIndex];
         const QRectF area = legendArea(keyIndex, face, pictureSize);
         const qreal unit
             = std::min(face.height(), 64.0); // legends keep the size of an ordinary key
         painter.setPen(colour);
-        if (keyIndex == kBackspace) {
+        if (keyIndex == Backspace) {
             drawBackspaceArrow(painter, area, colour);
             return;
         }
@@ -197,8 +197,8 @@ namespace {
         painter.setFont(legendFont(letter ? unit * 0.42 : unit * 0.21, letter));
         painter.drawText(area, Qt::AlignCenter, upper);
         if (letter
-            && std::find(std::begin(kHomeKeys), std::end(kHomeKeys), keyIndex)
-                != std::end(kHomeKeys)) {
+            && std::find(std::begin(HomeKeys), std::end(HomeKeys), keyIndex)
+                != std::end(HomeKeys)) {
             const qreal width = area.width() * 0.22;
             const QPointF centre(area.center().x(), area.bottom() - area.height() * 0.16);
             painter.setPen(
@@ -237,10 +237,10 @@ QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRat
     QPixmap picture(size * devicePixelRatio);
     picture.setDevicePixelRatio(devicePixelRatio);
     picture.fill(Qt::transparent);
-    if (keyIndex < 0 || keyIndex >= kKeyCount || size.isEmpty())
+    if (keyIndex < 0 || keyIndex >= KeyCount || size.isEmpty())
         return picture;
 
-    const Palette& colours = down ? kDown : kUp;
+    const Palette& colours = down ? Down : Up;
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -284,8 +284,8 @@ QIcon drawWindowIcon()
         painter.setRenderHint(QPainter::TextAntialiasing);
         const qreal cap = side * 0.64;
         const qreal inset = side * 0.03;
-        drawIconCap(painter, QRectF(inset, inset, cap, cap), kUp, u'W');
-        drawIconCap(painter, QRectF(side - cap - inset, side - cap - inset, cap, cap), kDown, u'E');
+        drawIconCap(painter, QRectF(inset, inset, cap, cap), Up, u'W');
+        drawIconCap(painter, QRectF(side - cap - inset, side - cap - inset, cap, cap), Down, u'E');
         painter.end();
         icon.addPixmap(picture);
     }

@@ -15,7 +15,7 @@ namespace keypractice {
 
 namespace {
 
-    constexpr int kBarLeft = 975, kBarTop = 2550, kBarHeight = 75;
+    constexpr int BarLeft = 975, BarTop = 2550, BarHeight = 75;
 
 } // namespace
 
@@ -49,7 +49,7 @@ RunPanel::RunPanel(QWidget* parent)
     m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
     m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
     m_cmdEndExe->setFont(ui::songti(10.5));
-    ui::setBackColour(m_cmdEndExe, kKeyboardBack);
+    ui::setBackColour(m_cmdEndExe, KeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     m_lblRight = addLabel(
@@ -63,7 +63,7 @@ RunPanel::RunPanel(QWidget* parent)
     auto* track = new QLabel(this);
     track->setObjectName(QStringLiteral("lblBack"));
     ui::setBackColour(track, Qt::black);
-    ui::placeTwips(track, 960, 2520, kProgressTrackWidth, 135);
+    ui::placeTwips(track, 960, 2520, ProgressTrackWidth, 135);
 
     m_lblPos = new QLabel(this);
     m_lblPos->setObjectName(QStringLiteral("lblPos"));
@@ -98,7 +98,7 @@ void RunPanel::showLabels(const RunDisplay& display)
     m_lblSpeed->setText(display.lblSpeed);
     m_lblCharCur->setText(display.lblCharCur);
     m_lblRight->setText(display.lblRight);
-    ui::placeTwips(m_lblPos, kBarLeft, kBarTop, display.lblPosWidth, kBarHeight);
+    ui::placeTwips(m_lblPos, BarLeft, BarTop, display.lblPosWidth, BarHeight);
     m_lblPos->setVisible(display.lblPosVisible);
 }
 

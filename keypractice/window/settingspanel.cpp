@@ -26,10 +26,10 @@ namespace {
     QFont controlFont() { return ui::songti(10.5); }
     QFont optionFont() { return ui::songti(12); }
 
-    const QColor kFrameCaption(0, 0, 255);
-    const QColor kMenuButton(201, 228, 202);
-    const QColor kWordExeColour(255, 255, 0);
-    const QColor kWordExeHoverColour(255, 0, 0);
+    const QColor FrameCaption(0, 0, 255);
+    const QColor MenuButton(201, 228, 202);
+    const QColor WordExeColour(255, 255, 0);
+    const QColor WordExeHoverColour(255, 0, 0);
 
     QPushButton* addButton(QWidget* frame, const char* name, const QString& caption,
         const QRect& twips, const QColor& back)
@@ -62,7 +62,7 @@ SettingsPanel::SettingsPanel(
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicSet"));
-    setPanelColour(this, ui::toColour(kFrameBack));
+    setPanelColour(this, ui::toColour(FrameBack));
     addKeyPositions(items);
     addContent(items);
     m_FraFile = new FileFrame(items, *environment.dialogs, environment.programFolder, this);
@@ -76,11 +76,11 @@ SettingsPanel::SettingsPanel(
 void SettingsPanel::addKeyPositions(PracticeItems& items)
 {
     QGroupBox* frame
-        = addSettingsFrame(this, "Frame2", QStringLiteral("练习键位"), 1680, kFrameCaption);
+        = addSettingsFrame(this, "Frame2", QStringLiteral("练习键位"), 1680, FrameCaption);
     auto* options = new QButtonGroup(frame);
     const QString captions[]
         = { QStringLiteral("全键盘"), QStringLiteral("左键盘"), QStringLiteral("右键盘") };
-    for (int i = 0; i < kKeyModes; ++i) {
+    for (int i = 0; i < KeyModes; ++i) {
         m_OptKeyPos[i] = place(new QRadioButton(captions[i], frame), indexedName("OptKeyPos", i),
             optionFont(), { 480, 480 + i * 720, 1335, 495 });
         options->addButton(m_OptKeyPos[i], i);
@@ -94,19 +94,19 @@ void SettingsPanel::addKeyPositions(PracticeItems& items)
 void SettingsPanel::addContent(PracticeItems& items)
 {
     QGroupBox* frame
-        = addSettingsFrame(this, "Frame4", QStringLiteral("练习内容"), 4560, kFrameCaption);
+        = addSettingsFrame(this, "Frame4", QStringLiteral("练习内容"), 4560, FrameCaption);
     // Behind the buttons they ring.
     m_Shape1 = addHighlight(frame, "Shape1", 390);
     m_Shape2 = addHighlight(frame, "Shape2", 990);
 
     auto* open = addButton(
-        frame, "cmdOpen", QStringLiteral("打开文本"), { 240, 480, 1575, 375 }, kMenuButton);
+        frame, "cmdOpen", QStringLiteral("打开文本"), { 240, 480, 1575, 375 }, MenuButton);
     connect(open, &QPushButton::clicked, this, [this] {
         m_FraFile->show();
         m_FraFile->raise();
     });
     auto* random = addButton(
-        frame, "cmdRnd", QStringLiteral("随机选择"), { 240, 1080, 1575, 375 }, kMenuButton);
+        frame, "cmdRnd", QStringLiteral("随机选择"), { 240, 1080, 1575, 375 }, MenuButton);
     connect(random, &QPushButton::clicked, this, [&items] { items.clickRnd(); });
 
     m_ChkReset = place(new QCheckBox(QStringLiteral("文本内容置乱"), frame),
@@ -129,7 +129,7 @@ void SettingsPanel::addContent(PracticeItems& items)
 void SettingsPanel::addPracticeWay(PracticeRun& run)
 {
     QGroupBox* frame
-        = addSettingsFrame(this, "Frame3", QStringLiteral("练习方式"), 7440, kFrameCaption);
+        = addSettingsFrame(this, "Frame3", QStringLiteral("练习方式"), 7440, FrameCaption);
     auto* options = new QButtonGroup(frame);
     const QString captions[] = { QStringLiteral("自由练习"), QStringLiteral("定速练习") };
     for (int i = 0; i < 2; ++i) {
@@ -155,7 +155,7 @@ void SettingsPanel::addPracticeWay(PracticeRun& run)
 void SettingsPanel::addOperations(PracticeRun& run)
 {
     QGroupBox* frame
-        = addSettingsFrame(this, "Frame5", QStringLiteral("操作项目"), 10320, kFrameCaption);
+        = addSettingsFrame(this, "Frame5", QStringLiteral("操作项目"), 10320, FrameCaption);
 
     auto* start = addButton(
         frame, "cmdStart", QStringLiteral("练习"), { 240, 480, 735, 375 }, QColor(255, 192, 192));
@@ -166,7 +166,7 @@ void SettingsPanel::addOperations(PracticeRun& run)
     connect(m_cmdShow, &QPushButton::clicked, this, [&run] { run.clickShow(); });
 
     m_cmdShutMenu = addButton(
-        frame, "cmdShutMenu", QStringLiteral("关闭菜单"), { 240, 1080, 1575, 375 }, kMenuButton);
+        frame, "cmdShutMenu", QStringLiteral("关闭菜单"), { 240, 1080, 1575, 375 }, MenuButton);
     connect(m_cmdShutMenu, &QPushButton::clicked, this, [&run] { run.clickShutMenu(); });
 
     m_ChkShowPos = place(new QCheckBox(QStringLiteral(" 显示键位"), frame),
@@ -196,12 +196,12 @@ void SettingsPanel::addWordExe()
     m_lblWordExe->setWordWrap(true);
     m_lblWordExe->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblWordExe->setCursor(Qt::PointingHandCursor);
-    ui::setTextColour(m_lblWordExe, kWordExeColour);
+    ui::setTextColour(m_lblWordExe, WordExeColour);
     ui::placeTwips(m_lblWordExe, 12960, 1320, 855, 855);
     connect(m_lblWordExe, &ui::CommandLabel::mouseMoved, this,
-        [this] { ui::setTextColour(m_lblWordExe, kWordExeHoverColour); });
+        [this] { ui::setTextColour(m_lblWordExe, WordExeHoverColour); });
     connect(m_lblWordExe, &ui::CommandLabel::mouseLeft, this,
-        [this] { ui::setTextColour(m_lblWordExe, kWordExeColour); });
+        [this] { ui::setTextColour(m_lblWordExe, WordExeColour); });
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)
@@ -221,7 +221,7 @@ void SettingsPanel::showSettings(const RunDisplay& display)
 
 void SettingsPanel::showItems(const ItemsDisplay& display)
 {
-    for (int i = 0; i < kKeyModes; ++i) {
+    for (int i = 0; i < KeyModes; ++i) {
         m_OptKeyPos[i]->setChecked(display.OptKeyPos == i);
         ui::setTextColour(m_OptKeyPos[i], ui::toColour(display.OptKeyPosColour[i]));
     }

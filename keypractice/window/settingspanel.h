@@ -51,7 +51,7 @@ private:
     void addOperations(PracticeRun& run);
     void addWordExe();
 
-    std::array<QRadioButton*, kKeyModes> m_OptKeyPos {};
+    std::array<QRadioButton*, KeyModes> m_OptKeyPos {};
     ui::ShapeControl* m_Shape1 = nullptr;
     ui::ShapeControl* m_Shape2 = nullptr;
     QCheckBox* m_ChkReset = nullptr;

@@ -27,17 +27,17 @@ class TestFileListBox : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<QTemporaryDir>();
+        m_folder = std::make_unique<QTemporaryDir>();
         for (const char* name : { "b.txt", "A.txt", "文章.txt", ".hidden" })
-            touch(folder->filePath(QString::fromUtf8(name)));
-        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("sub")));
+            touch(m_folder->filePath(QString::fromUtf8(name)));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("sub")));
     }
 
     void listsFileNamesOnly()
     {
         ui::FileListBox list;
-        QCOMPARE(list.setFolder(folder->path()), std::nullopt);
-        QCOMPARE(list.folder(), folder->path());
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        QCOMPARE(list.folder(), m_folder->path());
         QCOMPARE(names(list), QStringList({ "A.txt", "b.txt", "文章.txt" }));
         QVERIFY(list.selectedFileName().isEmpty());
     }
@@ -45,7 +45,7 @@ private slots:
     void selectedNameAndClick()
     {
         ui::FileListBox list;
-        QCOMPARE(list.setFolder(folder->path()), std::nullopt);
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
         list.resize(200, 200);
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -59,8 +59,8 @@ private slots:
     void refreshSeesNewFiles()
     {
         ui::FileListBox list;
-        QCOMPARE(list.setFolder(folder->path()), std::nullopt);
-        touch(folder->filePath(QStringLiteral("c.txt")));
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        touch(m_folder->filePath(QStringLiteral("c.txt")));
         QCOMPARE(list.count(), 3);
         QCOMPARE(list.refresh(), std::nullopt);
         QCOMPARE(names(list), QStringList({ "A.txt", "b.txt", "c.txt", "文章.txt" }));
@@ -78,26 +78,26 @@ private slots:
         QFETCH(QString, relative);
         QFETCH(int, error);
         ui::FileListBox list;
-        QCOMPARE(list.setFolder(folder->path()), std::nullopt);
-        const QString bad = folder->filePath(relative);
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        const QString bad = m_folder->filePath(relative);
         const std::optional<QString> problem = list.setFolder(bad);
         QVERIFY(problem);
         QVERIFY2(problem->startsWith(QString::fromLocal8Bit(std::strerror(error))), qPrintable(*problem));
         QVERIFY(problem->contains(QDir::toNativeSeparators(bad)));
-        QCOMPARE(list.folder(), folder->path());
+        QCOMPARE(list.folder(), m_folder->path());
         QCOMPARE(list.count(), 3);
     }
 
     void refreshOfAVanishedFolderFails()
     {
         ui::FileListBox list;
-        QCOMPARE(list.setFolder(folder->filePath(QStringLiteral("sub"))), std::nullopt);
-        QVERIFY(QDir(folder->path()).rmdir(QStringLiteral("sub")));
+        QCOMPARE(list.setFolder(m_folder->filePath(QStringLiteral("sub"))), std::nullopt);
+        QVERIFY(QDir(m_folder->path()).rmdir(QStringLiteral("sub")));
         QVERIFY(list.refresh().has_value());
     }
 
 private:
-    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 QTEST_MAIN(TestFileListBox)

@@ -15,49 +15,49 @@ class TestForm : public QObject {
 private slots:
     void init()
     {
-        form = std::make_unique<RecordingForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        form->activateWindow();
-        form->first->setFocus();
+        m_form = std::make_unique<RecordingForm>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+        m_form->first->setFocus();
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { m_form.reset(); }
 
     void scanCodeGivesTheKeyWhateverQtCallsIt()
     {
         // Shift+semicolon: Qt reports Colon on the press and Semicolon on the release.
-        sendKeyPress(form.get(), Qt::Key_Shift, 50);
-        sendKeyPress(form.get(), Qt::Key_Colon, 47);
-        sendKeyRelease(form.get(), Qt::Key_Semicolon, 47);
-        sendKeyRelease(form.get(), Qt::Key_Shift, 50);
-        QCOMPARE(form->seen, QStringList({ "d16", "d186", "u186", "u16" }));
+        sendKeyPress(m_form.get(), Qt::Key_Shift, 50);
+        sendKeyPress(m_form.get(), Qt::Key_Colon, 47);
+        sendKeyRelease(m_form.get(), Qt::Key_Semicolon, 47);
+        sendKeyRelease(m_form.get(), Qt::Key_Shift, 50);
+        QCOMPARE(m_form->seen, QStringList({ "d16", "d186", "u186", "u16" }));
     }
 
     void withoutScanCodeTheQtKeyDecides()
     {
-        sendKeyPress(form.get(), Qt::Key_Greater);
-        sendKeyRelease(form.get(), Qt::Key_Period);
-        QCOMPARE(form->seen, QStringList({ "d190", "u190" }));
+        sendKeyPress(m_form.get(), Qt::Key_Greater);
+        sendKeyRelease(m_form.get(), Qt::Key_Period);
+        QCOMPARE(m_form->seen, QStringList({ "d190", "u190" }));
     }
 
     void repeatsAreKeyDownsAndOnlyTheRealReleaseIsAKeyUp()
     {
-        sendKeyPress(form.get(), Qt::Key_W, 25);
-        sendKeyRelease(form.get(), Qt::Key_W, 25, true);
-        sendKeyPress(form.get(), Qt::Key_W, 25, true);
-        sendKeyRelease(form.get(), Qt::Key_W, 25, true);
-        sendKeyPress(form.get(), Qt::Key_W, 25, true);
-        sendKeyRelease(form.get(), Qt::Key_W, 25);
-        QCOMPARE(form->seen, QStringList({ "d87", "d87", "d87", "u87" }));
+        sendKeyPress(m_form.get(), Qt::Key_W, 25);
+        sendKeyRelease(m_form.get(), Qt::Key_W, 25, true);
+        sendKeyPress(m_form.get(), Qt::Key_W, 25, true);
+        sendKeyRelease(m_form.get(), Qt::Key_W, 25, true);
+        sendKeyPress(m_form.get(), Qt::Key_W, 25, true);
+        sendKeyRelease(m_form.get(), Qt::Key_W, 25);
+        QCOMPARE(m_form->seen, QStringList({ "d87", "d87", "d87", "u87" }));
     }
 
     void theHandlerDecidesWhetherTheControlGetsTheKey()
     {
-        form->consumed = { 87 };
-        sendKeyPress(form.get(), Qt::Key_W, 25);
-        sendKeyPress(form.get(), Qt::Key_E, 26);
-        QCOMPARE(form->first->text(), QStringLiteral("e"));
-        QCOMPARE(form->seen, QStringList({ "d87", "d69" }));
+        m_form->consumed = { 87 };
+        sendKeyPress(m_form.get(), Qt::Key_W, 25);
+        sendKeyPress(m_form.get(), Qt::Key_E, 26);
+        QCOMPARE(m_form->first->text(), QStringLiteral("e"));
+        QCOMPARE(m_form->seen, QStringList({ "d87", "d69" }));
     }
 
     void tabReachesTheHandlerWhileALineEditHasTheFocus_data()
@@ -72,29 +72,29 @@ private slots:
         QFETCH(bool, consume);
         QFETCH(bool, focusMoves);
         if (consume)
-            form->consumed = { 9 };
-        QCOMPARE(QApplication::focusWidget(), form->first);
-        sendKeyPress(form.get(), Qt::Key_Tab, 23);
-        sendKeyRelease(form.get(), Qt::Key_Tab, 23);
-        QCOMPARE(form->seen, QStringList({ "d9", "u9" }));
-        QCOMPARE(QApplication::focusWidget() == form->second, focusMoves);
+            m_form->consumed = { 9 };
+        QCOMPARE(QApplication::focusWidget(), m_form->first);
+        sendKeyPress(m_form.get(), Qt::Key_Tab, 23);
+        sendKeyRelease(m_form.get(), Qt::Key_Tab, 23);
+        QCOMPARE(m_form->seen, QStringList({ "d9", "u9" }));
+        QCOMPARE(QApplication::focusWidget() == m_form->second, focusMoves);
     }
 
     void enterBackspaceAndEscReachTheHandler()
     {
         for (auto [key, keycode] : { std::pair { Qt::Key_Return, 36 }, { Qt::Key_Backspace, 22 }, { Qt::Key_Escape, 9 } }) {
-            sendKeyPress(form.get(), key, quint32(keycode));
-            sendKeyRelease(form.get(), key, quint32(keycode));
+            sendKeyPress(m_form.get(), key, quint32(keycode));
+            sendKeyRelease(m_form.get(), key, quint32(keycode));
         }
-        QCOMPARE(form->seen, QStringList({ "d13", "u13", "d8", "u8", "d27", "u27" }));
+        QCOMPARE(m_form->seen, QStringList({ "d13", "u13", "d8", "u8", "d27", "u27" }));
     }
 
     void withoutKeyPreviewTheHandlerSeesNothing()
     {
-        form->setKeyPreview(false);
-        sendKeyPress(form.get(), Qt::Key_W, 25);
-        QVERIFY(form->seen.isEmpty());
-        QCOMPARE(form->first->text(), QStringLiteral("w"));
+        m_form->setKeyPreview(false);
+        sendKeyPress(m_form.get(), Qt::Key_W, 25);
+        QVERIFY(m_form->seen.isEmpty());
+        QCOMPARE(m_form->first->text(), QStringLiteral("w"));
     }
 
     void inputMethodsCanBeSwitchedOff()
@@ -105,13 +105,13 @@ private slots:
             return query.value(Qt::ImEnabled).toBool();
         };
         QVERIFY(imEnabled());
-        form->setInputMethodsEnabled(false);
+        m_form->setInputMethodsEnabled(false);
         QVERIFY(!imEnabled());
         // Whatever a control says for itself.
-        form->second->setAttribute(Qt::WA_InputMethodEnabled, true);
-        form->second->setFocus();
+        m_form->second->setAttribute(Qt::WA_InputMethodEnabled, true);
+        m_form->second->setFocus();
         QVERIFY(!imEnabled());
-        form->setInputMethodsEnabled(true);
+        m_form->setInputMethodsEnabled(true);
         QVERIFY(imEnabled());
     }
 
@@ -126,7 +126,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RecordingForm> form;
+    std::unique_ptr<RecordingForm> m_form;
 };
 
 QTEST_MAIN(TestForm)

@@ -20,14 +20,14 @@ private slots:
 
     void init()
     {
-        form = std::make_unique<RecordingForm>();
-        form->resize(300, 120);
-        form->show();
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        form->first->setFocus();
+        m_form = std::make_unique<RecordingForm>();
+        m_form->resize(300, 120);
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        m_form->first->setFocus();
     }
-    void cleanup() { form.reset(); }
+    void cleanup() { m_form.reset(); }
 
     void strokes_data()
     {
@@ -53,16 +53,16 @@ private slots:
             else
                 XTestKeyboard::release(quint8(-step));
         }
-        QTRY_COMPARE(form->seen, expected);
+        QTRY_COMPARE(m_form->seen, expected);
     }
 
     void tabReachesTheHandlerWhileALineEditHasTheFocus()
     {
-        QCOMPARE(QApplication::focusWidget(), form->first);
+        QCOMPARE(QApplication::focusWidget(), m_form->first);
         XTestKeyboard::press(23);
         XTestKeyboard::release(23);
-        QTRY_COMPARE(form->seen, QStringList({ "d9", "u9" }));
-        QCOMPARE(QApplication::focusWidget(), form->second);
+        QTRY_COMPARE(m_form->seen, QStringList({ "d9", "u9" }));
+        QCOMPARE(QApplication::focusWidget(), m_form->second);
     }
 
     void aHeldKeyRepeatsItsKeyDownAndIsReleasedOnce()
@@ -74,8 +74,8 @@ private slots:
         // the release could have caused has arrived too.
         XTestKeyboard::press(56);
         XTestKeyboard::release(56);
-        QTRY_VERIFY_WITH_TIMEOUT(form->seen.endsWith(QStringLiteral("u66")), 10000);
-        QStringList seen = form->seen;
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->seen.endsWith(QStringLiteral("u66")), 10000);
+        QStringList seen = m_form->seen;
         QCOMPARE(seen.mid(seen.size() - 3), QStringList({ "u65", "d66", "u66" }));
         seen.resize(seen.size() - 2);
         QVERIFY2(seen.count(QStringLiteral("d65")) >= 3, qPrintable(seen.join(' ')));
@@ -84,7 +84,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<RecordingForm> form;
+    std::unique_ptr<RecordingForm> m_form;
 };
 
 QTEST_MAIN(TestKeyboardX11)

@@ -30,7 +30,7 @@ void clsThreading::Initialize(Routine routine, platform::Dialogs& dialogs)
 void clsThreading::Class_Terminate()
 {
     requestStop();
-    (void)waitForLastThread(kStopWait);
+    (void)waitForLastThread(StopWait);
 }
 
 void clsThreading::requestStop()

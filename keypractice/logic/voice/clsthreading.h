@@ -15,7 +15,7 @@ public:
     using Routine = WorkerThread::Routine;
 
     // How long Class_Terminate waits for the last thread to end after asking it to stop.
-    static constexpr std::chrono::milliseconds kStopWait { 250 };
+    static constexpr std::chrono::milliseconds StopWait { 250 };
 
     explicit clsThreading(WorkerThread::Starter starter = WorkerThread::systemStarter());
     // Class_Terminate: the last thread is stopped when its worker ends.
@@ -27,7 +27,7 @@ public:
     // runs on by itself. A thread that cannot be started is reported through `dialogs`.
     void Initialize(Routine routine, platform::Dialogs& dialogs);
 
-    // Asks the last thread to stop and waits for it up to kStopWait. One that takes longer is
+    // Asks the last thread to stop and waits for it up to StopWait. One that takes longer is
     // left to end by itself; it is joined at the latest when the process ends.
     void Class_Terminate();
 

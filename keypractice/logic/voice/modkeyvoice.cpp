@@ -37,7 +37,7 @@ QString voiceFilePath(const QString& programFolder, QChar letter)
         programFolder, QStringLiteral("voice/") + letter + QStringLiteral(".wav"));
 }
 
-void PlayVoice(const QString& path, std::stop_token stop)
+void playVoice(const QString& path, std::stop_token stop)
 {
     // Whatever keeps the sound from playing, the learner goes on without it.
     (void)platform::playWavFile(path, std::move(stop));
@@ -50,7 +50,7 @@ void SpeakLetter(HandSide side, QChar letter, const QString& programFolder, plat
     path = voiceFilePath(programFolder, letter);
     // The thread keeps its own copy: the next stroke may set a new path while this one plays.
     (left ? LeftVoiceWorker() : RightVoiceWorker())
-        .Initialize([path](std::stop_token stop) { PlayVoice(path, std::move(stop)); }, dialogs);
+        .Initialize([path](std::stop_token stop) { playVoice(path, std::move(stop)); }, dialogs);
 }
 
 void endVoiceWorkers()
