@@ -18,6 +18,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A stop wait that no thread asked to stop takes to end, however loaded the machine: the worker
+// waits for the end itself, so the test asserts the order of events and never a duration.
+constexpr std::chrono::milliseconds UntilItEnds = 10min;
+// A stop wait that leaves every thread to end by itself.
+constexpr std::chrono::milliseconds NoWait = 0ms;
+
 // A routine that runs until its thread is asked to stop, and records what happened to it. Its
 // state is shared with the thread, so that a failing test cannot pull it away from under it.
 class StoppableRoutine {
@@ -54,6 +60,7 @@ class StubbornRoutine {
 public:
     struct State {
         std::latch started { 1 };
+        std::latch ended { 1 };
         std::atomic<bool> finished = false;
         std::mutex mutex;
         std::condition_variable released;
@@ -72,6 +79,7 @@ public:
             std::unique_lock lock(state->mutex);
             state->released.wait(lock, [&] { return state->letGo; });
             state->finished = true;
+            state->ended.count_down();
         };
     }
     void letGo()
@@ -119,7 +127,7 @@ private slots:
     {
         platform::testing::ScriptedDialogs dialogs;
         StoppableRoutine running;
-        clsThreading worker;
+        clsThreading worker(WorkerThread::systemStarter(), UntilItEnds);
 
         worker.Initialize(running.routine(), dialogs);
         running->started.wait();
@@ -138,7 +146,7 @@ private slots:
         platform::testing::ScriptedDialogs dialogs;
         StubbornRoutine earlier;
         StoppableRoutine last;
-        clsThreading worker;
+        clsThreading worker(WorkerThread::systemStarter(), UntilItEnds);
         worker.Initialize(earlier.routine(), dialogs);
         worker.Initialize(last.routine(), dialogs);
         last->started.wait();
@@ -149,7 +157,8 @@ private slots:
         QVERIFY(!earlier->finished);
 
         earlier.letGo();
-        QTRY_VERIFY_WITH_TIMEOUT(earlier->finished, 10000);
+        earlier->ended.wait();
+        QVERIFY(earlier->finished);
     }
 
     void terminateWithoutThreadDoesNothing()
@@ -164,7 +173,7 @@ private slots:
         platform::testing::ScriptedDialogs dialogs;
         StubbornRoutine stubborn;
         {
-            clsThreading worker;
+            clsThreading worker(WorkerThread::systemStarter(), NoWait);
             worker.Initialize(stubborn.routine(), dialogs);
             stubborn->started.wait();
             worker.Class_Terminate();
@@ -175,7 +184,8 @@ private slots:
         QVERIFY(ThreadRegistry::instance().runningCount() >= 1);
 
         stubborn.letGo();
-        QTRY_VERIFY_WITH_TIMEOUT(stubborn->finished, 10000);
+        stubborn->ended.wait();
+        QVERIFY(stubborn->finished);
     }
 
     void threadThatCannotStartIsReported()

@@ -6,8 +6,9 @@
 
 namespace keypractice::voice {
 
-clsThreading::clsThreading(WorkerThread::Starter starter)
+clsThreading::clsThreading(WorkerThread::Starter starter, std::chrono::milliseconds stopWait)
     : m_starter(std::move(starter))
+    , m_stopWait(stopWait)
 {
 }
 
@@ -30,7 +31,7 @@ void clsThreading::Initialize(Routine routine, platform::Dialogs& dialogs)
 void clsThreading::Class_Terminate()
 {
     requestStop();
-    (void)waitForLastThread(StopWait);
+    (void)waitForLastThread(m_stopWait);
 }
 
 void clsThreading::requestStop()

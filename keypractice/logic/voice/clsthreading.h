@@ -17,7 +17,8 @@ public:
     // How long Class_Terminate waits for the last thread to end after asking it to stop.
     static constexpr std::chrono::milliseconds StopWait { 250 };
 
-    explicit clsThreading(WorkerThread::Starter starter = WorkerThread::systemStarter());
+    explicit clsThreading(WorkerThread::Starter starter = WorkerThread::systemStarter(),
+        std::chrono::milliseconds stopWait = StopWait);
     // Class_Terminate: the last thread is stopped when its worker ends.
     ~clsThreading();
     clsThreading(const clsThreading&) = delete;
@@ -27,8 +28,9 @@ public:
     // runs on by itself. A thread that cannot be started is reported through `dialogs`.
     void Initialize(Routine routine, platform::Dialogs& dialogs);
 
-    // Asks the last thread to stop and waits for it up to StopWait. One that takes longer is
-    // left to end by itself; it is joined at the latest when the process ends.
+    // Asks the last thread to stop and waits for it up to the stop wait (StopWait unless the
+    // worker was given another). One that takes longer is left to end by itself; it is joined at
+    // the latest when the process ends.
     void Class_Terminate();
 
     // Asks the last thread to stop, without waiting.
@@ -39,6 +41,7 @@ public:
 
 private:
     WorkerThread::Starter m_starter;
+    std::chrono::milliseconds m_stopWait;
     std::shared_ptr<WorkerThread> m_last;
 };
 

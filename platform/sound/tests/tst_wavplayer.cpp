@@ -9,6 +9,7 @@
 
 #include <future>
 #include <latch>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -17,6 +18,50 @@ using namespace platform::testing;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(WavFormat)
+
+namespace {
+
+// Asks a playback to stop from inside the device's callback as soon as its first frames have been
+// handed, and records how many frames were handed then and in the end.
+class StopAtFirstFrames final : public PlaybackObserver {
+public:
+    explicit StopAtFirstFrames(std::stop_source stop)
+        : m_stop(std::move(stop))
+    {
+        setPlaybackObserver(this);
+    }
+    ~StopAtFirstFrames() override { setPlaybackObserver(nullptr); }
+    StopAtFirstFrames(const StopAtFirstFrames&) = delete;
+    StopAtFirstFrames& operator=(const StopAtFirstFrames&) = delete;
+
+    void framesHanded(const QString&, qint64 frames) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (m_framesAtStop < 0) {
+            m_framesAtStop = frames;
+            m_stop.request_stop();
+        }
+        m_lastFrames = frames;
+    }
+    [[nodiscard]] qint64 framesAtStop() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_framesAtStop;
+    }
+    [[nodiscard]] qint64 lastFrames() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_lastFrames;
+    }
+
+private:
+    std::stop_source m_stop;
+    mutable std::mutex m_mutex;
+    qint64 m_framesAtStop = -1;
+    qint64 m_lastFrames = 0;
+};
+
+} // namespace
 
 class TestWavPlayer : public QObject {
     Q_OBJECT
@@ -73,6 +118,8 @@ private slots:
         QCOMPARE(after.count(format.silence()), after.size());
     }
 
+    // The stop is asked for from the device's own thread the moment the first frames have gone to
+    // it, so the test knows exactly what was handed before the stop: nothing may follow.
     void stopCutsThePlaybackShort()
     {
         m_audio->setPace(DiskAudio::Pace::RealTime);
@@ -80,21 +127,19 @@ private slots:
         const int frames = 2 * format.frequency;
         const QByteArray samples = audibleSamples(format, frames);
         const QString path = writeWav(QStringLiteral("long.wav"), format, samples);
-        FrameRecorder recorder;
+        std::stop_source stop;
+        StopAtFirstFrames observer(stop);
 
         std::promise<PlayOutcome> outcome;
-        std::jthread player(
-            [&](std::stop_token stop) { outcome.set_value(playWavFile(path, stop)); });
-        QVERIFY(recorder.waitForFrames(path, 1));
-        const qint64 framesAtStop = recorder.frames(path);
-        player.request_stop();
+        std::jthread player([&] { outcome.set_value(playWavFile(path, stop.get_token())); });
         auto ended = outcome.get_future();
         QCOMPARE(ended.wait_for(10s), std::future_status::ready);
 
         QCOMPARE(ended.get(), PlayOutcome::Stopped);
-        const qint64 framesPlayed = recorder.frames(path);
+        const qint64 framesPlayed = observer.lastFrames();
+        QVERIFY(framesPlayed > 0);
         QVERIFY(framesPlayed < frames);
-        QVERIFY2(framesPlayed - framesAtStop <= format.frequency / 10, "sound went on past 100 ms");
+        QCOMPARE(framesPlayed, observer.framesAtStop());
         player.join();
         const QByteArray output = m_audio->output();
         const qsizetype startUp = leadingSilence(output, format.silence());
