@@ -1,6 +1,6 @@
 // libFuzzer target for the code-table readers: any bytes, read as both code files in every form,
 // must leave a consistent table, and a table read from a file must write back to the same entries.
-// Built and run by tools/fuzz.sh, not by the project build.
+// Built (CMake option FUZZ) and run by tools/fuzz.sh, not by the usual build.
 
 #include "platform/gbk.h"
 #include "codetables/tablereader.h"
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         repeats = std::min<qsizetype>(MaxBlockEntries + 1, 256 * 1024 / bodySize);
     else if (data[0] >= 0xF0)
         repeats = std::min<qsizetype>((data[0] - 0xEF) * 40, 8 * 1024 / bodySize);
-    const QString text = decodeGbk(body.repeated(std::max<qsizetype>(1, repeats)));
+    const QString text = platform::decodeGbk(body.repeated(std::max<qsizetype>(1, repeats)));
 
     // Loads go into a table that holds an earlier load, as the practice program's one table does.
     CodeTable table;
