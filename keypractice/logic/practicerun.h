@@ -60,7 +60,7 @@ public:
     void clickShowPos(bool ticked);
     void clickVoice(bool ticked);
     void clickCircal(bool ticked);
-    // The tick of Timer1: the speed of a free-practice run.
+    // The tick of m_timer1 (every 2000 ms): the speed of a free-practice run.
     void Timer1Tick();
     // One look at the clock in fixed-speed practice: advances the items when a period has passed.
     // The pacing timer calls it; a test may call it after moving its clock.

@@ -37,7 +37,7 @@ struct RunDisplay {
     bool lblPosVisible = false;
     int lblPosWidth = 735;
 
-    // Per key index: the down picture imgKeyD is shown instead of the up picture ImgKeyU.
+    // Per key index: the key shows its down picture instead of its up picture.
     std::array<bool, KeyCount> keyDown {};
     std::array<RingMark, 4> ShpPos {};
 

@@ -26,9 +26,9 @@ namespace keypractice::voice {
 // letter case in the names carrying no meaning.
 [[nodiscard]] QString voiceFilePath(const QString& programFolder, QChar letter);
 
-// Plays the sound file at `path` to its end, or until `stop` is requested: what PlayLeftVoice and
-// PlayRightVoice do for their side. A missing or unreadable file and a busy or missing sound
-// device play nothing and report nothing.
+// Plays the sound file at `path` to its end, or until `stop` is requested; the threads of both
+// sides run it. A missing or unreadable file and a busy or missing sound device play nothing and
+// report nothing.
 void playVoice(const QString& path, std::stop_token stop);
 
 // Speaks `letter` on the worker of `side`. Returns at once; the sound plays on its own thread,
