@@ -31,11 +31,16 @@ esac
 install_missing_packages
 configure_and_build "$folder" "${options[@]}"
 
+status=0
+# One style for every C++ file, as .clang-format has it.
+if [ "${1:-}" = "" ]; then
+  check_format || status=1
+fi
+
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR=$runtime
 
-status=0
 # Everything that runs on the offscreen platform, in parallel.
 (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "${labels[@]}") || status=1
 # Tests that need real X events, one at a time on a virtual X server.

@@ -5,7 +5,7 @@ CHORDLET_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei
 )
 
@@ -42,4 +42,23 @@ configure_and_build() {
   shift
   cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
   cmake --build "$folder" ${CHORDLET_BUILD_TARGET:+--target "$CHORDLET_BUILD_TARGET"}
+}
+
+# check_format: every C++ file of the project as .clang-format has it; lists the files that are not.
+check_format() {
+  local files
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    mapfile -t files < <(git ls-files '*.cpp' '*.h')
+  else
+    mapfile -t files < <(find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  local unformatted=()
+  local file
+  for file in "${files[@]}"; do
+    clang-format --dry-run -Werror "$file" >/dev/null 2>&1 || unformatted+=("$file")
+  done
+  [ ${#unformatted[@]} -eq 0 ] && return 0
+  echo "Not formatted (run clang-format -i on them):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  return 1
 }

@@ -1,8 +1,8 @@
 #include "codetables/codestore.h"
 
 #include "codetables/codefilepath.h"
-#include "platform/gbk.h"
 #include "codetables/tablewriter.h"
+#include "platform/gbk.h"
 
 namespace codetables {
 
@@ -14,8 +14,10 @@ namespace {
         int warningSize;
     };
 
-    constexpr TableFile ShuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix, ShuangpinWarningSize };
-    constexpr TableFile FiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix, FiveStrokeWarningSize };
+    constexpr TableFile ShuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix,
+        ShuangpinWarningSize };
+    constexpr TableFile FiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix,
+        FiveStrokeWarningSize };
 
     void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
     {
@@ -57,8 +59,9 @@ namespace {
         const CodeTable& table, CodeKind kind, const QString& path, const TableText& text)
     {
         if ((table.kind && table.kind != kind) || !table.complete)
-            return { platform::fileErrorText(QStringLiteral("The table in memory is not the whole table of "
-                                                  "this file; saving it would lose entries"),
+            return { platform::fileErrorText(
+                QStringLiteral("The table in memory is not the whole table of "
+                               "this file; saving it would lose entries"),
                 path) };
         if (!text.problem.isEmpty())
             return { platform::fileErrorText(text.problem, path) };
@@ -87,14 +90,14 @@ void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
 
 platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
 {
-    return save(
-        table, CodeKind::Shuangpin, CodeFilePath(programFolder, ShuangpinFileName), shuangpinTableText(table));
+    return save(table, CodeKind::Shuangpin, CodeFilePath(programFolder, ShuangpinFileName),
+        shuangpinTableText(table));
 }
 
 platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
 {
-    return save(
-        table, CodeKind::FiveStroke, CodeFilePath(programFolder, FiveStrokeFileName), fiveStrokeTableText(table));
+    return save(table, CodeKind::FiveStroke, CodeFilePath(programFolder, FiveStrokeFileName),
+        fiveStrokeTableText(table));
 }
 
 } // namespace codetables

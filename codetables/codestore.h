@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/wholefile.h"
 #include "codetables/codetable.h"
 #include "codetables/tablereader.h"
+#include "platform/wholefile.h"
 
 #include <QString>
 

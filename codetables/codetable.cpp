@@ -15,8 +15,7 @@ bool CodeTable::holdsItsEntries(bool withSums) const
 
 qint32 CodeTable::entryCount() const
 {
-    const qsizetype entries
-        = std::min({ qsizetype(LastIndex) + 1, Texts.size(), Codes.size() });
+    const qsizetype entries = std::min({ qsizetype(LastIndex) + 1, Texts.size(), Codes.size() });
     return qint32(std::clamp<qsizetype>(entries, 0, std::numeric_limits<qint32>::max()));
 }
 

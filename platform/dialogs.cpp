@@ -11,7 +11,8 @@ void Dialogs::inform(const QString& text, MessageIcon icon)
 
 bool Dialogs::askYesNo(const QString& text)
 {
-    return message({ text, MessageButtons::YesNo, MessageIcon::Question, {} }) == MessageAnswer::Yes;
+    return message({ text, MessageButtons::YesNo, MessageIcon::Question, {} })
+        == MessageAnswer::Yes;
 }
 
 QString messageTitle(const MessageRequest& request)

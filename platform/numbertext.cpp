@@ -27,7 +27,8 @@ QString singleRatioText(double value)
     if (single == 0.0f)
         return QStringLiteral("0");
     char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, single, std::chars_format::fixed);
+    const auto written
+        = std::to_chars(digits, digits + sizeof digits, single, std::chars_format::fixed);
     return QString::fromLatin1(digits, written.ptr - digits);
 }
 

@@ -6,10 +6,7 @@
 
 namespace platform {
 
-QString programFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString programFolder() { return QCoreApplication::applicationDirPath(); }
 
 namespace {
 
@@ -17,8 +14,8 @@ namespace {
     {
         if (QFileInfo::exists(folder + QLatin1Char('/') + name))
             return name;
-        const QStringList entries
-            = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(folder).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         for (const QString& entry : entries) {
             if (entry.compare(name, Qt::CaseInsensitive) == 0)
                 return entry;
@@ -33,9 +30,13 @@ QString resolveBelow(const QString& folder, const QString& relative)
     QString path = folder;
     while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
         path.chop(1);
-    const QStringList names = QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList names = QString(relative)
+                                  .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                                  .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString& name : names) {
-        const QString entry = (name == QLatin1String(".") || name == QLatin1String("..")) ? name : matchingEntry(path, name);
+        const QString entry = (name == QLatin1String(".") || name == QLatin1String(".."))
+            ? name
+            : matchingEntry(path, name);
         path += (path.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + entry;
     }
     return path;

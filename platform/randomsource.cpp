@@ -4,10 +4,7 @@
 
 namespace platform {
 
-TimeOfDayRandom::TimeOfDayRandom()
-{
-    seedFromTimeOfDay();
-}
+TimeOfDayRandom::TimeOfDayRandom() { seedFromTimeOfDay(); }
 
 void TimeOfDayRandom::seedFromTimeOfDay()
 {

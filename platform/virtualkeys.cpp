@@ -13,6 +13,7 @@ namespace {
     };
 
     // X keycodes of a PC keyboard (evdev + 8) and the Windows virtual key at the same position.
+    // clang-format off
     constexpr KeycodeRow Keycodes[] = {
         { 9, Escape }, { 10, '1' }, { 11, '2' }, { 12, '3' }, { 13, '4' }, { 14, '5' }, { 15, '6' },
         { 16, '7' }, { 17, '8' }, { 18, '9' }, { 19, '0' }, { 20, Minus }, { 21, Equals },
@@ -32,6 +33,7 @@ namespace {
         { 112, 33 }, { 113, 37 }, { 114, 39 }, { 115, 35 }, { 116, 40 }, { 117, 34 }, { 118, 45 },
         { 119, 46 }, { 127, 19 }, { 133, 91 }, { 134, 92 }, { 135, 93 },
     };
+    // clang-format on
 
     constexpr std::array<quint8, 256> buildKeycodeTable()
     {

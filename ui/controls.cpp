@@ -23,15 +23,9 @@ void setBackColour(QWidget* control, const QColor& colour)
     control->setAutoFillBackground(true);
 }
 
-QColor textColour(const QWidget* control)
-{
-    return control->palette().color(QPalette::WindowText);
-}
+QColor textColour(const QWidget* control) { return control->palette().color(QPalette::WindowText); }
 
-QColor backColour(const QWidget* control)
-{
-    return control->palette().color(QPalette::Window);
-}
+QColor backColour(const QWidget* control) { return control->palette().color(QPalette::Window); }
 
 void setSingleBorder(QFrame* control)
 {

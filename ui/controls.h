@@ -9,7 +9,10 @@ class QWidget;
 
 namespace ui {
 
-[[nodiscard]] inline QColor toColour(const platform::Rgb& rgb) { return { rgb.red, rgb.green, rgb.blue }; }
+[[nodiscard]] inline QColor toColour(const platform::Rgb& rgb)
+{
+    return { rgb.red, rgb.green, rgb.blue };
+}
 
 // Colours of a control as a window designer sets them: the text, and an opaque background.
 void setTextColour(QWidget* control, const QColor& colour);

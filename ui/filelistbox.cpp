@@ -25,7 +25,8 @@ std::optional<QString> FileListBox::list(const QString& path)
     QDir dir(path);
     if (!info.isReadable() || !info.isExecutable())
         return platform::systemErrorText(EACCES, path);
-    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList names
+        = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     clear();
     addItems(names);
     return std::nullopt;
@@ -39,10 +40,7 @@ std::optional<QString> FileListBox::setFolder(const QString& path)
     return std::nullopt;
 }
 
-std::optional<QString> FileListBox::refresh()
-{
-    return list(m_folder);
-}
+std::optional<QString> FileListBox::refresh() { return list(m_folder); }
 
 QString FileListBox::selectedFileName() const
 {

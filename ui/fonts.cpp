@@ -8,7 +8,8 @@ void installFontSubstitutes()
 {
     const QString fallback = QStringLiteral("WenQuanYi Zen Hei");
     QFont::insertSubstitutions(QString::fromUtf16(Songti),
-        QStringList { QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), fallback });
+        QStringList {
+            QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing TW"), fallback });
     QFont::insertSubstitutions(QString::fromUtf16(Kaiti),
         QStringList { QStringLiteral("AR PL UKai CN"), QStringLiteral("AR PL UKai TW"), fallback });
 }
@@ -23,14 +24,8 @@ namespace {
     }
 }
 
-QFont songti(double points, bool bold)
-{
-    return designFont(Songti, points, bold);
-}
+QFont songti(double points, bool bold) { return designFont(Songti, points, bold); }
 
-QFont kaiti(double points, bool bold)
-{
-    return designFont(Kaiti, points, bold);
-}
+QFont kaiti(double points, bool bold) { return designFont(Kaiti, points, bold); }
 
 } // namespace ui

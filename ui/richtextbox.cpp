@@ -122,15 +122,9 @@ void RichTextBox::setFontSize(double points)
     m_updating = false;
 }
 
-double RichTextBox::fontSize() const
-{
-    return font().pointSizeF();
-}
+double RichTextBox::fontSize() const { return font().pointSizeF(); }
 
-void RichTextBox::takeFocus()
-{
-    setFocus(Qt::OtherFocusReason);
-}
+void RichTextBox::takeFocus() { setFocus(Qt::OtherFocusReason); }
 
 void RichTextBox::focusInEvent(QFocusEvent* event)
 {

@@ -44,9 +44,7 @@ void ShapeControl::paintEvent(QPaintEvent*)
     const qreal inset = m_borderWidth / 2.0;
     QRectF area = QRectF(rect()).adjusted(inset, inset, -inset, -inset);
     switch (m_kind) {
-    case Kind::Rectangle:
-        painter.drawRect(area);
-        break;
+    case Kind::Rectangle: painter.drawRect(area); break;
     case Kind::RoundedRectangle: {
         const qreal radius = std::min(area.width(), area.height()) / 6.0;
         painter.drawRoundedRect(area, radius, radius);

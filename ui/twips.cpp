@@ -27,15 +27,9 @@ double screenLogicalDpi()
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
-int twipsToPixels(int twips)
-{
-    return twipsToPixels(twips, screenLogicalDpi());
-}
+int twipsToPixels(int twips) { return twipsToPixels(twips, screenLogicalDpi()); }
 
-int pixelsToTwips(int pixels)
-{
-    return pixelsToTwips(pixels, screenLogicalDpi());
-}
+int pixelsToTwips(int pixels) { return pixelsToTwips(pixels, screenLogicalDpi()); }
 
 QRect twipsRect(int left, int top, int width, int height)
 {

@@ -82,8 +82,8 @@ namespace detail {
 } // namespace detail
 
 // The next target piece of `source` at or after `from`, or nothing when none is left. A lookup
-// gives firstEntry(text) (FindCode's entry), fiveStrokeEntry(text) (FindFiveCode's entry), both -1 for
-// none, and code(entry); an entry with an empty code gives no piece.
+// gives firstEntry(text) (FindCode's entry), fiveStrokeEntry(text) (FindFiveCode's entry), both -1
+// for none, and code(entry); an entry with an empty code gives no piece.
 //  - Shuangpin: one character with a code.
 //  - FiveStroke: the longest run of up to four characters with a code, at the first position
 //    that has one.

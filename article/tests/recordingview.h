@@ -37,7 +37,9 @@ public:
     {
         QString map;
         for (const platform::Rgb& colour : colours)
-            map += colour == platform::colours::Blue ? u'b' : colour == platform::colours::Red ? u'r' : u'k';
+            map += colour == platform::colours::Blue ? u'b'
+                : colour == platform::colours::Red   ? u'r'
+                                                     : u'k';
         return map;
     }
 

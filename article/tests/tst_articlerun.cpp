@@ -2,10 +2,10 @@
 // of the two boxes, the end of the source text and the speed.
 #include "article/logic/articlerun.h"
 #include "article/testing/chordstrokes.h"
+#include "platform/testing/scriptedtime.h"
+#include "platform/virtualkeys.h"
 #include "recordingview.h"
 #include "tables.h"
-#include "platform/virtualkeys.h"
-#include "platform/testing/scriptedtime.h"
 
 #include <QTest>
 
@@ -56,7 +56,10 @@ struct Fixture {
     ArticleRun run;
 };
 
-CodeTable maTable() { return shuangpinTable({ { "|ma|", "妈" }, { "|m|", "马" }, { "|vs|", "中" } }); }
+CodeTable maTable()
+{
+    return shuangpinTable({ { "|ma|", "妈" }, { "|m|", "马" }, { "|vs|", "中" } });
+}
 
 } // namespace
 

@@ -45,8 +45,8 @@ private slots:
             << CodeKind::English << english << "a1b  cD,\r\ne"
             << QStringList { "a=|a|", "b =|b |", " =| |", "c=|c|", "D=|D|", ",=|,|", "e=|e|" };
 
-        const CodeTable shuangpin = shuangpinTable({ { "|vs|", "中" }, { "|gos|", "国" }, { "|zz|", "中" },
-            { "", "人" }, { "|rf|", "人" } });
+        const CodeTable shuangpin = shuangpinTable({ { "|vs|", "中" }, { "|gos|", "国" },
+            { "|zz|", "中" }, { "", "人" }, { "|rf|", "人" } });
         QTest::newRow("shuangpin: one character each, the first entry's code")
             << CodeKind::Shuangpin << shuangpin << "中，国x人中"
             << QStringList { "中=|vs|", "国=|gos|", "中=|vs|" };

@@ -100,6 +100,7 @@ private slots:
 
     void findFiveCode_data()
     {
+        // clang-format off
         QTest::addColumn<QList<Row>>("rows");
         QTest::addColumn<QString>("code");
 
@@ -123,6 +124,7 @@ private slots:
         // Out of order: the sum lies inside block 0, the text in block 1.
         QTest::newRow("only the first enclosing block")
             << (fillers(400, ZhongSum + 1) << fillers(400, ZhongSum - 1) << Row { "|k|", Zhong, ZhongSum - 1 }) << "";
+        // clang-format on
     }
     void findFiveCode()
     {

@@ -3,8 +3,8 @@
 // colours, "关闭", and a run typed through its key events.
 #include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
-#include "ui/controls.h"
 #include "platform/virtualkeys.h"
+#include "ui/controls.h"
 #include "ui/filelistbox.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
@@ -128,7 +128,8 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         m_fixture->window->setWindowState(Qt::WindowNoState);
-        m_fixture->window->resize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height()));
+        m_fixture->window->resize(
+            ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height()));
         QTRY_COMPARE(m_fixture->window->size(),
             QSize(ui::twipsToPixels(size.width()), ui::twipsToPixels(size.height())));
         QCOMPARE(m_fixture->control(name)->geometry(), twips(geometry));
@@ -174,7 +175,8 @@ private slots:
         QCOMPARE(m_fixture->box("rtbOri")->text(), QStringLiteral("妈马"));
         list->setCurrentRow(0);
         emit list->fileClicked();
-        QCOMPARE(m_fixture->box("rtbOri")->text(), QStringLiteral("中文是一种文字。\r\n\r\n学习中文。"));
+        QCOMPARE(
+            m_fixture->box("rtbOri")->text(), QStringLiteral("中文是一种文字。\r\n\r\n学习中文。"));
         QCOMPARE(m_fixture->box("rtbInp")->text(), QString());
         QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
@@ -186,8 +188,10 @@ private slots:
         QFile file(folder.path() + QStringLiteral("/Spellfile/gone.txt"));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        m_fixture->window = std::make_unique<frmWord>(
-            ui::Environment { &m_fixture->dialogs, &m_fixture->ticks, &m_fixture->random, folder.path() }, m_fixture->table);
+        m_fixture->window
+            = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
+                                            &m_fixture->random, folder.path() },
+                m_fixture->table);
         QVERIFY(file.remove());
         auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(0);
@@ -217,7 +221,8 @@ private slots:
         m_fixture->dialogs.chooseNext(longFile);
         QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
         QCOMPARE(m_fixture->box("rtbOri")->text().size(), 3002);
-        QCOMPARE(m_fixture->dialogs.texts(), QStringList { "文章已超过3000字了,建议使用短一些的文件." });
+        QCOMPARE(
+            m_fixture->dialogs.texts(), QStringList { "文章已超过3000字了,建议使用短一些的文件." });
 
         // A file that cannot be read changes nothing and says nothing.
         m_fixture->dialogs.clear();

@@ -2,10 +2,10 @@
 // every code kind, and every text of the five-stroke table, on the shipped tables as they are and
 // shuffled out of order.
 #include "article/logic/codeindex.h"
-#include "codetables/ansisum.h"
-#include "codetables/tablereader.h"
 #include "article/testing/literalscans.h"
 #include "article/testing/shippedtexts.h"
+#include "codetables/ansisum.h"
+#include "codetables/tablereader.h"
 
 #include <QFile>
 #include <QTest>

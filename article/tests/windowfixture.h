@@ -1,12 +1,12 @@
 #pragma once
 
 #include "article/logic/kindchoice.h"
-#include "article/window/frmword.h"
 #include "article/testing/chordstrokes.h"
-#include "ui/richtextbox.h"
-#include "ui/testing/keyevents.h"
+#include "article/window/frmword.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/testing/scriptedtime.h"
+#include "ui/richtextbox.h"
+#include "ui/testing/keyevents.h"
 
 #include <QTextBlock>
 #include <QTextCursor>

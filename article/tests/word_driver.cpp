@@ -7,8 +7,8 @@
 //                                         12) by key events; exits after 20 seconds.
 #include "article/testing/chordstrokes.h"
 #include "article/window/frmword.h"
-#include "ui/application.h"
 #include "platform/virtualkeys.h"
+#include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
 

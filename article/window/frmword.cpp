@@ -1,11 +1,11 @@
 #include "article/window/frmword.h"
 
 #include "article/logic/articlefile.h"
+#include "article/logic/windowlayout.h"
 #include "article/window/commandpanel.h"
 #include "article/window/showbar.h"
-#include "article/logic/windowlayout.h"
-#include "ui/controls.h"
 #include "platform/programfolder.h"
+#include "ui/controls.h"
 #include "ui/filelistbox.h"
 #include "ui/fonts.h"
 #include "ui/maker.h"
@@ -189,7 +189,8 @@ void frmWord::clickOptSelCode(int index)
 void frmWord::listArticleFolder(CodeKind kind)
 {
     ui::FileListBox* list = m_FraOpe->fileList();
-    const QString folder = platform::resolveBelow(m_environment.programFolder, articleFolderName(kind));
+    const QString folder
+        = platform::resolveBelow(m_environment.programFolder, articleFolderName(kind));
     if (const auto problem = list->setFolder(folder)) {
         inform(QStringLiteral("出错啦:") + *problem);
         if (list->folder().isEmpty())
@@ -280,6 +281,9 @@ void frmWord::displayChanged()
     m_FraOpe->showDisplay(m_run.display());
 }
 
-void frmWord::showCriticalMessage(const QString& text) { inform(text, platform::MessageIcon::Critical); }
+void frmWord::showCriticalMessage(const QString& text)
+{
+    inform(text, platform::MessageIcon::Critical);
+}
 
 } // namespace article

@@ -3,10 +3,10 @@
 // into lines) and the least any save must do (encode the text to GBK, write it through the same
 // atomic file). The counter "ratio" is the operation's time over its floor's.
 
-#include "platform/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
 #include "platform/gbk.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,7 +87,10 @@ void loadFiveData(benchmark::State& state, FiveStrokeForm form)
 }
 
 void loadFiveDataBlocks(benchmark::State& state) { loadFiveData(state, FiveStrokeForm::Blocks); }
-void loadFiveDataAnsiSums(benchmark::State& state) { loadFiveData(state, FiveStrokeForm::AnsiSums); }
+void loadFiveDataAnsiSums(benchmark::State& state)
+{
+    loadFiveData(state, FiveStrokeForm::AnsiSums);
+}
 
 void saveFiveData(benchmark::State& state)
 {
@@ -102,7 +105,8 @@ void saveFiveData(benchmark::State& state)
                 qFatal("save failed");
         },
         [&] {
-            if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(text).value()).ok())
+            if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(text).value())
+                     .ok())
                 qFatal("write failed");
         });
 }

@@ -2,11 +2,11 @@
 // any save of the same table must do: encode its text to GBK and write it through the same atomic
 // file. Both are timed in every iteration; the counter "ratio" is the edit's time over the floor's.
 
-#include "platform/wholefile.h"
 #include "codetables/codefilepath.h"
 #include "codetables/codestore.h"
-#include "platform/gbk.h"
 #include "editor/logic/tableeditor.h"
+#include "platform/gbk.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +42,8 @@ struct Folder {
         QFile shipped(QStringLiteral(CHORDLET_ASSETS_CODE_DIR "/fiveCode.txt"));
         QDir(path).mkpath(QStringLiteral("code"));
         fiveStrokePath = CodeFilePath(path, FiveStrokeFileName);
-        if (!shipped.open(QIODevice::ReadOnly) || !platform::replaceFile(fiveStrokePath, shipped.readAll()).ok())
+        if (!shipped.open(QIODevice::ReadOnly)
+            || !platform::replaceFile(fiveStrokePath, shipped.readAll()).ok())
             qFatal("cannot copy the shipped table");
         LoadFiveData(loaded, path, FiveStrokeForm::AnsiSums,
             [](const QString& text) { qFatal("%s", qPrintable(text)); });
@@ -79,7 +80,8 @@ void compare(benchmark::State& state, const Edit& edit)
         table.AnsiSums.detach();
 
         const auto start = Clock::now();
-        if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(written).value()).ok())
+        if (!platform::replaceFile(folder.fiveStrokePath, platform::encodeGbk(written).value())
+                 .ok())
             qFatal("write failed");
         const auto between = Clock::now();
         edit(editor);
@@ -95,8 +97,9 @@ void compare(benchmark::State& state, const Edit& edit)
 
 void add(benchmark::State& state)
 {
-    compare(state,
-        [](editor::TableEditor& editor) { editor.add(u"双打练习", u"cruu", CodeKind::FiveStroke); });
+    compare(state, [](editor::TableEditor& editor) {
+        editor.add(u"双打练习", u"cruu", CodeKind::FiveStroke);
+    });
 }
 
 void remove(benchmark::State& state)

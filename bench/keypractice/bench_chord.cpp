@@ -3,10 +3,10 @@
 // to a bare form whose handlers do nothing.
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
+#include "platform/testing/scripteddialogs.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/testing/keyevents.h"
-#include "platform/testing/scripteddialogs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>

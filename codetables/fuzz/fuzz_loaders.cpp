@@ -2,9 +2,9 @@
 // must leave a consistent table, and a table read from a file must write back to the same entries.
 // Built (CMake option FUZZ) and run by tools/fuzz.sh, not by the usual build.
 
-#include "platform/gbk.h"
 #include "codetables/tablereader.h"
 #include "codetables/tablewriter.h"
+#include "platform/gbk.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -58,8 +58,9 @@ void requireRoundTrip(const CodeTable& table, bool fiveStroke)
     const TableText text = fiveStroke ? fiveStrokeTableText(table) : shuangpinTableText(table);
     require(text.problem.isEmpty(), "a loaded table cannot be written");
     CodeTable again;
-    const FillResult result = fiveStroke ? fillFiveStrokeTable(again, text.text, FiveStrokeForm::AnsiSums)
-                                   : fillShuangpinTable(again, text.text);
+    const FillResult result = fiveStroke
+        ? fillFiveStrokeTable(again, text.text, FiveStrokeForm::AnsiSums)
+        : fillShuangpinTable(again, text.text);
     require(result.failure.isEmpty(), "a written table does not read back");
     qsizetype j = 0;
     for (qsizetype i = 0; i <= table.LastIndex; ++i) {
@@ -68,7 +69,8 @@ void requireRoundTrip(const CodeTable& table, bool fiveStroke)
         require(j <= again.LastIndex, "entries lost in a round trip");
         require(again.Codes[j] == table.Codes[i] && again.Texts[j] == table.Texts[i],
             "entry changed in a round trip");
-        require(!fiveStroke || again.AnsiSums[j] == table.AnsiSums[i], "sum changed in a round trip");
+        require(
+            !fiveStroke || again.AnsiSums[j] == table.AnsiSums[i], "sum changed in a round trip");
         ++j;
     }
     require(j == again.LastIndex + 1, "entries gained in a round trip");

@@ -58,8 +58,9 @@ private slots:
         QFETCH(int, entries);
         ProgramFolder folder;
         QVERIFY(folder.writeText(fiveStroke ? FiveStrokeFile : ShuangpinFile, text));
-        const QList<FiveStrokeForm> forms
-            = fiveStroke ? QList { FiveStrokeForm::Blocks, FiveStrokeForm::AnsiSums } : QList { FiveStrokeForm::Blocks };
+        const QList<FiveStrokeForm> forms = fiveStroke
+            ? QList { FiveStrokeForm::Blocks, FiveStrokeForm::AnsiSums }
+            : QList { FiveStrokeForm::Blocks };
         for (FiveStrokeForm form : forms) {
             CodeTable table;
             Reports reports;
@@ -195,7 +196,8 @@ private slots:
         Reports practiceReports;
         LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks, practiceReports.reporter());
         QCOMPARE(practiceReports.texts.size(), 1);
-        QVERIFY(isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("no entries")));
+        QVERIFY(
+            isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("no entries")));
         QCOMPARE(practice.LastIndex, -1);
         QCOMPARE(practice.BlockCount, 0);
         QCOMPARE(practice.Blocks[0], (CodeBlock { 0, -1 }));
@@ -218,7 +220,8 @@ private slots:
         QFETCH(FiveStrokeForm, form);
         ProgramFolder folder;
         QVERIFY(folder.writeText(FiveStrokeFile,
-            fiveStrokeLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n") + fiveStrokeLines(3)));
+            fiveStrokeLines(401) + QStringLiteral("\r\n|x|:字:-2147483649\r\n")
+                + fiveStrokeLines(3)));
         CodeTable table;
         Reports reports;
         LoadFiveData(table, folder.path(), form, reports.reporter());
@@ -264,7 +267,8 @@ private slots:
         else
             LoadSpellData(table, folder.path(), reports.reporter());
         QCOMPARE(reports.texts.size(), 1);
-        QVERIFY(isFailure(reports.texts[0], fiveStroke ? FiveStrokeFailure : ShuangpinFailure, description));
+        QVERIFY(isFailure(
+            reports.texts[0], fiveStroke ? FiveStrokeFailure : ShuangpinFailure, description));
         QVERIFY(reports.texts[0].contains(name));
         QCOMPARE(table.LastIndex, 2999);
         QCOMPARE(table.Texts.size(), 3000);

@@ -64,7 +64,8 @@ private slots:
 
     void rootProgramFolderGetsOneSeparator()
     {
-        QCOMPARE(CodeFilePath(QStringLiteral("/"), FiveStrokeFileName).left(6), QStringLiteral("/code/"));
+        QCOMPARE(CodeFilePath(QStringLiteral("/"), FiveStrokeFileName).left(6),
+            QStringLiteral("/code/"));
     }
 };
 

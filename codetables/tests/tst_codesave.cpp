@@ -57,7 +57,8 @@ private slots:
         QTest::newRow("shuangpin")
             << false << shuangpinLines(3000) + QStringLiteral("|a| |b|:中\r\n| c |: \r\n");
         QTest::newRow("five-stroke")
-            << true << fiveStrokeLines(10000) + QStringLiteral("|khlg|:中国:-28470\r\n|x|:ab:195\r\n");
+            << true
+            << fiveStrokeLines(10000) + QStringLiteral("|khlg|:中国:-28470\r\n|x|:ab:195\r\n");
         QTest::newRow("LF inside a field") << false << QStringLiteral("|a|:字\n|b|\r\n|c|:国\r\n");
     }
     void savesAFreshlyLoadedFileBackByteForByte()

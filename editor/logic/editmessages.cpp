@@ -7,7 +7,7 @@ namespace {
     QString tableName(CodeKind selected)
     {
         return selected == CodeKind::FiveStroke ? QStringLiteral("五笔库")
-                                               : QStringLiteral("双拼库");
+                                                : QStringLiteral("双拼库");
     }
 
     QString bracketed(QStringView key)

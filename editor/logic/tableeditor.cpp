@@ -34,7 +34,7 @@ void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind sel
     if (!m_prompts.confirm(addQuestion(selected, key)))
         return;
     const qsizetype index = fiveStroke ? insertByAnsiSum(m_table, key, storedCode(code))
-                                 : appendEntry(m_table, key, storedCode(code));
+                                       : appendEntry(m_table, key, storedCode(code));
     save(selected, [&] { takeOutEntry(m_table, fiveStroke, index); });
 }
 

@@ -70,7 +70,8 @@ QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool fiveStroke,
     return deleted;
 }
 
-void restoreEntries(codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted)
+void restoreEntries(
+    codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted)
 {
     for (const DeletedEntry& entry : deleted) {
         table.Texts[entry.index] = entry.text;

@@ -32,7 +32,8 @@ struct DeletedEntry {
 // Empties the text and code (and in a five-stroke table the sum) of every entry whose text is
 // `key`, and returns them as they were.
 QList<DeletedEntry> deleteEntries(codetables::CodeTable& table, bool fiveStroke, QStringView key);
-void restoreEntries(codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted);
+void restoreEntries(
+    codetables::CodeTable& table, bool fiveStroke, const QList<DeletedEntry>& deleted);
 
 // The lowest index whose text is `key`, or -1.
 [[nodiscard]] qsizetype firstEntry(const codetables::CodeTable& table, QStringView key);

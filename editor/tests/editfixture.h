@@ -39,7 +39,8 @@ struct EditFixture {
     Reports loadReports;
 
     // Writes both files (either may be empty) and loads the selected one, as the window does.
-    void load(codetables::CodeKind selected, const QString& shuangpinText, const QString& fiveStrokeText)
+    void load(
+        codetables::CodeKind selected, const QString& shuangpinText, const QString& fiveStrokeText)
     {
         QVERIFY(folder.writeText(ShuangpinFile, shuangpinText));
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeText));
@@ -55,7 +56,7 @@ struct EditFixture {
     }
     [[nodiscard]] QString fileText(codetables::CodeKind selected) const
     {
-        return platform::decodeGbk(
-            folder.read(selected == codetables::CodeKind::FiveStroke ? FiveStrokeFile : ShuangpinFile));
+        return platform::decodeGbk(folder.read(
+            selected == codetables::CodeKind::FiveStroke ? FiveStrokeFile : ShuangpinFile));
     }
 };

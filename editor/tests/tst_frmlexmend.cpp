@@ -17,11 +17,11 @@
 namespace {
 
 const QString FiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
-                                         "|z1|:中:-10544\r\n"
-                                         "|w|:啊:-20319\r\n"
-                                         "|v|:中国:-28470\r\n");
+                                               "|z1|:中:-10544\r\n"
+                                               "|w|:啊:-20319\r\n"
+                                               "|v|:中国:-28470\r\n");
 const QString ShuangpinTable = QStringLiteral("|vs|:中\r\n"
-                                          "|gr|:国\r\n");
+                                              "|gr|:国\r\n");
 
 QRect twips(int left, int top, int width, int height)
 {

@@ -18,24 +18,23 @@ constexpr auto FiveStroke = CodeKind::FiveStroke;
 constexpr auto Shuangpin = CodeKind::Shuangpin;
 
 const QString FiveStrokeTable = QStringLiteral("|x|:ab:195\r\n"
-                                         "|y|:a:97\r\n"
-                                         "|z1|:中:-10544\r\n"
-                                         "|z2|:中:-10544\r\n"
-                                         "|w|:啊:-20319\r\n"
-                                         "|v|:中国:-28470\r\n");
+                                               "|y|:a:97\r\n"
+                                               "|z1|:中:-10544\r\n"
+                                               "|z2|:中:-10544\r\n"
+                                               "|w|:啊:-20319\r\n"
+                                               "|v|:中国:-28470\r\n");
 
 const QString ShuangpinTable = QStringLiteral("|vs|:中\r\n"
-                                          "|gr|:国\r\n"
-                                          "|vo|:中\r\n"
-                                          "|a|:A\r\n"
-                                          "|b|:a\r\n"
-                                          "|vg|:中国\r\n");
+                                              "|gr|:国\r\n"
+                                              "|vo|:中\r\n"
+                                              "|a|:A\r\n"
+                                              "|b|:a\r\n"
+                                              "|vg|:中国\r\n");
 
 enum class Edit { Add, Delete, Change };
 enum class Cause { ReadOnlyFile, ReadOnlyFolder, NoFolder };
 
-void run(
-    EditFixture& f, Edit edit, CodeKind selected, const QString& text, const QString& code)
+void run(EditFixture& f, Edit edit, CodeKind selected, const QString& text, const QString& code)
 {
     switch (edit) {
     case Edit::Add: f.edits.add(text, code, selected); break;
@@ -128,8 +127,10 @@ private slots:
         const QString badSum
             = QStringLiteral("|x|:ab:195\r\n|y|:a:99999999999\r\n|w|:啊:-20319\r\n");
         QTest::newRow("add, five-stroke sum out of range") << Edit::Add << FiveStroke << badSum;
-        QTest::newRow("delete, five-stroke sum out of range") << Edit::Delete << FiveStroke << badSum;
-        QTest::newRow("change, five-stroke sum out of range") << Edit::Change << FiveStroke << badSum;
+        QTest::newRow("delete, five-stroke sum out of range")
+            << Edit::Delete << FiveStroke << badSum;
+        QTest::newRow("change, five-stroke sum out of range")
+            << Edit::Change << FiveStroke << badSum;
         QTest::newRow("add, shuangpin file is a folder") << Edit::Add << Shuangpin << QString();
     }
     void refusesATableItsFileDidNotFill()
@@ -208,7 +209,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shownLast");
         QTest::newRow("shuangpin keeps the first character")
-            << Edit::Add << Shuangpin << "字:한" << question("你确定要向双拼库加添加:[字] 的编码吗?");
+            << Edit::Add << Shuangpin << "字:한"
+            << question("你确定要向双拼库加添加:[字] 的编码吗?");
         QTest::newRow("change looks for a colon")
             << Edit::Change << FiveStroke << "中:" << notice("没找到 中:的编码!");
     }
@@ -344,8 +346,8 @@ private slots:
         f.load(selected, ShuangpinTable, FiveStrokeTable);
         const qint32 lastIndex = f.table.LastIndex;
         f.edits.remove(text, selected);
-        QStringList expected
-            = (selected == FiveStroke ? FiveStrokeTable : ShuangpinTable).split(QStringLiteral("\r\n"));
+        QStringList expected = (selected == FiveStroke ? FiveStrokeTable : ShuangpinTable)
+                                   .split(QStringLiteral("\r\n"));
         for (const QString& line : removed)
             QVERIFY(expected.removeOne(line));
         QCOMPARE(f.fileText(selected), expected.join(QStringLiteral("\r\n")));
@@ -418,8 +420,8 @@ private slots:
         f.prompts.answer = answer;
         run(f, edit, FiveStroke, text, QStringLiteral("ab"));
         QVERIFY(sameEntries(f.table, before));
-        QCOMPARE(
-            f.folder.read(FiveStrokeFile), written ? platform::encodeGbk(FiveStrokeTable).value() : stale);
+        QCOMPARE(f.folder.read(FiveStrokeFile),
+            written ? platform::encodeGbk(FiveStrokeTable).value() : stale);
     }
 
     // A failed save leaves the file as it was and puts the table back to match it.
@@ -429,13 +431,15 @@ private slots:
         QTest::addColumn<CodeKind>("selected");
         QTest::addColumn<QString>("text");
         QTest::addColumn<Cause>("cause");
-        QTest::newRow("add, read-only file") << Edit::Add << FiveStroke << "字" << Cause::ReadOnlyFile;
+        QTest::newRow("add, read-only file")
+            << Edit::Add << FiveStroke << "字" << Cause::ReadOnlyFile;
         QTest::newRow("add, no code folder") << Edit::Add << Shuangpin << "字" << Cause::NoFolder;
         QTest::newRow("delete, read-only folder")
             << Edit::Delete << FiveStroke << "中" << Cause::ReadOnlyFolder;
         QTest::newRow("change, read-only file")
             << Edit::Change << Shuangpin << "中" << Cause::ReadOnlyFile;
-        QTest::newRow("change, no code folder") << Edit::Change << FiveStroke << "中" << Cause::NoFolder;
+        QTest::newRow("change, no code folder")
+            << Edit::Change << FiveStroke << "中" << Cause::NoFolder;
     }
     void failedSaveKeepsFileAndTable()
     {
@@ -507,8 +511,8 @@ private slots:
         QFETCH(int, deleted);
         QFETCH(QStringList, shown);
         EditFixture f;
-        f.table.kind
-            = selected == FiveStroke ? codetables::CodeKind::FiveStroke : codetables::CodeKind::Shuangpin;
+        f.table.kind = selected == FiveStroke ? codetables::CodeKind::FiveStroke
+                                              : codetables::CodeKind::Shuangpin;
         f.table.complete = true;
         for (int i = 0; i < entries; ++i) {
             f.table.Texts.append(QStringLiteral("中"));

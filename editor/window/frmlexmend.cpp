@@ -84,7 +84,8 @@ void frmLexmend::LoadSpellData()
 
 void frmLexmend::LoadFiveData()
 {
-    codetables::LoadFiveData(m_table, m_environment.programFolder, codetables::FiveStrokeForm::AnsiSums,
+    codetables::LoadFiveData(m_table, m_environment.programFolder,
+        codetables::FiveStrokeForm::AnsiSums,
         [this](const QString& text) { m_environment.dialogs->inform(text); });
 }
 

@@ -1,9 +1,9 @@
 #include "keypractice/logic/practiceitems.h"
 
-#include "platform/gbk.h"
-#include "platform/wholefile.h"
 #include "keypractice/logic/itemrules.h"
 #include "keypractice/logic/practicerun.h"
+#include "platform/gbk.h"
+#include "platform/wholefile.h"
 
 namespace keypractice {
 

@@ -19,7 +19,8 @@ inline constexpr platform::Rgb FrameBack { 149, 211, 141 };
 // controls.
 struct ItemsDisplay {
     int OptKeyPos = 0;
-    std::array<platform::Rgb, KeyModes> OptKeyPosColour { platform::colours::Red, platform::colours::Black, platform::colours::Black };
+    std::array<platform::Rgb, KeyModes> OptKeyPosColour { platform::colours::Red,
+        platform::colours::Black, platform::colours::Black };
     QString txtCharSum = QStringLiteral("100");
     bool ChkReset = false;
     // The orange ring around cmdOpen (Shape1) marks file text as the source of the items, the one

@@ -140,7 +140,8 @@ void PracticeRun::clickOptSpeed(int index)
 {
     const bool fixed = index == 1;
     m_display.OptSpeed = fixed ? 1 : 0;
-    m_display.OptSpeedColour = fixed ? std::array { colours::Black, colours::Red } : std::array { colours::Red, colours::Black };
+    m_display.OptSpeedColour = fixed ? std::array { colours::Black, colours::Red }
+                                     : std::array { colours::Red, colours::Black };
     m_display.cmbSpeedEnabled = fixed;
     m_display.cmdShowEnabled = fixed;
     if (fixed)
@@ -206,7 +207,8 @@ void PracticeRun::StartRun()
 void PracticeRun::ShowItem(const QString& item)
 {
     // Consecutive items alternate between green and red; a wrong stroke's yellow turns red.
-    m_display.lblAlphColour = m_display.lblAlphColour == colours::Red ? colours::Green : colours::Red;
+    m_display.lblAlphColour
+        = m_display.lblAlphColour == colours::Red ? colours::Green : colours::Red;
     // The caption is centred: a one-hand letter stands on its hand's side.
     switch (m_keyMode) {
     case KeyMode::BothHands: m_display.lblAlph = item.left(1) + u' ' + item.right(1); break;

@@ -43,7 +43,8 @@ struct RunDisplay {
 
     // Settings the run reads.
     int OptSpeed = 0; // 0 free practice, 1 fixed speed
-    std::array<platform::Rgb, 2> OptSpeedColour { platform::colours::Red, platform::colours::Black };
+    std::array<platform::Rgb, 2> OptSpeedColour { platform::colours::Red,
+        platform::colours::Black };
     bool cmbSpeedEnabled = false;
     int cmbSpeedIndex = -1;
     bool cmdShowEnabled = false;

@@ -37,7 +37,7 @@ public:
     {
         std::fprintf(stderr, "message: %s\n", qPrintable(request.text));
         return request.buttons == platform::MessageButtons::YesNo ? platform::MessageAnswer::Yes
-                                                            : platform::MessageAnswer::Ok;
+                                                                  : platform::MessageAnswer::Ok;
     }
     platform::OpenFileResult openFile(const QString&, const QString&) override { return {}; }
 };

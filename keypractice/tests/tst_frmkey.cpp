@@ -87,7 +87,8 @@ private slots:
 
     void aRunThroughTheWindow()
     {
-        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+        m_fixture->window->practiceRun().setPracticeItems(
+            KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
         m_fixture->control<QAbstractButton>("ChkShowPos")->click();
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         QVERIFY(!m_fixture->control("PicSet")->isVisible());
@@ -134,7 +135,8 @@ private slots:
     // has the focus; on the settings panel the controls take their keys.
     void runPanelKeepsKeysFromItsButton()
     {
-        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+        m_fixture->window->practiceRun().setPracticeItems(
+            KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         auto* endButton = m_fixture->control<QAbstractButton>("cmdEndExe");
         endButton->setFocus();
@@ -145,7 +147,8 @@ private slots:
             sendKeyRelease(m_fixture->window.get(), qtKey, keycode);
         }
         QVERIFY(m_fixture->control("PicShow")->isVisible());
-        QVERIFY(m_fixture->window->practiceRun().armed() || m_fixture->window->practiceRun().running());
+        QVERIFY(
+            m_fixture->window->practiceRun().armed() || m_fixture->window->practiceRun().running());
 
         endButton->click();
         endButton->click();
@@ -185,7 +188,8 @@ private slots:
     void theDemonstrationPressesKeysOnTheWindow()
     {
         m_fixture->control<QAbstractButton>("OptSpeed(1)")->click();
-        m_fixture->window->practiceRun().setPracticeItems(KeyMode::RightHand, { "a", "y", "a", "y", "a" });
+        m_fixture->window->practiceRun().setPracticeItems(
+            KeyMode::RightHand, { "a", "y", "a", "y", "a" });
         m_fixture->control<QAbstractButton>("cmdShow")->click();
         QVERIFY(m_fixture->control<QAbstractButton>("ChkShowPos")->isChecked());
         QVERIFY(m_fixture->shownDown(35) && m_fixture->shownDown(36)); // J+K

@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->text(), QStringLiteral("5"));
         auto* openRing = m_fixture->control<ui::ShapeControl>("Shape1");
         QCOMPARE(openRing->fillColour(), QColor(255, 128, 0));
-        QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
+        QCOMPARE(
+            m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
         QVERIFY(m_fixture->control("ChkCircal")->isEnabled());
         QCOMPARE(m_fixture->dialogs.messages.size(), 1);
     }
@@ -145,7 +146,8 @@ private slots:
         m_fixture->click(indexedName(option));
         QVERIFY(listed(fileList()).contains(file));
         QCOMPARE(ui::textColour(m_fixture->control(indexedName(option))), QColor(255, 0, 0));
-        QCOMPARE(ui::textColour(m_fixture->control(indexedName((option + 1) % 3))), QColor(0, 0, 0));
+        QCOMPARE(
+            ui::textColour(m_fixture->control(indexedName((option + 1) % 3))), QColor(0, 0, 0));
         QCOMPARE(int(m_fixture->window->practiceRun().keyMode()), option);
         QCOMPARE(m_fixture->window->practiceRun().itemCount(), 100); // random: nothing was loaded
         QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(255, 128, 0));
@@ -173,8 +175,8 @@ private slots:
         QTemporaryDir program;
         show(std::make_unique<WindowFixture>(program.path()));
         QCOMPARE(m_fixture->dialogs.messages.size(), 2);
-        QCOMPARE(
-            m_fixture->dialogs.messages[1].text, QStringLiteral("当前文件夹下的练习文件不存在或被改名!"));
+        QCOMPARE(m_fixture->dialogs.messages[1].text,
+            QStringLiteral("当前文件夹下的练习文件不存在或被改名!"));
         QCOMPARE(m_fixture->dialogs.messages[1].icon, platform::MessageIcon::Critical);
         QVERIFY(m_fixture->window->isVisible());
 

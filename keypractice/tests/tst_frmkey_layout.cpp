@@ -113,8 +113,7 @@ private slots:
         row("cmdOK", twips(240, 2280, 735, 275), "另选", BlackText, None, song105);
         row("cmdShut", twips(1080, 2280, 735, 275), "关闭", BlackText, None, song105);
         row("Frame3", twips(7440, 240, 2055, 2655), "练习方式", BlueText, None, song12);
-        row("OptSpeed(0)", twips(480, 480, 1335, 375), "自由练习", QColor(255, 0, 0), None,
-            song12);
+        row("OptSpeed(0)", twips(480, 480, 1335, 375), "自由练习", QColor(255, 0, 0), None, song12);
         row("OptSpeed(1)", twips(480, 960, 1335, 375), "定速练习", BlackText, None, song12);
         row("cmbSpeed", twips(480, 1560, 1215, 330), "", None, None, song105);
         row("ChkCircal", twips(480, 2160, 1335, 255), "循环练习", QColor(255, 0, 255), None,
@@ -131,8 +130,7 @@ private slots:
             QStringLiteral("宋体 15"));
         row("Shape3", twips(12960, 1200, 855, 855), "", None, None, "");
 
-        row("lblKeyPos", twips(960, 480, 2715, 495), "练习键位:", QColor(0, 255, 255), None,
-            kai15);
+        row("lblKeyPos", twips(960, 480, 2715, 495), "练习键位:", QColor(0, 255, 255), None, kai15);
         row("lblCharSum", twips(960, 1560, 2715, 495), "字符总数:", QColor(0, 255, 255), None,
             kai15);
         row("lblAlph", twips(5880, 360, 3135, 1575), "A B", None, QColor(0, 0, 192),

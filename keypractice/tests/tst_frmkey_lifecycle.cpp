@@ -74,8 +74,10 @@ private slots:
             QVERIFY(!m_fixture->control<QAbstractButton>(QLatin1String(box))->isChecked());
         QVERIFY(!m_fixture->control("ChkCircal")->isEnabled());
         QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->text(), QStringLiteral("100"));
-        QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape1")->fillColour(), QColor(149, 211, 141));
-        QCOMPARE(m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
+        QCOMPARE(
+            m_fixture->control<ui::ShapeControl>("Shape1")->fillColour(), QColor(149, 211, 141));
+        QCOMPARE(
+            m_fixture->control<ui::ShapeControl>("Shape2")->fillColour(), QColor(149, 211, 141));
         QVERIFY(!m_fixture->control("FraFile")->isVisible());
         QVERIFY(m_fixture->control("PicSet")->isVisible());
         const PracticeRun& run = m_fixture->window->practiceRun();
@@ -112,7 +114,8 @@ private slots:
         m_fixture->dialogs.answerNext(answer);
 
         QCOMPARE(m_fixture->window->close(), closes);
-        QCOMPARE(m_fixture->dialogs.texts(), asked ? QStringList { "你确定要退出程序?" } : QStringList {});
+        QCOMPARE(m_fixture->dialogs.texts(),
+            asked ? QStringList { "你确定要退出程序?" } : QStringList {});
         if (asked) {
             QCOMPARE(m_fixture->dialogs.messages.first().buttons, platform::MessageButtons::YesNo);
             QCOMPARE(m_fixture->dialogs.messages.first().icon, platform::MessageIcon::Question);
@@ -152,7 +155,8 @@ private slots:
         QTest::mouseClick(m_fixture->control("lblWordExe"), Qt::LeftButton);
         QVERIFY(!shownAtRequest);
 
-        QCOMPARE(codetables::ModSetData::table().kind == codetables::CodeKind::Shuangpin, tableLoads);
+        QCOMPARE(
+            codetables::ModSetData::table().kind == codetables::CodeKind::Shuangpin, tableLoads);
         if (tableLoads) {
             QVERIFY(codetables::ModSetData::table().LastIndex >= 6762);
             QVERIFY(m_fixture->dialogs.messages.isEmpty());

@@ -1,14 +1,14 @@
 // The key practice window speaks right strokes on the real voice workers, and ends them when it
 // closes.
-#include "keypractice/window/frmkey.h"
 #include "keypractice/logic/voice/modkeyvoice.h"
 #include "keypractice/logic/voice/threadregistry.h"
+#include "keypractice/window/frmkey.h"
 #include "platform/sound/testing/diskaudio.h"
 #include "platform/sound/testing/framerecorder.h"
 #include "platform/sound/testing/wavfile.h"
-#include "ui/testing/keyevents.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/testing/scriptedtime.h"
+#include "ui/testing/keyevents.h"
 
 #include <QTemporaryDir>
 #include <QTest>

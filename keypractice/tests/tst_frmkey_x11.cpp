@@ -42,7 +42,8 @@ private slots:
 
     void oneHandChords()
     {
-        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
+        m_fixture->window->practiceRun().setPracticeItems(
+            KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         QCOMPARE(m_fixture->caption(), QStringLiteral("m  "));
 
@@ -67,7 +68,8 @@ private slots:
         release(E);
         release(R);
         QTRY_COMPARE(m_fixture->caption(), QStringLiteral("i  "));
-        QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18) && !m_fixture->shownDown(19));
+        QTRY_VERIFY(
+            !m_fixture->shownDown(17) && !m_fixture->shownDown(18) && !m_fixture->shownDown(19));
         QCOMPARE(m_fixture->window->practiceRun().rightCount(), 2);
     }
 
@@ -80,12 +82,14 @@ private slots:
         press(A);
         press(K);
         press(L);
-        QTRY_VERIFY(m_fixture->shownDown(29) && m_fixture->shownDown(36) && m_fixture->shownDown(37));
+        QTRY_VERIFY(
+            m_fixture->shownDown(29) && m_fixture->shownDown(36) && m_fixture->shownDown(37));
         release(L);
         release(K);
         release(A);
         QTRY_COMPARE(m_fixture->caption(), QStringLiteral("a a"));
-        QTRY_VERIFY(!m_fixture->shownDown(29) && !m_fixture->shownDown(36) && !m_fixture->shownDown(37));
+        QTRY_VERIFY(
+            !m_fixture->shownDown(29) && !m_fixture->shownDown(36) && !m_fixture->shownDown(37));
 
         press(A);
         press(J);
@@ -94,7 +98,8 @@ private slots:
         release(K);
         release(A);
         QTRY_COMPARE(m_fixture->caption(), QStringLiteral("a b"));
-        QTRY_VERIFY(!m_fixture->shownDown(29) && !m_fixture->shownDown(35) && !m_fixture->shownDown(36));
+        QTRY_VERIFY(
+            !m_fixture->shownDown(29) && !m_fixture->shownDown(35) && !m_fixture->shownDown(36));
         QCOMPARE(m_fixture->window->practiceRun().rightCount(), 2);
     }
 

@@ -53,7 +53,8 @@ private slots:
             const int expected = leftKeys.contains(char(code)) && code < 128
                 ? 1
                 : (code >= 48 && code <= 192 ? 3 : 0);
-            QVERIFY2(m_model.keyboard().handMap()[code] == expected, qPrintable(QString::number(code)));
+            QVERIFY2(
+                m_model.keyboard().handMap()[code] == expected, qPrintable(QString::number(code)));
         }
         QCOMPARE(m_model.keyboard().handMap()[85], 3); // U among the left letters' codes
         QCOMPARE(m_model.keyboard().handMap()[13], 0);

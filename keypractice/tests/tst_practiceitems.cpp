@@ -251,7 +251,8 @@ private slots:
         QCOMPARE(m_run->run.practiceItems(), dealt);
         QCOMPARE(m_items->display().txtCharSum, QString::number(dealt.size()));
         for (int i = 0; i < KeyModes; ++i)
-            QCOMPARE(m_items->display().OptKeyPosColour[i], i == int(to) ? colours::Red : colours::Black);
+            QCOMPARE(m_items->display().OptKeyPosColour[i],
+                i == int(to) ? colours::Red : colours::Black);
     }
 
     // Once random items replace a file, the file's letters are gone.

@@ -141,7 +141,8 @@ private slots:
         m_fixture->up({ 'W' });
         QCOMPARE(m_fixture->run.rightCount(), 1);
         QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("i  "));
-        QCOMPARE(m_fixture->run.display().lblAlphColour, colours::Red); // no wrong stroke in between
+        QCOMPARE(
+            m_fixture->run.display().lblAlphColour, colours::Red); // no wrong stroke in between
     }
 
     void aRepeatingKeyAddsNothing()
@@ -168,7 +169,8 @@ private slots:
     void keysLightAsTheyGoDownAndUp()
     {
         m_fixture->down({ Shift, 'W' });
-        QVERIFY(m_fixture->run.display().keyDown[51]); // either Shift lights the right Shift picture
+        QVERIFY(
+            m_fixture->run.display().keyDown[51]); // either Shift lights the right Shift picture
         QVERIFY(!m_fixture->run.display().keyDown[40]);
         QVERIFY(m_fixture->run.display().keyDown[17]);
         QVERIFY(!m_fixture->run.running()); // outside a run keys only light and fill the slots
@@ -262,7 +264,8 @@ private slots:
         QCOMPARE(m_fixture->run.paceCheckDelay(), 1000);
         m_fixture->up({ 'W', 'E' });
         QCOMPARE(m_fixture->run.display().lblRight, QStringLiteral("正确率: 100%"));
-        QCOMPARE(m_fixture->run.display().lblAlph, QString()); // the item stays until the period ends
+        QCOMPARE(
+            m_fixture->run.display().lblAlph, QString()); // the item stays until the period ends
 
         m_fixture->pass(999);
         QCOMPARE(m_fixture->run.doneCount(), 0);
@@ -389,9 +392,12 @@ private slots:
         QTest::newRow("my: chord m, own y")
             << KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, NoKey };
         QTest::newRow("left m") << KeyMode::LeftHand << "m" << QList<int> { 17, 18, NoKey, NoKey };
-        QTest::newRow("left a") << KeyMode::LeftHand << "a" << QList<int> { 29, NoKey, NoKey, NoKey };
-        QTest::newRow("right a") << KeyMode::RightHand << "a" << QList<int> { NoKey, NoKey, 35, 36 };
-        QTest::newRow("right y") << KeyMode::RightHand << "y" << QList<int> { NoKey, NoKey, 21, NoKey };
+        QTest::newRow("left a") << KeyMode::LeftHand << "a"
+                                << QList<int> { 29, NoKey, NoKey, NoKey };
+        QTest::newRow("right a") << KeyMode::RightHand << "a"
+                                 << QList<int> { NoKey, NoKey, 35, 36 };
+        QTest::newRow("right y") << KeyMode::RightHand << "y"
+                                 << QList<int> { NoKey, NoKey, 21, NoKey };
     }
     void ringsMarkTheKeysOfTheItem()
     {

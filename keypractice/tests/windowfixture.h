@@ -3,10 +3,10 @@
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
 #include "keypractice/window/keyboardframe.h"
-#include "runfixture.h"
-#include "ui/shapes.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/testing/scriptedtime.h"
+#include "runfixture.h"
+#include "ui/shapes.h"
 
 #include <QAbstractButton>
 #include <QLabel>

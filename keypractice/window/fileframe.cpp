@@ -1,10 +1,10 @@
 #include "keypractice/window/fileframe.h"
 
 #include "keypractice/logic/itemrules.h"
-#include "keypractice/window/panelcontrols.h"
 #include "keypractice/logic/practiceitems.h"
-#include "ui/controls.h"
+#include "keypractice/window/panelcontrols.h"
 #include "platform/programfolder.h"
+#include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/filelistbox.h"
 #include "ui/fonts.h"
@@ -49,8 +49,8 @@ void FileFrame::pointAt(KeyMode mode, bool atLoad)
     if (!problem)
         return;
     if (atLoad)
-        m_dialogs.inform(
-            QStringLiteral("当前文件夹下的练习文件不存在或被改名!"), platform::MessageIcon::Critical);
+        m_dialogs.inform(QStringLiteral("当前文件夹下的练习文件不存在或被改名!"),
+            platform::MessageIcon::Critical);
     else
         m_dialogs.inform(QStringLiteral("出错啦:") + *problem);
 }

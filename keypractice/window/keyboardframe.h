@@ -23,8 +23,8 @@ inline const QColor KeyboardBack(182, 197, 199);
 
 // Frame1: the drawn keyboard. Each key has an up picture m_ImgKeyU[i] and a down picture
 // m_imgKeyD[i] for the same rectangle, shown by one picture control (swapping a picture is far
-// cheaper than hiding one control and showing another). The finger guide Line2 separates the hands, and
-// the ring markers ShpPos mark the keys of the shown item.
+// cheaper than hiding one control and showing another). The finger guide Line2 separates the hands,
+// and the ring markers ShpPos mark the keys of the shown item.
 class KeyboardFrame final : public QFrame {
 public:
     explicit KeyboardFrame(QWidget* parent = nullptr);

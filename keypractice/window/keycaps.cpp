@@ -126,8 +126,7 @@ namespace {
             const QPointF next = outline[(i + 1) % corners];
             const QPointF in
                 = corner + (previous - corner) * (Radius / QLineF(corner, previous).length());
-            const QPointF out
-                = corner + (next - corner) * (Radius / QLineF(corner, next).length());
+            const QPointF out = corner + (next - corner) * (Radius / QLineF(corner, next).length());
             if (i == 0)
                 path.moveTo(in);
             else

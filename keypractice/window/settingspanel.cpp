@@ -1,8 +1,8 @@
 #include "keypractice/window/settingspanel.h"
 
+#include "keypractice/logic/practicerun.h"
 #include "keypractice/window/fileframe.h"
 #include "keypractice/window/panelcontrols.h"
-#include "keypractice/logic/practicerun.h"
 #include "ui/commandlabel.h"
 #include "ui/controls.h"
 #include "ui/environment.h"

@@ -9,6 +9,7 @@ private slots:
     // Each ratio as shown in double precision and in single precision.
     void ratio_data()
     {
+        // clang-format off
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("singleText");
@@ -23,6 +24,7 @@ private slots:
         QTest::newRow("large") << 123456.789 << "123456.79" << "123456.79";
         QTest::newRow("beyond single precision") << 145714.2857 << "145714.29" << "145714.3";
         QTest::newRow("whole beyond 2^24") << 16777217.0 << "16777217" << "16777216";
+        // clang-format on
     }
     void ratio()
     {

@@ -11,6 +11,7 @@ class TestProgramFolder : public QObject {
 private slots:
     void resolvesNamesWhateverTheirCase_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("expected");
         QTest::newRow("exact") << "code/SpellCode.txt" << "code/SpellCode.txt";
@@ -19,6 +20,7 @@ private slots:
         QTest::newRow("Chinese folder") << "练习文件\\双手并击" << "练习文件/双手并击";
         QTest::newRow("missing file keeps its name") << "code/New.txt" << "code/New.txt";
         QTest::newRow("missing folder keeps its name") << "Voice/a.wav" << "Voice/a.wav";
+        // clang-format on
     }
     void resolvesNamesWhateverTheirCase()
     {
@@ -31,12 +33,14 @@ private slots:
             QFile file(root.filePath(QString::fromUtf8(name)));
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(platform::resolveBelow(root.path(), relative), root.path() + QLatin1Char('/') + expected);
+        QCOMPARE(platform::resolveBelow(root.path(), relative),
+            root.path() + QLatin1Char('/') + expected);
     }
 
     void rootFolderGetsNoDoubleSeparator()
     {
-        QCOMPARE(platform::resolveBelow(QStringLiteral("/"), QStringLiteral("no-such-folder-here/x")),
+        QCOMPARE(
+            platform::resolveBelow(QStringLiteral("/"), QStringLiteral("no-such-folder-here/x")),
             QStringLiteral("/no-such-folder-here/x"));
     }
 

@@ -13,6 +13,7 @@ private slots:
             const char* name;
             int keycode;
             int virtualKey;
+            // clang-format off
         } rows[] = {
             { "Esc", 9, 27 }, { "1", 10, 49 }, { "9", 18, 57 }, { "0", 19, 48 }, { "minus", 20, 189 },
             { "equals", 21, 187 }, { "Backspace", 22, 8 }, { "Tab", 23, 9 }, { "Q", 24, 81 },
@@ -23,6 +24,7 @@ private slots:
             { "Space", 65, 32 }, { "Caps Lock", 66, 20 }, { "keypad Enter", 104, 13 },
             { "unknown", 250, 0 }, { "beyond a byte", 300, 0 },
         };
+        // clang-format on
         for (const auto& row : rows)
             QTest::newRow(row.name) << row.keycode << row.virtualKey;
     }

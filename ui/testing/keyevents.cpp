@@ -12,7 +12,8 @@ namespace {
     void sendKey(QWidget* window, QEvent::Type type, int qtKey, quint32 keycode, bool autoRepeat)
     {
         // Printable keys carry their text, as from an unshifted keyboard.
-        const QString text = qtKey >= 0x20 && qtKey < 0x7f ? QString(QChar(qtKey)).toLower() : QString();
+        const QString text
+            = qtKey >= 0x20 && qtKey < 0x7f ? QString(QChar(qtKey)).toLower() : QString();
         QKeyEvent event(type, qtKey, Qt::NoModifier, keycode, 0, 0, text, autoRepeat);
         QCoreApplication::sendEvent(window->windowHandle(), &event);
     }

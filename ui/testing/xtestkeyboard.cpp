@@ -35,10 +35,7 @@ void XTestKeyboard::press(quint8 keycode)
     XFlush(display);
 }
 
-void XTestKeyboard::release(quint8 keycode)
-{
-    releaseAfter(keycode, CurrentTime);
-}
+void XTestKeyboard::release(quint8 keycode) { releaseAfter(keycode, CurrentTime); }
 
 void XTestKeyboard::releaseAfter(quint8 keycode, unsigned long serverMilliseconds)
 {

@@ -1,5 +1,5 @@
-#include "ui/dialogs.h"
 #include "platform/testing/scripteddialogs.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -32,12 +32,14 @@ private slots:
 
     void filterTakesDescriptionAndPattern_data()
     {
+        // clang-format off
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("qt");
         QTest::newRow("one pair") << "文本文件(*.TXT)|*.txt" << "文本文件(*.TXT) (*.txt)";
         QTest::newRow("two pairs") << "Text|*.txt|All|*.*" << "Text (*.txt);;All (*.*)";
         QTest::newRow("several patterns") << "Text|*.txt;*.text" << "Text (*.txt *.text)";
         QTest::newRow("pattern alone") << "*.txt" << "*.txt";
+        // clang-format on
     }
     void filterTakesDescriptionAndPattern()
     {
@@ -54,16 +56,21 @@ private slots:
         QTest::addColumn<int>("expectedIcon");
         QTest::addColumn<QString>("expectedTitle");
         QTest::addColumn<int>("answer");
-        QTest::newRow("OK, no icon, program title") << int(MessageButtons::Ok) << int(MessageIcon::None) << QString()
-                                                    << int(QMessageBox::NoIcon) << "Lexmend" << int(MessageAnswer::Ok);
-        QTest::newRow("OK, critical") << int(MessageButtons::Ok) << int(MessageIcon::Critical) << QString()
-                                      << int(QMessageBox::Critical) << "Lexmend" << int(MessageAnswer::Ok);
-        QTest::newRow("warning with a title") << int(MessageButtons::Ok) << int(MessageIcon::Warning) << "错误"
-                                              << int(QMessageBox::Warning) << "错误" << int(MessageAnswer::Ok);
-        QTest::newRow("question answered Yes") << int(MessageButtons::YesNo) << int(MessageIcon::Question) << QString()
-                                               << int(QMessageBox::Question) << "Lexmend" << int(MessageAnswer::Yes);
-        QTest::newRow("question answered No") << int(MessageButtons::YesNo) << int(MessageIcon::Question) << QString()
-                                              << int(QMessageBox::Question) << "Lexmend" << int(MessageAnswer::No);
+        QTest::newRow("OK, no icon, program title")
+            << int(MessageButtons::Ok) << int(MessageIcon::None) << QString()
+            << int(QMessageBox::NoIcon) << "Lexmend" << int(MessageAnswer::Ok);
+        QTest::newRow("OK, critical")
+            << int(MessageButtons::Ok) << int(MessageIcon::Critical) << QString()
+            << int(QMessageBox::Critical) << "Lexmend" << int(MessageAnswer::Ok);
+        QTest::newRow("warning with a title")
+            << int(MessageButtons::Ok) << int(MessageIcon::Warning) << "错误"
+            << int(QMessageBox::Warning) << "错误" << int(MessageAnswer::Ok);
+        QTest::newRow("question answered Yes")
+            << int(MessageButtons::YesNo) << int(MessageIcon::Question) << QString()
+            << int(QMessageBox::Question) << "Lexmend" << int(MessageAnswer::Yes);
+        QTest::newRow("question answered No")
+            << int(MessageButtons::YesNo) << int(MessageIcon::Question) << QString()
+            << int(QMessageBox::Question) << "Lexmend" << int(MessageAnswer::No);
     }
     void messageBoxShowsTextIconTitleAndButtons()
     {
@@ -82,13 +89,14 @@ private slots:
             const bool yesNo = MessageButtons(buttons) == MessageButtons::YesNo;
             QCOMPARE(box->buttons().size(), yesNo ? 2 : 1);
             const auto which = MessageAnswer(answer) == MessageAnswer::Yes ? QMessageBox::Yes
-                : MessageAnswer(answer) == MessageAnswer::No              ? QMessageBox::No
-                                                                          : QMessageBox::Ok;
+                : MessageAnswer(answer) == MessageAnswer::No               ? QMessageBox::No
+                                                                           : QMessageBox::Ok;
             QVERIFY(box->button(which));
             box->button(which)->click();
         });
         ModalDialogs dialogs;
-        const MessageAnswer given = dialogs.message({ QStringLiteral("更改成功!"), MessageButtons(buttons), MessageIcon(icon), title });
+        const MessageAnswer given = dialogs.message(
+            { QStringLiteral("更改成功!"), MessageButtons(buttons), MessageIcon(icon), title });
         QCOMPARE(int(given), answer);
     }
 
@@ -102,12 +110,14 @@ private slots:
         whenModalOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
-            QCOMPARE(dialog->nameFilters(), QStringList({ QStringLiteral("文本文件(*.TXT) (*.txt)") }));
+            QCOMPARE(
+                dialog->nameFilters(), QStringList({ QStringLiteral("文本文件(*.TXT) (*.txt)") }));
             dialog->selectFile(chosen);
             QMetaObject::invokeMethod(dialog, "accept");
         });
         ModalDialogs dialogs;
-        const OpenFileResult result = dialogs.openFile(QStringLiteral("文本文件(*.TXT)|*.txt"), folder.path());
+        const OpenFileResult result
+            = dialogs.openFile(QStringLiteral("文本文件(*.TXT)|*.txt"), folder.path());
         QVERIFY(!result.cancelled);
         QCOMPARE(result.path, chosen);
     }
@@ -117,7 +127,8 @@ private slots:
         QTemporaryDir folder;
         whenModalOpens([](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
         ModalDialogs dialogs;
-        const OpenFileResult result = dialogs.openFile(QStringLiteral("文本文件(*.TXT)|*.txt"), folder.path());
+        const OpenFileResult result
+            = dialogs.openFile(QStringLiteral("文本文件(*.TXT)|*.txt"), folder.path());
         QVERIFY(result.cancelled);
         QVERIFY(result.path.isEmpty());
     }
@@ -137,8 +148,10 @@ private slots:
 
         dialogs.chooseNext(QStringLiteral("/tmp/a.txt"));
         dialogs.cancelNext();
-        const OpenFileResult chosen = dialogs.openFile(QStringLiteral("f|*.txt"), QStringLiteral("/tmp"));
-        const OpenFileResult cancelled = dialogs.openFile(QStringLiteral("f|*.txt"), QStringLiteral("/tmp"));
+        const OpenFileResult chosen
+            = dialogs.openFile(QStringLiteral("f|*.txt"), QStringLiteral("/tmp"));
+        const OpenFileResult cancelled
+            = dialogs.openFile(QStringLiteral("f|*.txt"), QStringLiteral("/tmp"));
         QVERIFY(!chosen.cancelled);
         QCOMPARE(chosen.path, QStringLiteral("/tmp/a.txt"));
         QVERIFY(cancelled.cancelled);

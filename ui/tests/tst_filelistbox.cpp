@@ -82,7 +82,8 @@ private slots:
         const QString bad = m_folder->filePath(relative);
         const std::optional<QString> problem = list.setFolder(bad);
         QVERIFY(problem);
-        QVERIFY2(problem->startsWith(QString::fromLocal8Bit(std::strerror(error))), qPrintable(*problem));
+        QVERIFY2(problem->startsWith(QString::fromLocal8Bit(std::strerror(error))),
+            qPrintable(*problem));
         QVERIFY(problem->contains(QDir::toNativeSeparators(bad)));
         QCOMPARE(list.folder(), m_folder->path());
         QCOMPARE(list.count(), 3);

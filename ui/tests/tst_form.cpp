@@ -82,7 +82,8 @@ private slots:
 
     void enterBackspaceAndEscReachTheHandler()
     {
-        for (auto [key, keycode] : { std::pair { Qt::Key_Return, 36 }, { Qt::Key_Backspace, 22 }, { Qt::Key_Escape, 9 } }) {
+        for (auto [key, keycode] : { std::pair { Qt::Key_Return, 36 }, { Qt::Key_Backspace, 22 },
+                 { Qt::Key_Escape, 9 } }) {
             sendKeyPress(m_form.get(), key, quint32(keycode));
             sendKeyRelease(m_form.get(), key, quint32(keycode));
         }

@@ -14,7 +14,8 @@ private slots:
     void initTestCase()
     {
         if (!XTestKeyboard::available())
-            QSKIP("needs an X server with the XTest extension (./test.sh runs this under xvfb-run)");
+            QSKIP(
+                "needs an X server with the XTest extension (./test.sh runs this under xvfb-run)");
         QVERIFY(ui::enableDetectableAutoRepeat());
     }
 
@@ -33,15 +34,19 @@ private slots:
     {
         QTest::addColumn<QList<int>>("script"); // X keycode, positive to press, negative to release
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("W+E, E released first") << QList<int> { 25, 26, -26, -25 } << QStringList { "d87", "d69", "u69", "u87" };
-        QTest::newRow("W+E, W released first") << QList<int> { 25, 26, -25, -26 } << QStringList { "d87", "d69", "u87", "u69" };
-        QTest::newRow("Shift+semicolon") << QList<int> { 50, 47, -47, -50 } << QStringList { "d16", "d186", "u186", "u16" };
+        QTest::newRow("W+E, E released first")
+            << QList<int> { 25, 26, -26, -25 } << QStringList { "d87", "d69", "u69", "u87" };
+        QTest::newRow("W+E, W released first")
+            << QList<int> { 25, 26, -25, -26 } << QStringList { "d87", "d69", "u87", "u69" };
+        QTest::newRow("Shift+semicolon")
+            << QList<int> { 50, 47, -47, -50 } << QStringList { "d16", "d186", "u186", "u16" };
         QTest::newRow("right Shift") << QList<int> { 62, -62 } << QStringList { "d16", "u16" };
-        QTest::newRow("comma, full stop, slash")
-            << QList<int> { 59, -59, 60, -60, 61, -61 } << QStringList { "d188", "u188", "d190", "u190", "d191", "u191" };
-        QTest::newRow("grave and brackets")
-            << QList<int> { 49, -49, 34, -34, 35, -35 } << QStringList { "d192", "u192", "d219", "u219", "d221", "u221" };
-        QTest::newRow("Enter, Backspace") << QList<int> { 36, -36, 22, -22 } << QStringList { "d13", "u13", "d8", "u8" };
+        QTest::newRow("comma, full stop, slash") << QList<int> { 59, -59, 60, -60, 61,
+            -61 } << QStringList { "d188", "u188", "d190", "u190", "d191", "u191" };
+        QTest::newRow("grave and brackets") << QList<int> { 49, -49, 34, -34, 35,
+            -35 } << QStringList { "d192", "u192", "d219", "u219", "d221", "u221" };
+        QTest::newRow("Enter, Backspace")
+            << QList<int> { 36, -36, 22, -22 } << QStringList { "d13", "u13", "d8", "u8" };
     }
     void strokes()
     {

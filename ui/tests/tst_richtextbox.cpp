@@ -14,8 +14,12 @@ static QString colours(const ui::RichTextBox& box)
             QTextCursor cursor(block);
             cursor.setPosition(block.position() + i + 1);
             const QTextCharFormat format = cursor.charFormat();
-            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
-            result += colour == Qt::red ? QLatin1Char('r') : colour == Qt::blue ? QLatin1Char('b') : QLatin1Char('.');
+            const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush)
+                ? format.foreground().color()
+                : QColor();
+            result += colour == Qt::red ? QLatin1Char('r')
+                : colour == Qt::blue    ? QLatin1Char('b')
+                                        : QLatin1Char('.');
         }
     }
     return result;

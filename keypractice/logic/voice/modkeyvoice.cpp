@@ -43,7 +43,8 @@ void playVoice(const QString& path, std::stop_token stop)
     (void)platform::playWavFile(path, std::move(stop));
 }
 
-void SpeakLetter(HandSide side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
+void SpeakLetter(
+    HandSide side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
 {
     const bool left = side == HandSide::Left;
     QString& path = left ? g_leftVoicePath : g_rightVoicePath;
