@@ -29,12 +29,7 @@ void typeLetter(quint8 keycode)
 class TestFrmLexmendX11 : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        if (!XTestKeyboard::available())
-            QSKIP(
-                "needs an X server with the XTest extension (./test.sh runs this under xvfb-run)");
-    }
+    void initTestCase() { CHORDLET_REQUIRE_XTEST(); }
 
     void typedWordIsAddedOnYesOnly_data()
     {

@@ -25,3 +25,12 @@ public:
 };
 
 } // namespace ui::testing
+
+// In a test function: skips the test unless the program runs on X11 with the XTest extension
+// (./test.sh runs the tests that need it under xvfb-run).
+#define CHORDLET_REQUIRE_XTEST()                                                                   \
+    do {                                                                                           \
+        if (!ui::testing::XTestKeyboard::available())                                              \
+            QSKIP("needs an X server with the XTest extension (./test.sh runs this under "         \
+                  "xvfb-run)");                                                                    \
+    } while (false)

@@ -13,9 +13,7 @@ class TestKeyboardX11 : public QObject {
 private slots:
     void initTestCase()
     {
-        if (!XTestKeyboard::available())
-            QSKIP(
-                "needs an X server with the XTest extension (./test.sh runs this under xvfb-run)");
+        CHORDLET_REQUIRE_XTEST();
         QVERIFY(ui::enableDetectableAutoRepeat());
     }
 
