@@ -17,8 +17,8 @@ ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickC
     , m_hints(table)
 {
     // Comma and full stop alone type themselves here, and nothing in key practice.
-    m_chords.addSingleKey(platform::vk::Comma, QChar(u','));
-    m_chords.addSingleKey(platform::vk::FullStop, QChar(u'.'));
+    m_keyboard.addSingleKey(platform::vk::Comma, QChar(u','));
+    m_keyboard.addSingleKey(platform::vk::FullStop, QChar(u'.'));
 }
 
 void ArticleRun::changed()
@@ -101,7 +101,7 @@ void ArticleRun::keyDown(int virtualKey)
         m_shiftDown = true;
         return;
     }
-    switch (m_chord.press(virtualKey, m_chords.isLeftHandKey(virtualKey))) {
+    switch (m_chord.press(virtualKey, m_keyboard.isLeftHandKey(virtualKey))) {
     case keypractice::ChordKeys::Press::Stored:
         if (m_runActive && !m_timing) {
             m_timing = true;
@@ -133,8 +133,8 @@ void ArticleRun::ProcessChord()
         return;
     const auto& left = m_chord.leftKeys();
     const auto& right = m_chord.rightKeys();
-    m_inputCode += m_chords.letter(left[0], left[1]);
-    m_inputCode += m_chords.letter(right[0], right[1]);
+    m_inputCode += m_keyboard.letter(left[0], left[1]);
+    m_inputCode += m_keyboard.letter(right[0], right[1]);
     if (m_codeKind == CodeKind::English) {
         if (m_shiftDown)
             m_inputCode = m_inputCode.toUpper();

@@ -70,7 +70,7 @@ private:
 
     const platform::TickCounter& m_ticks;
     WordView* m_view = nullptr;
-    keypractice::ChordKeyboard m_chords;
+    keypractice::ChordKeyboard m_keyboard;
     keypractice::ChordKeys m_chord;
     CodeHints m_hints;
     WordDisplay m_display;

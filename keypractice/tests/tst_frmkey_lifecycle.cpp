@@ -49,7 +49,7 @@ private slots:
         m_fixture->click("ChkShowPos");
         m_fixture->click("ChkVoice");
         m_fixture->click("cmdOpen");
-        QCOMPARE(m_fixture->window->practiceItems()
+        QCOMPARE(m_fixture->window->itemChoice()
                      .LoadPracticeFile(
                          TestProgramFolder + QStringLiteral("/练习文件/右手练习/right.txt"))
                      .outcome,
@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(run.itemCount(), 0);
         QCOMPARE(run.speed(), 0);
         QVERIFY(!run.circular());
-        QCOMPARE(m_fixture->window->practiceItems().sourceLetters(), QString());
+        QCOMPARE(m_fixture->window->itemChoice().sourceLetters(), QString());
     }
 
     void closing_data()

@@ -1,7 +1,7 @@
 #include "keypractice/window/fileframe.h"
 
+#include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/itemrules.h"
-#include "keypractice/logic/practiceitems.h"
 #include "keypractice/window/panelcontrols.h"
 #include "platform/programfolder.h"
 #include "ui/controls.h"
@@ -15,9 +15,9 @@
 namespace keypractice {
 
 FileFrame::FileFrame(
-    PracticeItems& items, platform::Dialogs& dialogs, QString programFolder, QWidget* parent)
+    ItemChoice& items, platform::Dialogs& dialogs, QString programFolder, QWidget* parent)
     : QGroupBox(QStringLiteral("选择文本"), parent)
-    , m_items(items)
+    , m_itemChoice(items)
     , m_dialogs(dialogs)
     , m_programFolder(std::move(programFolder))
 {
@@ -60,7 +60,7 @@ void FileFrame::clickFile()
     const QString name = m_mFile->selectedFileName();
     if (name.isEmpty())
         return;
-    const LoadResult result = m_items.LoadPracticeFile(m_mFile->folder() + u'/' + name);
+    const LoadResult result = m_itemChoice.LoadPracticeFile(m_mFile->folder() + u'/' + name);
     if (result.outcome == LoadResult::Outcome::Unreadable)
         m_dialogs.inform(QStringLiteral("出错了:") + result.error);
     else if (result.outcome == LoadResult::Outcome::Loaded)
@@ -75,7 +75,7 @@ void FileFrame::clickOK()
         = m_dialogs.openFile(QStringLiteral("文本文件(*.TXT)|*.txt"), m_mFile->folder());
     if (chosen.cancelled)
         return;
-    (void)m_items.LoadPracticeFile(chosen.path);
+    (void)m_itemChoice.LoadPracticeFile(chosen.path);
 }
 
 } // namespace keypractice

@@ -15,14 +15,14 @@ class FileListBox;
 
 namespace keypractice {
 
-class PracticeItems;
+class ItemChoice;
 
 // FraFile "选择文本": the practice files of the current hands in the list mFile, "另选" (cmdOK) for
 // any text file through the open dialog, and "关闭" (cmdShut). It lies over the frame "练习内容"
 // and is hidden until "打开文本" shows it.
 class FileFrame final : public QGroupBox {
 public:
-    FileFrame(PracticeItems& items, platform::Dialogs& dialogs, QString programFolder,
+    FileFrame(ItemChoice& items, platform::Dialogs& dialogs, QString programFolder,
         QWidget* parent = nullptr);
 
     // Lists the practice folder of `mode`. A folder that cannot be listed is reported, at load in
@@ -35,7 +35,7 @@ private:
     void clickFile();
     void clickOK();
 
-    PracticeItems& m_items;
+    ItemChoice& m_itemChoice;
     platform::Dialogs& m_dialogs;
     QString m_programFolder;
     ui::FileListBox* m_mFile = nullptr;

@@ -40,7 +40,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
                       : std::make_unique<voice::VoiceSpeaker>(
                           environment.programFolder, *environment.dialogs))
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
-    , m_items(m_run, *environment.random)
+    , m_itemChoice(m_run, *environment.random)
     , m_voiceShutdown(voice::endVoiceWorkers)
 {
     setWindowTitle(
@@ -52,7 +52,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     setKeyPreview(true);
     setInputMethodsEnabled(false);
 
-    m_PicSet = new SettingsPanel(m_run, m_items, m_environment, this);
+    m_PicSet = new SettingsPanel(m_run, m_itemChoice, m_environment, this);
     ui::placeTwips(m_PicSet, 0, 0, 14535, 3375);
     m_PicShow = new RunPanel(this);
     ui::placeTwips(m_PicShow, 0, 0, 14535, 3375);
@@ -63,13 +63,13 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
     connect(m_PicSet->wordExeLabel(), &ui::CommandLabel::clicked, this, [this] { clickWordExe(); });
     m_run.setListener(this);
-    m_items.setListener(this);
+    m_itemChoice.setListener(this);
     m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
 }
 
 frmKey::~frmKey()
 {
-    m_items.setListener(nullptr);
+    m_itemChoice.setListener(nullptr);
     m_run.setListener(nullptr);
 }
 
@@ -170,7 +170,7 @@ void frmKey::keyPictureChanged(int keyIndex)
     m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
 }
 
-void frmKey::itemsChanged() { m_PicSet->showItems(m_items.display()); }
+void frmKey::itemsChanged() { m_PicSet->showItems(m_itemChoice.display()); }
 
 void frmKey::showCriticalMessage(const QString& text)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/practiceitems.h"
+#include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/practicerun.h"
 #include "ui/environment.h"
 #include "ui/form.h"
@@ -28,7 +28,7 @@ public:
     ~frmKey() override;
 
     [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
-    [[nodiscard]] PracticeItems& practiceItems() { return m_items; }
+    [[nodiscard]] ItemChoice& itemChoice() { return m_itemChoice; }
     // Called when the window closes, to end the voice workers (by default, the process-wide ones).
     void setVoiceShutdown(std::function<void()> endVoiceWorkers);
 
@@ -60,7 +60,7 @@ private:
     ui::Environment m_environment;
     std::unique_ptr<LetterSpeaker> m_voice;
     PracticeRun m_run;
-    PracticeItems m_items;
+    ItemChoice m_itemChoice;
     std::function<void()> m_voiceShutdown;
     bool m_ToArticle = false;
     SettingsPanel* m_PicSet = nullptr;

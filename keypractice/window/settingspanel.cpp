@@ -58,7 +58,7 @@ namespace {
 } // namespace
 
 SettingsPanel::SettingsPanel(
-    PracticeRun& run, PracticeItems& items, const ui::Environment& environment, QWidget* parent)
+    PracticeRun& run, ItemChoice& items, const ui::Environment& environment, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("PicSet"));
@@ -73,7 +73,7 @@ SettingsPanel::SettingsPanel(
     showItems(items.display());
 }
 
-void SettingsPanel::addKeyPositions(PracticeItems& items)
+void SettingsPanel::addKeyPositions(ItemChoice& items)
 {
     QGroupBox* frame
         = addSettingsFrame(this, "Frame2", QStringLiteral("练习键位"), 1680, FrameCaption);
@@ -91,7 +91,7 @@ void SettingsPanel::addKeyPositions(PracticeItems& items)
     });
 }
 
-void SettingsPanel::addContent(PracticeItems& items)
+void SettingsPanel::addContent(ItemChoice& items)
 {
     QGroupBox* frame
         = addSettingsFrame(this, "Frame4", QStringLiteral("练习内容"), 4560, FrameCaption);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/practiceitems.h"
+#include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/rundisplay.h"
 
 #include <QWidget>
@@ -34,7 +34,7 @@ class PracticeRun;
 // right end. It passes the clicks to the practice items and the practice run.
 class SettingsPanel final : public QWidget {
 public:
-    SettingsPanel(PracticeRun& run, PracticeItems& items, const ui::Environment& environment,
+    SettingsPanel(PracticeRun& run, ItemChoice& items, const ui::Environment& environment,
         QWidget* parent = nullptr);
 
     void showSettings(const RunDisplay& display);
@@ -45,8 +45,8 @@ public:
     [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
 
 private:
-    void addKeyPositions(PracticeItems& items);
-    void addContent(PracticeItems& items);
+    void addKeyPositions(ItemChoice& items);
+    void addContent(ItemChoice& items);
     void addPracticeWay(PracticeRun& run);
     void addOperations(PracticeRun& run);
     void addWordExe();

@@ -1,4 +1,4 @@
-#include "keypractice/logic/practiceitems.h"
+#include "keypractice/logic/itemchoice.h"
 
 #include "keypractice/logic/itemrules.h"
 #include "keypractice/logic/practicerun.h"
@@ -48,16 +48,16 @@ namespace {
 
 } // namespace
 
-PracticeItems::PracticeItems(PracticeRun& run, platform::RandomSource& random)
+ItemChoice::ItemChoice(PracticeRun& run, platform::RandomSource& random)
     : m_run(run)
     , m_random(random)
 {
     m_run.setDealItems([this] { DealItems(); });
 }
 
-PracticeItems::~PracticeItems() { m_run.setDealItems({}); }
+ItemChoice::~ItemChoice() { m_run.setDealItems({}); }
 
-void PracticeItems::clickOptKeyPos(int index)
+void ItemChoice::clickOptKeyPos(int index)
 {
     if (index < 0 || index >= KeyModes)
         return;
@@ -72,14 +72,14 @@ void PracticeItems::clickOptKeyPos(int index)
         PickRandomItems();
 }
 
-void PracticeItems::clickReset(bool ticked)
+void ItemChoice::clickReset(bool ticked)
 {
     m_display.ChkReset = ticked;
     DealItems();
     changed();
 }
 
-LoadResult PracticeItems::LoadPracticeFile(const QString& path)
+LoadResult ItemChoice::LoadPracticeFile(const QString& path)
 {
     using Outcome = LoadResult::Outcome;
     const FileText file = readPracticeFile(path);
@@ -106,7 +106,7 @@ LoadResult PracticeItems::LoadPracticeFile(const QString& path)
     return { Outcome::Loaded, {} };
 }
 
-void PracticeItems::DealItems()
+void ItemChoice::DealItems()
 {
     if (m_SourceLetters.size() < FewestLetters)
         return;
@@ -123,7 +123,7 @@ void PracticeItems::DealItems()
     changed();
 }
 
-void PracticeItems::PickRandomItems()
+void ItemChoice::PickRandomItems()
 {
     m_SourceLetters.clear();
     const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
@@ -138,19 +138,19 @@ void PracticeItems::PickRandomItems()
     changed();
 }
 
-void PracticeItems::highlight(bool fileText)
+void ItemChoice::highlight(bool fileText)
 {
     m_display.Shape1 = fileText ? colours::Orange : FrameBack;
     m_display.Shape2 = fileText ? FrameBack : colours::Orange;
 }
 
-void PracticeItems::critical(const QString& text)
+void ItemChoice::critical(const QString& text)
 {
     if (m_listener)
         m_listener->showCriticalMessage(text);
 }
 
-void PracticeItems::changed()
+void ItemChoice::changed()
 {
     if (m_listener)
         m_listener->itemsChanged();

@@ -1,7 +1,7 @@
 // The practice items: practice files read and dealt, in order or shuffled, random items, the
 // hands switched, and circular practice dealing again.
+#include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/itemrules.h"
-#include "keypractice/logic/practiceitems.h"
 #include "runfixture.h"
 
 #include <QDir>
@@ -36,7 +36,7 @@ public:
 
 } // namespace
 
-class TestPracticeItems : public QObject {
+class TestItemChoice : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -316,16 +316,16 @@ private:
     {
         m_items.reset();
         m_random = std::make_unique<platform::testing::ScriptedRandom>(draws);
-        m_items = std::make_unique<PracticeItems>(m_run->run, *m_random);
+        m_items = std::make_unique<ItemChoice>(m_run->run, *m_random);
         m_items->setListener(&m_listener);
         m_listener = {};
     }
 
     std::unique_ptr<RunFixture> m_run;
     std::unique_ptr<platform::testing::ScriptedRandom> m_random;
-    std::unique_ptr<PracticeItems> m_items;
+    std::unique_ptr<ItemChoice> m_items;
     RecordingItemsListener m_listener;
 };
 
-QTEST_GUILESS_MAIN(TestPracticeItems)
-#include "tst_practiceitems.moc"
+QTEST_GUILESS_MAIN(TestItemChoice)
+#include "tst_itemchoice.moc"

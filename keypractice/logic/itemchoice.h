@@ -45,16 +45,16 @@ struct [[nodiscard]] LoadResult {
     QString error;
 };
 
-// The practice items of the key practice window: which hands are practised, and whether the items
+// The choice of the key practice window's items: which hands are practised, and whether the items
 // are the letters of a practice text (in order or shuffled) or drawn at random. It deals them to
-// the practice run, again whenever the hands or the shuffle change and at each restart of
-// circular practice.
-class PracticeItems {
+// the practice run (PracticeItems, the run's list), again whenever the hands or the shuffle change
+// and at each restart of circular practice.
+class ItemChoice {
 public:
-    PracticeItems(PracticeRun& run, platform::RandomSource& random);
-    PracticeItems(const PracticeItems&) = delete;
-    PracticeItems& operator=(const PracticeItems&) = delete;
-    ~PracticeItems();
+    ItemChoice(PracticeRun& run, platform::RandomSource& random);
+    ItemChoice(const ItemChoice&) = delete;
+    ItemChoice& operator=(const ItemChoice&) = delete;
+    ~ItemChoice();
 
     void setListener(ItemsListener* listener) { m_listener = listener; }
 
