@@ -3,7 +3,7 @@
 
 CHORDLET_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
   xvfb xauth clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei

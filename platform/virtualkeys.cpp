@@ -52,6 +52,35 @@ int fromX11Keycode(quint32 keycode)
     return keycode < KeycodeTable.size() ? KeycodeTable[keycode] : None;
 }
 
+QString keyName(int virtualKey)
+{
+    if ((virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9'))
+        return QString(QChar(virtualKey));
+    switch (virtualKey) {
+    case Backspace: return QStringLiteral("Backspace");
+    case Tab: return QStringLiteral("Tab");
+    case Enter: return QStringLiteral("Enter");
+    case Shift: return QStringLiteral("Shift");
+    case Control: return QStringLiteral("Ctrl");
+    case Alt: return QStringLiteral("Alt");
+    case CapsLock: return QStringLiteral("CapsLock");
+    case Escape: return QStringLiteral("Esc");
+    case Space: return QStringLiteral("Space");
+    case Semicolon: return QStringLiteral(";");
+    case Equals: return QStringLiteral("=");
+    case Comma: return QStringLiteral(",");
+    case Minus: return QStringLiteral("-");
+    case FullStop: return QStringLiteral(".");
+    case Slash: return QStringLiteral("/");
+    case Grave: return QStringLiteral("`");
+    case LeftBracket: return QStringLiteral("[");
+    case Backslash: return QStringLiteral("\\");
+    case RightBracket: return QStringLiteral("]");
+    case Apostrophe: return QStringLiteral("'");
+    default: return QStringLiteral("#%1").arg(virtualKey);
+    }
+}
+
 int fromQtKey(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // Windows virtual-key codes: the key identity that the practice logic speaks.
@@ -30,6 +31,10 @@ inline constexpr int Apostrophe = 222;
 // The virtual key at a physical key position, from the X keycode (evdev code + 8) that Qt reports
 // as the native scan code on X11 and Wayland. 0 when the position has no virtual key.
 [[nodiscard]] int fromX11Keycode(quint32 keycode);
+
+// The name of a virtual key as the learner reads it on the key cap: "J", "7", ";", "Space",
+// "Shift"; "#186"-like for a key without a short name.
+[[nodiscard]] QString keyName(int virtualKey);
 
 // The virtual key for a Qt::Key value, for events that carry no scan code (offscreen platform,
 // synthetic events). Shifted symbols map to the key that types them on a US layout.

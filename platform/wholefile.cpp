@@ -22,6 +22,8 @@ namespace {
 
 } // namespace
 
+bool isMarkedReadOnly(const QString& path) { return markedReadOnly(QFileInfo(path)); }
+
 QString fileErrorText(const QString& errorString, const QString& path)
 {
     return errorString + QStringLiteral(": ") + QDir::toNativeSeparators(path);

@@ -29,6 +29,11 @@ struct [[nodiscard]] SaveResult {
 // anywhere): read-only is the user's word that the file must not change.
 SaveResult replaceFile(const QString& path, QByteArrayView bytes);
 
+// Whether the file or folder at `path` is marked read-only: no write permission for anyone, or
+// none for this user. Root may write anywhere, but read-only is the user's word that a file must
+// not change, so the programs honour it.
+[[nodiscard]] bool isMarkedReadOnly(const QString& path);
+
 // The description of a failed file operation: the device's error text and the path.
 [[nodiscard]] QString fileErrorText(const QString& errorString, const QString& path);
 

@@ -2,8 +2,10 @@
 
 #include "platform/randomsource.h"
 #include "platform/tickcounter.h"
+#include "platform/wallclock.h"
 
 #include <QList>
+#include <QTimeZone>
 
 namespace platform::testing {
 
@@ -20,6 +22,21 @@ public:
 
 private:
     quint32 m_now;
+};
+
+// A wall clock that shows the time the test sets; it moves only when the test says so.
+class ManualWallClock final : public WallClock {
+public:
+    explicit ManualWallClock(QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC))
+        : m_now(std::move(now))
+    {
+    }
+    [[nodiscard]] QDateTime nowUtc() const override { return m_now; }
+    void set(const QDateTime& now) { m_now = now.toUTC(); }
+    void advance(qint64 milliseconds) { m_now = m_now.addMSecs(milliseconds); }
+
+private:
+    QDateTime m_now;
 };
 
 // Random numbers from a list, repeated from the start when used up; counts the reseeds.

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// The folder of the files the programs keep for the learner, beyond the program folder:
+// $XDG_DATA_HOME/chordlet, or ~/.local/share/chordlet where XDG_DATA_HOME is not set (or is not an
+// absolute path, which the XDG rules say to ignore). It may not exist yet.
+[[nodiscard]] QString learnerDataFolder();
+
+} // namespace platform

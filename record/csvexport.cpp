@@ -1,0 +1,134 @@
+#include "record/csvexport.h"
+
+#include "record/reader.h"
+#include "record/writer.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace record {
+
+namespace {
+
+    QString number(qint64 value) { return value < 0 ? QString() : QString::number(value); }
+
+    QString mode(const RunRow& run)
+    {
+        return run.speed > 0 ? QStringLiteral("fixed") : QStringLiteral("free");
+    }
+
+    QStringList runFields(const RunRow& run)
+    {
+        return { QString::number(run.id), run.profile, isoUtc(run.startedAt),
+            run.endedAt.isValid() ? isoUtc(run.endedAt) : QString(), windowName(run.window),
+            mode(run), run.speed > 0 ? QString::number(run.speed) : QString(), run.hands,
+            run.codeKind, run.sourceKind, run.source, QString::number(run.itemCount),
+            QString::number(run.items), QString::number(run.right), run.accuracy, run.speedShown,
+            QString::number(run.practiceMs),
+            run.finished ? QStringLiteral("1") : QStringLiteral("0") };
+    }
+
+    QStringList strokeFields(qint64 runId, const StrokeRow& stroke)
+    {
+        return { QString::number(runId), QString::number(stroke.seq), QString::number(stroke.atMs),
+            stroke.expected, stroke.typed, stroke.right ? QStringLiteral("1") : QStringLiteral("0"),
+            stroke.missed ? QStringLiteral("1") : QStringLiteral("0"), stroke.keys,
+            number(stroke.reactionMs), number(stroke.spreadMs) };
+    }
+
+    // Writes a file through `rows`, which calls its argument for every row and says whether the
+    // record could be read.
+    QString writeCsv(const QString& path, const QStringList& header,
+        const std::function<bool(const std::function<void(const QStringList&)>&)>& rows,
+        const RecordReader& reader)
+    {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QStringLiteral("%1: %2").arg(path, file.errorString());
+        QByteArray buffer = csvLine(header).toUtf8();
+        const bool read = rows([&](const QStringList& fields) {
+            buffer += csvLine(fields).toUtf8();
+            if (buffer.size() >= 1 << 16) {
+                file.write(buffer);
+                buffer.clear();
+            }
+        });
+        if (!read) {
+            file.cancelWriting();
+            return reader.error();
+        }
+        file.write(buffer);
+        if (!file.commit())
+            return QStringLiteral("%1: %2").arg(path, file.errorString());
+        return {};
+    }
+
+} // namespace
+
+QString csvField(const QString& value)
+{
+    const bool quoted = value.contains(u',') || value.contains(u'"') || value.contains(u'\n')
+        || value.contains(u'\r');
+    if (!quoted)
+        return value;
+    QString field = value;
+    field.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + field + u'"';
+}
+
+QString csvLine(const QStringList& fields)
+{
+    QString line;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            line += u',';
+        line += csvField(fields[i]);
+    }
+    return line + QStringLiteral("\r\n");
+}
+
+QStringList runsColumns()
+{
+    return { QStringLiteral("run_id"), QStringLiteral("profile"), QStringLiteral("started_at"),
+        QStringLiteral("ended_at"), QStringLiteral("window"), QStringLiteral("mode"),
+        QStringLiteral("fixed_speed"), QStringLiteral("hands"), QStringLiteral("code_kind"),
+        QStringLiteral("source_kind"), QStringLiteral("source"), QStringLiteral("item_count"),
+        QStringLiteral("items"), QStringLiteral("right"), QStringLiteral("accuracy"),
+        QStringLiteral("speed"), QStringLiteral("practice_ms"), QStringLiteral("finished") };
+}
+
+QStringList strokesColumns()
+{
+    return { QStringLiteral("run_id"), QStringLiteral("seq"), QStringLiteral("at_ms"),
+        QStringLiteral("expected"), QStringLiteral("typed"), QStringLiteral("right"),
+        QStringLiteral("missed"), QStringLiteral("keys"), QStringLiteral("reaction_ms"),
+        QStringLiteral("spread_ms") };
+}
+
+QString exportRecord(RecordReader& reader, const QString& folder)
+{
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return QStringLiteral("%1: the folder cannot be made").arg(folder);
+    const QString runs = writeCsv(
+        QDir(folder).filePath(QStringLiteral("runs.csv")), runsColumns(),
+        [&](const auto& row) {
+            const QList<RunRow> all = reader.runs(0);
+            if (!reader.error().isEmpty())
+                return false;
+            for (auto run = all.crbegin(); run != all.crend(); ++run) // oldest first
+                row(runFields(*run));
+            return true;
+        },
+        reader);
+    if (!runs.isEmpty())
+        return runs;
+    return writeCsv(
+        QDir(folder).filePath(QStringLiteral("strokes.csv")), strokesColumns(),
+        [&](const auto& row) {
+            return reader.forEachStroke(
+                [&](qint64 runId, const StrokeRow& stroke) { row(strokeFields(runId, stroke)); });
+        },
+        reader);
+}
+
+} // namespace record

@@ -1,0 +1,263 @@
+#include "record/reader.h"
+
+#include "record/schema.h"
+
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace record {
+
+namespace {
+
+    QDateTime parseTime(const QVariant& value)
+    {
+        return value.isNull() ? QDateTime()
+                              : QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    }
+
+    qint64 orMinusOne(const QVariant& value) { return value.isNull() ? -1 : value.toLongLong(); }
+
+    QChar firstCharacter(const QVariant& value)
+    {
+        const QString text = value.toString();
+        return text.isEmpty() ? QChar() : text.front();
+    }
+
+} // namespace
+
+Window windowOf(const QString& name)
+{
+    return name == QLatin1String("article") ? Window::Article : Window::KeyPractice;
+}
+
+Hand handOf(const QString& name)
+{
+    return name == QLatin1String("right") ? Hand::Right : Hand::Left;
+}
+
+RecordReader::RecordReader(const QString& path)
+    : m_path(path)
+{
+}
+
+bool RecordReader::open()
+{
+    m_error.clear();
+    const QFileInfo file(m_path);
+    if (!file.exists()) {
+        m_empty = true;
+        return true;
+    }
+    if (!file.isFile()) {
+        m_error = QStringLiteral("%1 is not a regular file").arg(m_path);
+        return false;
+    }
+    m_connection = std::make_unique<RecordConnection>(m_path);
+    if (!m_connection->db().open()) {
+        m_error = m_connection->db().lastError().text();
+        return false;
+    }
+    QSqlQuery query(m_connection->db());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        m_error = query.lastError().text();
+        return false;
+    }
+    const int version = query.value(0).toInt();
+    if (version > SchemaVersion) {
+        m_error = QStringLiteral("%1 was written by a later version of the program").arg(m_path);
+        return false;
+    }
+    m_empty = version == 0;
+    return true;
+}
+
+bool RecordReader::run(QSqlQuery& query)
+{
+    if (query.exec())
+        return true;
+    m_error = query.lastError().text();
+    return false;
+}
+
+QList<Profile> RecordReader::profiles()
+{
+    QList<Profile> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("SELECT id, name FROM profiles ORDER BY id"));
+    if (run(query)) {
+        while (query.next())
+            all.append({ query.value(0).toLongLong(), query.value(1).toString() });
+    }
+    return all;
+}
+
+QList<DaySummary> RecordReader::days(qint64 profile, Window window, QDate from, QDate to)
+{
+    QList<DaySummary> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("SELECT day, strokes, right, items, practice_ms FROM daily"
+                                 " WHERE profile_id = ? AND window = ? AND day BETWEEN ? AND ?"
+                                 " ORDER BY day"));
+    query.addBindValue(profile);
+    query.addBindValue(windowName(window));
+    query.addBindValue(from.toString(Qt::ISODate));
+    query.addBindValue(to.toString(Qt::ISODate));
+    if (run(query)) {
+        while (query.next())
+            all.append({ QDate::fromString(query.value(0).toString(), Qt::ISODate),
+                query.value(1).toLongLong(), query.value(2).toLongLong(),
+                query.value(3).toLongLong(), query.value(4).toLongLong() });
+    }
+    return all;
+}
+
+QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
+{
+    QList<LetterSummary> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral(
+        "SELECT hand, letter, keys, strokes, right, reaction_sum, reaction_count, spread_sum,"
+        " spread_count FROM letters WHERE profile_id = ? AND window = ? ORDER BY hand, letter"));
+    query.addBindValue(profile);
+    query.addBindValue(windowName(window));
+    if (!run(query))
+        return all;
+    while (query.next()) {
+        LetterSummary letter;
+        letter.hand = handOf(query.value(0).toString());
+        letter.letter = firstCharacter(query.value(1));
+        letter.keys = query.value(2).toString();
+        letter.strokes = query.value(3).toLongLong();
+        letter.right = query.value(4).toLongLong();
+        if (const qint64 count = query.value(6).toLongLong(); count > 0)
+            letter.meanReactionMs = double(query.value(5).toLongLong()) / count;
+        if (const qint64 count = query.value(8).toLongLong(); count > 0)
+            letter.meanSpreadMs = double(query.value(7).toLongLong()) / count;
+        all.append(letter);
+    }
+    return all;
+}
+
+QList<Confusion> RecordReader::confusions(qint64 profile, Window window, int limit)
+{
+    QList<Confusion> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("SELECT hand, expected, typed, count FROM confusions"
+                                 " WHERE profile_id = ? AND window = ?"
+                                 " ORDER BY count DESC, hand, expected, typed LIMIT ?"));
+    query.addBindValue(profile);
+    query.addBindValue(windowName(window));
+    query.addBindValue(limit);
+    if (run(query)) {
+        while (query.next())
+            all.append({ handOf(query.value(0).toString()), firstCharacter(query.value(1)),
+                firstCharacter(query.value(2)), query.value(3).toLongLong() });
+    }
+    return all;
+}
+
+QList<RunRow> RecordReader::runs(qint64 profile, int limit)
+{
+    QList<RunRow> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT r.id, p.name, r.started_at, r.ended_at, r.window, r.speed, r.hands, r.code_kind,"
+        " r.source_kind, r.source, r.item_count, r.items, r.right, r.accuracy, r.speed_shown,"
+        " r.active_ms, r.finished FROM runs r JOIN profiles p ON p.id = r.profile_id"
+        " WHERE ? = 0 OR r.profile_id = ? ORDER BY r.started_at DESC, r.id DESC LIMIT ?"));
+    query.addBindValue(profile);
+    query.addBindValue(profile);
+    query.addBindValue(limit);
+    if (!run(query))
+        return all;
+    while (query.next()) {
+        RunRow row;
+        row.id = query.value(0).toLongLong();
+        row.profile = query.value(1).toString();
+        row.startedAt = parseTime(query.value(2));
+        row.endedAt = parseTime(query.value(3));
+        row.window = windowOf(query.value(4).toString());
+        row.speed = query.value(5).toInt();
+        row.hands = query.value(6).toString();
+        row.codeKind = query.value(7).toString();
+        row.sourceKind = query.value(8).toString();
+        row.source = query.value(9).toString();
+        row.itemCount = query.value(10).toInt();
+        row.items = query.value(11).toInt();
+        row.right = query.value(12).toInt();
+        row.accuracy = query.value(13).toString();
+        row.speedShown = query.value(14).toString();
+        row.practiceMs = query.value(15).toLongLong();
+        row.finished = query.value(16).toBool();
+        all.append(row);
+    }
+    return all;
+}
+
+namespace {
+
+    StrokeRow strokeRow(const QSqlQuery& query, int first)
+    {
+        StrokeRow row;
+        row.seq = query.value(first).toInt();
+        row.atMs = query.value(first + 1).toLongLong();
+        row.expected = query.value(first + 2).toString();
+        row.typed = query.value(first + 3).toString();
+        row.right = query.value(first + 4).toBool();
+        row.missed = query.value(first + 5).toBool();
+        row.keys = query.value(first + 6).toString();
+        row.reactionMs = orMinusOne(query.value(first + 7));
+        row.spreadMs = orMinusOne(query.value(first + 8));
+        return row;
+    }
+
+    const QString StrokeColumns = QStringLiteral(
+        "seq, at_ms, expected, typed, right, missed, keys, reaction_ms, spread_ms");
+
+} // namespace
+
+QList<StrokeRow> RecordReader::strokes(qint64 runId)
+{
+    QList<StrokeRow> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT %1 FROM strokes WHERE run_id = ? ORDER BY seq").arg(StrokeColumns));
+    query.addBindValue(runId);
+    if (run(query)) {
+        while (query.next())
+            all.append(strokeRow(query, 0));
+    }
+    return all;
+}
+
+bool RecordReader::forEachStroke(const std::function<void(qint64, const StrokeRow&)>& row)
+{
+    if (m_empty)
+        return true;
+    QSqlQuery query(m_connection->db());
+    query.setForwardOnly(true);
+    query.prepare(
+        QStringLiteral("SELECT run_id, %1 FROM strokes ORDER BY run_id, seq").arg(StrokeColumns));
+    if (!run(query))
+        return false;
+    while (query.next())
+        row(query.value(0).toLongLong(), strokeRow(query, 1));
+    return true;
+}
+
+} // namespace record

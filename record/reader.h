@@ -1,0 +1,118 @@
+#pragma once
+
+#include "record/recordfile.h"
+#include "record/records.h"
+#include "record/writer.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace record {
+
+// One day's practice in one window.
+struct DaySummary {
+    QDate day;
+    qint64 strokes = 0;
+    qint64 right = 0;
+    qint64 items = 0; // items (key practice) or characters (article) done
+    qint64 practiceMs = 0;
+
+    [[nodiscard]] double accuracy() const { return strokes > 0 ? 100.0 * right / strokes : 0; }
+    // Items or characters a minute of practice.
+    [[nodiscard]] double speed() const { return practiceMs > 0 ? items * 60000.0 / practiceMs : 0; }
+};
+
+// A letter as one hand types it, over all runs of a window.
+struct LetterSummary {
+    Hand hand = Hand::Left;
+    QChar letter;
+    QString keys;
+    qint64 strokes = 0;
+    qint64 right = 0;
+    double meanReactionMs = -1; // -1: never measured
+    double meanSpreadMs = -1;
+
+    [[nodiscard]] double accuracy() const { return strokes > 0 ? 100.0 * right / strokes : 0; }
+};
+
+// A letter struck by a hand in place of another.
+struct Confusion {
+    Hand hand = Hand::Left;
+    QChar expected;
+    QChar typed;
+    qint64 count = 0;
+};
+
+struct RunRow {
+    qint64 id = 0;
+    QString profile;
+    QDateTime startedAt;
+    QDateTime endedAt; // invalid while unfinished
+    Window window = Window::KeyPractice;
+    int speed = 0;
+    QString hands;
+    QString codeKind;
+    QString sourceKind;
+    QString source;
+    int itemCount = 0;
+    int items = 0;
+    int right = 0;
+    QString accuracy;
+    QString speedShown;
+    qint64 practiceMs = 0;
+    bool finished = false;
+};
+
+struct StrokeRow {
+    int seq = 0;
+    qint64 atMs = 0;
+    QString expected;
+    QString typed;
+    bool right = false;
+    bool missed = false;
+    QString keys;
+    qint64 reactionMs = -1;
+    qint64 spreadMs = -1;
+};
+
+// Reads the record for the statistics window and the export, on a connection of the calling
+// thread. It reads what is there and never changes, moves or makes a file.
+class RecordReader {
+public:
+    explicit RecordReader(const QString& path);
+
+    // Whether the record can be read: a file of a version the program knows (a missing file
+    // reads as an empty record). error() says why not.
+    [[nodiscard]] bool open();
+    [[nodiscard]] const QString& error() const { return m_error; }
+
+    [[nodiscard]] QList<Profile> profiles();
+    [[nodiscard]] QList<DaySummary> days(qint64 profile, Window window, QDate from, QDate to);
+    [[nodiscard]] QList<LetterSummary> letters(qint64 profile, Window window);
+    // The most frequent confusions first.
+    [[nodiscard]] QList<Confusion> confusions(qint64 profile, Window window, int limit);
+    // The runs of a profile, the latest first; of every profile when `profile` is 0.
+    [[nodiscard]] QList<RunRow> runs(qint64 profile, int limit = -1);
+    [[nodiscard]] QList<StrokeRow> strokes(qint64 runId);
+
+    // Calls `row` for every stroke of every run, in run and stroke order, with its run's id; for
+    // the export, which must not hold a year of strokes in memory.
+    bool forEachStroke(const std::function<void(qint64 runId, const StrokeRow&)>& row);
+
+private:
+    [[nodiscard]] bool run(QSqlQuery& query);
+
+    QString m_path;
+    std::unique_ptr<RecordConnection> m_connection;
+    bool m_empty = false; // no file: every query answers nothing
+    QString m_error;
+};
+
+[[nodiscard]] Window windowOf(const QString& name);
+[[nodiscard]] Hand handOf(const QString& name);
+
+} // namespace record

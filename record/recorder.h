@@ -1,0 +1,61 @@
+#pragma once
+
+#include "record/records.h"
+#include "record/session.h"
+
+#include <QList>
+#include <QTimer>
+
+#include <chrono>
+
+namespace platform {
+class TickCounter;
+}
+
+namespace record {
+
+// The recording of one window's runs. A stroke is only appended to a batch; the batch goes to the
+// record's writing thread every FlushPeriod during a run, at the run's end and when the window
+// closes, so that a program that is killed loses at most the strokes of the last period. A run
+// stays unfinished in the record until it ends.
+class RunRecorder {
+public:
+    static constexpr std::chrono::milliseconds FlushPeriod { 5000 };
+
+    // Without a session, nothing is recorded.
+    RunRecorder(RecordSession* session, const platform::TickCounter& ticks);
+    // A run still open is handed over as it stands, unfinished.
+    ~RunRecorder();
+    RunRecorder(const RunRecorder&) = delete;
+    RunRecorder& operator=(const RunRecorder&) = delete;
+
+    // Whether a run is open and recorded.
+    [[nodiscard]] bool recording() const { return m_run != 0; }
+
+    // A run starts: recorded from now until endRun or abandonRun. A run still open is abandoned.
+    void startRun(const RunStart& run);
+    // A judged stroke; its time in the run is taken now.
+    void addStroke(Stroke stroke);
+    // Hands the strokes so far to the writing thread.
+    void flush();
+    void endRun(const RunEnd& end);
+    // The run stops without its end (the window closes): what it has is kept, unfinished.
+    void abandonRun();
+
+    // Milliseconds since the run started.
+    [[nodiscard]] qint64 elapsedMs() const;
+    // The strokes of the run so far, and of them those not yet handed over.
+    [[nodiscard]] int strokeCount() const { return m_nextSeq - 1 + int(m_batch.size()); }
+    [[nodiscard]] int pendingCount() const { return int(m_batch.size()); }
+
+private:
+    RecordSession* m_session;
+    const platform::TickCounter& m_ticks;
+    RecordSession::RunHandle m_run = 0;
+    quint32 m_startTick = 0;
+    int m_nextSeq = 1;
+    QList<Stroke> m_batch;
+    QTimer m_flushTimer;
+};
+
+} // namespace record

@@ -1,0 +1,193 @@
+#include "record/recordfile.h"
+
+#include "platform/datafolders.h"
+#include "platform/wallclock.h"
+#include "platform/wholefile.h"
+#include "record/schema.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlQuery>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace record {
+
+namespace {
+
+    // SQLite's primary result codes that the record acts on.
+    constexpr int SqliteBusy = 5;
+    constexpr int SqliteCorrupt = 11;
+    constexpr int SqliteNotADatabase = 26;
+    constexpr int SqliteReadOnly = 8;
+    constexpr int SqliteIoError = 10;
+    constexpr int SqliteFull = 13;
+    constexpr int SqliteCannotOpen = 14;
+
+    const QString ReadOnlyReason = QStringLiteral("文件或文件夹是只读的");
+
+    QString connectionName()
+    {
+        static std::atomic<int> next { 0 };
+        return QStringLiteral("record-%1").arg(next++);
+    }
+
+    // Prepares the connection; the first statements are the first to read the file, so a file
+    // that is no database fails here.
+    QSqlError prepare(QSqlDatabase& db)
+    {
+        if (!db.open())
+            return db.lastError();
+        QSqlQuery query(db);
+        for (const char* pragma : { "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
+                 "PRAGMA foreign_keys = ON" }) {
+            if (!query.exec(QLatin1String(pragma)))
+                return query.lastError();
+        }
+        return {};
+    }
+
+    // Renames the damaged file and its journal files aside; the new name, or empty when the file
+    // could not be moved.
+    QString setAside(const QString& path, const platform::WallClock& clock)
+    {
+        const QString stamp
+            = clock.nowUtc().toLocalTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        QString aside = path + QStringLiteral(".broken-") + stamp;
+        for (int n = 2; QFileInfo::exists(aside); ++n)
+            aside = path + QStringLiteral(".broken-") + stamp + QStringLiteral("-%1").arg(n);
+        if (!QFile::rename(path, aside))
+            return {};
+        // A journal left beside a new file of the same name would be replayed into it.
+        for (const char* suffix : { "-wal", "-shm", "-journal" }) {
+            const QString journal = path + QLatin1String(suffix);
+            if (QFileInfo::exists(journal))
+                QFile::rename(journal, aside + QLatin1String(suffix));
+        }
+        return aside;
+    }
+
+    // Whether the file is missing or empty (SQLite makes it), or starts as every SQLite database
+    // does.
+    bool looksLikeSqlite(const QString& path)
+    {
+        QFile file(path);
+        if (!file.exists() || file.size() == 0)
+            return true;
+        static const QByteArray header("SQLite format 3", 16);
+        return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+    }
+
+    Opening notWritable(const QString& reason)
+    {
+        return { Opening::Outcome::NotWritable, {}, reason };
+    }
+
+    // Prepares and migrates; the failure, or nothing.
+    std::optional<QSqlError> bringUp(RecordConnection& connection, Migration& migration)
+    {
+        if (QSqlError error = prepare(connection.db()); error.isValid())
+            return error;
+        migration = migrate(connection.db());
+        if (migration.outcome == Migration::Outcome::Failed)
+            return migration.error;
+        return std::nullopt;
+    }
+
+} // namespace
+
+QString defaultRecordPath()
+{
+    return platform::learnerDataFolder() + QStringLiteral("/record.sqlite");
+}
+
+RecordConnection::RecordConnection(const QString& path)
+    : m_path(path)
+    , m_name(connectionName())
+    , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name))
+{
+    m_db.setDatabaseName(path);
+    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+}
+
+RecordConnection::~RecordConnection()
+{
+    m_db.close();
+    m_db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_name);
+}
+
+int sqliteCode(const QSqlError& error)
+{
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xFF : 0;
+}
+
+QString failureReason(const QSqlError& error)
+{
+    switch (sqliteCode(error)) {
+    case SqliteBusy: return QStringLiteral("文件被另一个程序长时间占用");
+    case SqliteReadOnly: return ReadOnlyReason;
+    case SqliteIoError: return QStringLiteral("读写出错");
+    case SqliteFull: return QStringLiteral("磁盘已满");
+    case SqliteCannotOpen: return QStringLiteral("文件无法打开");
+    default: return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    }
+}
+
+bool isDamaged(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == SqliteCorrupt || code == SqliteNotADatabase;
+}
+
+bool isUnwritable(const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    return code == SqliteReadOnly || code == SqliteFull || code == SqliteCannotOpen
+        || code == SqliteIoError;
+}
+
+Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock)
+{
+    const QString path = connection->path();
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+        return notWritable(
+            QStringLiteral("cannot make the folder %1").arg(QFileInfo(path).absolutePath()));
+    if (QFileInfo info(path); info.exists() && !info.isFile())
+        return notWritable(QStringLiteral("not a regular file"));
+    // SQLite would write a file marked read-only where the system lets it (as root).
+    for (const QString& marked : { path, QFileInfo(path).absolutePath() }) {
+        if (QFileInfo::exists(marked) && platform::isMarkedReadOnly(marked))
+            return notWritable(ReadOnlyReason);
+    }
+
+    Migration migration;
+    // A file that is no SQLite database at all is set aside before SQLite touches it and the
+    // journal files beside it.
+    const bool foreign = !looksLikeSqlite(path);
+    std::optional<QSqlError> failure;
+    if (!foreign)
+        failure = bringUp(*connection, migration);
+    Opening opening;
+    if (foreign || (failure && isDamaged(*failure))) {
+        connection.reset(); // closed before its file moves
+        opening.brokenCopy = setAside(path, clock);
+        if (opening.brokenCopy.isEmpty())
+            return notWritable(QStringLiteral("the damaged file cannot be moved aside"));
+        opening.outcome = Opening::Outcome::Renewed;
+        connection = std::make_unique<RecordConnection>(path);
+        failure = bringUp(*connection, migration);
+    }
+    if (failure)
+        return notWritable(failureReason(*failure));
+    if (migration.outcome == Migration::Outcome::Newer)
+        return { Opening::Outcome::Newer, {}, {} };
+    return opening;
+}
+
+} // namespace record

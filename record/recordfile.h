@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+class WallClock;
+}
+
+namespace record {
+
+// The record file of the learner: record.sqlite in the learner's data folder.
+[[nodiscard]] QString defaultRecordPath();
+
+// A connection to a record file, of the thread that creates it, closed with it. SQLite waits up
+// to BusyTimeout for another process that is writing, so that two programs both record.
+class RecordConnection {
+public:
+    static constexpr int BusyTimeoutMs = 10000;
+
+    explicit RecordConnection(const QString& path);
+    ~RecordConnection();
+    RecordConnection(const RecordConnection&) = delete;
+    RecordConnection& operator=(const RecordConnection&) = delete;
+
+    [[nodiscard]] QSqlDatabase& db() { return m_db; }
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+private:
+    QString m_path;
+    QString m_name;
+    QSqlDatabase m_db;
+};
+
+// How opening the record went.
+struct Opening {
+    enum class Outcome {
+        Ready, // open, at the current version
+        Renewed, // the file was damaged: set aside, and a new one made in its place
+        NotWritable, // cannot be written (read-only, no room, no folder): practice goes unrecorded
+        Newer, // written by a later version of the program: left alone, practice goes unrecorded
+    };
+    Outcome outcome = Outcome::Ready;
+    QString brokenCopy; // Renewed: where the damaged file now is
+    QString reason; // NotWritable: the description of the failure
+};
+
+// Opens the record at `connection`'s path on the calling thread (replacing the connection when it
+// starts a new file), making its folder and the file
+// where they are missing and bringing it to the current version. A file that is no SQLite
+// database or is damaged is renamed aside, to "<path>.broken-<date and time>" with its journal
+// files, and never written over.
+[[nodiscard]] Opening openRecord(
+    std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock);
+
+// SQLite's primary result code of a failed statement, or 0.
+[[nodiscard]] int sqliteCode(const QSqlError& error);
+// A failure of the record file as the learner reads it: a short description for the common
+// causes, SQLite's own text for the rest.
+[[nodiscard]] QString failureReason(const QSqlError& error);
+// Whether a failure means the file is damaged or no database, and whether it cannot be written.
+[[nodiscard]] bool isDamaged(const QSqlError& error);
+[[nodiscard]] bool isUnwritable(const QSqlError& error);
+
+} // namespace record

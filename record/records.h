@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QVarLengthArray>
+
+// What the practice record keeps: runs, and the strokes judged in them.
+namespace record {
+
+// The window a run was practised in.
+enum class Window { KeyPractice, Article };
+
+// A run as it starts.
+struct RunStart {
+    Window window = Window::KeyPractice;
+    int speed = 0; // fixed speed in items a minute; 0 for free practice
+    QString hands; // key practice: "both", "left" or "right"
+    QString codeKind; // article: "shuangpin", "fivestroke" or "english"
+    QString sourceKind; // "random", "file" or "article"
+    QString source; // the practice file's or the article's name; empty for random items
+    int itemCount = 0; // the items of the run, or the characters of the article
+};
+
+enum class Hand { Left, Right };
+
+// What one hand of a stroke was to type and typed: a letter each, null where there was none,
+// and the keys with which that hand types the expected letter ("W+E", "M").
+struct HandLetter {
+    Hand hand = Hand::Left;
+    QChar expected;
+    QChar typed;
+    QString keys;
+};
+
+// One judged stroke.
+struct Stroke {
+    qint64 atMs = 0; // since the run started
+    QString expected; // the item's letters, or the article's piece and its code
+    QString typed;
+    bool right = false;
+    bool missed = false; // a fixed-speed item that passed with no stroke
+    QString keys; // the keys struck, in the order struck, joined by "+"
+    qint64 reactionMs = -1; // from the item's appearance to the judgement; -1: none
+    qint64 spreadMs = -1; // from the stroke's first key-down to its last; -1: none
+    int itemsDone = 0; // the items (key practice) or characters (article) it completed
+    QVarLengthArray<HandLetter, 2> letters;
+};
+
+// A run as it ends: its figures as the window showed them.
+struct RunEnd {
+    int items = 0; // items or characters done
+    int right = 0;
+    QString accuracy;
+    QString speed;
+};
+
+// The texts the record stores for the kinds above.
+[[nodiscard]] QString windowName(Window window);
+[[nodiscard]] QString handName(Hand hand);
+
+} // namespace record

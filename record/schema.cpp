@@ -1,0 +1,123 @@
+#include "record/schema.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace record {
+
+namespace {
+
+    // Version 1: runs with their strokes, the learner's profiles, and the summaries that the
+    // statistics window opens with, kept up to date as strokes are written (a year of practice is
+    // a million strokes: no window may wait for a scan of them).
+    const QStringList Version1 {
+        QStringLiteral("CREATE TABLE profiles ("
+                       " id INTEGER PRIMARY KEY,"
+                       " name TEXT NOT NULL UNIQUE,"
+                       " created_at TEXT NOT NULL)"),
+        QStringLiteral("CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT)"),
+        QStringLiteral("CREATE TABLE runs ("
+                       " id INTEGER PRIMARY KEY,"
+                       " profile_id INTEGER NOT NULL REFERENCES profiles(id),"
+                       " started_at TEXT NOT NULL,"
+                       " ended_at TEXT,"
+                       " window TEXT NOT NULL,"
+                       " speed INTEGER NOT NULL,"
+                       " hands TEXT NOT NULL,"
+                       " code_kind TEXT NOT NULL,"
+                       " source_kind TEXT NOT NULL,"
+                       " source TEXT NOT NULL,"
+                       " item_count INTEGER NOT NULL,"
+                       " items INTEGER NOT NULL DEFAULT 0,"
+                       " right INTEGER NOT NULL DEFAULT 0,"
+                       " accuracy TEXT NOT NULL DEFAULT '',"
+                       " speed_shown TEXT NOT NULL DEFAULT '',"
+                       " active_ms INTEGER NOT NULL DEFAULT 0,"
+                       " finished INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE INDEX runs_by_profile ON runs(profile_id, started_at)"),
+        QStringLiteral("CREATE TABLE strokes ("
+                       " run_id INTEGER NOT NULL REFERENCES runs(id),"
+                       " seq INTEGER NOT NULL,"
+                       " at_ms INTEGER NOT NULL,"
+                       " expected TEXT NOT NULL,"
+                       " typed TEXT NOT NULL,"
+                       " right INTEGER NOT NULL,"
+                       " missed INTEGER NOT NULL,"
+                       " keys TEXT NOT NULL,"
+                       " reaction_ms INTEGER,"
+                       " spread_ms INTEGER,"
+                       " PRIMARY KEY (run_id, seq)) WITHOUT ROWID"),
+        // Per day (local date), window and profile.
+        QStringLiteral("CREATE TABLE daily ("
+                       " profile_id INTEGER NOT NULL,"
+                       " day TEXT NOT NULL,"
+                       " window TEXT NOT NULL,"
+                       " strokes INTEGER NOT NULL DEFAULT 0,"
+                       " right INTEGER NOT NULL DEFAULT 0,"
+                       " items INTEGER NOT NULL DEFAULT 0,"
+                       " practice_ms INTEGER NOT NULL DEFAULT 0,"
+                       " PRIMARY KEY (profile_id, day, window)) WITHOUT ROWID"),
+        // Per letter as one hand types it.
+        QStringLiteral("CREATE TABLE letters ("
+                       " profile_id INTEGER NOT NULL,"
+                       " window TEXT NOT NULL,"
+                       " hand TEXT NOT NULL,"
+                       " letter TEXT NOT NULL,"
+                       " keys TEXT NOT NULL,"
+                       " strokes INTEGER NOT NULL DEFAULT 0,"
+                       " right INTEGER NOT NULL DEFAULT 0,"
+                       " reaction_sum INTEGER NOT NULL DEFAULT 0,"
+                       " reaction_count INTEGER NOT NULL DEFAULT 0,"
+                       " spread_sum INTEGER NOT NULL DEFAULT 0,"
+                       " spread_count INTEGER NOT NULL DEFAULT 0,"
+                       " PRIMARY KEY (profile_id, window, hand, letter)) WITHOUT ROWID"),
+        // A letter struck in place of another by the same hand.
+        QStringLiteral("CREATE TABLE confusions ("
+                       " profile_id INTEGER NOT NULL,"
+                       " window TEXT NOT NULL,"
+                       " hand TEXT NOT NULL,"
+                       " expected TEXT NOT NULL,"
+                       " typed TEXT NOT NULL,"
+                       " count INTEGER NOT NULL DEFAULT 0,"
+                       " PRIMARY KEY (profile_id, window, hand, expected, typed)) WITHOUT ROWID"),
+    };
+
+    // The steps from version i to i + 1, at index i.
+    const QList<QStringList> Steps { Version1 };
+
+    Migration failed(QSqlQuery& query, int version)
+    {
+        Migration result { Migration::Outcome::Failed, query.lastError(), version };
+        query.exec(QStringLiteral("ROLLBACK"));
+        return result;
+    }
+
+} // namespace
+
+Migration migrate(QSqlDatabase& db)
+{
+    static_assert(SchemaVersion == 1, "add the steps of the new version to Steps");
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return { Migration::Outcome::Failed, query.lastError(), 0 };
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failed(query, 0);
+    const int version = query.value(0).toInt();
+    if (version > SchemaVersion) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return { Migration::Outcome::Newer, {}, version };
+    }
+    for (int step = version; step < SchemaVersion; ++step) {
+        for (const QString& statement : Steps[step]) {
+            if (!query.exec(statement))
+                return failed(query, version);
+        }
+    }
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
+        || !query.exec(QStringLiteral("COMMIT")))
+        return failed(query, version);
+    return { Migration::Outcome::Current, {}, version };
+}
+
+} // namespace record

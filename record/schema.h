@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+namespace record {
+
+// The record's tables, by version: PRAGMA user_version says which the file has. Every version the
+// program knows comes with the steps from each earlier one.
+inline constexpr int SchemaVersion = 1;
+
+struct Migration {
+    enum class Outcome { Current, Failed, Newer };
+    Outcome outcome = Outcome::Current;
+    QSqlError error; // when it failed
+    int version = 0; // the file's version before
+};
+
+// Brings the open database to SchemaVersion in one transaction that reads the version first, so
+// that two processes opening a new record at once migrate it once. A file of a later version is
+// left as it is (Outcome::Newer).
+[[nodiscard]] Migration migrate(QSqlDatabase& db);
+
+} // namespace record

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "record/jobthread.h"
+#include "record/records.h"
+#include "record/writer.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace platform {
+class Dialogs;
+class WallClock;
+} // namespace platform
+
+namespace record {
+
+// The practice record of the running program: one file, written on a thread of its own so that
+// nothing waits for it on the key path. It opens the file at first use. Whatever goes wrong with
+// the file is said once, in one message naming the file, and practice goes on unrecorded. Used
+// from the window system's thread; its end writes everything handed to it.
+class RecordSession final : public QObject {
+    Q_OBJECT
+public:
+    RecordSession(QString path, const platform::WallClock& clock, platform::Dialogs& dialogs);
+    ~RecordSession() override;
+
+    [[nodiscard]] const QString& path() const { return m_path; }
+
+    // Opens the record, once: whether runs are recorded.
+    [[nodiscard]] bool open();
+    // Whether runs are recorded now: open, and no write has failed since.
+    [[nodiscard]] bool recording() const { return m_recording; }
+    // The message that said why not, or that the file was set aside; empty when none was needed.
+    [[nodiscard]] const QString& message() const { return m_message; }
+
+    // A recorded run: handed out by beginRun, 0 when nothing is recorded.
+    using RunHandle = qint64;
+    [[nodiscard]] RunHandle beginRun(const RunStart& run);
+    // The strokes of a run since the last call, numbered on from `firstSeq` (1 for the first).
+    void appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs);
+    void finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs);
+
+    // The learner's profiles; every run belongs to the current one.
+    [[nodiscard]] QList<Profile> profiles();
+    // The current profile's id; 0 while nothing is recorded.
+    [[nodiscard]] qint64 currentProfile() { return open() ? m_profile : 0; }
+    bool setCurrentProfile(qint64 id);
+    [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
+    bool renameProfile(qint64 id, const QString& name);
+
+    // Returns once everything handed to the writing thread is written (or has failed).
+    void waitForWrites();
+
+private:
+    // Runs `job` on the writing thread and waits for its result.
+    template <typename Result> Result call(std::function<Result(RecordWriter&)> job);
+    // On the writing thread: a write failed; nothing more is written, and the window system's
+    // thread is told.
+    void writeFailed(const QSqlError& error);
+    void stopRecording(const QString& message);
+
+    QString m_path;
+    const platform::WallClock& m_clock;
+    platform::Dialogs& m_dialogs;
+
+    // The window system's thread's.
+    bool m_opened = false;
+    bool m_recording = false;
+    bool m_toldWhy = false; // the one message of a failure has been shown
+    QString m_message;
+    qint64 m_profile = 0;
+    RunHandle m_lastHandle = 0;
+
+    // The writing thread's.
+    std::unique_ptr<RecordWriter> m_writer;
+    QHash<RunHandle, qint64> m_runIds;
+    bool m_failed = false;
+
+    JobThread m_thread; // last: its end runs what is left while the rest still stands
+};
+
+// The messages of the record.
+[[nodiscard]] QString renewedMessage(const QString& brokenCopy, const QString& path);
+[[nodiscard]] QString notWritableMessage(const QString& path, const QString& reason);
+[[nodiscard]] QString newerMessage(const QString& path);
+[[nodiscard]] QString writeFailedMessage(const QString& path, const QString& reason);
+
+} // namespace record

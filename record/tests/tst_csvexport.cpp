@@ -1,0 +1,136 @@
+// The export of the record as CSV: RFC 4180 fields, the two files and their columns.
+#include "record/csvexport.h"
+#include "record/reader.h"
+#include "record/recorder.h"
+#include "record/testing/recordfolder.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace record;
+using record::testing::RecordFolder;
+
+namespace {
+
+QStringList lines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (!text.endsWith(QStringLiteral("\r\n")))
+        return { QStringLiteral("<no final CR LF>") };
+    text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+class TestCsvExport : public QObject {
+    Q_OBJECT
+private slots:
+    void fields_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("plain") << "J+K"
+                               << "J+K";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("comma") << "a,b"
+                               << "\"a,b\"";
+        QTest::newRow("quote") << "say \"ma\""
+                               << "\"say \"\"ma\"\"\"";
+        QTest::newRow("line break") << "a\r\nb"
+                                    << "\"a\r\nb\"";
+        QTest::newRow("Chinese") << "中 |vs|"
+                                 << "中 |vs|";
+    }
+    void fields()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, field);
+        QCOMPARE(csvField(value), field);
+    }
+
+    void exportsRunsAndStrokes()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        RunStart run;
+        run.window = Window::Article;
+        run.codeKind = QStringLiteral("shuangpin");
+        run.sourceKind = QStringLiteral("article");
+        run.source = QStringLiteral("论语01, \"学而\".txt");
+        run.itemCount = 300;
+        recorder.startRun(run);
+        folder.ticks.advance(1200);
+        Stroke stroke;
+        stroke.expected = QStringLiteral("中 |vs|");
+        stroke.typed = QStringLiteral("vs");
+        stroke.right = true;
+        stroke.keys = QStringLiteral("V+J+K");
+        stroke.reactionMs = 800;
+        stroke.spreadMs = 35;
+        stroke.itemsDone = 1;
+        recorder.addStroke(stroke);
+        folder.ticks.advance(800);
+        recorder.endRun({ 1, 1, {}, QStringLiteral("30") });
+        session.waitForWrites();
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QString out = folder.root() + QStringLiteral("/out");
+        QCOMPARE(exportRecord(reader, out), QString());
+
+        const QStringList runs = lines(out + QStringLiteral("/runs.csv"));
+        QCOMPARE(runs.size(), 2);
+        QCOMPARE(runs[0], runsColumns().join(u','));
+        QCOMPARE(runs[1],
+            QStringLiteral(
+                "1,默认,2026-03-02T09:00:00.000Z,2026-03-02T09:00:00.000Z,article,free,,,"
+                "shuangpin,article,\"论语01, \"\"学而\"\".txt\",300,1,1,,30,2000,1"));
+        const QStringList strokes = lines(out + QStringLiteral("/strokes.csv"));
+        QCOMPARE(strokes.size(), 2);
+        QCOMPARE(strokes[0], strokesColumns().join(u','));
+        QCOMPARE(strokes[1], QStringLiteral("1,1,1200,中 |vs|,vs,1,0,V+J+K,800,35"));
+    }
+
+    // The columns others read the files by.
+    void columnsThatReadersRelyOn()
+    {
+        for (const char* name : { "run_id", "profile", "started_at", "ended_at", "window", "mode",
+                 "source", "items", "right", "accuracy", "speed", "finished" })
+            QVERIFY2(runsColumns().contains(QLatin1String(name)), name);
+        QCOMPARE(strokesColumns().mid(0, 6),
+            (QStringList { "run_id", "seq", "at_ms", "expected", "typed", "right" }));
+        for (const char* name : { "keys", "reaction_ms", "spread_ms" })
+            QVERIFY2(strokesColumns().contains(QLatin1String(name)), name);
+    }
+
+    void anEmptyRecordExportsHeadersOnly()
+    {
+        RecordFolder folder;
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(exportRecord(reader, folder.root()), QString());
+        QCOMPARE(lines(folder.root() + QStringLiteral("/runs.csv")),
+            QStringList { runsColumns().join(u',') });
+    }
+
+    void aFolderThatCannotBeWrittenIsNamed()
+    {
+        RecordFolder folder;
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QFile blocker(folder.root() + QStringLiteral("/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString error = exportRecord(reader, blocker.fileName() + QStringLiteral("/out"));
+        QVERIFY(error.contains(blocker.fileName()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvExport)
+#include "tst_csvexport.moc"

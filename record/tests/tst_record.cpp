@@ -1,0 +1,494 @@
+// The practice record: what a run leaves in the file, the summaries, profiles, the failures that
+// must never stop practice, and what survives a killed program.
+#include "record/reader.h"
+#include "record/recorder.h"
+#include "record/recordfile.h"
+#include "record/schema.h"
+#include "record/testing/recordfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <csignal>
+
+using namespace record;
+using record::testing::RecordFolder;
+
+namespace {
+
+RunStart keyRun(int speed = 0)
+{
+    RunStart run;
+    run.window = Window::KeyPractice;
+    run.speed = speed;
+    run.hands = QStringLiteral("both");
+    run.sourceKind = QStringLiteral("file");
+    run.source = QStringLiteral("hello.txt");
+    run.itemCount = 20;
+    return run;
+}
+
+// A both-hands stroke: `expected` and `typed` two letters each, a '-' where a hand typed nothing.
+Stroke stroke(
+    const QString& expected, const QString& typed, qint64 reactionMs = 400, qint64 spreadMs = 20)
+{
+    Stroke s;
+    s.expected = expected;
+    s.typed = typed;
+    s.right = expected == typed;
+    s.keys = QStringLiteral("A+J+K");
+    s.reactionMs = reactionMs;
+    s.spreadMs = spreadMs;
+    s.itemsDone = s.right ? 1 : 0;
+    auto letter = [](QChar c) { return c == u'-' ? QChar() : c; };
+    s.letters.append({ Hand::Left, expected[0], letter(typed[0]), QStringLiteral("A") });
+    s.letters.append({ Hand::Right, expected[1], letter(typed[1]), QStringLiteral("J+K") });
+    return s;
+}
+
+// Reads one number from the record behind the session's back.
+qint64 scalar(const QString& path, const QString& sql)
+{
+    RecordConnection connection(path);
+    if (!connection.db().open())
+        return -1;
+    QSqlQuery query(connection.db());
+    if (!query.exec(sql) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The child of survivesAKilledProgram: records a run's first strokes, hands them over, says so on
+// its output and waits to be killed.
+int recordAndWaitForTheKill()
+{
+    platform::testing::ManualWallClock clock;
+    platform::testing::ManualTickCounter ticks;
+    platform::testing::ScriptedDialogs dialogs;
+    RecordSession session(defaultRecordPath(), clock, dialogs);
+    RunRecorder recorder(&session, ticks);
+    recorder.startRun(keyRun());
+    for (int i = 0; i < 3; ++i) {
+        ticks.advance(1000);
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+    }
+    recorder.flush();
+    recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab"))); // never handed over
+    session.waitForWrites();
+    std::printf("written\n");
+    std::fflush(stdout);
+    for (;;)
+        std::getchar(); // until the parent kills the process
+}
+
+} // namespace
+
+class TestRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void aNewRecordIsMadeAtFirstUse()
+    {
+        RecordFolder folder;
+        QCOMPARE(defaultRecordPath(), folder.recordPath());
+        QVERIFY(!QFile::exists(folder.recordPath()));
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        QVERIFY(session.recording());
+        QVERIFY(folder.dialogs.messages.isEmpty());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), SchemaVersion);
+        // The first profile is made without asking, and is the current one.
+        const QList<Profile> profiles = session.profiles();
+        QCOMPARE(profiles.size(), 1);
+        QCOMPARE(profiles[0].name, QStringLiteral("默认"));
+        QCOMPARE(session.currentProfile(), profiles[0].id);
+        RecordConnection connection(folder.recordPath());
+        QVERIFY(connection.db().open());
+        QSqlQuery query(connection.db());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA journal_mode")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("wal"));
+    }
+
+    void aRunKeepsItsStrokesAndFigures()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun(120));
+        folder.ticks.advance(1500);
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        folder.ticks.advance(500);
+        Stroke missed = stroke(QStringLiteral("cd"), QStringLiteral("--"), -1, -1);
+        missed.missed = true;
+        missed.keys.clear();
+        recorder.addStroke(missed);
+        folder.ticks.advance(1000);
+        recorder.endRun({ 2, 1, QStringLiteral("正确率: 50%"), QStringLiteral("当前速度: 30") });
+        session.waitForWrites();
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<RunRow> runs = reader.runs(session.currentProfile());
+        QCOMPARE(runs.size(), 1);
+        const RunRow& run = runs[0];
+        QCOMPARE(run.window, Window::KeyPractice);
+        QCOMPARE(run.speed, 120);
+        QCOMPARE(run.source, QStringLiteral("hello.txt"));
+        QCOMPARE(run.startedAt, folder.clock.nowUtc());
+        QVERIFY(run.endedAt.isValid());
+        QCOMPARE(run.items, 2);
+        QCOMPARE(run.right, 1);
+        QCOMPARE(run.accuracy, QStringLiteral("正确率: 50%"));
+        QCOMPARE(run.practiceMs, 3000);
+        QVERIFY(run.finished);
+
+        const QList<StrokeRow> strokes = reader.strokes(run.id);
+        QCOMPARE(strokes.size(), 2);
+        QCOMPARE(strokes[0].seq, 1);
+        QCOMPARE(strokes[0].atMs, 1500);
+        QCOMPARE(strokes[0].expected, QStringLiteral("ab"));
+        QVERIFY(strokes[0].right && !strokes[0].missed);
+        QCOMPARE(strokes[0].keys, QStringLiteral("A+J+K"));
+        QCOMPARE(strokes[0].reactionMs, 400);
+        QCOMPARE(strokes[0].spreadMs, 20);
+        QCOMPARE(strokes[1].seq, 2);
+        QVERIFY(!strokes[1].right && strokes[1].missed);
+        QCOMPARE(strokes[1].reactionMs, -1);
+        QCOMPARE(strokes[1].spreadMs, -1);
+    }
+
+    // The summaries the statistics window opens with are those of the strokes themselves.
+    void summariesFollowTheStrokes()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab"), 300, 10));
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("qb"), 500, 30));
+        recorder.flush(); // two batches add up like one
+        folder.ticks.advance(60000);
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("a-"), 700, -1));
+        recorder.endRun({ 3, 1, {}, {} });
+        session.waitForWrites();
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const qint64 profile = session.currentProfile();
+        const QDate today = folder.clock.nowUtc().toLocalTime().date();
+        const QList<DaySummary> days = reader.days(profile, Window::KeyPractice, today, today);
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days[0].strokes, 3);
+        QCOMPARE(days[0].right, 1);
+        QCOMPARE(days[0].items, 1);
+        QCOMPARE(days[0].practiceMs, 60000);
+        QCOMPARE(days[0].speed(), 1.0);
+        QVERIFY(reader.days(profile, Window::Article, today, today).isEmpty());
+
+        const QList<LetterSummary> letters = reader.letters(profile, Window::KeyPractice);
+        QCOMPARE(letters.size(), 2);
+        const LetterSummary& a = letters[0]; // left a
+        QCOMPARE(a.hand, Hand::Left);
+        QCOMPARE(a.letter, QChar(u'a'));
+        QCOMPARE(a.keys, QStringLiteral("A"));
+        QCOMPARE(a.strokes, 3);
+        QCOMPARE(a.right, 2);
+        QCOMPARE(a.meanReactionMs, 500.0);
+        QCOMPARE(a.meanSpreadMs, 20.0); // the stroke without a spread does not count
+        const LetterSummary& b = letters[1]; // right b: the last stroke's right hand typed nothing
+        QCOMPARE(b.hand, Hand::Right);
+        QCOMPARE(b.right, 2);
+
+        const QList<Confusion> confusions = reader.confusions(profile, Window::KeyPractice, 10);
+        QCOMPARE(confusions.size(), 1); // a hand that typed nothing confused nothing
+        QCOMPARE(confusions[0].expected, QChar(u'a'));
+        QCOMPARE(confusions[0].typed, QChar(u'q'));
+        QCOMPARE(confusions[0].count, 1);
+    }
+
+    // A run that the window leaves keeps what was handed over, and stays unfinished.
+    void anAbandonedRunStaysUnfinished()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        {
+            RunRecorder recorder(&session, folder.ticks);
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            folder.ticks.advance(2000);
+        } // the window closes
+        session.waitForWrites();
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<RunRow> runs = reader.runs(0);
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(!runs[0].finished);
+        QVERIFY(!runs[0].endedAt.isValid());
+        QCOMPARE(runs[0].practiceMs, 2000);
+        QCOMPARE(reader.strokes(runs[0].id).size(), 1);
+    }
+
+    void survivesAKilledProgram()
+    {
+        RecordFolder folder;
+        QProcess child;
+        child.start(
+            QCoreApplication::applicationFilePath(), { QStringLiteral("--record-and-wait") });
+        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForReadyRead(30000));
+        QCOMPARE(child.readLine(), QByteArray("written\n"));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 3);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT finished FROM runs")), 0);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT sum(strokes) FROM daily")), 3);
+    }
+
+    // A journal beside a file that is no database stays with it; one beside a damaged database
+    // is SQLite's to deal with.
+    void aDamagedFileIsSetAsideAndANewOneMade_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("journalKept");
+        QTest::newRow("not a database")
+            << QByteArray("This is the learner's shopping list.\n") << true;
+        QByteArray header("SQLite format 3", 16);
+        QTest::newRow("a database with a damaged header")
+            << header + QByteArray(4080, '\xA5') << false;
+    }
+    void aDamagedFileIsSetAsideAndANewOneMade()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, journalKept);
+        RecordFolder folder;
+        QVERIFY(QDir().mkpath(QFileInfo(folder.recordPath()).path()));
+        QVERIFY(writeBytes(folder.recordPath(), bytes));
+        QVERIFY(
+            writeBytes(folder.recordPath() + QStringLiteral("-wal"), QByteArray("old journal")));
+
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+        const QString aside = folder.recordPath() + QStringLiteral(".broken-20260302-")
+            + folder.clock.nowUtc().toLocalTime().toString(QStringLiteral("HHmmss"));
+        QCOMPARE(folder.dialogs.texts()[0], renewedMessage(aside, folder.recordPath()));
+        QCOMPARE(fileBytes(aside), bytes);
+        if (journalKept)
+            QCOMPARE(fileBytes(aside + QStringLiteral("-wal")), QByteArray("old journal"));
+        QVERIFY(!QFile::exists(folder.recordPath() + QStringLiteral("-wal"))
+            || fileBytes(folder.recordPath() + QStringLiteral("-wal")) != "old journal");
+
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 1, 1, {}, {} });
+        session.waitForWrites();
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 1);
+    }
+
+    void aNewerRecordIsLeftAlone()
+    {
+        RecordFolder folder;
+        QVERIFY(folder.newSession().open());
+        folder.session.reset();
+        {
+            RecordConnection connection(folder.recordPath());
+            QVERIFY(connection.db().open());
+            QSqlQuery query(connection.db());
+            QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion + 1)));
+        }
+        const QByteArray before = fileBytes(folder.recordPath());
+
+        RecordSession& session = folder.newSession();
+        QVERIFY(!session.open());
+        QCOMPARE(folder.dialogs.texts(), QStringList { newerMessage(folder.recordPath()) });
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        QVERIFY(!recorder.recording());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({});
+        session.waitForWrites();
+        QCOMPARE(fileBytes(folder.recordPath()), before);
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(!reader.open());
+    }
+
+    void aReadOnlyRecordGoesUnrecorded_data()
+    {
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("the file") << false;
+        QTest::newRow("the folder") << true;
+    }
+    void aReadOnlyRecordGoesUnrecorded()
+    {
+        QFETCH(bool, folderToo);
+        RecordFolder folder;
+        QVERIFY(folder.newSession().open());
+        folder.session.reset();
+        const QString marked
+            = folderToo ? QFileInfo(folder.recordPath()).path() : folder.recordPath();
+        const auto permissions = QFile::permissions(marked);
+        QVERIFY(QFile::setPermissions(marked,
+            QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                | (folderToo ? QFile::ExeOwner : QFile::Permissions())));
+
+        RecordSession& session = folder.newSession();
+        QVERIFY(!session.open());
+        QCOMPARE(folder.dialogs.texts(),
+            QStringList {
+                notWritableMessage(folder.recordPath(), QStringLiteral("文件或文件夹是只读的")) });
+        QVERIFY(session.profiles().isEmpty()); // and asks nothing more of the learner
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+        QVERIFY(QFile::setPermissions(marked, permissions));
+    }
+
+    // A write that fails halfway through practice (the disk fills, the file goes): one message,
+    // and practice goes on without recording.
+    void aFailedWriteStopsRecordingWithOneMessage()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.flush();
+        session.waitForWrites();
+        {
+            RecordConnection other(folder.recordPath());
+            QVERIFY(other.db().open());
+            QSqlQuery query(other.db());
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE strokes")));
+        }
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.flush();
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({});
+        session.waitForWrites();
+        QCoreApplication::processEvents(); // the writing thread's word reaches this thread
+        QVERIFY(!session.recording());
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+        QVERIFY(folder.dialogs.texts()[0].startsWith(QStringLiteral("练习记录写入失败")));
+        recorder.startRun(keyRun());
+        QVERIFY(!recorder.recording());
+    }
+
+    void failuresReadAsTheLearnersWords_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only") << "8"
+                                   << "文件或文件夹是只读的";
+        QTest::newRow("full disk") << "13"
+                                   << "磁盘已满";
+        QTest::newRow("extended full") << QString::number(13 | (1 << 8)) << "磁盘已满";
+        QTest::newRow("other") << "1"
+                               << "some SQLite text";
+    }
+    void failuresReadAsTheLearnersWords()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, reason);
+        const QSqlError error(QStringLiteral("driver"), QStringLiteral("some SQLite text"),
+            QSqlError::StatementError, code);
+        QCOMPARE(failureReason(error), reason);
+    }
+
+    // Two programs recording into one file at once (here two sessions, each with its own
+    // connection and thread): every stroke of both is kept.
+    void twoProgramsRecordTogether()
+    {
+        RecordFolder folder;
+        RecordSession& first = folder.newSession();
+        RecordSession second(folder.recordPath(), folder.clock, folder.dialogs);
+        RunRecorder one(&first, folder.ticks);
+        RunRecorder two(&second, folder.ticks);
+        one.startRun(keyRun());
+        two.startRun(keyRun());
+        for (int batch = 0; batch < 20; ++batch) {
+            for (int i = 0; i < 50; ++i) {
+                one.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+                two.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            }
+            one.flush();
+            two.flush();
+        }
+        one.endRun({});
+        two.endRun({});
+        first.waitForWrites();
+        second.waitForWrites();
+        QVERIFY(folder.dialogs.messages.isEmpty());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 2000);
+        QCOMPARE(
+            scalar(folder.recordPath(), QStringLiteral("SELECT sum(strokes) FROM daily")), 2000);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM profiles")), 1);
+    }
+
+    void runsBelongToTheCurrentProfile()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const qint64 first = session.currentProfile();
+        const std::optional<qint64> laptop = session.addProfile(QStringLiteral("笔记本键盘"));
+        QVERIFY(laptop);
+        QVERIFY(!session.addProfile(QStringLiteral("笔记本键盘"))); // names are unique
+        QVERIFY(session.setCurrentProfile(*laptop));
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.endRun({});
+        QVERIFY(session.renameProfile(first, QStringLiteral("台式机")));
+        session.waitForWrites();
+
+        // The choice outlives the program.
+        RecordSession& again = folder.newSession();
+        QVERIFY(again.open());
+        QCOMPARE(again.currentProfile(), *laptop);
+        const QList<Profile> profiles = again.profiles();
+        QCOMPARE(profiles,
+            (QList<Profile> {
+                { first, QStringLiteral("台式机") }, { *laptop, QStringLiteral("笔记本键盘") } }));
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(reader.runs(*laptop).size(), 1);
+        QCOMPARE(reader.runs(first).size(), 0);
+    }
+
+    // Without a file there is nothing to read, and reading makes none.
+    void readingAMissingRecord()
+    {
+        RecordFolder folder;
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QVERIFY(reader.runs(0).isEmpty());
+        QVERIFY(reader.profiles().isEmpty());
+        QVERIFY(!QFile::exists(folder.recordPath()));
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--record-and-wait") == 0)
+        return recordAndWaitForTheKill();
+    TestRecord test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_record.moc"
