@@ -48,11 +48,10 @@ struct Opening {
     QString reason; // NotWritable: the description of the failure
 };
 
-// Opens the record at `connection`'s path on the calling thread (replacing the connection when it
-// starts a new file), making its folder and the file
+// Opens the record at `connection`'s path on the calling thread, making its folder and the file
 // where they are missing and bringing it to the current version. A file that is no SQLite
 // database or is damaged is renamed aside, to "<path>.broken-<date and time>" with its journal
-// files, and never written over.
+// files, and never written over; the connection is then replaced by one to the new file.
 [[nodiscard]] Opening openRecord(
     std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock);
 
