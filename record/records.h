@@ -5,6 +5,9 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <array>
+#include <span>
+
 // What the practice record keeps: runs, and the strokes judged in them.
 namespace record {
 
@@ -24,13 +27,18 @@ struct RunStart {
 
 enum class Hand { Left, Right };
 
+// Keys as virtual-key codes, in the order struck. Kept as codes on the key path; the record
+// writes their names ("J+K").
+using StrokeKeys = QVarLengthArray<quint8, 12>;
+
 // What one hand of a stroke was to type and typed: a letter each, null where there was none,
-// and the keys with which that hand types the expected letter ("W+E", "M").
+// and the keys with which that hand types the expected letter (W and E for m by the left hand;
+// 0 for no key).
 struct HandLetter {
     Hand hand = Hand::Left;
     QChar expected;
     QChar typed;
-    QString keys;
+    std::array<quint8, 2> keys {};
 };
 
 // One judged stroke.
@@ -40,7 +48,7 @@ struct Stroke {
     QString typed;
     bool right = false;
     bool missed = false; // a fixed-speed item that passed with no stroke
-    QString keys; // the keys struck, in the order struck, joined by "+"
+    StrokeKeys keys; // the keys struck, in the order struck
     qint64 reactionMs = -1; // from the item's appearance to the judgement; -1: none
     qint64 spreadMs = -1; // from the stroke's first key-down to its last; -1: none
     int itemsDone = 0; // the items (key practice) or characters (article) it completed
@@ -58,5 +66,7 @@ struct RunEnd {
 // The texts the record stores for the kinds above.
 [[nodiscard]] QString windowName(Window window);
 [[nodiscard]] QString handName(Hand hand);
+// Key names joined by "+", in the given order, leaving out 0: "J+K".
+[[nodiscard]] QString keysText(std::span<const quint8> keys);
 
 } // namespace record

@@ -53,7 +53,7 @@ namespace {
             if (hand.expected.isNull())
                 return;
             LetterSums& sums = letters[{ handName(hand.hand), QString(hand.expected) }];
-            sums.keys = hand.keys;
+            sums.keys = keysText(hand.keys);
             ++sums.strokes;
             const bool typedRight = hand.typed == hand.expected;
             sums.right += typedRight;
@@ -255,7 +255,7 @@ bool RecordWriter::appendStrokes(
         insert.bindValue(4, text(stroke.typed));
         insert.bindValue(5, int(stroke.right));
         insert.bindValue(6, int(stroke.missed));
-        insert.bindValue(7, text(stroke.keys));
+        insert.bindValue(7, text(keysText(stroke.keys)));
         insert.bindValue(8, orNull(stroke.reactionMs));
         insert.bindValue(9, orNull(stroke.spreadMs));
         if (!exec(insert))

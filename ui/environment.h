@@ -6,18 +6,24 @@
 
 #include <QString>
 
+namespace record {
+class RecordSession;
+}
+
 namespace ui {
 
-// What a window needs from outside itself: dialogs, the tick counter, the random source and the
-// program folder. Programs pass the real ones; tests pass scripted ones.
+// What a window needs from outside itself: dialogs, the tick counter, the random source, the
+// program folder and the practice record. Programs pass the real ones; tests pass scripted ones.
 struct Environment {
     platform::Dialogs* dialogs = nullptr;
     const platform::TickCounter* ticks = nullptr;
     platform::RandomSource* random = nullptr;
     QString programFolder;
+    // Where the practice windows record their runs; none: nothing is recorded.
+    record::RecordSession* record = nullptr;
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
-    // and the folder of the program file.
+    // and the folder of the program file; the program sets the record it keeps.
     [[nodiscard]] static Environment system();
 };
 

@@ -43,8 +43,8 @@ void Form::centreOnScreen()
     move(frame.topLeft());
 }
 
-Form::KeyRoute Form::keyDown(int) { return KeyRoute::ToFocusedControl; }
+Form::KeyRoute Form::keyDown(int, quint64) { return KeyRoute::ToFocusedControl; }
 
-Form::KeyRoute Form::keyUp(int) { return KeyRoute::ToFocusedControl; }
+Form::KeyRoute Form::keyUp(int, quint64) { return KeyRoute::ToFocusedControl; }
 
 } // namespace ui

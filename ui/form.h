@@ -30,8 +30,10 @@ public:
     enum class KeyRoute { ToFocusedControl, Consumed };
 
 protected:
-    virtual KeyRoute keyDown(int virtualKey);
-    virtual KeyRoute keyUp(int virtualKey);
+    // `eventTime` is the key event's own time in milliseconds, as the window system stamped it
+    // when the key moved (not when the handler runs).
+    virtual KeyRoute keyDown(int virtualKey, quint64 eventTime);
+    virtual KeyRoute keyUp(int virtualKey, quint64 eventTime);
 
 private:
     friend class KeyPreviewFilter;

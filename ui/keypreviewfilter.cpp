@@ -78,7 +78,8 @@ bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
     const int code = virtualKeyOf(key);
     if (code == platform::vk::None)
         return false;
-    const Form::KeyRoute route = press ? form.keyDown(code) : form.keyUp(code);
+    const quint64 time = key.timestamp();
+    const Form::KeyRoute route = press ? form.keyDown(code, time) : form.keyUp(code, time);
     return route == Form::KeyRoute::Consumed;
 }
 

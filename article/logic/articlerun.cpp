@@ -1,7 +1,12 @@
 #include "article/logic/articlerun.h"
 
+#include "article/logic/chordrecord.h"
 #include "platform/numbertext.h"
+#include "record/recorder.h"
+
 #include "platform/virtualkeys.h"
+#include <algorithm>
+#include <limits>
 
 namespace article {
 
@@ -27,9 +32,10 @@ void ArticleRun::changed()
         m_view->displayChanged();
 }
 
-void ArticleRun::setSourceText(const QString& text)
+void ArticleRun::setSourceText(const QString& text, const QString& name)
 {
     m_sourceText = text;
+    m_sourceName = name;
     if (!m_view)
         return;
     m_view->setSourceText(text);
@@ -81,6 +87,7 @@ void ArticleRun::startRun()
 
 void ArticleRun::stopRun()
 {
+    endRecording();
     setIdle();
     m_display.lblStart = QStringLiteral("开始");
     changed();
@@ -95,17 +102,18 @@ void ArticleRun::setIdle()
     changed();
 }
 
-void ArticleRun::keyDown(int virtualKey)
+void ArticleRun::keyDown(int virtualKey, quint64 eventTime)
 {
     if (virtualKey == platform::vk::Shift) {
         m_shiftDown = true;
         return;
     }
-    switch (m_chord.press(virtualKey, m_keyboard.isLeftHandKey(virtualKey))) {
+    switch (m_chord.press(virtualKey, m_keyboard.isLeftHandKey(virtualKey), eventTime)) {
     case keypractice::ChordKeys::Press::Stored:
         if (m_runActive && !m_timing) {
             m_timing = true;
             m_startTick = m_ticks.now();
+            startRecording();
         }
         break;
     case keypractice::ChordKeys::Press::TooMany:
@@ -133,8 +141,11 @@ void ArticleRun::ProcessChord()
         return;
     const auto& left = m_chord.leftKeys();
     const auto& right = m_chord.rightKeys();
-    m_inputCode += m_keyboard.letter(left[0], left[1]);
-    m_inputCode += m_keyboard.letter(right[0], right[1]);
+    const QString leftLetter = m_keyboard.letter(left[0], left[1]);
+    const QString rightLetter = m_keyboard.letter(right[0], right[1]);
+    const QString codeBefore = m_inputCode;
+    m_inputCode += leftLetter;
+    m_inputCode += rightLetter;
     if (m_codeKind == CodeKind::English) {
         if (m_shiftDown)
             m_inputCode = m_inputCode.toUpper();
@@ -144,7 +155,9 @@ void ArticleRun::ProcessChord()
     if (m_showInput)
         m_display.lblInp = m_inputCode;
 
-    if (InputMatches(m_hint, m_inputCode, m_codeKind, m_chord.spaceStruck())) {
+    const bool pieceTyped = InputMatches(m_hint, m_inputCode, m_codeKind, m_chord.spaceStruck());
+    recordChord(leftLetter, rightLetter, codeBefore, pieceTyped);
+    if (pieceTyped) {
         m_typedCount += m_pieceText.size();
         m_inputCode.clear();
         m_display.lblInp.clear();
@@ -182,6 +195,7 @@ std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
 
 void ArticleRun::showPiece(const Piece& piece, qsizetype from)
 {
+    m_strokeFromTick = m_ticks.now();
     m_pieceText = m_sourceText.sliced(piece.start, piece.length);
     m_hint = m_hints.hint(m_codeKind, m_sourceText, piece);
     if (m_showHint) {
@@ -213,7 +227,50 @@ void ArticleRun::endOfText()
         m_view->colourSourceSelection(colours::Blue);
     }
     m_display.lblStart = QStringLiteral("开始");
+    showSpeed(); // the run's last figure, for the record
+    endRecording();
     setIdle();
+}
+
+void ArticleRun::startRecording()
+{
+    if (!m_recorder)
+        return;
+    static const QString KindNames[]
+        = { QStringLiteral("shuangpin"), QStringLiteral("fivestroke"), QStringLiteral("english") };
+    record::RunStart run;
+    run.window = record::Window::Article;
+    run.codeKind = KindNames[int(m_codeKind)];
+    run.sourceKind = QStringLiteral("article");
+    run.source = m_sourceName;
+    run.itemCount = int(std::min<qsizetype>(m_sourceText.size(), std::numeric_limits<int>::max()));
+    m_recorder->startRun(run);
+}
+
+void ArticleRun::recordChord(
+    const QString& left, const QString& right, const QString& codeBefore, bool pieceTyped)
+{
+    const quint32 now = m_ticks.now();
+    if (m_recorder && m_recorder->recording()) {
+        record::Stroke stroke = articleStroke(
+            { m_pieceText, m_hint, codeBefore, m_inputCode, left, right, pieceTyped }, m_chord,
+            m_keyboard);
+        stroke.reactionMs = platform::ticksBetween(m_strokeFromTick, now);
+        m_recorder->addStroke(std::move(stroke));
+    }
+    m_strokeFromTick = now;
+}
+
+void ArticleRun::endRecording()
+{
+    if (m_recorder && m_timing)
+        m_recorder->endRun({ int(m_typedCount), int(m_typedCount), {}, m_display.lblSpeed });
+}
+
+void ArticleRun::windowClosing()
+{
+    if (m_recorder)
+        m_recorder->abandonRun();
 }
 
 void ArticleRun::inputBoxKeyDown(int virtualKey)

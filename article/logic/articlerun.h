@@ -6,6 +6,10 @@
 #include "keypractice/logic/chordkeys.h"
 #include "platform/tickcounter.h"
 
+namespace record {
+class RunRecorder;
+}
+
 namespace article {
 
 inline constexpr QStringView NoPracticeText = u"无练习文本!";
@@ -24,15 +28,19 @@ public:
     ArticleRun& operator=(const ArticleRun&) = delete;
 
     void setView(WordView* view) { m_view = view; }
+    // Records the runs; none by default.
+    void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
 
     // An article has been read: it becomes the source text, shown black, with the input box empty.
-    void setSourceText(const QString& text);
+    // `name` is the article's, for the record.
+    void setSourceText(const QString& text, const QString& name = {});
     // The code kind of the next judged chord and the next search for a piece.
     void setCodeKind(CodeKind kind) { m_codeKind = kind; }
 
     // Events of the window.
     void clickStart(); // lblStart: starts a run ("开始"), or stops the one running ("停止")
-    void keyDown(int virtualKey);
+    // `eventTime` is the key event's own time in milliseconds.
+    void keyDown(int virtualKey, quint64 eventTime = 0);
     void keyUp(int virtualKey);
     void inputBoxKeyDown(int virtualKey); // rtbInp, after the window's own key-down
     void clickChkInp(bool ticked);
@@ -41,6 +49,8 @@ public:
     void mouseOverExit();
     void mouseOverOpen();
     void mouseOverPanel(); // FraOpe outside its command labels
+    // The window closes: a run still going is kept in the record as it stands, unfinished.
+    void windowClosing();
 
     [[nodiscard]] const WordDisplay& display() const { return m_display; }
     [[nodiscard]] CodeHints& codeHints() { return m_hints; }
@@ -67,15 +77,23 @@ private:
     void showSpeed();
     void setIdle();
     void changed();
+    void startRecording();
+    void recordChord(
+        const QString& left, const QString& right, const QString& codeBefore, bool pieceTyped);
+    void endRecording();
 
     const platform::TickCounter& m_ticks;
     WordView* m_view = nullptr;
+    record::RunRecorder* m_recorder = nullptr;
     keypractice::ChordKeyboard m_keyboard;
     keypractice::ChordKeys m_chord;
     CodeHints m_hints;
     WordDisplay m_display;
 
     QString m_sourceText;
+    QString m_sourceName;
+    // When the piece on show appeared, or the last chord was judged, whichever came later.
+    quint32 m_strokeFromTick = 0;
     CodeKind m_codeKind = CodeKind::Shuangpin;
     bool m_runActive = false;
     bool m_timing = false;

@@ -4,6 +4,9 @@
 #include "article/testing/chordstrokes.h"
 #include "platform/testing/scriptedtime.h"
 #include "platform/virtualkeys.h"
+#include "record/reader.h"
+#include "record/recorder.h"
+#include "record/testing/recordfolder.h"
 #include "recordingview.h"
 #include "tables.h"
 
@@ -26,7 +29,7 @@ struct Fixture {
         run.setView(&view);
         run.setCodeKind(kind);
     }
-    void load(const QString& text) { run.setSourceText(text); }
+    void load(const QString& text, const QString& name = {}) { run.setSourceText(text, name); }
     void start()
     {
         QCOMPARE(run.display().lblStart, QStringLiteral("开始"));
@@ -444,6 +447,51 @@ private slots:
         f.type(QStringLiteral("m"));
         QVERIFY(!f.run.runActive());
         QCOMPARE(f.view.typed, source);
+    }
+
+    // Each judged chord goes to the practice record; the run ends there when the text does.
+    void chordsGoToThePracticeRecord()
+    {
+        record::testing::RecordFolder folder;
+        Fixture f(maTable());
+        record::RunRecorder recorder(&folder.newSession(), f.ticks);
+        f.run.setRecorder(&recorder);
+        f.load(QStringLiteral("妈中"), QStringLiteral("论语.txt"));
+        f.start();
+        f.ticks.advance(900);
+        f.type(QStringLiteral("mx"));
+        f.run.inputBoxKeyDown(vk::Escape);
+        f.ticks.advance(600);
+        f.type(QStringLiteral("ma"));
+        f.ticks.advance(500);
+        f.type(QStringLiteral("vs"));
+        QVERIFY(!f.run.runActive());
+        folder.session->waitForWrites();
+
+        record::RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::RunRow> runs = reader.runs(0);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].window, record::Window::Article);
+        QCOMPARE(runs[0].codeKind, QStringLiteral("shuangpin"));
+        QCOMPARE(runs[0].source, QStringLiteral("论语.txt"));
+        QCOMPARE(runs[0].itemCount, 2);
+        QCOMPARE(runs[0].items, 2);
+        QVERIFY(runs[0].finished);
+        const QList<record::StrokeRow> strokes = reader.strokes(runs[0].id);
+        QCOMPARE(strokes.size(), 3);
+        QCOMPARE(strokes[0].expected, QStringLiteral("妈 |ma|"));
+        QCOMPARE(strokes[0].typed, QStringLiteral("mx"));
+        QVERIFY(!strokes[0].right);
+        QCOMPARE(strokes[0].reactionMs, 900);
+        QCOMPARE(strokes[0].keys, QStringLiteral("W+E+I+L"));
+        QCOMPARE(strokes[1].typed, QStringLiteral("ma"));
+        QVERIFY(strokes[1].right);
+        QCOMPARE(strokes[1].reactionMs, 600);
+        QCOMPARE(strokes[2].expected, QStringLiteral("中 |vs|"));
+        QCOMPARE(strokes[2].typed, QStringLiteral("vs"));
+        QVERIFY(strokes[2].right);
+        QCOMPARE(strokes[2].atMs, 1100);
     }
 };
 

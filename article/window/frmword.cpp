@@ -13,6 +13,7 @@
 #include "ui/twips.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -57,6 +58,7 @@ namespace {
 frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& table, QWidget* parent)
     : ui::Form(parent)
     , m_environment(environment)
+    , m_recorder(environment.record, *environment.ticks)
     , m_table(table)
     , m_run(table, *environment.ticks)
 {
@@ -79,9 +81,14 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     setKeyPreview(true);
     setInputMethodsEnabled(false);
     m_run.setView(this);
+    m_run.setRecorder(&m_recorder);
 }
 
-frmWord::~frmWord() { m_run.setView(nullptr); }
+frmWord::~frmWord()
+{
+    m_run.windowClosing();
+    m_run.setView(nullptr);
+}
 
 void frmWord::addBoxes()
 {
@@ -132,15 +139,15 @@ void frmWord::connectPanels()
 
 // Every key is part of a chord, so none goes on to a control: the input box's own keys
 // (Backspace, Enter, Esc) are handled here, after the window's key-down, while it has the focus.
-ui::Form::KeyRoute frmWord::keyDown(int virtualKey)
+ui::Form::KeyRoute frmWord::keyDown(int virtualKey, quint64 eventTime)
 {
-    m_run.keyDown(virtualKey);
+    m_run.keyDown(virtualKey, eventTime);
     if (focusWidget() == m_rtbInp)
         m_run.inputBoxKeyDown(virtualKey);
     return KeyRoute::Consumed;
 }
 
-ui::Form::KeyRoute frmWord::keyUp(int virtualKey)
+ui::Form::KeyRoute frmWord::keyUp(int virtualKey, quint64)
 {
     m_run.keyUp(virtualKey);
     return KeyRoute::Consumed;
@@ -229,7 +236,7 @@ std::optional<QString> frmWord::LoadArticle(const QString& path)
     const ArticleText article = readArticle(path);
     if (!article.error.isEmpty())
         return article.error;
-    m_run.setSourceText(article.text);
+    m_run.setSourceText(article.text, QFileInfo(path).fileName());
     return std::nullopt;
 }
 

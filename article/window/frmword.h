@@ -2,6 +2,7 @@
 
 #include "article/logic/articlerun.h"
 #include "codetables/modsetdata.h"
+#include "record/recorder.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -38,8 +39,8 @@ signals:
     void keyPracticeRequested();
 
 protected:
-    KeyRoute keyDown(int virtualKey) override;
-    KeyRoute keyUp(int virtualKey) override;
+    KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
+    KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -69,6 +70,7 @@ private:
     void showCriticalMessage(const QString& text) override;
 
     ui::Environment m_environment;
+    record::RunRecorder m_recorder; // before the run, which records through it
     codetables::CodeTable& m_table;
     ArticleRun m_run;
 

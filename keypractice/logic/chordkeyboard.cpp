@@ -5,8 +5,20 @@ namespace keypractice {
 ChordKeyboard::ChordKeyboard()
     : m_handMap(buildHandMap())
 {
-    for (const ChordRegistration& entry : chordList())
+    for (const ChordRegistration& entry : chordList()) {
         m_chordTable.set(entry.firstKey, entry.secondKey, QChar(entry.character));
+        // The hand of a chord is that of its keys, whatever hand it is listed under.
+        const int hand = isLeftHandKey(entry.firstKey) ? 0 : 1;
+        HandKeys& keys = m_keysFor[hand][entry.character & 0x7F];
+        if (entry.character < 128 && keys[0] == 0)
+            keys = { quint8(entry.firstKey), quint8(entry.secondKey) };
+    }
+}
+
+ChordKeyboard::HandKeys ChordKeyboard::keysFor(QChar character, bool leftHand) const
+{
+    return character.unicode() < 128 ? m_keysFor[leftHand ? 0 : 1][character.unicode()]
+                                     : HandKeys {};
 }
 
 void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(key, 0, character); }

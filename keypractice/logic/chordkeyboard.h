@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace keypractice {
 
 // What the keys of a practice window type: the hand of every key (HandMap) and the character of
@@ -20,12 +22,19 @@ public:
     // What a hand's two slots type, in either order; empty text for a cell that nothing set.
     [[nodiscard]] QString letter(int first, int second) const;
 
+    // The keys with which one hand types `character`: its own key, or the chord of two of its
+    // keys; 0 for none (a character that hand cannot type). Characters below 128 only.
+    using HandKeys = std::array<quint8, 2>;
+    [[nodiscard]] HandKeys keysFor(QChar character, bool leftHand) const;
+
     [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
     [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }
 
 private:
     HandMap m_handMap;
     ChordTable m_chordTable;
+    // By hand (0 left, 1 right) and character.
+    std::array<std::array<HandKeys, 128>, 2> m_keysFor {};
 };
 
 } // namespace keypractice

@@ -9,7 +9,18 @@ std::span<const int> ChordKeys::heldKeys() const
     return std::span<const int>(m_heldKeys).first(m_recorded);
 }
 
-ChordKeys::Press ChordKeys::press(int code, bool leftHand)
+std::span<const int> ChordKeys::struckKeys() const
+{
+    return std::span<const int>(m_struck).first(m_struckCount);
+}
+
+qint64 ChordKeys::spreadMs() const
+{
+    // The window system's clocks run in 32 bits of milliseconds and wrap.
+    return qint64(quint32(m_lastDownTime - m_firstDownTime));
+}
+
+ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
 {
     if (m_chordTaken)
         return Press::Ignored;
@@ -23,7 +34,15 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand)
     // that neither the count nor the message runs away while keys repeat.
     if (m_heldCount > HeldSlots)
         return Press::Ignored;
+    if (m_heldCount == 0) {
+        m_struckCount = 0;
+        m_firstDownTime = eventTime;
+    }
     ++m_heldCount;
+    if (m_heldCount <= HeldSlots + 1) {
+        m_struck[m_struckCount++] = code;
+        m_lastDownTime = eventTime;
+    }
     if (space) {
         m_spaceHeld = true;
         m_rightKeys[2] = SpaceMark;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <QtGlobal>
 
 #include <array>
 #include <span>
@@ -29,7 +30,8 @@ public:
         TooMany, // the eleventh key: counted, not recorded
     };
 
-    [[nodiscard]] Press press(int code, bool leftHand);
+    // `eventTime` is the key event's own time in milliseconds, for the stroke's spread.
+    [[nodiscard]] Press press(int code, bool leftHand, quint64 eventTime = 0);
     // True when this key-up is the chord's first, which judges the chord.
     [[nodiscard]] bool release(int code);
     // Empties the hands' slots, the space mark included.
@@ -45,6 +47,11 @@ public:
     [[nodiscard]] const std::array<int, 3>& rightKeys() const { return m_rightKeys; }
     [[nodiscard]] bool spaceStruck() const { return m_rightKeys[2] == SpaceMark; }
 
+    // The keys of the chord now held or just taken, Space included, in the order struck.
+    [[nodiscard]] std::span<const int> struckKeys() const;
+    // Milliseconds from the chord's first key-down to its last, by the events' own times.
+    [[nodiscard]] qint64 spreadMs() const;
+
 private:
     std::array<int, HeldSlots> m_heldKeys {};
     int m_recorded = 0;
@@ -53,6 +60,10 @@ private:
     bool m_chordTaken = false;
     std::array<int, 2> m_leftKeys {};
     std::array<int, 3> m_rightKeys {};
+    std::array<int, HeldSlots + 1> m_struck {};
+    int m_struckCount = 0;
+    quint64 m_firstDownTime = 0;
+    quint64 m_lastDownTime = 0;
 };
 
 } // namespace keypractice

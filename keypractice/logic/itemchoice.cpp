@@ -1,5 +1,7 @@
 #include "keypractice/logic/itemchoice.h"
 
+#include <QFileInfo>
+
 #include "keypractice/logic/itemrules.h"
 #include "keypractice/logic/practicerun.h"
 #include "platform/gbk.h"
@@ -102,6 +104,7 @@ LoadResult ItemChoice::LoadPracticeFile(const QString& path)
         return { Outcome::TooFewLetters, {} };
     }
     m_SourceLetters = letters;
+    m_sourceName = QFileInfo(path).fileName();
     DealItems();
     return { Outcome::Loaded, {} };
 }
@@ -119,7 +122,7 @@ void ItemChoice::DealItems()
     const QStringList items = cutItems(letters, m_keyMode);
     m_display.txtCharSum = QString::number(items.size());
     highlight(true);
-    m_run.setPracticeItems(m_keyMode, items);
+    m_run.setPracticeItems(m_keyMode, items, { QStringLiteral("file"), m_sourceName });
     changed();
 }
 

@@ -87,6 +87,7 @@ private:
 
     KeyMode m_keyMode = KeyMode::BothHands;
     QString m_SourceLetters;
+    QString m_sourceName; // the practice file's, for the record
     ItemsDisplay m_display;
 };
 

@@ -2,6 +2,7 @@
 
 #include "keypractice/logic/letterspeaker.h"
 #include "platform/numbertext.h"
+#include "record/recorder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,10 +51,11 @@ QStringList PracticeRun::speedEntries()
     return entries;
 }
 
-void PracticeRun::setPracticeItems(KeyMode mode, const QStringList& items)
+void PracticeRun::setPracticeItems(KeyMode mode, const QStringList& items, ItemSource source)
 {
     m_keyMode = mode;
     m_items = items;
+    m_source = std::move(source);
 }
 
 void PracticeRun::setCircularAvailable(bool available)
@@ -64,13 +66,13 @@ void PracticeRun::setCircularAvailable(bool available)
     changed(DisplayPart::Settings);
 }
 
-void PracticeRun::keyDown(int virtualKey)
+void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
 {
     const int index = m_model.keyIndex(virtualKey);
     if (index < 0)
         return;
     setKeyPicture(index, true);
-    switch (m_chord.press(virtualKey, m_model.keyboard().isLeftHandKey(virtualKey))) {
+    switch (m_chord.press(virtualKey, m_model.keyboard().isLeftHandKey(virtualKey), eventTime)) {
     case ChordKeys::Press::Stored:
         // The first key of an armed run starts the timing and belongs to the first chord.
         if (m_armed && !m_running)
@@ -206,6 +208,8 @@ void PracticeRun::StartRun()
 
 void PracticeRun::ShowItem(const QString& item)
 {
+    m_itemShownTick = m_ticks.now();
+    m_itemStruck = false;
     // Consecutive items alternate between green and red; a wrong stroke's yellow turns red.
     m_display.lblAlphColour
         = m_display.lblAlphColour == colours::Red ? colours::Green : colours::Red;
@@ -277,6 +281,18 @@ void PracticeRun::BeginTiming()
     m_rightCount = 0;
     m_doneCount = 0;
     m_running = true;
+    if (m_recorder && !m_demoMode) {
+        static const QString HandsNames[]
+            = { QStringLiteral("both"), QStringLiteral("left"), QStringLiteral("right") };
+        record::RunStart run;
+        run.window = record::Window::KeyPractice;
+        run.speed = m_speed;
+        run.hands = HandsNames[int(m_keyMode)];
+        run.sourceKind = m_source.kind;
+        run.source = m_source.name;
+        run.itemCount = itemCount();
+        m_recorder->startRun(run);
+    }
     m_display.lblPosVisible = true;
     m_display.lblPosWidth = 15;
     changed(DisplayPart::Labels);
@@ -307,6 +323,7 @@ void PracticeRun::checkPace()
         schedulePaceCheck(now);
         return;
     }
+    recordMissedItem();
     ++m_doneCount;
     if (m_doneCount > itemCount()) {
         m_display.lblRight = accuracyText(m_rightCount, itemCount());
@@ -328,6 +345,8 @@ void PracticeRun::checkPace()
 
 void PracticeRun::endForClose()
 {
+    if (m_recorder)
+        m_recorder->abandonRun();
     m_running = false;
     m_armed = false;
     m_timer1.stop();
@@ -363,7 +382,9 @@ void PracticeRun::JudgeChord()
     case KeyMode::RightHand: struck = QStringLiteral("  ") + rightText; break;
     }
 
-    if (struck != m_display.lblAlph) {
+    const bool isRight = struck == m_display.lblAlph;
+    recordStroke(leftText, rightText, isRight);
+    if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
     } else {
         ++m_rightCount;
@@ -391,6 +412,69 @@ void PracticeRun::JudgeChord()
     m_chord.clearHands();
 }
 
+PracticeRun::ShownLetters PracticeRun::shownLetters() const
+{
+    // The caption as ShowItem writes it: "a b", "m  " or "  m"; empty once struck right.
+    const QString& caption = m_display.lblAlph;
+    auto at = [&caption](qsizetype i) { return i < caption.size() ? caption[i] : QChar(); };
+    switch (m_keyMode) {
+    case KeyMode::BothHands: return { at(0), at(2) };
+    case KeyMode::LeftHand: return { at(0), {} };
+    case KeyMode::RightHand: return { {}, at(2) };
+    }
+    return {};
+}
+
+// A stroke as the record keeps it: the letters shown and struck, without the caption's spacing,
+// a '-' for a hand that struck nothing.
+void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
+{
+    if (!m_recorder || !m_recorder->recording())
+        return;
+    m_itemStruck = true;
+    const ShownLetters shown = shownLetters();
+    const ChordKeyboard& keyboard = m_model.keyboard();
+    record::Stroke stroke;
+    stroke.right = isRight;
+    stroke.reactionMs = platform::ticksBetween(m_itemShownTick, m_ticks.now());
+    stroke.spreadMs = m_chord.spreadMs();
+    stroke.itemsDone = isRight ? 1 : 0;
+    for (const int key : m_chord.struckKeys())
+        stroke.keys.append(quint8(key));
+    auto hand = [&](record::Hand side, QChar expected, const QString& typed) {
+        const bool leftHand = side == record::Hand::Left;
+        const QChar struck = typed.isEmpty() ? QChar() : typed.front();
+        if (!expected.isNull())
+            stroke.expected += expected;
+        stroke.typed += struck.isNull() ? QChar(u'-') : struck;
+        stroke.letters.append({ side, expected, struck, keyboard.keysFor(expected, leftHand) });
+    };
+    if (m_keyMode != KeyMode::RightHand)
+        hand(record::Hand::Left, shown.left, left);
+    if (m_keyMode != KeyMode::LeftHand)
+        hand(record::Hand::Right, shown.right, right);
+    m_recorder->addStroke(std::move(stroke));
+}
+
+// A fixed-speed item whose time is up without a stroke.
+void PracticeRun::recordMissedItem()
+{
+    if (!m_recorder || !m_recorder->recording() || m_itemStruck || m_doneCount >= itemCount())
+        return;
+    const QString& item = m_items[m_doneCount];
+    record::Stroke stroke;
+    stroke.missed = true;
+    stroke.expected = item;
+    const bool both = m_keyMode == KeyMode::BothHands;
+    for (qsizetype i = 0; i < item.size(); ++i) {
+        const bool leftHand = both ? i == 0 : m_keyMode == KeyMode::LeftHand;
+        stroke.typed += u'-';
+        stroke.letters.append({ leftHand ? record::Hand::Left : record::Hand::Right, item[i], {},
+            m_model.keyboard().keysFor(item[i], leftHand) });
+    }
+    m_recorder->addStroke(std::move(stroke));
+}
+
 void PracticeRun::speak(const QString& struck)
 {
     if (!m_speaker)
@@ -403,6 +487,7 @@ void PracticeRun::speak(const QString& struck)
 
 void PracticeRun::StopRun()
 {
+    const bool timed = m_running;
     m_running = false;
     m_armed = false;
     m_timer1.stop();
@@ -416,6 +501,8 @@ void PracticeRun::StopRun()
         setKeyPicture(m_shownKeys[slot], false);
     }
     changed(DisplayPart::Caption | DisplayPart::Labels | DisplayPart::Rings);
+    if (m_recorder && timed)
+        m_recorder->endRun({ m_doneCount, m_rightCount, m_display.lblRight, m_display.lblSpeed });
 
     // The next run starts from here and returns at once: a demonstration's pacing runs on the
     // timer, so endless circular practice never nests.

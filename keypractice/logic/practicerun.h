@@ -11,9 +11,20 @@
 
 #include <functional>
 
+namespace record {
+class RunRecorder;
+}
+
 namespace keypractice {
 
 class LetterSpeaker;
+
+// Where the items of a run come from, for the practice record: "random" items, or a practice
+// "file" with its name.
+struct ItemSource {
+    QString kind = QStringLiteral("random");
+    QString name;
+};
 
 // What the window does with the run's changes.
 class RunListener {
@@ -38,9 +49,11 @@ public:
 
     void setListener(RunListener* listener) { m_listener = listener; }
     void setLetterSpeaker(LetterSpeaker* speaker) { m_speaker = speaker; }
+    // Records the runs the learner practises (not the demonstrations); none by default.
+    void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
 
-    // The items of the next run and the hands they are for.
-    void setPracticeItems(KeyMode mode, const QStringList& items);
+    // The items of the next run, the hands they are for and where they come from.
+    void setPracticeItems(KeyMode mode, const QStringList& items, ItemSource source = {});
     // Called when a circular run ends, before the next one starts; without it the same items
     // are practised again.
     void setDealItems(std::function<void()> dealItems) { m_dealItems = std::move(dealItems); }
@@ -48,8 +61,8 @@ public:
     // tick of its box; available again, it follows the box.
     void setCircularAvailable(bool available);
 
-    // Events of the window.
-    void keyDown(int virtualKey);
+    // Events of the window. `eventTime` is the key event's own time in milliseconds.
+    void keyDown(int virtualKey, quint64 eventTime = 0);
     void keyUp(int virtualKey);
     void clickStart(); // cmdStart "练习"
     void clickShow(); // cmdShow "演示"
@@ -103,10 +116,19 @@ private:
     [[nodiscard]] QString speedText() const;
     void speak(const QString& struck);
     void changed(DisplayParts parts);
+    void recordStroke(const QString& left, const QString& right, bool isRight);
+    void recordMissedItem();
+
+    struct ShownLetters {
+        QChar left;
+        QChar right;
+    };
+    [[nodiscard]] ShownLetters shownLetters() const;
 
     const platform::TickCounter& m_ticks;
     LetterSpeaker* m_speaker = nullptr;
     RunListener* m_listener = nullptr;
+    record::RunRecorder* m_recorder = nullptr;
     std::function<void()> m_dealItems;
 
     KeyModel m_model;
@@ -115,6 +137,10 @@ private:
 
     KeyMode m_keyMode = KeyMode::BothHands;
     QStringList m_items;
+    ItemSource m_source;
+    // When the item on show appeared, and whether a stroke has met it.
+    quint32 m_itemShownTick = 0;
+    bool m_itemStruck = false;
     int m_speed = 0;
     int m_doneCount = 0;
     int m_rightCount = 0;

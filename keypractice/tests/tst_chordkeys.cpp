@@ -124,6 +124,40 @@ private slots:
         QCOMPARE(keys.leftKeys(), (std::array<int, 2> {}));
         QCOMPARE(keys.press('W', true), Press::Stored); // no longer held: a new key
     }
+
+    // The keys of a stroke in the order struck, Space included, and the time from its first
+    // key-down to its last by the events' own clock, which wraps at 32 bits.
+    void struckKeysAndSpread_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QList<quint64>>("times");
+        QTest::addColumn<qint64>("spread");
+        QTest::newRow("one key") << QList<int> { 'A' } << QList<quint64> { 500 } << qint64(0);
+        QTest::newRow("a chord 60 ms apart")
+            << QList<int> { 'J', 'K' } << QList<quint64> { 1000, 1060 } << qint64(60);
+        QTest::newRow("with Space") << QList<int> { 'W', 'E', ChordKeys::SpaceMark }
+                                    << QList<quint64> { 10, 20, 45 } << qint64(35);
+        QTest::newRow("across the wrap of the clock")
+            << QList<int> { 'J', 'K' } << QList<quint64> { 0xFFFFFFF0, 0x10 } << qint64(32);
+    }
+    void struckKeysAndSpread()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QList<quint64>, times);
+        QFETCH(qint64, spread);
+        ChordKeys chord;
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            (void)chord.press(keys[i], keys[i] < 'H', times[i]);
+        (void)chord.press(keys[0], keys[0] < 'H', times.last() + 500); // a repeat adds nothing
+        QCOMPARE(QList<int>(chord.struckKeys().begin(), chord.struckKeys().end()), keys);
+        QCOMPARE(chord.spreadMs(), spread);
+        for (int key : keys)
+            (void)chord.release(key);
+        // The next stroke starts anew.
+        (void)chord.press('L', false, 9000);
+        QCOMPARE(chord.struckKeys().size(), 1u);
+        QCOMPARE(chord.spreadMs(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChordKeys)

@@ -39,6 +39,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
                           environment.programFolder, *environment.dialogs))
+    , m_recorder(environment.record, *environment.ticks)
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
     , m_itemChoice(m_run, *environment.random)
     , m_voiceShutdown(voice::endVoiceWorkers)
@@ -63,6 +64,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
     connect(m_PicSet->wordExeLabel(), &ui::CommandLabel::clicked, this, [this] { clickWordExe(); });
     m_run.setListener(this);
+    m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);
     m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
 }
@@ -93,13 +95,13 @@ void frmKey::clickWordExe()
         setAttribute(Qt::WA_QuitOnClose, true);
 }
 
-ui::Form::KeyRoute frmKey::keyDown(int virtualKey)
+ui::Form::KeyRoute frmKey::keyDown(int virtualKey, quint64 eventTime)
 {
-    m_run.keyDown(virtualKey);
+    m_run.keyDown(virtualKey, eventTime);
     return routeAfterRun();
 }
 
-ui::Form::KeyRoute frmKey::keyUp(int virtualKey)
+ui::Form::KeyRoute frmKey::keyUp(int virtualKey, quint64)
 {
     m_run.keyUp(virtualKey);
     return routeAfterRun();

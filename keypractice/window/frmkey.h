@@ -2,6 +2,7 @@
 
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/practicerun.h"
+#include "record/recorder.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -44,8 +45,8 @@ signals:
     void programEndRequested();
 
 protected:
-    KeyRoute keyDown(int virtualKey) override;
-    KeyRoute keyUp(int virtualKey) override;
+    KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
+    KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
     [[nodiscard]] KeyRoute routeAfterRun() const;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +60,7 @@ private:
 
     ui::Environment m_environment;
     std::unique_ptr<LetterSpeaker> m_voice;
+    record::RunRecorder m_recorder; // before the run, which records through it
     PracticeRun m_run;
     ItemChoice m_itemChoice;
     std::function<void()> m_voiceShutdown;

@@ -70,7 +70,7 @@ private slots:
         stroke.expected = QStringLiteral("中 |vs|");
         stroke.typed = QStringLiteral("vs");
         stroke.right = true;
-        stroke.keys = QStringLiteral("V+J+K");
+        stroke.keys = { 'V', 'J', 'K' };
         stroke.reactionMs = 800;
         stroke.spreadMs = 35;
         stroke.itemsDone = 1;

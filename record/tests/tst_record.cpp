@@ -39,13 +39,13 @@ Stroke stroke(
     s.expected = expected;
     s.typed = typed;
     s.right = expected == typed;
-    s.keys = QStringLiteral("A+J+K");
+    s.keys = { 'A', 'J', 'K' };
     s.reactionMs = reactionMs;
     s.spreadMs = spreadMs;
     s.itemsDone = s.right ? 1 : 0;
     auto letter = [](QChar c) { return c == u'-' ? QChar() : c; };
-    s.letters.append({ Hand::Left, expected[0], letter(typed[0]), QStringLiteral("A") });
-    s.letters.append({ Hand::Right, expected[1], letter(typed[1]), QStringLiteral("J+K") });
+    s.letters.append({ Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
+    s.letters.append({ Hand::Right, expected[1], letter(typed[1]), { 'J', 'K' } });
     return s;
 }
 

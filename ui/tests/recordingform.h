@@ -27,12 +27,12 @@ public:
     QLineEdit* second = nullptr;
 
 protected:
-    KeyRoute keyDown(int virtualKey) override
+    KeyRoute keyDown(int virtualKey, quint64) override
     {
         seen << QStringLiteral("d%1").arg(virtualKey);
         return consumed.contains(virtualKey) ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
     }
-    KeyRoute keyUp(int virtualKey) override
+    KeyRoute keyUp(int virtualKey, quint64) override
     {
         seen << QStringLiteral("u%1").arg(virtualKey);
         return consumed.contains(virtualKey) ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;

@@ -1,0 +1,89 @@
+// What the practice record keeps of an article chord: the piece and its hint, the input code,
+// right or wrong, and the letters each hand was to type.
+#include "article/logic/chordrecord.h"
+
+#include <QTest>
+
+using namespace article;
+
+class TestChordRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void strokes_data()
+    {
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("pieceTyped");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("expectedLetters"); // left then right, '-' for none
+        QTest::newRow("shuangpin typed") << "|vs|"
+                                         << ""
+                                         << "vs" << true << true << "vs";
+        QTest::newRow("shuangpin wrong") << "|vs|"
+                                         << ""
+                                         << "vx" << false << false << "vs";
+        QTest::newRow("five-stroke, first chord") << "|khlg|"
+                                                  << ""
+                                                  << "kh" << false << true << "kh";
+        QTest::newRow("five-stroke, second chord") << "|khlg|"
+                                                   << "kh"
+                                                   << "khlg" << true << true << "lg";
+        QTest::newRow("the code the input heads for") << "|k|kh|khk|"
+                                                      << "kh"
+                                                      << "khk" << true << true << "k-";
+        QTest::newRow("after a wrong start, nothing was to be typed")
+            << "|ab|cd|"
+            << "x"
+            << "xab" << false << false << "--";
+        QTest::newRow("English, the space is no letter") << "|ab |"
+                                                         << ""
+                                                         << "ab " << true << true << "ab";
+    }
+    void strokes()
+    {
+        QFETCH(QString, hint);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, pieceTyped);
+        QFETCH(bool, right);
+        QFETCH(QString, expectedLetters);
+        const keypractice::ChordKeys keys;
+        const keypractice::ChordKeyboard keyboard;
+        const record::Stroke stroke = articleStroke(
+            { QStringLiteral("中"), hint, before, after, {}, {}, pieceTyped }, keys, keyboard);
+        QCOMPARE(stroke.expected, QStringLiteral("中 ") + hint);
+        QCOMPARE(stroke.typed, after);
+        QCOMPARE(stroke.right, right);
+        QCOMPARE(stroke.itemsDone, pieceTyped ? 1 : 0);
+        QString letters;
+        for (const record::Hand hand : { record::Hand::Left, record::Hand::Right }) {
+            QChar letter(u'-');
+            for (const record::HandLetter& handLetter : stroke.letters) {
+                if (handLetter.hand == hand)
+                    letter = handLetter.expected;
+            }
+            letters += letter;
+        }
+        QCOMPARE(letters, expectedLetters);
+    }
+
+    // The keys each hand types its expected letter with: its own key, or a chord of its two.
+    void handKeysOfTheExpectedLetters()
+    {
+        const keypractice::ChordKeys keys;
+        const keypractice::ChordKeyboard keyboard;
+        const record::Stroke stroke = articleStroke(
+            { QStringLiteral("妈"), QStringLiteral("|ma|"), {}, QStringLiteral("ma"),
+                QStringLiteral("m"), QStringLiteral("a"), true },
+            keys, keyboard);
+        QCOMPARE(stroke.letters.size(), 2);
+        QCOMPARE(stroke.letters[0].expected, QChar(u'm'));
+        QCOMPARE(stroke.letters[0].typed, QChar(u'm'));
+        QCOMPARE(record::keysText(stroke.letters[0].keys), QStringLiteral("W+E"));
+        QCOMPARE(record::keysText(stroke.letters[1].keys), QStringLiteral("J+K"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestChordRecord)
+#include "tst_chordrecord.moc"

@@ -1,0 +1,193 @@
+// What the key practice run leaves in the practice record: its strokes with their keys, times and
+// spreads, missed fixed-speed items, its end, and nothing of a demonstration.
+#include "record/reader.h"
+#include "record/recorder.h"
+#include "record/testing/recordfolder.h"
+#include "runfixture.h"
+
+#include <QTest>
+
+using namespace keypractice;
+using record::testing::RecordFolder;
+
+namespace {
+
+constexpr int A = 'A', K = 'K', L = 'L', Q = 'Q';
+
+struct RecordedRun : RunFixture {
+    RecordedRun() { run.setRecorder(&recorder); }
+
+    // Keys down at the given event times, then up.
+    void strikeAt(const QList<std::pair<int, quint64>>& keys)
+    {
+        for (const auto& [key, time] : keys)
+            run.keyDown(key, time);
+        for (const auto& [key, time] : keys)
+            run.keyUp(key);
+    }
+    QList<record::RunRow> runs()
+    {
+        folder.session->waitForWrites();
+        record::RecordReader reader(folder.recordPath());
+        return reader.open() ? reader.runs(0) : QList<record::RunRow> {};
+    }
+    QList<record::StrokeRow> strokes(qint64 runId)
+    {
+        record::RecordReader reader(folder.recordPath());
+        return reader.open() ? reader.strokes(runId) : QList<record::StrokeRow> {};
+    }
+
+    RecordFolder folder;
+    record::RecordSession& session = folder.newSession();
+    record::RunRecorder recorder { &session, ticks };
+};
+
+} // namespace
+
+class TestRunRecording : public QObject {
+    Q_OBJECT
+private slots:
+    void strokesOfAFreeRun()
+    {
+        RecordedRun f;
+        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.ticks.advance(700);
+        f.strikeAt({ { A, 5000 }, { K, 5030 }, { L, 5060 } }); // a with A, b with K+L
+        f.ticks.advance(400);
+        f.strikeAt({ { Q, 9000 }, { K, 9010 } }); // q, and K alone types k: both wrong
+        f.ticks.advance(300);
+        f.strikeAt({ { A, 9500 } }); // the right hand strikes nothing
+        f.run.clickEndExe();
+
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].window, record::Window::KeyPractice);
+        QCOMPARE(runs[0].hands, QStringLiteral("both"));
+        QCOMPARE(runs[0].speed, 0);
+        QCOMPARE(runs[0].sourceKind, QStringLiteral("random"));
+        QCOMPARE(runs[0].itemCount, 5);
+        QCOMPARE(runs[0].items, 1);
+        QCOMPARE(runs[0].right, 1);
+        QVERIFY(runs[0].finished);
+
+        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        QCOMPARE(strokes.size(), 3);
+        QCOMPARE(strokes[0].expected, QStringLiteral("ab"));
+        QCOMPARE(strokes[0].typed, QStringLiteral("ab"));
+        QVERIFY(strokes[0].right);
+        QCOMPARE(strokes[0].keys, QStringLiteral("A+K+L"));
+        QCOMPARE(strokes[0].reactionMs, 700); // the item appeared when the run started
+        QCOMPARE(strokes[0].spreadMs, 60);
+        QCOMPARE(strokes[0].atMs, 0); // the first key started the run's clock
+        QCOMPARE(strokes[1].typed, QStringLiteral("qk"));
+        QVERIFY(!strokes[1].right);
+        QCOMPARE(strokes[1].reactionMs, 400); // the same item again, shown anew
+        QCOMPARE(strokes[1].spreadMs, 10);
+        QCOMPARE(strokes[1].atMs, 400);
+        QCOMPARE(strokes[2].typed, QStringLiteral("a-"));
+        QCOMPARE(strokes[2].keys, QStringLiteral("A"));
+        QCOMPARE(strokes[2].spreadMs, 0);
+
+        // The letters as each hand typed them, with the keys that type them.
+        record::RecordReader reader(f.folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::LetterSummary> letters
+            = reader.letters(f.session.currentProfile(), record::Window::KeyPractice);
+        QCOMPARE(letters.size(), 2);
+        QCOMPARE(letters[0].letter, QChar(u'a'));
+        QCOMPARE(letters[0].keys, QStringLiteral("A"));
+        QCOMPARE(letters[0].right, 2);
+        QCOMPARE(letters[1].letter, QChar(u'b'));
+        QCOMPARE(letters[1].keys, QStringLiteral("K+L"));
+        QCOMPARE(letters[1].right, 1);
+        const QList<record::Confusion> confusions
+            = reader.confusions(f.session.currentProfile(), record::Window::KeyPractice, 5);
+        QCOMPARE(confusions.size(), 2); // a → q by the left hand, b → k by the right
+    }
+
+    void oneHandItemsAndTheirSource()
+    {
+        RecordedRun f;
+        f.run.setPracticeItems(KeyMode::RightHand, QStringList(5, QStringLiteral("b")),
+            { QStringLiteral("file"), QStringLiteral("right.txt") });
+        f.run.clickStart();
+        f.strike({ K, L });
+        f.run.clickEndExe();
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].hands, QStringLiteral("right"));
+        QCOMPARE(runs[0].sourceKind, QStringLiteral("file"));
+        QCOMPARE(runs[0].source, QStringLiteral("right.txt"));
+        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes[0].expected, QStringLiteral("b"));
+        QCOMPARE(strokes[0].typed, QStringLiteral("b"));
+        QVERIFY(strokes[0].right);
+    }
+
+    // In fixed-speed practice an item whose time passes without a stroke is a missed one.
+    void missedItemsOfAFixedSpeedRun()
+    {
+        RecordedRun f;
+        f.fixedSpeed(60); // an item a second
+        f.start(KeyMode::BothHands, { "ab", "cd", "ef", "gh", "ij" });
+        f.strike({ A, K, L });
+        f.pass(1000); // "ab" struck: nothing missed
+        f.pass(1000); // "cd" missed
+        f.pass(1000); // "ef" missed
+        f.run.clickEndExe();
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].speed, 60);
+        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        QCOMPARE(strokes.size(), 3);
+        QVERIFY(strokes[0].right && !strokes[0].missed);
+        for (int i : { 1, 2 }) {
+            QVERIFY(strokes[i].missed);
+            QVERIFY(!strokes[i].right);
+            QCOMPARE(strokes[i].typed, QStringLiteral("--"));
+            QCOMPARE(strokes[i].reactionMs, -1);
+            QCOMPARE(strokes[i].keys, QString());
+        }
+        QCOMPARE(strokes[1].expected, QStringLiteral("cd"));
+        QCOMPARE(strokes[2].expected, QStringLiteral("ef"));
+        QCOMPARE(strokes[2].atMs, 3000);
+    }
+
+    void aDemonstrationIsNotRecorded()
+    {
+        RecordedRun f;
+        f.fixedSpeed(60);
+        f.run.setPracticeItems(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.run.clickShow();
+        for (int i = 0; i < 7; ++i)
+            f.pass(1000);
+        QVERIFY(!f.run.running());
+        QVERIFY(f.runs().isEmpty());
+    }
+
+    void aRunLeftBeforeItsFirstKeyIsNotRecorded()
+    {
+        RecordedRun f;
+        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.run.clickEndExe();
+        QVERIFY(f.runs().isEmpty());
+    }
+
+    void closingTheWindowKeepsTheRunUnfinished()
+    {
+        RecordedRun f;
+        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.strike({ A, K, L });
+        f.ticks.advance(1500);
+        f.run.endForClose();
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QVERIFY(!runs[0].finished);
+        QCOMPARE(runs[0].practiceMs, 1500);
+        QCOMPARE(f.strokes(runs[0].id).size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunRecording)
+#include "tst_runrecording.moc"
