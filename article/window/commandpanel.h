@@ -39,6 +39,8 @@ signals:
     void mouseOverExit();
     void mouseOverOpen();
     void mouseOverPanel();
+    // "练习记录": the statistics window of the practice record.
+    void recordClicked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -51,6 +53,7 @@ private:
     ui::CommandLabel* m_lblStart = nullptr;
     ui::CommandLabel* m_lblExit = nullptr;
     ui::CommandLabel* m_lblOpen = nullptr;
+    ui::CommandLabel* m_lblRecord = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QGroupBox* m_FraSelFile = nullptr;
     ui::FileListBox* m_mFile = nullptr;

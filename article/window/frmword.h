@@ -37,6 +37,8 @@ public:
 signals:
     // Emitted by "关闭" once the window has closed: a new key practice window is to be shown.
     void keyPracticeRequested();
+    // "练习记录": the statistics window is to be shown, beside this one.
+    void recordRequested();
 
 protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;

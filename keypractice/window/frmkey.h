@@ -40,6 +40,8 @@ public:
 signals:
     // The window has closed for the article window, which is now to be shown.
     void articleRequested();
+    // "练习记录": the statistics window is to be shown, beside this one.
+    void recordRequested();
     // The window has closed and the program is to end. With nothing connected, the window ends it
     // itself: every window closes and the event loop quits.
     void programEndRequested();

@@ -202,6 +202,11 @@ void SettingsPanel::addWordExe()
         [this] { ui::setTextColour(m_lblWordExe, WordExeHoverColour); });
     connect(m_lblWordExe, &ui::CommandLabel::mouseLeft, this,
         [this] { ui::setTextColour(m_lblWordExe, WordExeColour); });
+
+    // The practice record, below the circle in the free corner of the panel, in the look of the
+    // panel's other buttons, level with the frames' lower edge.
+    m_cmdRecord = addButton(this, "cmdRecord", QStringLiteral("练习记录"),
+        { 12600, 2385, 1575, 375 }, MenuButton);
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)

@@ -43,6 +43,8 @@ public:
     [[nodiscard]] FileFrame* fileFrame() const { return m_FraFile; }
     [[nodiscard]] QPushButton* shutMenuButton() const { return m_cmdShutMenu; }
     [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
+    // "练习记录": opens the statistics window of the practice record.
+    [[nodiscard]] QPushButton* recordButton() const { return m_cmdRecord; }
 
 private:
     void addKeyPositions(ItemChoice& items);
@@ -66,6 +68,7 @@ private:
     QCheckBox* m_ChkShowPos = nullptr;
     QCheckBox* m_ChkVoice = nullptr;
     ui::CommandLabel* m_lblWordExe = nullptr;
+    QPushButton* m_cmdRecord = nullptr;
 };
 
 } // namespace keypractice

@@ -1,8 +1,14 @@
 #include "article/window/frmword.h"
 #include "keypractice/window/frmkey.h"
+#include "platform/wallclock.h"
+#include "programs/chordlet/commandline.h"
+#include "record/recordfile.h"
+#include "record/session.h"
 #include "ui/application.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,12 +35,38 @@ void showKeyPractice(const ui::Environment& environment)
     window->centreOnScreen();
 }
 
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    const chordlet::CommandLine command = chordlet::parseCommandLine(argumentsOf(argc, argv));
+    switch (command.action) {
+    case chordlet::CommandLine::Action::Refuse:
+        std::fprintf(stderr, "chordlet: %s\n", qPrintable(command.error));
+        return 2;
+    case chordlet::CommandLine::Action::ExportRecord: {
+        // No window system is needed, nor asked for.
+        QCoreApplication app(argc, argv);
+        return chordlet::exportRecordTo(command.exportFolder);
+    }
+    case chordlet::CommandLine::Action::ShowRecord:
+    case chordlet::CommandLine::Action::Practise: break;
+    }
+
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
-    showKeyPractice(ui::Environment::system());
+    ui::Environment environment = ui::Environment::system();
+    const platform::SystemWallClock clock;
+    record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
+    environment.record = &session;
+    showKeyPractice(environment);
     return QApplication::exec();
 }

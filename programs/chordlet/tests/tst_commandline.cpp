@@ -1,0 +1,101 @@
+// Chordlet's command line: what each option asks for, and the export run as a learner runs it.
+#include "programs/chordlet/commandline.h"
+#include "record/recorder.h"
+#include "record/testing/recordfolder.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+using chordlet::CommandLine;
+using Action = CommandLine::Action;
+
+Q_DECLARE_METATYPE(Action)
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Action>("action");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("none") << QStringList {} << Action::Practise << "";
+        QTest::newRow("record") << QStringList { "--record" } << Action::ShowRecord << "";
+        QTest::newRow("export") << QStringList { "--export-record", "/tmp/x" }
+                                << Action::ExportRecord << "/tmp/x";
+        QTest::newRow("export, one argument") << QStringList { "--export-record=out" }
+                                              << Action::ExportRecord << "out";
+        QTest::newRow("export without a folder") << QStringList { "--export-record" }
+                                                 << Action::Refuse << "";
+        QTest::newRow("unknown option") << QStringList { "--colour" } << Action::Refuse << "";
+        QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
+        QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
+                              << Action::Refuse << "";
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Action, action);
+        QFETCH(QString, folder);
+        const CommandLine command
+            = chordlet::parseCommandLine(QStringList { QStringLiteral("chordlet") } + arguments);
+        QCOMPARE(command.action, action);
+        QCOMPARE(command.exportFolder, folder);
+        QCOMPARE(command.error.isEmpty(), action != Action::Refuse);
+    }
+
+    void exportsWithoutAWindow()
+    {
+        record::testing::RecordFolder folder;
+        {
+            record::RunRecorder recorder(&folder.newSession(), folder.ticks);
+            recorder.startRun({});
+            recorder.addStroke({});
+            recorder.endRun({});
+        }
+        folder.session.reset();
+        QProcess chordlet;
+        chordlet.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        // No display at all: the export must not need one.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        chordlet.setProcessEnvironment(environment);
+        const QString out = folder.root() + QStringLiteral("/export");
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--export-record"), out });
+        QVERIFY(chordlet.waitForFinished(60000));
+        QCOMPARE(chordlet.exitCode(), 0);
+        QFile runs(out + QStringLiteral("/runs.csv"));
+        QVERIFY(runs.open(QIODevice::ReadOnly));
+        QCOMPARE(runs.readAll().count('\n'), 2); // the header and the one run
+        QVERIFY(QFile::exists(out + QStringLiteral("/strokes.csv")));
+    }
+
+    void aFailedExportSaysWhyAndFails()
+    {
+        record::testing::RecordFolder folder;
+        QFile blocker(folder.root() + QStringLiteral("/file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        QProcess chordlet;
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM),
+            { QStringLiteral("--export-record"), blocker.fileName() + QStringLiteral("/out") });
+        QVERIFY(chordlet.waitForFinished(60000));
+        QCOMPARE(chordlet.exitCode(), 1);
+        QVERIFY(chordlet.readAllStandardError().contains(blocker.fileName().toLocal8Bit()));
+    }
+
+    void anUnknownOptionIsRefused()
+    {
+        QProcess chordlet;
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--colour") });
+        QVERIFY(chordlet.waitForFinished(60000));
+        QCOMPARE(chordlet.exitCode(), 2);
+        QVERIFY(chordlet.readAllStandardError().contains("colour"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
