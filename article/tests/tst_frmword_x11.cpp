@@ -1,5 +1,7 @@
 // Real chords from the X server (through XTest) type a short shuangpin article to its end in the
 // article window.
+#include "record/testing/csvrows.h"
+#include "record/testing/recordfolder.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "windowfixture.h"
@@ -55,6 +57,45 @@ private slots:
         QCOMPARE(f.sourceColours(), QString(source.size() - 4, u'b')); // less the two line ends
         QCOMPARE(f.control<QLabel>("lblStart")->text(), QStringLiteral("开始"));
         QCOMPARE(f.control<QLabel>("lblSpeed")->text(), QStringLiteral("165")); // 11 in 4 s
+    }
+
+    // Real chords reach the practice record: the piece and its code, the input code, and the
+    // spread of a chord whose second key came 60 ms after its first.
+    void chordsReachTheRecord()
+    {
+        record::testing::RecordFolder folder;
+        WindowFixture f(&folder.newSession());
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* list = f.control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
+        ArticleRun& run = f.window->articleRun();
+        const QString piece = run.pieceText();
+        const QString hint = run.hint();
+        const QList<int> keys = chordKeys(hint.split(u'|', Qt::SkipEmptyParts).first());
+        QVERIFY(keys.size() >= 2);
+
+        XTestKeyboard::press(xKeycode(keys[0]));
+        for (qsizetype i = 1; i < keys.size(); ++i)
+            XTestKeyboard::pressAfter(xKeycode(keys[i]), i == 1 ? 60 : 0);
+        for (int key : keys)
+            XTestKeyboard::release(xKeycode(key));
+        QTRY_VERIFY(run.pieceText() != piece || !run.runActive());
+        QTRY_COMPARE(run.chord().heldCount(), 0);
+        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton); // 停止
+
+        folder.session->waitForWrites();
+        const auto strokes = record::testing::exportedStrokes(
+            folder.recordPath(), folder.root() + QStringLiteral("/csv"));
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes[0]["expected"], piece + u' ' + hint);
+        QCOMPARE(strokes[0]["typed"], hint.split(u'|', Qt::SkipEmptyParts).first());
+        QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
+        const int spread = strokes[0]["spread_ms"].toInt();
+        QVERIFY2(spread >= 45 && spread <= 80, qPrintable(strokes[0]["spread_ms"]));
     }
 };
 

@@ -16,11 +16,11 @@
 // An article window over the program folder tests/data/program, with its shuangpin table loaded
 // as the key practice window leaves it, on scripted dialogs and a clock the test moves.
 struct WindowFixture {
-    WindowFixture()
+    explicit WindowFixture(record::RecordSession* record = nullptr)
     {
         article::loadCodeTable(article::CodeKind::Shuangpin, table, folder, [](const QString&) {});
         window = std::make_unique<article::frmWord>(
-            ui::Environment { &dialogs, &ticks, &random, folder }, table);
+            ui::Environment { &dialogs, &ticks, &random, folder, record }, table);
     }
 
     template <typename Control = QWidget> Control* control(const QString& name) const

@@ -1,5 +1,7 @@
 // Real chords from the X server (through XTest) on the key practice window: the caption advances
 // and the key pictures go down and up.
+#include "record/testing/csvrows.h"
+#include "record/testing/recordfolder.h"
 #include "ui/application.h"
 #include "ui/testing/keyevents.h"
 #include "windowfixture.h"
@@ -99,6 +101,49 @@ private slots:
         QTRY_VERIFY(
             !m_fixture->shownDown(29) && !m_fixture->shownDown(35) && !m_fixture->shownDown(36));
         QCOMPARE(m_fixture->window->practiceRun().rightCount(), 2);
+    }
+
+    // Real chords reach the practice record with what was shown and struck, their keys, and the
+    // spread that the X server's own times give: the second key 60 ms after the first.
+    void strokesReachTheRecord()
+    {
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+
+        press(W);
+        XTestKeyboard::pressAfter(E, 60);
+        release(E);
+        release(W);
+        QTRY_COMPARE(run.rightCount(), 1);
+        QTRY_COMPARE(run.chordKeys().heldCount(), 0);
+        press(W);
+        press(R); // W+R types p
+        QTRY_VERIFY(m_fixture->shownDown(19));
+        release(R);
+        release(W);
+        QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(19));
+        m_fixture->click(QStringLiteral("cmdEndExe"));
+
+        folder.session->waitForWrites();
+        const auto strokes = record::testing::exportedStrokes(
+            folder.recordPath(), folder.root() + QStringLiteral("/csv"));
+        QCOMPARE(strokes.size(), 2);
+        QCOMPARE(strokes[0]["expected"], QStringLiteral("m"));
+        QCOMPARE(strokes[0]["typed"], QStringLiteral("m"));
+        QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
+        QCOMPARE(strokes[0]["keys"], QStringLiteral("W+E"));
+        const int spread = strokes[0]["spread_ms"].toInt();
+        QVERIFY2(spread >= 45 && spread <= 80, qPrintable(strokes[0]["spread_ms"]));
+        QCOMPARE(strokes[1]["expected"], QStringLiteral("m"));
+        QCOMPARE(strokes[1]["typed"], QStringLiteral("p"));
+        QCOMPARE(strokes[1]["right"], QStringLiteral("0"));
+        QCOMPARE(strokes[1]["keys"], QStringLiteral("W+R"));
     }
 
 private:

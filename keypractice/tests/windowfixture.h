@@ -21,10 +21,11 @@ inline const QString TestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/
 // A key practice window on scripted dialogs and a clock the test moves. The window's ends are
 // watched, so that closing it never ends the test program.
 struct WindowFixture {
-    explicit WindowFixture(const QString& programFolder = TestProgramFolder)
+    explicit WindowFixture(
+        const QString& programFolder = TestProgramFolder, record::RecordSession* record = nullptr)
     {
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { &dialogs, &ticks, &random, programFolder }, &speaker);
+            ui::Environment { &dialogs, &ticks, &random, programFolder, record }, &speaker);
         window->setVoiceShutdown([this] { ++voiceShutdowns; });
         programEnds
             = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::programEndRequested);

@@ -18,6 +18,9 @@ public:
     // Whether the program runs on X11 with the XTest extension.
     [[nodiscard]] static bool available();
     static void press(quint8 keycode);
+    // Presses the key once the X server's own clock has run on by the given time after the
+    // previous event: the events carry the server's times, as a person's keys would.
+    static void pressAfter(quint8 keycode, unsigned long serverMilliseconds);
     static void release(quint8 keycode);
     // Releases the key once the X server's own clock has run on by the given time: the server
     // keeps the key down (and repeats it) meanwhile, and the test needs no clock of its own.

@@ -28,10 +28,12 @@ bool XTestKeyboard::available()
     return display && XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor);
 }
 
-void XTestKeyboard::press(quint8 keycode)
+void XTestKeyboard::press(quint8 keycode) { pressAfter(keycode, CurrentTime); }
+
+void XTestKeyboard::pressAfter(quint8 keycode, unsigned long serverMilliseconds)
 {
     Display* display = x11Display();
-    XTestFakeKeyEvent(display, keycode, True, CurrentTime);
+    XTestFakeKeyEvent(display, keycode, True, serverMilliseconds);
     XFlush(display);
 }
 
