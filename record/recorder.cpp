@@ -26,6 +26,7 @@ void RunRecorder::startRun(const RunStart& run)
         return;
     m_startTick = m_ticks.now();
     m_nextSeq = 1;
+    m_batch.reserve(BatchRoom);
     m_flushTimer.start();
 }
 
@@ -42,7 +43,9 @@ void RunRecorder::flush()
     if (m_run == 0)
         return;
     const int count = int(m_batch.size());
-    m_session->appendStrokes(m_run, m_nextSeq, std::exchange(m_batch, {}), elapsedMs());
+    QList<Stroke> batch;
+    batch.reserve(BatchRoom);
+    m_session->appendStrokes(m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs());
     m_nextSeq += count;
 }
 

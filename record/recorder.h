@@ -21,6 +21,9 @@ namespace record {
 class RunRecorder {
 public:
     static constexpr std::chrono::milliseconds FlushPeriod { 5000 };
+    // Strokes a batch has room for from the start: more than a period of the fastest practice
+    // (360 a minute), so that the key path never waits for the list to grow.
+    static constexpr qsizetype BatchRoom = 64;
 
     // Without a session, nothing is recorded.
     RunRecorder(RecordSession* session, const platform::TickCounter& ticks);

@@ -44,7 +44,10 @@ struct HandLetter {
 // One judged stroke.
 struct Stroke {
     qint64 atMs = 0; // since the run started
-    QString expected; // the item's letters, or the article's piece and its code
+    // The item's letters, or the article's piece and its code. Left empty, both are written from
+    // `letters`: the expected letters, and the typed ones with a '-' for a hand that typed none
+    // (so that the key practice window builds no text on the key path).
+    QString expected;
     QString typed;
     bool right = false;
     bool missed = false; // a fixed-speed item that passed with no stroke
@@ -66,6 +69,10 @@ struct RunEnd {
 // The texts the record stores for the kinds above.
 [[nodiscard]] QString windowName(Window window);
 [[nodiscard]] QString handName(Hand hand);
+// A stroke's expected and typed texts, as the record writes them.
+[[nodiscard]] QString expectedText(const Stroke& stroke);
+[[nodiscard]] QString typedText(const Stroke& stroke);
+
 // Key names joined by "+", in the given order, leaving out 0: "J+K".
 [[nodiscard]] QString keysText(std::span<const quint8> keys);
 

@@ -251,8 +251,8 @@ bool RecordWriter::appendStrokes(
         insert.bindValue(0, runId);
         insert.bindValue(1, seq++);
         insert.bindValue(2, stroke.atMs);
-        insert.bindValue(3, text(stroke.expected));
-        insert.bindValue(4, text(stroke.typed));
+        insert.bindValue(3, text(expectedText(stroke)));
+        insert.bindValue(4, text(typedText(stroke)));
         insert.bindValue(5, int(stroke.right));
         insert.bindValue(6, int(stroke.missed));
         insert.bindValue(7, text(keysText(stroke.keys)));

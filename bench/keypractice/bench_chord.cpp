@@ -1,14 +1,18 @@
 // One two-key chord through the key practice window: two key-downs and two key-ups through the
 // window's key handling, up to the updated caption. Baseline: the same four key events delivered
-// to a bare form whose handlers do nothing.
+// to a bare form whose handlers do nothing. The same chord with the practice record on shows what
+// recording adds to the key path.
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/testing/scripteddialogs.h"
+#include "platform/wallclock.h"
+#include "record/session.h"
 #include "ui/application.h"
 #include "ui/form.h"
 #include "ui/testing/keyevents.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace keypractice;
@@ -47,12 +51,12 @@ void BM_KeyEventsToBareForm(benchmark::State& state)
     }
 }
 
-void BM_ChordThroughFrmKey(benchmark::State& state)
+void chordThroughFrmKey(benchmark::State& state, record::RecordSession* record)
 {
     platform::testing::ScriptedDialogs dialogs;
     platform::SystemTickCounter ticks;
     platform::TimeOfDayRandom random;
-    frmKey window(ui::Environment { &dialogs, &ticks, &random, QString() });
+    frmKey window(ui::Environment { &dialogs, &ticks, &random, QString(), record });
     window.show();
     PracticeRun& run = window.practiceRun();
     // Every item is m, so every stroke is right and brings the next one.
@@ -76,10 +80,25 @@ void BM_ChordThroughFrmKey(benchmark::State& state)
         state.SkipWithError("a stroke was not judged right");
 }
 
+void BM_ChordThroughFrmKey(benchmark::State& state) { chordThroughFrmKey(state, nullptr); }
+
+// Every stroke goes to the record's batch; the batches are written on the record's thread.
+void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    platform::testing::ScriptedDialogs dialogs;
+    const platform::SystemWallClock clock;
+    record::RecordSession session(folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs);
+    if (!session.open())
+        state.SkipWithError("the record cannot be opened");
+    chordThroughFrmKey(state, &session);
+}
+
 } // namespace
 
 BENCHMARK(BM_KeyEventsToBareForm)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughFrmKey)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChordThroughFrmKeyRecording)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)
 {

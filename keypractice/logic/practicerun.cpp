@@ -425,8 +425,8 @@ PracticeRun::ShownLetters PracticeRun::shownLetters() const
     return {};
 }
 
-// A stroke as the record keeps it: the letters shown and struck, without the caption's spacing,
-// a '-' for a hand that struck nothing.
+// A stroke as the record keeps it: per hand the letter shown and the letter struck; the record
+// writes them as texts without the caption's spacing, a '-' for a hand that struck nothing.
 void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
 {
     if (!m_recorder || !m_recorder->recording())
@@ -444,9 +444,6 @@ void PracticeRun::recordStroke(const QString& left, const QString& right, bool i
     auto hand = [&](record::Hand side, QChar expected, const QString& typed) {
         const bool leftHand = side == record::Hand::Left;
         const QChar struck = typed.isEmpty() ? QChar() : typed.front();
-        if (!expected.isNull())
-            stroke.expected += expected;
-        stroke.typed += struck.isNull() ? QChar(u'-') : struck;
         stroke.letters.append({ side, expected, struck, keyboard.keysFor(expected, leftHand) });
     };
     if (m_keyMode != KeyMode::RightHand)
@@ -464,11 +461,9 @@ void PracticeRun::recordMissedItem()
     const QString& item = m_items[m_doneCount];
     record::Stroke stroke;
     stroke.missed = true;
-    stroke.expected = item;
     const bool both = m_keyMode == KeyMode::BothHands;
     for (qsizetype i = 0; i < item.size(); ++i) {
         const bool leftHand = both ? i == 0 : m_keyMode == KeyMode::LeftHand;
-        stroke.typed += u'-';
         stroke.letters.append({ leftHand ? record::Hand::Left : record::Hand::Right, item[i], {},
             m_model.keyboard().keysFor(item[i], leftHand) });
     }
