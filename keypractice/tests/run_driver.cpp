@@ -13,7 +13,14 @@
 //                                      left-hand practice texts; 20 seconds.
 //   keypractice_run_driver file-run    the first left-hand practice text chosen from the list,
 //                                      " 显示键位" ticked and the run started; 20 seconds.
+//   keypractice_run_driver recorded-run  offscreen: a free-practice run recorded into the
+//                                      learner's practice record (XDG_DATA_HOME), W+E struck
+//                                      every 100 ms for a minute; for killing it part way and
+//                                      looking at what the record kept.
 #include "keypractice/window/frmkey.h"
+#include "platform/wallclock.h"
+#include "record/recordfile.h"
+#include "record/session.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
@@ -130,17 +137,38 @@ int fileFrame(QApplication& app, frmKey& window, bool run)
     return QApplication::exec();
 }
 
+// Strikes W+E (m) every 100 ms on a left-hand run of m's, recorded.
+int recordedRun(QApplication& app, frmKey& window)
+{
+    PracticeRun& run = window.practiceRun();
+    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    click(window, "cmdStart");
+    QTimer strokes;
+    QObject::connect(&strokes, &QTimer::timeout, &window, [&window] {
+        constexpr quint32 W = 25, E = 26;
+        ui::testing::sendKeyPress(&window, Qt::Key_W, W);
+        ui::testing::sendKeyPress(&window, Qt::Key_E, E);
+        ui::testing::sendKeyRelease(&window, Qt::Key_E, E);
+        ui::testing::sendKeyRelease(&window, Qt::Key_W, W);
+    });
+    strokes.start(100);
+    QTimer::singleShot(60000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
-    const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run" };
+    const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
+        "recorded-run" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
     }
-    if (mode == "minute" && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if ((mode == "minute" || mode == "recorded-run")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
@@ -148,6 +176,10 @@ int main(int argc, char** argv)
     ui::Environment environment = ui::Environment::system();
     environment.dialogs = &dialogs;
     environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
+    const platform::SystemWallClock clock;
+    record::RecordSession session(record::defaultRecordPath(), clock, dialogs);
+    if (mode == "recorded-run")
+        environment.record = &session;
     frmKey window(environment);
     QObject::connect(&window, &frmKey::programEndRequested, &app, &QApplication::quit);
     window.show();
@@ -156,6 +188,8 @@ int main(int argc, char** argv)
         return minuteAtFullSpeed(app, window);
     if (mode == "hold-chord")
         return holdChord(app, window);
+    if (mode == "recorded-run")
+        return recordedRun(app, window);
     if (mode == "settings") {
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();

@@ -67,6 +67,9 @@ int main(int argc, char* argv[])
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
     environment.record = &session;
+    // Opened now, so that a record that cannot be used says so before practice begins, not at
+    // its first key.
+    (void)session.open();
     showKeyPractice(environment);
     return QApplication::exec();
 }
