@@ -1,5 +1,6 @@
 #include "stats/logic/dayseries.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace stats {
@@ -70,8 +71,7 @@ QList<AxisLabel> dayAxisLabels(QDate today, Span span)
             break;
         case Span::Year:
             if (day.day() == 1)
-                text = day.month() == 1 ? QStringLiteral("%1年1月").arg(day.year())
-                                        : QStringLiteral("%1月").arg(day.month());
+                text = QStringLiteral("%1月").arg(day.month());
             break;
         }
         if (!text.isEmpty())
@@ -91,6 +91,18 @@ double axisTop(double highest, double least)
             return step * power;
     }
     return 10 * power;
+}
+
+double accuracyAxisBottom(const QList<QList<DayPoint>>& lines)
+{
+    if (lines.isEmpty())
+        return 0;
+    double lowest = 100;
+    for (const QList<DayPoint>& line : lines) {
+        for (const DayPoint& point : line)
+            lowest = std::min(lowest, point.value);
+    }
+    return std::clamp(std::floor((lowest - 5) / 10) * 10, 0.0, 90.0);
 }
 
 SpanTotals spanTotals(const QList<record::DaySummary>& summaries)

@@ -46,8 +46,8 @@ enum class DayMetric { Speed, Accuracy };
 
 // The date axis of the charts counts days from the span's first: day i spans i to i + 1 and its
 // point lies at i + 0.5. A label names a day at its point: every day of a week, every fifth day
-// of a month (today's among them), the first day of each month of a year ("4月"; January with
-// its year, "2026年1月").
+// of a month (today's among them), the first day of each month of a year ("4月": a year has each
+// month's first day at most once).
 struct AxisLabel {
     double position = 0;
     QString text;
@@ -58,6 +58,11 @@ struct AxisLabel {
 // The top of a value axis that shows `highest`: the next round number (1, 1.5, 2, 2.5, 3, 4, 5, 6
 // or 8 times a power of ten) at or above it, and at least `least`.
 [[nodiscard]] double axisTop(double highest, double least);
+
+// The bottom of the accuracy axis: as far up as the lowest accuracy shown allows, so that the
+// differences between good days can be seen: a multiple of 10 at least 5 below it; 0 when no
+// day is shown.
+[[nodiscard]] double accuracyAxisBottom(const QList<QList<DayPoint>>& lines);
 
 // The sums of a span's days: how many were practised, for how long, and the speed and accuracy
 // over all of them together.

@@ -40,6 +40,8 @@ namespace {
 
     QString modeText(const record::RunRow& run)
     {
+        if (run.window == record::Window::Article)
+            return None; // the article window has no fixed speed
         return run.speed > 0 ? QStringLiteral("限速 %1").arg(run.speed) : QStringLiteral("自由");
     }
 
@@ -55,6 +57,13 @@ namespace {
         if (stroke.missed)
             return QStringLiteral("漏");
         return stroke.right ? QStringLiteral("对") : QStringLiteral("错");
+    }
+
+    // A figure as the practice window showed it, without the caption before it ("正确率: 95%").
+    QString figureText(const QString& shown)
+    {
+        const qsizetype colon = std::max(shown.lastIndexOf(u':'), shown.lastIndexOf(u'：'));
+        return orNone(shown.mid(colon + 1).trimmed());
     }
 
     QString msText(qint64 ms) { return ms < 0 ? None : QString::number(ms); }
@@ -82,8 +91,9 @@ QStringList runCells(const record::RunRow& run)
 {
     return { run.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
         windowCell(run), modeText(run), sourceText(run), QString::number(run.itemCount),
-        QString::number(run.items), QString::number(run.right), orNone(run.accuracy),
-        orNone(run.speedShown), run.finished ? QStringLiteral("完成") : QStringLiteral("未完成") };
+        QString::number(run.items), QString::number(run.right), figureText(run.accuracy),
+        figureText(run.speedShown),
+        run.finished ? QStringLiteral("完成") : QStringLiteral("未完成") };
 }
 
 QStringList strokeColumns()

@@ -9,8 +9,8 @@ namespace stats {
 
 // The columns of the list of runs and a run's texts: its start in local time, the window (with
 // the hands or the code kind), the mode (free, or fixed with its speed), the source, the items
-// of the run, those done and right, the accuracy and speed as the practice window showed them,
-// and whether the run was finished.
+// of the run, those done and right, the accuracy and speed as the practice window showed them
+// (without their captions: "正确率: 95%" is shown as "95%"), and whether the run was finished.
 [[nodiscard]] QStringList runColumns();
 [[nodiscard]] QStringList runCells(const record::RunRow& run);
 

@@ -6,7 +6,7 @@ namespace stats {
 
 namespace {
 
-    const QList<int> RunNumberColumns { 4, 5, 6 };
+    const QList<int> RunNumberColumns { 4, 5, 6, 7, 8 };
 
     QVariant alignment(bool number)
     {

@@ -138,7 +138,7 @@ private slots:
                                << "4.5=2/5 9.5=2/10 14.5=2/15 19.5=2/20 24.5=2/25 29.5=3/2";
         QTest::newRow("year") << Span::Year
                               << "29.5=4月 59.5=5月 90.5=6月 120.5=7月 151.5=8月 182.5=9月 "
-                                 "212.5=10月 243.5=11月 273.5=12月 304.5=2026年1月 335.5=2月 "
+                                 "212.5=10月 243.5=11月 273.5=12月 304.5=1月 335.5=2月 "
                                  "363.5=3月";
     }
     void dateLabelsNameDaysAtTheirPoints()
@@ -177,6 +177,30 @@ private slots:
         for (int i = 0; i < practiceMs.size(); ++i)
             days.append({ Today.addDays(-i), 30, 27, 30, practiceMs[i] });
         QCOMPARE(totalsText(spanTotals(days), Span::Month, window), text);
+    }
+
+    void theAccuracyAxisStartsBelowTheLowestDay_data()
+    {
+        QTest::addColumn<QList<double>>("accuracies"); // consecutive days
+        QTest::addColumn<double>("bottom");
+        QTest::newRow("no day") << QList<double> {} << 0.0;
+        QTest::newRow("all perfect") << QList<double> { 100, 100 } << 90.0;
+        QTest::newRow("good days") << QList<double> { 97, 92.5 } << 80.0;
+        QTest::newRow("just above a multiple of 10") << QList<double> { 95, 85.5 } << 80.0;
+        QTest::newRow("a bad day") << QList<double> { 95, 41 } << 30.0;
+        QTest::newRow("nothing right") << QList<double> { 0, 90 } << 0.0;
+    }
+    void theAccuracyAxisStartsBelowTheLowestDay()
+    {
+        QFETCH(QList<double>, accuracies);
+        QFETCH(double, bottom);
+        QList<QList<DayPoint>> lines;
+        for (int i = 0; i < accuracies.size(); ++i) {
+            if (i == 0)
+                lines.append(QList<DayPoint> {});
+            lines.back().append({ Today.addDays(i - accuracies.size() + 1), accuracies[i] });
+        }
+        QCOMPARE(accuracyAxisBottom(lines), bottom);
     }
 
     void axesEndOnRoundNumbers_data()

@@ -53,7 +53,7 @@ private slots:
         QTest::newRow("free, random items, both hands")
             << free
             << QStringList { "2026-03-02 19:05", "键位练习 · 双手", "自由", "随机", "100", "98",
-                   "95", "正确率: 95%", "当前速度: 42", "完成" };
+                   "95", "95%", "42", "完成" };
         RunRow fixed = free;
         fixed.speed = 120;
         fixed.hands = QStringLiteral("left");
@@ -73,10 +73,10 @@ private slots:
         article.sourceKind = QStringLiteral("article");
         article.source = QStringLiteral("论语01 学而.txt");
         article.speedShown = QStringLiteral("37");
+        article.accuracy = QStringLiteral("正确率：95%"); // a full-width colon
         QTest::newRow("article") << article
-                                 << QStringList { "2026-03-02 19:05", "文章练习 · 五笔", "自由",
-                                        "论语01 学而.txt", "100", "98", "95", "正确率: 95%", "37",
-                                        "完成" };
+                                 << QStringList { "2026-03-02 19:05", "文章练习 · 五笔", "—",
+                                        "论语01 学而.txt", "100", "98", "95", "95%", "37", "完成" };
     }
     void aRunShowsItsFigures()
     {
