@@ -476,17 +476,22 @@ private slots:
         QTest::addColumn<int>("limit");
         QTest::addColumn<int>("offset");
         QTest::addColumn<QList<int>>("started"); // minutes after the first run, in order
-        QTest::newRow("all") << -1 << 0 << QList<int> { 4, 3, 2, 1, 0 };
-        QTest::newRow("first page") << 2 << 0 << QList<int> { 4, 3 };
-        QTest::newRow("middle page") << 2 << 2 << QList<int> { 2, 1 };
-        QTest::newRow("last, short page") << 2 << 4 << QList<int> { 0 };
-        QTest::newRow("past the end") << 2 << 5 << QList<int> {};
+        QTest::addColumn<bool>("everyProfile"); // read with profile 0
+        for (const bool every : { false, true }) {
+            const char* whose = every ? ", every profile" : ", one profile";
+            QTest::addRow("all%s", whose) << -1 << 0 << QList<int> { 4, 3, 2, 1, 0 } << every;
+            QTest::addRow("first page%s", whose) << 2 << 0 << QList<int> { 4, 3 } << every;
+            QTest::addRow("middle page%s", whose) << 2 << 2 << QList<int> { 2, 1 } << every;
+            QTest::addRow("last, short page%s", whose) << 2 << 4 << QList<int> { 0 } << every;
+            QTest::addRow("past the end%s", whose) << 2 << 5 << QList<int> {} << every;
+        }
     }
     void runsAreReadAPageAtATime()
     {
         QFETCH(int, limit);
         QFETCH(int, offset);
         QFETCH(QList<int>, started);
+        QFETCH(bool, everyProfile);
         RecordFolder folder;
         RecordSession& session = folder.newSession();
         const QDateTime first = folder.clock.nowUtc();
@@ -504,7 +509,7 @@ private slots:
         QVERIFY(reader.open());
         const qint64 profile = session.currentProfile();
         QList<int> minutes;
-        for (const RunRow& run : reader.runs(profile, limit, offset))
+        for (const RunRow& run : reader.runs(everyProfile ? 0 : profile, limit, offset))
             minutes << int(first.secsTo(run.startedAt) / 60);
         QCOMPARE(minutes, started);
         QCOMPARE(reader.runCount(profile), 5);
