@@ -5,8 +5,9 @@
 //   sleep 8; DISPLAY=... import -window root shot.png
 //
 //   stats_window_driver TAB [SECONDS]
-//     TAB      progress, progress-year, heat, heat-time, weak, runs, empty (a record with no
-//              practice) or unreadable (a record of a later version)
+//     TAB      progress, progress-year, heat, heat-time, weak, runs, new-profile (the name
+//              dialog open), empty (a record with no practice) or unreadable (a record of a later
+//              version)
 //     SECONDS  how long the window stays (20); 0 until it is closed
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
@@ -43,6 +44,7 @@ constexpr Tab Tabs[] = {
     { "heat-time", 1, "optMeanTime" },
     { "weak", 2, nullptr },
     { "runs", 3, nullptr },
+    { "new-profile", 0, "cmdNewProfile" },
     { "empty", 0, nullptr },
     { "unreadable", 0, nullptr },
 };
@@ -63,8 +65,8 @@ int main(int argc, char** argv)
         std::begin(Tabs), std::end(Tabs), [&](const Tab& t) { return name == t.name; });
     if (tab == std::end(Tabs)) {
         std::fprintf(stderr,
-            "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|empty|"
-            "unreadable [SECONDS]\n");
+            "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|"
+            "new-profile|empty|unreadable [SECONDS]\n");
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
