@@ -3,7 +3,6 @@
 #include "stats/logic/runtexts.h"
 #include "stats/window/texttable.h"
 
-#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSplitter>
