@@ -31,6 +31,9 @@ public:
     // `filter` is "description|pattern", optionally repeated ("Text|*.txt|All|*.*").
     virtual OpenFileResult openFile(const QString& filter, const QString& startFolder) = 0;
 
+    // A folder chosen by the learner, starting in `startFolder`; empty when cancelled.
+    virtual QString chooseFolder(const QString& title, const QString& startFolder) = 0;
+
     // Conveniences over message().
     void inform(const QString& text, MessageIcon icon = MessageIcon::None);
     [[nodiscard]] bool askYesNo(const QString& text);

@@ -165,21 +165,38 @@ QList<Confusion> RecordReader::confusions(qint64 profile, Window window, int lim
     return all;
 }
 
-QList<RunRow> RecordReader::runs(qint64 profile, int limit)
+qint64 RecordReader::runCount(qint64 profile)
+{
+    if (m_empty)
+        return 0;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("SELECT count(*) FROM runs WHERE ? = 0 OR profile_id = ?"));
+    query.addBindValue(profile);
+    query.addBindValue(profile);
+    if (!run(query) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
 {
     QList<RunRow> all;
     if (m_empty)
         return all;
     QSqlQuery query(m_connection->db());
     query.setForwardOnly(true);
+    // One profile's runs are read in the order of the index runs_by_profile, a page without a
+    // sort of them all: a condition that may match every profile would forgo that index.
     query.prepare(QStringLiteral(
         "SELECT r.id, p.name, r.started_at, r.ended_at, r.window, r.speed, r.hands, r.code_kind,"
         " r.source_kind, r.source, r.item_count, r.items, r.right, r.accuracy, r.speed_shown,"
-        " r.active_ms, r.finished FROM runs r JOIN profiles p ON p.id = r.profile_id"
-        " WHERE ? = 0 OR r.profile_id = ? ORDER BY r.started_at DESC, r.id DESC LIMIT ?"));
-    query.addBindValue(profile);
-    query.addBindValue(profile);
+        " r.active_ms, r.finished FROM runs r JOIN profiles p ON p.id = r.profile_id %1"
+        " ORDER BY r.started_at DESC, r.id DESC LIMIT ? OFFSET ?")
+                      .arg(profile == 0 ? QString() : QStringLiteral("WHERE r.profile_id = ?")));
+    if (profile != 0)
+        query.addBindValue(profile);
     query.addBindValue(limit);
+    query.addBindValue(offset);
     if (!run(query))
         return all;
     while (query.next()) {

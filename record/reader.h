@@ -95,8 +95,11 @@ public:
     [[nodiscard]] QList<LetterSummary> letters(qint64 profile, Window window);
     // The most frequent confusions first.
     [[nodiscard]] QList<Confusion> confusions(qint64 profile, Window window, int limit);
-    // The runs of a profile, the latest first; of every profile when `profile` is 0.
-    [[nodiscard]] QList<RunRow> runs(qint64 profile, int limit = -1);
+    // The runs of a profile, the latest first; of every profile when `profile` is 0. `limit` runs
+    // at most (-1: all), after skipping the first `offset`: a long list is read a page at a time.
+    [[nodiscard]] QList<RunRow> runs(qint64 profile, int limit = -1, int offset = 0);
+    // How many runs a profile has (every profile's when `profile` is 0); -1 when it cannot be read.
+    [[nodiscard]] qint64 runCount(qint64 profile);
     [[nodiscard]] QList<StrokeRow> strokes(qint64 runId);
 
     // Calls `row` for every stroke of every run, in run and stroke order, with its run's id; for

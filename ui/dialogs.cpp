@@ -63,4 +63,9 @@ platform::OpenFileResult ModalDialogs::openFile(const QString& filter, const QSt
     return { false, path };
 }
 
+QString ModalDialogs::chooseFolder(const QString& title, const QString& startFolder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+}
+
 } // namespace ui

@@ -11,6 +11,7 @@ class ModalDialogs final : public platform::Dialogs {
 public:
     platform::MessageAnswer message(const platform::MessageRequest& request) override;
     platform::OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
+    QString chooseFolder(const QString& title, const QString& startFolder) override;
 };
 
 // "desc|*.txt|All|*.*" in the form Qt's file dialogs take: "desc (*.txt);;All (*.*)".

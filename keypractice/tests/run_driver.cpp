@@ -37,7 +37,8 @@ using namespace keypractice;
 
 namespace {
 
-// Prints each message box and answers it OK (Yes to a question); cancels the open dialog.
+// Prints each message box and answers it OK (Yes to a question); cancels the open dialog and
+// the folder choice.
 class PrintingDialogs final : public platform::Dialogs {
 public:
     platform::MessageAnswer message(const platform::MessageRequest& request) override
@@ -47,6 +48,7 @@ public:
                                                                   : platform::MessageAnswer::Ok;
     }
     platform::OpenFileResult openFile(const QString&, const QString&) override { return {}; }
+    QString chooseFolder(const QString&, const QString&) override { return {}; }
 };
 
 QStringList randomItems(int count, int length)

@@ -93,6 +93,20 @@ namespace {
 
 } // namespace
 
+QRect keyTwipsRect(int keyIndex)
+{
+    const KeyRect& r = KeyRects[keyIndex];
+    return { r.left, r.top, r.width, r.height };
+}
+
+QRect keyboardTwipsBounds()
+{
+    QRect bounds;
+    for (int i = 0; i < KeyCount; ++i)
+        bounds |= keyTwipsRect(i);
+    return bounds;
+}
+
 KeyboardFrame::KeyboardFrame(QWidget* parent)
     : QFrame(parent)
 {
@@ -128,8 +142,8 @@ void KeyboardFrame::placeKeys()
 {
     const qreal ratio = qApp->devicePixelRatio();
     for (int i = 0; i < KeyCount; ++i) {
-        const KeyRect& r = KeyRects[i];
-        m_keys[i]->setGeometry(ui::twipsRect(r.left, r.top, r.width, r.height));
+        const QRect r = keyTwipsRect(i);
+        m_keys[i]->setGeometry(ui::twipsRect(r.left(), r.top(), r.width(), r.height()));
         const QPixmap& up = m_ImgKeyU[i];
         if (up.isNull() || up.deviceIndependentSize().toSize() != m_keys[i]->size()
             || up.devicePixelRatio() != ratio)

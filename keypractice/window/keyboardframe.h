@@ -21,6 +21,11 @@ namespace keypractice {
 // The colour of the drawn keyboard's frame.
 inline const QColor KeyboardBack(182, 197, 199);
 
+// Where the up picture of key `keyIndex` (an index of KeyCodeList) lies inside Frame1, in twips,
+// and the rectangle that holds every key's; for other drawings of the same keyboard.
+[[nodiscard]] QRect keyTwipsRect(int keyIndex);
+[[nodiscard]] QRect keyboardTwipsBounds();
+
 // Frame1: the drawn keyboard. Each key has an up picture m_ImgKeyU[i] and a down picture
 // m_imgKeyD[i] for the same rectangle, shown by one picture control (swapping a picture is far
 // cheaper than hiding one control and showing another). The finger guide Line2 separates the hands,

@@ -229,47 +229,69 @@ namespace {
         painter.drawText(face, Qt::AlignCenter, QString(letter));
     }
 
+    // A picture of key `keyIndex` in `colours`, its face lowered as when pressed where `down`.
+    QPixmap drawCap(
+        int keyIndex, QSize size, const Palette& colours, bool down, qreal devicePixelRatio)
+    {
+        QPixmap picture(size * devicePixelRatio);
+        picture.setDevicePixelRatio(devicePixelRatio);
+        picture.fill(Qt::transparent);
+        if (keyIndex < 0 || keyIndex >= KeyCount || size.isEmpty())
+            return picture;
+
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+
+        const QPainterPath outline = capOutline(keyIndex, QSizeF(size));
+        painter.setPen(QPen(colours.edge, 1));
+        painter.setBrush(colours.skirt);
+        painter.drawPath(outline);
+
+        // The face sits on the skirt, lower when the key is pressed.
+        const QRectF bounds = outline.boundingRect();
+        const qreal sides = 2.5;
+        const qreal top = down ? 2.5 : 1.5;
+        const qreal bottom = down ? 2.5 : 5.0;
+        const qreal sx = (bounds.width() - 2 * sides) / bounds.width();
+        const qreal sy = (bounds.height() - top - bottom) / bounds.height();
+        QTransform toFace;
+        toFace.translate(bounds.left() + sides, bounds.top() + top);
+        toFace.scale(sx, sy);
+        toFace.translate(-bounds.left(), -bounds.top());
+        const QPainterPath face = toFace.map(outline);
+        QLinearGradient shading(face.boundingRect().topLeft(), face.boundingRect().bottomLeft());
+        shading.setColorAt(0, colours.faceTop);
+        shading.setColorAt(1, colours.faceBottom);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shading);
+        painter.drawPath(face);
+
+        drawLegend(painter, keyIndex, face.boundingRect(), QSizeF(size), colours.legend);
+        return picture;
+    }
+
+    // A cap in the tint: the shading and sides of the up cap, a legend that reads on it.
+    Palette tintedPalette(const QColor& tint)
+    {
+        return { tint.darker(125), tint.darker(170), tint.lighter(112), tint, legendColour(tint) };
+    }
+
 } // namespace
+
+QColor legendColour(const QColor& face)
+{
+    return qGray(face.rgb()) < 140 ? Down.legend : Up.legend;
+}
 
 QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRatio)
 {
-    QPixmap picture(size * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    picture.fill(Qt::transparent);
-    if (keyIndex < 0 || keyIndex >= KeyCount || size.isEmpty())
-        return picture;
+    return drawCap(keyIndex, size, down ? Down : Up, down, devicePixelRatio);
+}
 
-    const Palette& colours = down ? Down : Up;
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-
-    const QPainterPath outline = capOutline(keyIndex, QSizeF(size));
-    painter.setPen(QPen(colours.edge, 1));
-    painter.setBrush(colours.skirt);
-    painter.drawPath(outline);
-
-    // The face sits on the skirt, lower when the key is pressed.
-    const QRectF bounds = outline.boundingRect();
-    const qreal sides = 2.5;
-    const qreal top = down ? 2.5 : 1.5;
-    const qreal bottom = down ? 2.5 : 5.0;
-    const qreal sx = (bounds.width() - 2 * sides) / bounds.width();
-    const qreal sy = (bounds.height() - top - bottom) / bounds.height();
-    QTransform toFace;
-    toFace.translate(bounds.left() + sides, bounds.top() + top);
-    toFace.scale(sx, sy);
-    toFace.translate(-bounds.left(), -bounds.top());
-    const QPainterPath face = toFace.map(outline);
-    QLinearGradient shading(face.boundingRect().topLeft(), face.boundingRect().bottomLeft());
-    shading.setColorAt(0, colours.faceTop);
-    shading.setColorAt(1, colours.faceBottom);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shading);
-    painter.drawPath(face);
-
-    drawLegend(painter, keyIndex, face.boundingRect(), QSizeF(size), colours.legend);
-    return picture;
+QPixmap drawTintedKeyPicture(int keyIndex, QSize size, const QColor& tint, qreal devicePixelRatio)
+{
+    return drawCap(keyIndex, size, tintedPalette(tint), false, devicePixelRatio);
 }
 
 QIcon drawWindowIcon()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QIcon>
 #include <QPixmap>
 #include <QSize>
@@ -10,6 +11,14 @@ namespace keypractice {
 // large, for a screen of the given device pixel ratio: a light grey cap with a dark legend, or
 // pressed, the same cap dark with a light legend. Enter is an L-shaped cap over two rows.
 [[nodiscard]] QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRatio);
+
+// The up picture of a key with its cap in `tint`: the face shaded down to the tint, the sides
+// darker, the legend dark or light, whichever reads on it. For keys coloured by a measure.
+[[nodiscard]] QPixmap drawTintedKeyPicture(
+    int keyIndex, QSize size, const QColor& tint, qreal devicePixelRatio);
+
+// The colour of a legend on a cap of colour `face`: dark on a light cap, light on a dark one.
+[[nodiscard]] QColor legendColour(const QColor& face);
 
 // The window's icon: the two caps of a chord, W up behind and E pressed in front, in the look
 // of the key pictures.

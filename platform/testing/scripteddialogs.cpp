@@ -18,6 +18,12 @@ OpenFileResult ScriptedDialogs::openFile(const QString& filter, const QString& s
     return m_files.isEmpty() ? OpenFileResult {} : m_files.dequeue();
 }
 
+QString ScriptedDialogs::chooseFolder(const QString& title, const QString& startFolder)
+{
+    folderChoices << FolderRecord { title, startFolder };
+    return m_folders.isEmpty() ? QString() : m_folders.dequeue();
+}
+
 QStringList ScriptedDialogs::texts() const
 {
     QStringList result;
@@ -30,8 +36,10 @@ void ScriptedDialogs::clear()
 {
     messages.clear();
     opens.clear();
+    folderChoices.clear();
     m_answers.clear();
     m_files.clear();
+    m_folders.clear();
 }
 
 } // namespace platform::testing

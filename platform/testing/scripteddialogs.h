@@ -9,15 +9,18 @@ namespace platform::testing {
 
 // Stands in for the modal dialogs in tests: records every box and answers it from a script.
 // A message box with no scripted answer is answered OK, or No when it asks Yes or No; an open
-// dialog with no scripted answer is cancelled.
+// dialog or a folder choice with no scripted answer is cancelled.
 class ScriptedDialogs final : public Dialogs {
 public:
     MessageAnswer message(const MessageRequest& request) override;
     OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
+    QString chooseFolder(const QString& title, const QString& startFolder) override;
 
     void answerNext(MessageAnswer answer) { m_answers.enqueue(answer); }
     void chooseNext(const QString& path) { m_files.enqueue({ false, path }); }
     void cancelNext() { m_files.enqueue({}); }
+    // The answer of the next folder choice; an empty folder cancels it.
+    void chooseFolderNext(const QString& folder) { m_folders.enqueue(folder); }
 
     struct OpenRecord {
         QString filter;
@@ -25,6 +28,11 @@ public:
     };
     QList<MessageRequest> messages;
     QList<OpenRecord> opens;
+    struct FolderRecord {
+        QString title;
+        QString startFolder;
+    };
+    QList<FolderRecord> folderChoices;
 
     // The texts of the recorded message boxes, in order.
     [[nodiscard]] QStringList texts() const;
@@ -33,6 +41,7 @@ public:
 private:
     QQueue<MessageAnswer> m_answers;
     QQueue<OpenFileResult> m_files;
+    QQueue<QString> m_folders;
 };
 
 } // namespace platform::testing

@@ -470,6 +470,53 @@ private slots:
         QCOMPARE(reader.runs(first).size(), 0);
     }
 
+    // A long list is read a page at a time, the latest run first.
+    void runsAreReadAPageAtATime_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<QList<int>>("started"); // minutes after the first run, in order
+        QTest::addColumn<bool>("everyProfile"); // read with profile 0
+        for (const bool every : { false, true }) {
+            const char* whose = every ? ", every profile" : ", one profile";
+            QTest::addRow("all%s", whose) << -1 << 0 << QList<int> { 4, 3, 2, 1, 0 } << every;
+            QTest::addRow("first page%s", whose) << 2 << 0 << QList<int> { 4, 3 } << every;
+            QTest::addRow("middle page%s", whose) << 2 << 2 << QList<int> { 2, 1 } << every;
+            QTest::addRow("last, short page%s", whose) << 2 << 4 << QList<int> { 0 } << every;
+            QTest::addRow("past the end%s", whose) << 2 << 5 << QList<int> {} << every;
+        }
+    }
+    void runsAreReadAPageAtATime()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, offset);
+        QFETCH(QList<int>, started);
+        QFETCH(bool, everyProfile);
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const QDateTime first = folder.clock.nowUtc();
+        RunRecorder recorder(&session, folder.ticks);
+        for (int minute = 0; minute < 5; ++minute) {
+            folder.clock.set(first.addSecs(60 * minute));
+            recorder.startRun(keyRun());
+            recorder.endRun({});
+        }
+        const std::optional<qint64> other = session.addProfile(QStringLiteral("另一个"));
+        QVERIFY(other);
+        session.waitForWrites();
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const qint64 profile = session.currentProfile();
+        QList<int> minutes;
+        for (const RunRow& run : reader.runs(everyProfile ? 0 : profile, limit, offset))
+            minutes << int(first.secsTo(run.startedAt) / 60);
+        QCOMPARE(minutes, started);
+        QCOMPARE(reader.runCount(profile), 5);
+        QCOMPARE(reader.runCount(0), 5);
+        QCOMPARE(reader.runCount(*other), 0);
+    }
+
     // Without a file there is nothing to read, and reading makes none.
     void readingAMissingRecord()
     {
@@ -477,6 +524,7 @@ private slots:
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         QVERIFY(reader.runs(0).isEmpty());
+        QCOMPARE(reader.runCount(0), 0);
         QVERIFY(reader.profiles().isEmpty());
         QVERIFY(!QFile::exists(folder.recordPath()));
     }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -133,6 +134,35 @@ private slots:
         QVERIFY(result.path.isEmpty());
     }
 
+    void folderDialogGivesTheChosenFolderOrNothing_data()
+    {
+        QTest::addColumn<bool>("accept");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void folderDialogGivesTheChosenFolderOrNothing()
+    {
+        QFETCH(bool, accept);
+        QTemporaryDir folder;
+        const QString chosen = folder.filePath(QStringLiteral("导出"));
+        QVERIFY(QDir().mkpath(chosen));
+        whenModalOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("导出到文件夹"));
+            QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            if (!accept) {
+                dialog->reject();
+                return;
+            }
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        ModalDialogs dialogs;
+        const QString answer = dialogs.chooseFolder(QStringLiteral("导出到文件夹"), folder.path());
+        QCOMPARE(answer, accept ? chosen : QString());
+    }
+
     void scriptedResponderRecordsAndAnswers()
     {
         platform::testing::ScriptedDialogs dialogs;
@@ -157,6 +187,13 @@ private slots:
         QVERIFY(cancelled.cancelled);
         QCOMPARE(dialogs.opens.size(), 2);
         QCOMPARE(dialogs.opens[0].filter, QStringLiteral("f|*.txt"));
+
+        dialogs.chooseFolderNext(QStringLiteral("/tmp/out"));
+        QCOMPARE(dialogs.chooseFolder(QStringLiteral("导出"), QStringLiteral("/home")),
+            QStringLiteral("/tmp/out"));
+        QVERIFY(dialogs.chooseFolder(QStringLiteral("导出"), QStringLiteral("/tmp/out")).isEmpty());
+        QCOMPARE(dialogs.folderChoices.size(), 2);
+        QCOMPARE(dialogs.folderChoices[1].startFolder, QStringLiteral("/tmp/out"));
     }
 };
 

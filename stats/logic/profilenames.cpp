@@ -1,0 +1,17 @@
+#include "stats/logic/profilenames.h"
+
+namespace stats {
+
+QString profileNameProblem(const QString& name, const QList<record::Profile>& profiles, qint64 self)
+{
+    const QString wanted = name.trimmed();
+    if (wanted.isEmpty())
+        return QStringLiteral("档案名不能为空,请输入一个名字.");
+    for (const record::Profile& profile : profiles) {
+        if (profile.id != self && profile.name == wanted)
+            return QStringLiteral("已有名为\"%1\"的档案,请换一个名字.").arg(wanted);
+    }
+    return {};
+}
+
+} // namespace stats

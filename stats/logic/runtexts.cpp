@@ -1,0 +1,113 @@
+#include "stats/logic/runtexts.h"
+
+namespace stats {
+
+namespace {
+
+    const QString None = QStringLiteral("—");
+
+    QString orNone(const QString& text) { return text.isEmpty() ? None : text; }
+
+    QString handsText(const QString& hands)
+    {
+        if (hands == QLatin1String("left"))
+            return QStringLiteral("左手");
+        if (hands == QLatin1String("right"))
+            return QStringLiteral("右手");
+        if (hands == QLatin1String("both"))
+            return QStringLiteral("双手");
+        return hands;
+    }
+
+    QString codeKindText(const QString& kind)
+    {
+        if (kind == QLatin1String("shuangpin"))
+            return QStringLiteral("双拼");
+        if (kind == QLatin1String("fivestroke"))
+            return QStringLiteral("五笔");
+        if (kind == QLatin1String("english"))
+            return QStringLiteral("英文");
+        return kind;
+    }
+
+    QString windowCell(const record::RunRow& run)
+    {
+        const QString detail = run.window == record::Window::Article ? codeKindText(run.codeKind)
+                                                                     : handsText(run.hands);
+        return detail.isEmpty() ? windowText(run.window)
+                                : QStringLiteral("%1 · %2").arg(windowText(run.window), detail);
+    }
+
+    QString modeText(const record::RunRow& run)
+    {
+        if (run.window == record::Window::Article)
+            return None; // the article window has no fixed speed
+        return run.speed > 0 ? QStringLiteral("限速 %1").arg(run.speed) : QStringLiteral("自由");
+    }
+
+    QString sourceText(const record::RunRow& run)
+    {
+        if (run.sourceKind == QLatin1String("random"))
+            return QStringLiteral("随机");
+        return orNone(run.source);
+    }
+
+    QString resultText(const record::StrokeRow& stroke)
+    {
+        if (stroke.missed)
+            return QStringLiteral("漏");
+        return stroke.right ? QStringLiteral("对") : QStringLiteral("错");
+    }
+
+    // A figure as the practice window showed it, without the caption before it ("正确率: 95%").
+    QString figureText(const QString& shown)
+    {
+        const qsizetype colon = std::max(shown.lastIndexOf(u':'), shown.lastIndexOf(u'：'));
+        return orNone(shown.mid(colon + 1).trimmed());
+    }
+
+    QString msText(qint64 ms) { return ms < 0 ? None : QString::number(ms); }
+
+    // Seconds into the run with one decimal.
+    QString secondsText(qint64 ms) { return QString::number(ms / 1000.0, 'f', 1) + u's'; }
+
+} // namespace
+
+QString windowText(record::Window window)
+{
+    return window == record::Window::Article ? QStringLiteral("文章练习")
+                                             : QStringLiteral("键位练习");
+}
+
+QStringList runColumns()
+{
+    return { QStringLiteral("开始时间"), QStringLiteral("窗口"), QStringLiteral("方式"),
+        QStringLiteral("内容"), QStringLiteral("总数"), QStringLiteral("完成数"),
+        QStringLiteral("正确"), QStringLiteral("正确率"), QStringLiteral("速度"),
+        QStringLiteral("状态") };
+}
+
+QStringList runCells(const record::RunRow& run)
+{
+    return { run.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+        windowCell(run), modeText(run), sourceText(run), QString::number(run.itemCount),
+        QString::number(run.items), QString::number(run.right), figureText(run.accuracy),
+        figureText(run.speedShown),
+        run.finished ? QStringLiteral("完成") : QStringLiteral("未完成") };
+}
+
+QStringList strokeColumns()
+{
+    return { QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("应打"),
+        QStringLiteral("实打"), QStringLiteral("结果"), QStringLiteral("按键"),
+        QStringLiteral("反应 (ms)"), QStringLiteral("按键时差 (ms)") };
+}
+
+QStringList strokeCells(const record::StrokeRow& stroke)
+{
+    return { QString::number(stroke.seq), secondsText(stroke.atMs), stroke.expected,
+        orNone(stroke.typed), resultText(stroke), orNone(stroke.keys), msText(stroke.reactionMs),
+        msText(stroke.spreadMs) };
+}
+
+} // namespace stats

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "record/reader.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace stats {
+
+// The columns of the list of runs and a run's texts: its start in local time, the window (with
+// the hands or the code kind), the mode (free, or fixed with its speed), the source, the items
+// of the run, those done and right, the accuracy and speed as the practice window showed them
+// (without their captions: "正确率: 95%" is shown as "95%"), and whether the run was finished.
+[[nodiscard]] QStringList runColumns();
+[[nodiscard]] QStringList runCells(const record::RunRow& run);
+
+// The columns of a run's strokes and a stroke's texts: its number, its time in the run, what was
+// to be typed and what was, right, wrong or missed, the keys struck, the reaction time and the
+// press spread in milliseconds.
+[[nodiscard]] QStringList strokeColumns();
+[[nodiscard]] QStringList strokeCells(const record::StrokeRow& stroke);
+
+// The window's name as the learner knows it.
+[[nodiscard]] QString windowText(record::Window window);
+
+} // namespace stats

@@ -1,0 +1,118 @@
+// Shows the statistics window on a generated record of 60 days (with rest days, two profiles) in
+// a data folder of its own, on one tab, for screenshots:
+//
+//   xvfb-run -a -s "-screen 0 1280x900x24" stats_window_driver heat &
+//   sleep 8; DISPLAY=... import -window root shot.png
+//
+//   stats_window_driver TAB [SECONDS]
+//     TAB      progress, progress-year, heat, heat-time, weak, runs, new-profile (the name
+//              dialog open), empty (a record with no practice) or unreadable (a record of a later
+//              version)
+//     SECONDS  how long the window stays (20); 0 until it is closed
+#include "platform/testing/scripteddialogs.h"
+#include "platform/wallclock.h"
+#include "record/recordfile.h"
+#include "record/session.h"
+#include "record/testing/generatedrecord.h"
+#include "stats/window/statswindow.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+struct Tab {
+    const char* name;
+    int index;
+    const char* option; // an option to click first, or none
+};
+constexpr Tab Tabs[] = {
+    { "progress", 0, nullptr },
+    { "progress-year", 0, "optYear" },
+    { "heat", 1, nullptr },
+    { "heat-time", 1, "optMeanTime" },
+    { "weak", 2, nullptr },
+    { "runs", 3, nullptr },
+    { "new-profile", 0, "cmdNewProfile" },
+    { "empty", 0, nullptr },
+    { "unreadable", 0, nullptr },
+};
+
+bool makeUnreadable(const QString& path)
+{
+    record::RecordConnection connection(path);
+    QSqlQuery query(connection.db());
+    return connection.db().open() && query.exec(QStringLiteral("PRAGMA user_version = 99"));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray name = argc > 1 ? QByteArray(argv[1]) : QByteArray("progress");
+    const Tab* tab = std::find_if(
+        std::begin(Tabs), std::end(Tabs), [&](const Tab& t) { return name == t.name; });
+    if (tab == std::end(Tabs)) {
+        std::fprintf(stderr,
+            "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|"
+            "new-profile|empty|unreadable [SECONDS]\n");
+        return 2;
+    }
+    const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
+
+    QTemporaryDir data;
+    qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+    const QString path = record::defaultRecordPath();
+    QDir().mkpath(QFileInfo(path).path());
+    if (name != "empty") {
+        const QString error = record::testing::generateRecord(
+            path, { 60, 12, 100, QDate::currentDate(), true, 2026 });
+        if (!error.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+    }
+    if (name == "unreadable" && !makeUnreadable(path)) {
+        std::fprintf(stderr, "cannot change %s\n", qPrintable(path));
+        return 1;
+    }
+
+    QApplication app(argc, argv);
+    ui::setUpApplication(app, QStringLiteral("Chordlet"));
+    platform::SystemWallClock clock;
+    // The session's one message about the file would stop the driver before the window shows:
+    // it is printed instead. The window asks through the real dialogs.
+    platform::testing::ScriptedDialogs sessionDialogs;
+    ui::ModalDialogs dialogs;
+    record::RecordSession session(path, clock, sessionDialogs);
+    (void)session.open();
+    for (const QString& text : sessionDialogs.texts())
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+    if (name != "empty" && name != "unreadable")
+        (void)session.addProfile(QStringLiteral("笔记本键盘"));
+
+    stats::StatsWindow window(session, clock, dialogs);
+    window.show();
+    if (auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabs")))
+        tabs->setCurrentIndex(tab->index);
+    if (tab->option)
+        window.findChild<QAbstractButton*>(QLatin1String(tab->option))->click();
+    if (name == "runs") {
+        auto* runs = window.findChild<QTableView*>(QStringLiteral("tblRuns"));
+        runs->selectRow(1);
+    }
+    if (seconds > 0)
+        QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    return QApplication::exec();
+}

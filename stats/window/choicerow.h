@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QRadioButton;
+
+namespace stats {
+
+// A caption and a row of radio buttons, one per choice, the first checked at the start; one is
+// checked at a time.
+class ChoiceRow final : public QWidget {
+    Q_OBJECT
+public:
+    struct Choice {
+        QString text;
+        QString objectName;
+    };
+
+    ChoiceRow(const QString& caption, const QList<Choice>& choices, QWidget* parent = nullptr);
+
+    [[nodiscard]] int chosen() const;
+    [[nodiscard]] QRadioButton* option(int index) const { return m_options[index]; }
+
+signals:
+    // The learner or the program checked another choice.
+    void chosenChanged(int index);
+
+private:
+    QList<QRadioButton*> m_options;
+};
+
+} // namespace stats

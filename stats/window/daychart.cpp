@@ -1,0 +1,112 @@
+#include "stats/window/daychart.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QLineSeries>
+#include <QValueAxis>
+
+namespace stats {
+
+namespace {
+
+    // The part of its day that a bar leaves empty on each side.
+    constexpr qreal BarInset = 0.12;
+
+    qreal markerSize(Span span)
+    {
+        switch (span) {
+        case Span::Week: return 5;
+        case Span::Month: return 4;
+        case Span::Year: return 2.5;
+        }
+        return 4;
+    }
+
+    void removeCategories(QCategoryAxis* axis)
+    {
+        for (const QString& label : axis->categoriesLabels())
+            axis->remove(label);
+    }
+
+} // namespace
+
+DayChart::DayChart(
+    const QString& objectName, const QString& title, const QColor& colour, QWidget* parent)
+    : QChartView(parent)
+    , m_colour(colour)
+{
+    setObjectName(objectName);
+    setRenderHint(QPainter::Antialiasing);
+    setMinimumHeight(180);
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    chart->setTitleFont(titleFont);
+    chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    chart->setBackgroundRoundness(6);
+
+    m_dates = new QCategoryAxis;
+    m_dates->setTitleText(QStringLiteral("日期"));
+    m_dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    m_dates->setGridLineVisible(false);
+    m_values = new QValueAxis;
+    m_values->setLabelFormat(QStringLiteral("%g"));
+    chart->addAxis(m_dates, Qt::AlignBottom);
+    chart->addAxis(m_values, Qt::AlignLeft);
+    setChart(chart);
+}
+
+void DayChart::setAxes(QDate today, Span span, const QString& valueTitle, double bottom, double top)
+{
+    removeCategories(m_dates);
+    m_dates->setStartValue(0);
+    for (const AxisLabel& label : dayAxisLabels(today, span))
+        m_dates->append(label.text, label.position);
+    m_dates->setRange(0, spanDays(span));
+    m_values->setTitleText(valueTitle);
+    m_values->setRange(bottom, top);
+    m_values->applyNiceNumbers();
+}
+
+void DayChart::showLines(const QList<QList<DayPoint>>& lines, QDate firstDay, Span span)
+{
+    chart()->removeAllSeries();
+    for (const QList<DayPoint>& line : lines) {
+        auto* series = new QLineSeries;
+        QPen pen(m_colour, 2);
+        series->setPen(pen);
+        series->setColor(m_colour);
+        series->setPointsVisible(true);
+        series->setMarkerSize(markerSize(span));
+        for (const DayPoint& point : line)
+            series->append(firstDay.daysTo(point.day) + 0.5, point.value);
+        chart()->addSeries(series);
+        series->attachAxis(m_dates);
+        series->attachAxis(m_values);
+    }
+}
+
+void DayChart::showBars(const QList<DayValues>& days)
+{
+    chart()->removeAllSeries();
+    auto* outline = new QLineSeries;
+    QList<QPointF> points;
+    points.reserve(days.size() * 4);
+    for (int i = 0; i < days.size(); ++i) {
+        const qreal left = i + BarInset, right = i + 1 - BarInset;
+        points << QPointF(left, 0) << QPointF(left, days[i].minutes)
+               << QPointF(right, days[i].minutes) << QPointF(right, 0);
+    }
+    outline->replace(points);
+    auto* bars = new QAreaSeries(outline);
+    bars->setPen(Qt::NoPen);
+    bars->setBrush(m_colour);
+    chart()->addSeries(bars);
+    bars->attachAxis(m_dates);
+    bars->attachAxis(m_values);
+}
+
+} // namespace stats

@@ -1,0 +1,49 @@
+#include "stats/window/profilenamedialog.h"
+
+#include "platform/dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace stats {
+
+ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, Problem problem,
+    platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent)
+    , m_problem(std::move(problem))
+    , m_dialogs(dialogs)
+{
+    setObjectName(QStringLiteral("profileNameDialog"));
+    setWindowTitle(title);
+    auto* layout = new QFormLayout(this);
+    layout->setSpacing(10);
+    m_name = new QLineEdit(name, this);
+    m_name->setObjectName(QStringLiteral("txtProfileName"));
+    m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
+    m_name->selectAll();
+    layout->addRow(QStringLiteral("档案名:"), m_name);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &ProfileNameDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &ProfileNameDialog::reject);
+    layout->addRow(buttons);
+}
+
+QString ProfileNameDialog::name() const { return m_name->text().trimmed(); }
+
+void ProfileNameDialog::accept()
+{
+    const QString problem = m_problem(m_name->text());
+    if (!problem.isEmpty()) {
+        m_dialogs.message({ problem, platform::MessageButtons::Ok, platform::MessageIcon::Warning,
+            windowTitle() });
+        m_name->setFocus();
+        return;
+    }
+    QDialog::accept();
+}
+
+} // namespace stats
