@@ -45,7 +45,8 @@ void RunRecorder::flush()
     const int count = int(m_batch.size());
     QList<Stroke> batch;
     batch.reserve(BatchRoom);
-    m_session->appendStrokes(m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs());
+    m_session->appendStrokes(
+        m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs());
     m_nextSeq += count;
 }
 

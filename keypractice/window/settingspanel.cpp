@@ -205,8 +205,8 @@ void SettingsPanel::addWordExe()
 
     // The practice record, below the circle in the free corner of the panel, in the look of the
     // panel's other buttons, level with the frames' lower edge.
-    m_cmdRecord = addButton(this, "cmdRecord", QStringLiteral("练习记录"),
-        { 12600, 2385, 1575, 375 }, MenuButton);
+    m_cmdRecord = addButton(
+        this, "cmdRecord", QStringLiteral("练习记录"), { 12600, 2385, 1575, 375 }, MenuButton);
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)

@@ -24,10 +24,10 @@ private slots:
         QTest::newRow("record") << QStringList { "--record" } << Action::ShowRecord << "";
         QTest::newRow("export") << QStringList { "--export-record", "/tmp/x" }
                                 << Action::ExportRecord << "/tmp/x";
-        QTest::newRow("export, one argument") << QStringList { "--export-record=out" }
-                                              << Action::ExportRecord << "out";
-        QTest::newRow("export without a folder") << QStringList { "--export-record" }
-                                                 << Action::Refuse << "";
+        QTest::newRow("export, one argument")
+            << QStringList { "--export-record=out" } << Action::ExportRecord << "out";
+        QTest::newRow("export without a folder")
+            << QStringList { "--export-record" } << Action::Refuse << "";
         QTest::newRow("unknown option") << QStringList { "--colour" } << Action::Refuse << "";
         QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
         QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
@@ -64,7 +64,8 @@ private slots:
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         chordlet.setProcessEnvironment(environment);
         const QString out = folder.root() + QStringLiteral("/export");
-        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--export-record"), out });
+        chordlet.start(
+            QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--export-record"), out });
         QVERIFY(chordlet.waitForFinished(60000));
         QCOMPARE(chordlet.exitCode(), 0);
         QFile runs(out + QStringLiteral("/runs.csv"));
