@@ -56,6 +56,14 @@ private slots:
     }
     void cleanup() { m_fixture.reset(); }
 
+    void theRecordLinkAsksForTheStatisticsWindow()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmWord::recordRequested);
+        QTest::mouseClick(m_fixture->control("lblRecord"), Qt::LeftButton);
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+    }
+
     void atOpening()
     {
         const Qt::WindowFlags flags = m_fixture->window->windowFlags();

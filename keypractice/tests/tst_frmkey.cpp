@@ -32,6 +32,16 @@ private slots:
     }
     void cleanup() { m_fixture.reset(); }
 
+    // "练习记录" asks for the statistics window, and leaves the settings as they are.
+    void theRecordButtonAsksForTheStatisticsWindow()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::recordRequested);
+        m_fixture->click(QStringLiteral("cmdRecord"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
     void atLoad()
     {
         QVERIFY(m_fixture->control("PicSet")->isVisible());

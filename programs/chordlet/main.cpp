@@ -4,33 +4,74 @@
 #include "programs/chordlet/commandline.h"
 #include "record/recordfile.h"
 #include "record/session.h"
+#include "stats/window/statswindow.h"
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
-// The two windows of Chordlet take turns: "文章练习" closes the key practice window for the article
-// window, whose "关闭" brings a new key practice window back.
-void showKeyPractice(const ui::Environment& environment);
+// The statistics window "练习记录": one at a time, brought to the front when asked for again.
+class RecordWindow {
+public:
+    RecordWindow(record::RecordSession& session, const platform::WallClock& clock,
+        platform::Dialogs& dialogs)
+        : m_session(session)
+        , m_clock(clock)
+        , m_dialogs(dialogs)
+    {
+    }
+    // Before the record it reads goes.
+    ~RecordWindow() { delete m_window.data(); }
+    RecordWindow(const RecordWindow&) = delete;
+    RecordWindow& operator=(const RecordWindow&) = delete;
 
-void showArticle(const ui::Environment& environment)
+    void show()
+    {
+        if (!m_window) {
+            m_window = new stats::StatsWindow(m_session, m_clock, m_dialogs);
+            m_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+private:
+    record::RecordSession& m_session;
+    const platform::WallClock& m_clock;
+    platform::Dialogs& m_dialogs;
+    QPointer<stats::StatsWindow> m_window;
+};
+
+// The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
+// the article window, whose "关闭" brings a new key practice window back. Either shows the
+// statistics window beside it.
+void showKeyPractice(const ui::Environment& environment, RecordWindow& records);
+
+void showArticle(const ui::Environment& environment, RecordWindow& records)
 {
     auto* window = new article::frmWord(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment] { showKeyPractice(environment); });
+        [environment, &records] { showKeyPractice(environment, records); });
+    QObject::connect(
+        window, &article::frmWord::recordRequested, window, [&records] { records.show(); });
     window->show();
 }
 
-void showKeyPractice(const ui::Environment& environment)
+void showKeyPractice(const ui::Environment& environment, RecordWindow& records)
 {
     auto* window = new keypractice::frmKey(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment] { showArticle(environment); });
+        [environment, &records] { showArticle(environment, records); });
+    QObject::connect(
+        window, &keypractice::frmKey::recordRequested, window, [&records] { records.show(); });
     window->show();
     window->centreOnScreen();
 }
@@ -70,6 +111,10 @@ int main(int argc, char* argv[])
     // Opened now, so that a record that cannot be used says so before practice begins, not at
     // its first key.
     (void)session.open();
-    showKeyPractice(environment);
+    RecordWindow records(session, clock, *environment.dialogs);
+    if (command.action == chordlet::CommandLine::Action::ShowRecord)
+        records.show();
+    else
+        showKeyPractice(environment, records);
     return QApplication::exec();
 }
