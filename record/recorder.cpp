@@ -36,6 +36,9 @@ void RunRecorder::addStroke(Stroke stroke)
         return;
     stroke.atMs = elapsedMs();
     m_batch.append(std::move(stroke));
+    // A full batch goes at once, so that no batch outgrows its room however fast the strokes.
+    if (m_batch.size() >= BatchRoom)
+        flush();
 }
 
 void RunRecorder::flush()

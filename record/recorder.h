@@ -15,15 +15,15 @@ class TickCounter;
 namespace record {
 
 // The recording of one window's runs. A stroke is only appended to a batch; the batch goes to the
-// record's writing thread every FlushPeriod during a run, at the run's end and when the window
-// closes, so that a program that is killed loses at most the strokes of the last period. A run
-// stays unfinished in the record until it ends.
+// record's writing thread every FlushPeriod during a run, when it is full, at the run's end and
+// when the window closes, so that a program that is killed loses at most the strokes of the last
+// period. A run stays unfinished in the record until it ends.
 class RunRecorder {
 public:
     static constexpr std::chrono::milliseconds FlushPeriod { 5000 };
-    // Strokes a batch has room for from the start: more than a period of the fastest practice
-    // (360 a minute), so that the key path never waits for the list to grow.
-    static constexpr qsizetype BatchRoom = 64;
+    // Strokes a batch has room for from the start, and holds at most: more than a period of the
+    // fastest practice (360 a minute), so that the key path never waits for the list to grow.
+    static constexpr qsizetype BatchRoom = 1024;
 
     // Without a session, nothing is recorded.
     RunRecorder(RecordSession* session, const platform::TickCounter& ticks);

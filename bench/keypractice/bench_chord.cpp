@@ -6,6 +6,7 @@
 #include "keypractice/window/frmkey.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
+#include "record/recorder.h"
 #include "record/session.h"
 #include "ui/application.h"
 #include "ui/form.h"
@@ -32,11 +33,15 @@ void strikeWE(QWidget* window)
 }
 
 // Between strokes the event loop runs: it paints and handles what the stroke posted. That is not
-// part of handling the chord, so it is left out of the time.
-void settle(benchmark::State& state)
+// part of handling the chord, so it is left out of the time. So are the record's writes: a learner
+// strikes a few chords a second, and the writing thread sleeps between its batches; here it would
+// otherwise write without pause beside the strokes, a load practice never puts on the machine.
+void settle(benchmark::State& state, record::RecordSession* record = nullptr)
 {
     state.PauseTiming();
     QCoreApplication::processEvents();
+    if (record)
+        record->waitForWrites();
     state.ResumeTiming();
 }
 
@@ -74,7 +79,7 @@ void chordThroughFrmKey(benchmark::State& state, record::RecordSession* record)
             strokes = 0;
             state.ResumeTiming();
         }
-        settle(state);
+        settle(state, record);
     }
     if (run.rightCount() != strokes)
         state.SkipWithError("a stroke was not judged right");
@@ -94,8 +99,51 @@ void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
     chordThroughFrmKey(state, &session);
 }
 
+// The same chord through the practice run alone, without the window and its pictures: the logic of
+// the key path, with and without the record.
+void chordThroughRun(benchmark::State& state, record::RecordSession* record)
+{
+    platform::SystemTickCounter ticks;
+    record::RunRecorder recorder(record, ticks);
+    PracticeRun run(ticks);
+    run.setRecorder(&recorder);
+    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    run.clickStart();
+    int strokes = 0;
+    for (auto _ : state) {
+        run.keyDown('W', 1000);
+        run.keyDown('E', 1030);
+        run.keyUp('E');
+        run.keyUp('W');
+        if (++strokes == 9999) {
+            state.PauseTiming();
+            run.clickEndExe();
+            run.clickStart();
+            strokes = 0;
+            if (record)
+                record->waitForWrites();
+            state.ResumeTiming();
+        }
+    }
+}
+
+void BM_ChordThroughRun(benchmark::State& state) { chordThroughRun(state, nullptr); }
+
+void BM_ChordThroughRunRecording(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    platform::testing::ScriptedDialogs dialogs;
+    const platform::SystemWallClock clock;
+    record::RecordSession session(folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs);
+    if (!session.open())
+        state.SkipWithError("the record cannot be opened");
+    chordThroughRun(state, &session);
+}
+
 } // namespace
 
+BENCHMARK(BM_ChordThroughRun)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChordThroughRunRecording)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeyEventsToBareForm)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughFrmKey)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughFrmKeyRecording)->Repetitions(15)->ReportAggregatesOnly(true);
