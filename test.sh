@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # ./test.sh          installs what is missing, builds, and runs every test
 # ./test.sh --asan   the same on a build with AddressSanitizer and UndefinedBehaviorSanitizer
-# ./test.sh --tsan   the tests of the sound and its threads (label voice) under ThreadSanitizer
+# ./test.sh --tsan   the tests of code with threads of its own (label threads) under ThreadSanitizer
 set -euo pipefail
 cd "$(dirname "$0")"
 source cmake/setup.sh
@@ -21,9 +21,10 @@ case "${1:-}" in
   --tsan)
     folder=build-tsan
     options+=(-DTSAN=ON -DBUILD_BENCHMARKS=OFF)
-    labels=(-L voice)
-    CHORDLET_BUILD_TARGET=voice_tests
-    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=$PWD/cmake/tsan.supp
+    labels=(-L threads)
+    CHORDLET_BUILD_TARGET=thread_tests
+    # Tests start child programs (QProcess), which exec at once: threads after a fork are theirs.
+    export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:die_after_fork=0:suppressions=$PWD/cmake/tsan.supp
     ;;
   *) echo "usage: ./test.sh [--asan|--tsan]" >&2; exit 2 ;;
 esac

@@ -67,16 +67,17 @@ function(chordlet_test name)
   endif()
 endfunction()
 
-# chordlet_voice_test(<name> ...): a test of the sound and its threads. It carries the label
-#   "voice" and belongs to the target voice_tests, so that ./test.sh --tsan can build and run just
-#   these under ThreadSanitizer.
-function(chordlet_voice_test name)
-  if(NOT TARGET voice_tests)
-    add_custom_target(voice_tests)
+# chordlet_thread_test(<name> ...): a test of code that runs threads of its own (the sound and
+#   the voice workers, the practice record's writing thread). It carries the label "threads" and
+#   belongs to the target thread_tests, so that ./test.sh --tsan can build and run just these
+#   under ThreadSanitizer.
+function(chordlet_thread_test name)
+  if(NOT TARGET thread_tests)
+    add_custom_target(thread_tests)
   endif()
   chordlet_test(${name} ${ARGN})
-  set_property(TEST ${name} APPEND PROPERTY LABELS voice)
-  add_dependencies(voice_tests ${name})
+  set_property(TEST ${name} APPEND PROPERTY LABELS threads)
+  add_dependencies(thread_tests ${name})
 endfunction()
 
 # chordlet_driver(<name> SOURCES ... [LINKS ...]): a program that puts a window in a state to
