@@ -102,6 +102,8 @@ void DayChart::showBars(const QList<DayValues>& days)
     }
     outline->replace(points);
     auto* bars = new QAreaSeries(outline);
+    // An area series does not own the line that bounds it.
+    outline->setParent(bars);
     bars->setPen(Qt::NoPen);
     bars->setBrush(m_colour);
     chart()->addSeries(bars);
