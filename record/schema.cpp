@@ -83,8 +83,41 @@ namespace {
                        " PRIMARY KEY (profile_id, window, hand, expected, typed)) WITHOUT ROWID"),
     };
 
+    // Version 2: how each stroke went as a chord, and the checks of what the keyboard carries.
+    const QStringList Version2 {
+        // Whether the stroke began before the keys of the one before were all up; the keys of the
+        // intended chord that were not struck, and the keys struck beyond it ("K", "J+L", or
+        // empty); for a wrong stroke the keys of the nearest stroke that would have been right.
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN overlap INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN missing_keys TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN extra_keys TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN intended TEXT NOT NULL DEFAULT ''"),
+        // Per letter and hand: strokes with a key of its chord missing, with a key too many, and
+        // begun over the stroke before.
+        QStringLiteral("ALTER TABLE letters ADD COLUMN missing INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE letters ADD COLUMN extra INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE letters ADD COLUMN overlap INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("CREATE TABLE keyboard_checks ("
+                       " id INTEGER PRIMARY KEY,"
+                       " profile_id INTEGER NOT NULL REFERENCES profiles(id),"
+                       " checked_at TEXT NOT NULL,"
+                       " combinations INTEGER NOT NULL,"
+                       " failed INTEGER NOT NULL)"),
+        QStringLiteral("CREATE INDEX keyboard_checks_by_profile"
+                       " ON keyboard_checks(profile_id, checked_at)"),
+        // Every combination held in a check: its keys, the most of them that the keyboard
+        // reported down at once, and whether all of them arrived.
+        QStringLiteral("CREATE TABLE keyboard_check_results ("
+                       " check_id INTEGER NOT NULL REFERENCES keyboard_checks(id),"
+                       " seq INTEGER NOT NULL,"
+                       " keys TEXT NOT NULL,"
+                       " reported TEXT NOT NULL,"
+                       " arrived INTEGER NOT NULL,"
+                       " PRIMARY KEY (check_id, seq)) WITHOUT ROWID"),
+    };
+
     // The steps from version i to i + 1, at index i.
-    const QList<QStringList> Steps { Version1 };
+    const QList<QStringList> Steps { Version1, Version2 };
 
     Migration failed(QSqlQuery& query, int version)
     {
@@ -97,7 +130,7 @@ namespace {
 
 Migration migrate(QSqlDatabase& db)
 {
-    static_assert(SchemaVersion == 1, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 2, "add the steps of the new version to Steps");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };

@@ -6,7 +6,9 @@
 #include "record/schema.h"
 #include "record/testing/recordfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -329,6 +331,51 @@ private slots:
 
         RecordReader reader(folder.recordPath());
         QVERIFY(!reader.open());
+    }
+
+    // A record written by the first version of the program, with a run of two strokes.
+    void anEarlierRecordIsBroughtUpToDate()
+    {
+        RecordFolder folder;
+        QVERIFY(QDir().mkpath(QFileInfo(folder.recordPath()).path()));
+        {
+            QFile dump(QStringLiteral(RECORD_TEST_DATA "/record-v1.sql"));
+            QVERIFY(dump.open(QIODevice::ReadOnly));
+            RecordConnection connection(folder.recordPath());
+            QVERIFY(connection.db().open());
+            QSqlQuery query(connection.db());
+            for (const QString& statement : QString::fromUtf8(dump.readAll()).split(u';')) {
+                if (!statement.trimmed().isEmpty())
+                    QVERIFY2(query.exec(statement), qPrintable(statement));
+            }
+        }
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), 1);
+
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        QVERIFY(folder.dialogs.messages.isEmpty());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), SchemaVersion);
+        // What was there stays, and the new columns read as nothing found.
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 2);
+        QCOMPARE(
+            scalar(folder.recordPath(),
+                QStringLiteral("SELECT count(*) FROM strokes WHERE overlap = 0"
+                               " AND missing_keys = '' AND extra_keys = '' AND intended = ''")),
+            2);
+        QCOMPARE(scalar(folder.recordPath(),
+                     QStringLiteral("SELECT strokes + missing + extra + overlap FROM letters")),
+            48);
+        QCOMPARE(
+            scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM keyboard_checks")), 0);
+        QCOMPARE(session.profiles().size(), 1);
+
+        // And the run goes on being recorded into it.
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 1, 1, {}, {} });
+        session.waitForWrites();
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 3);
     }
 
     void aReadOnlyRecordGoesUnrecorded_data()

@@ -1,0 +1,18 @@
+PRAGMA user_version = 1;
+BEGIN TRANSACTION;
+CREATE TABLE confusions ( profile_id INTEGER NOT NULL, window TEXT NOT NULL, hand TEXT NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL, count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (profile_id, window, hand, expected, typed)) WITHOUT ROWID;
+CREATE TABLE daily ( profile_id INTEGER NOT NULL, day TEXT NOT NULL, window TEXT NOT NULL, strokes INTEGER NOT NULL DEFAULT 0, right INTEGER NOT NULL DEFAULT 0, items INTEGER NOT NULL DEFAULT 0, practice_ms INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (profile_id, day, window)) WITHOUT ROWID;
+INSERT INTO "daily" VALUES(1,'2026-12-13','key',48,48,48,4750);
+CREATE TABLE letters ( profile_id INTEGER NOT NULL, window TEXT NOT NULL, hand TEXT NOT NULL, letter TEXT NOT NULL, keys TEXT NOT NULL, strokes INTEGER NOT NULL DEFAULT 0, right INTEGER NOT NULL DEFAULT 0, reaction_sum INTEGER NOT NULL DEFAULT 0, reaction_count INTEGER NOT NULL DEFAULT 0, spread_sum INTEGER NOT NULL DEFAULT 0, spread_count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (profile_id, window, hand, letter)) WITHOUT ROWID;
+INSERT INTO "letters" VALUES(1,'key','left','m','W+E',48,48,4842,48,0,48);
+CREATE TABLE profiles ( id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, created_at TEXT NOT NULL);
+INSERT INTO "profiles" VALUES(1,'默认','2026-12-13T07:44:51.926Z');
+CREATE TABLE runs ( id INTEGER PRIMARY KEY, profile_id INTEGER NOT NULL REFERENCES profiles(id), started_at TEXT NOT NULL, ended_at TEXT, window TEXT NOT NULL, speed INTEGER NOT NULL, hands TEXT NOT NULL, code_kind TEXT NOT NULL, source_kind TEXT NOT NULL, source TEXT NOT NULL, item_count INTEGER NOT NULL, items INTEGER NOT NULL DEFAULT 0, right INTEGER NOT NULL DEFAULT 0, accuracy TEXT NOT NULL DEFAULT '', speed_shown TEXT NOT NULL DEFAULT '', active_ms INTEGER NOT NULL DEFAULT 0, finished INTEGER NOT NULL DEFAULT 0);
+INSERT INTO "runs" VALUES(1,1,'2026-12-13T07:44:51.926Z',NULL,'key',0,'left','','random','',10000,0,0,'','',4750,0);
+CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT);
+INSERT INTO "settings" VALUES('current_profile','1');
+CREATE TABLE strokes ( run_id INTEGER NOT NULL REFERENCES runs(id), seq INTEGER NOT NULL, at_ms INTEGER NOT NULL, expected TEXT NOT NULL, typed TEXT NOT NULL, right INTEGER NOT NULL, missed INTEGER NOT NULL, keys TEXT NOT NULL, reaction_ms INTEGER, spread_ms INTEGER, PRIMARY KEY (run_id, seq)) WITHOUT ROWID;
+INSERT INTO "strokes" VALUES(1,1,0,'m','m',1,0,'W+E',113,0);
+INSERT INTO "strokes" VALUES(1,2,97,'m','m',1,0,'W+E',97,0);
+CREATE INDEX runs_by_profile ON runs(profile_id, started_at);
+COMMIT;
