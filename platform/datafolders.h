@@ -9,4 +9,8 @@ namespace platform {
 // absolute path, which the XDG rules say to ignore). It may not exist yet.
 [[nodiscard]] QString learnerDataFolder();
 
+// The file of the learner's settings: $XDG_CONFIG_HOME/chordlet/chordlet.ini, by the same rule
+// falling back to ~/.config.
+[[nodiscard]] QString learnerSettingsFile();
+
 } // namespace platform

@@ -33,7 +33,9 @@ namespace {
         return { QString::number(runId), QString::number(stroke.seq), QString::number(stroke.atMs),
             stroke.expected, stroke.typed, stroke.right ? QStringLiteral("1") : QStringLiteral("0"),
             stroke.missed ? QStringLiteral("1") : QStringLiteral("0"), stroke.keys,
-            number(stroke.reactionMs), number(stroke.spreadMs) };
+            number(stroke.reactionMs), number(stroke.spreadMs),
+            stroke.overlap ? QStringLiteral("1") : QStringLiteral("0"), stroke.missingKeys,
+            stroke.extraKeys, stroke.intended };
     }
 
     // Writes a file through `rows`, which calls its argument for every row and says whether the
@@ -102,7 +104,8 @@ QStringList strokesColumns()
     return { QStringLiteral("run_id"), QStringLiteral("seq"), QStringLiteral("at_ms"),
         QStringLiteral("expected"), QStringLiteral("typed"), QStringLiteral("right"),
         QStringLiteral("missed"), QStringLiteral("keys"), QStringLiteral("reaction_ms"),
-        QStringLiteral("spread_ms") };
+        QStringLiteral("spread_ms"), QStringLiteral("overlap"), QStringLiteral("missing_keys"),
+        QStringLiteral("extra_keys"), QStringLiteral("intended") };
 }
 
 QString exportRecord(RecordReader& reader, const QString& folder)

@@ -124,7 +124,8 @@ QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral(
         "SELECT hand, letter, keys, strokes, right, reaction_sum, reaction_count, spread_sum,"
-        " spread_count FROM letters WHERE profile_id = ? AND window = ? ORDER BY hand, letter"));
+        " spread_count, missing, extra, overlap FROM letters WHERE profile_id = ? AND window = ? "
+        "ORDER BY hand, letter"));
     query.addBindValue(profile);
     query.addBindValue(windowName(window));
     if (!run(query))
@@ -140,6 +141,9 @@ QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
             letter.meanReactionMs = double(query.value(5).toLongLong()) / count;
         if (const qint64 count = query.value(8).toLongLong(); count > 0)
             letter.meanSpreadMs = double(query.value(7).toLongLong()) / count;
+        letter.missing = query.value(9).toLongLong();
+        letter.extra = query.value(10).toLongLong();
+        letter.overlap = query.value(11).toLongLong();
         all.append(letter);
     }
     return all;
@@ -237,11 +241,16 @@ namespace {
         row.keys = query.value(first + 6).toString();
         row.reactionMs = orMinusOne(query.value(first + 7));
         row.spreadMs = orMinusOne(query.value(first + 8));
+        row.overlap = query.value(first + 9).toBool();
+        row.missingKeys = query.value(first + 10).toString();
+        row.extraKeys = query.value(first + 11).toString();
+        row.intended = query.value(first + 12).toString();
         return row;
     }
 
     const QString StrokeColumns = QStringLiteral(
-        "seq, at_ms, expected, typed, right, missed, keys, reaction_ms, spread_ms");
+        "seq, at_ms, expected, typed, right, missed, keys, reaction_ms, spread_ms, overlap,"
+        " missing_keys, extra_keys, intended");
 
 } // namespace
 

@@ -35,6 +35,11 @@ struct LetterSummary {
     qint64 right = 0;
     double meanReactionMs = -1; // -1: never measured
     double meanSpreadMs = -1;
+    // Strokes in which this hand left out a key of its chord, struck a key beyond it, or began
+    // over the stroke before.
+    qint64 missing = 0;
+    qint64 extra = 0;
+    qint64 overlap = 0;
 
     [[nodiscard]] double accuracy() const { return strokes > 0 ? 100.0 * right / strokes : 0; }
 };
@@ -77,6 +82,10 @@ struct StrokeRow {
     QString keys;
     qint64 reactionMs = -1;
     qint64 spreadMs = -1;
+    bool overlap = false;
+    QString missingKeys; // key names joined by "+", like keys
+    QString extraKeys;
+    QString intended;
 };
 
 // Reads the record for the statistics window and the export, on a connection of the calling

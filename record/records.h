@@ -39,6 +39,9 @@ struct HandLetter {
     QChar expected;
     QChar typed;
     std::array<quint8, 2> keys {};
+    // This hand left out a key of its chord, or struck a key beyond it.
+    bool missing = false;
+    bool extra = false;
 };
 
 // One judged stroke.
@@ -54,6 +57,13 @@ struct Stroke {
     StrokeKeys keys; // the keys struck, in the order struck
     qint64 reactionMs = -1; // from the item's appearance to the judgement; -1: none
     qint64 spreadMs = -1; // from the stroke's first key-down to its last; -1: none
+    // How it went as a chord: begun before the keys of the stroke before were all up; the keys
+    // of the intended stroke left out and those struck beyond it; for a wrong stroke the keys
+    // of the nearest stroke that would have been right.
+    bool overlap = false;
+    StrokeKeys missingKeys;
+    StrokeKeys extraKeys;
+    StrokeKeys intended;
     int itemsDone = 0; // the items (key practice) or characters (article) it completed
     QVarLengthArray<HandLetter, 2> letters;
 };

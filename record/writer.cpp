@@ -28,7 +28,7 @@ namespace {
     struct LetterSums {
         QString keys;
         qint64 strokes = 0, right = 0, reactionSum = 0, reactionCount = 0, spreadSum = 0,
-               spreadCount = 0;
+               spreadCount = 0, missing = 0, extra = 0, overlap = 0;
     };
     using ConfusionKey = std::tuple<QString, QString, QString>; // hand, expected, typed
 
@@ -57,6 +57,9 @@ namespace {
             ++sums.strokes;
             const bool typedRight = hand.typed == hand.expected;
             sums.right += typedRight;
+            sums.missing += hand.missing;
+            sums.extra += hand.extra;
+            sums.overlap += stroke.overlap;
             if (stroke.reactionMs >= 0 && !stroke.missed) {
                 sums.reactionSum += stroke.reactionMs;
                 ++sums.reactionCount;
@@ -245,7 +248,8 @@ bool RecordWriter::appendStrokes(
     QSqlQuery insert(m_connection->db());
     insert.prepare(QStringLiteral(
         "INSERT INTO strokes (run_id, seq, at_ms, expected, typed, right, missed, keys,"
-        " reaction_ms, spread_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " reaction_ms, spread_ms, overlap, missing_keys, extra_keys, intended)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int seq = firstSeq;
     for (const Stroke& stroke : strokes) {
         insert.bindValue(0, runId);
@@ -258,6 +262,10 @@ bool RecordWriter::appendStrokes(
         insert.bindValue(7, text(keysText(stroke.keys)));
         insert.bindValue(8, orNull(stroke.reactionMs));
         insert.bindValue(9, orNull(stroke.spreadMs));
+        insert.bindValue(10, int(stroke.overlap));
+        insert.bindValue(11, text(keysText(stroke.missingKeys)));
+        insert.bindValue(12, text(keysText(stroke.extraKeys)));
+        insert.bindValue(13, text(keysText(stroke.intended)));
         if (!exec(insert))
             return rollback() && false;
     }
@@ -277,19 +285,23 @@ bool RecordWriter::appendStrokes(
 
     query.prepare(QStringLiteral(
         "INSERT INTO letters (profile_id, window, hand, letter, keys, strokes, right, reaction_sum,"
-        " reaction_count, spread_sum, spread_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+        " reaction_count, spread_sum, spread_count, missing, extra, overlap)"
+        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
         " ON CONFLICT DO UPDATE SET keys = excluded.keys, strokes = strokes + excluded.strokes,"
         " right = right + excluded.right, reaction_sum = reaction_sum + excluded.reaction_sum,"
         " reaction_count = reaction_count + excluded.reaction_count,"
         " spread_sum = spread_sum + excluded.spread_sum,"
-        " spread_count = spread_count + excluded.spread_count"));
+        " spread_count = spread_count + excluded.spread_count,"
+        " missing = missing + excluded.missing, extra = extra + excluded.extra,"
+        " overlap = overlap + excluded.overlap"));
     for (const auto& [key, letter] : sums.letters) {
         int i = 0;
         for (const QVariant& value : { QVariant(run.profile), QVariant(run.window),
                  QVariant(key.first), QVariant(key.second), text(letter.keys),
                  QVariant(letter.strokes), QVariant(letter.right), QVariant(letter.reactionSum),
                  QVariant(letter.reactionCount), QVariant(letter.spreadSum),
-                 QVariant(letter.spreadCount) })
+                 QVariant(letter.spreadCount), QVariant(letter.missing), QVariant(letter.extra),
+                 QVariant(letter.overlap) })
             query.bindValue(i++, value);
         if (!exec(query))
             return rollback() && false;

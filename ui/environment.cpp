@@ -1,5 +1,6 @@
 #include "ui/environment.h"
 
+#include "platform/datafolders.h"
 #include "platform/programfolder.h"
 
 namespace ui {
@@ -9,7 +10,8 @@ Environment Environment::system()
     static ModalDialogs dialogs;
     static platform::SystemTickCounter ticks;
     static platform::TimeOfDayRandom random;
-    return { &dialogs, &ticks, &random, platform::programFolder() };
+    return { &dialogs, &ticks, &random, platform::programFolder(), nullptr,
+        platform::learnerSettingsFile() };
 }
 
 } // namespace ui

@@ -21,6 +21,8 @@ struct Environment {
     QString programFolder;
     // Where the practice windows record their runs; none: nothing is recorded.
     record::RecordSession* record = nullptr;
+    // Where the learner's settings are kept; empty: they are not kept.
+    QString settingsFile {};
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
     // and the folder of the program file; the program sets the record it keeps.

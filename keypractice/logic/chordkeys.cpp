@@ -22,13 +22,20 @@ qint64 ChordKeys::spreadMs() const
 
 ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
 {
-    if (m_chordTaken)
-        return Press::Ignored;
     // A held key repeating. Space is looked for apart from the recorded keys: counted at every
     // repeat, it would hold the count up after its release and stop all input.
     const bool space = code == SpaceMark;
     const std::span<const int> held = heldKeys();
-    if (space ? m_spaceHeld : std::find(held.begin(), held.end(), code) != held.end())
+    const bool repeat
+        = space ? m_spaceHeld : std::find(held.begin(), held.end(), code) != held.end();
+    if (m_chordTaken) {
+        // A new key while the last chord's keys are still coming up: it is lost to both chords,
+        // and the next stroke began over this one.
+        if (!repeat)
+            m_pressedOverTaken = true;
+        return Press::Ignored;
+    }
+    if (repeat)
         return Press::Ignored;
     // Past the eleventh key the learner has been told; further keys wait until keys come up, so
     // that neither the count nor the message runs away while keys repeat.
@@ -37,6 +44,8 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
     if (m_heldCount == 0) {
         m_struckCount = 0;
         m_firstDownTime = eventTime;
+        m_overlap = m_pressedOverTaken;
+        m_pressedOverTaken = false;
     }
     ++m_heldCount;
     if (m_heldCount <= HeldSlots + 1) {
@@ -83,6 +92,8 @@ void ChordKeys::reset()
     m_heldCount = 0;
     m_recorded = 0;
     m_spaceHeld = false;
+    m_pressedOverTaken = false;
+    m_overlap = false;
     clearHands();
 }
 

@@ -51,6 +51,9 @@ public:
     [[nodiscard]] std::span<const int> struckKeys() const;
     // Milliseconds from the chord's first key-down to its last, by the events' own times.
     [[nodiscard]] qint64 spreadMs() const;
+    // The chord began over the one before: a key went down after that chord was taken and before
+    // all its keys were up (the key itself counted for neither).
+    [[nodiscard]] bool overlapped() const { return m_overlap; }
 
 private:
     std::array<int, HeldSlots> m_heldKeys {};
@@ -64,6 +67,8 @@ private:
     int m_struckCount = 0;
     quint64 m_firstDownTime = 0;
     quint64 m_lastDownTime = 0;
+    bool m_pressedOverTaken = false;
+    bool m_overlap = false;
 };
 
 } // namespace keypractice

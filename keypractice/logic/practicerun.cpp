@@ -179,6 +179,25 @@ void PracticeRun::clickCircal(bool ticked)
     changed(DisplayPart::Settings);
 }
 
+void PracticeRun::clickVerdict(bool ticked)
+{
+    m_display.ChkVerdict = ticked;
+    m_display.lblVerdict.clear();
+    changed(DisplayPart::Settings | DisplayPart::Caption);
+}
+
+void PracticeRun::clickHintAfterMistake(bool ticked)
+{
+    m_display.ChkHintAfterMistake = ticked;
+    changed(DisplayPart::Settings);
+}
+
+void PracticeRun::setTogetherMs(int milliseconds)
+{
+    m_display.togetherMs = std::max(0, milliseconds);
+    changed(DisplayPart::Settings);
+}
+
 void PracticeRun::StartRun()
 {
     if (itemCount() <= 4) {
@@ -194,6 +213,7 @@ void PracticeRun::StartRun()
     m_display.lblSpeed = QStringLiteral("当前速度: 0");
     m_display.lblCharCur = QStringLiteral("当前字数: 0");
     m_display.lblRight = QStringLiteral("正确率");
+    m_display.lblVerdict.clear();
     m_chord.clearHands();
     m_display.lblPosVisible = true;
     m_display.lblPosWidth = 30;
@@ -220,6 +240,14 @@ void PracticeRun::ShowItem(const QString& item)
     case KeyMode::RightHand: m_display.lblAlph = QStringLiteral("  ") + item; break;
     }
     changed(DisplayPart::Caption);
+
+    // Keys shown after a wrong stroke go with the item they were shown for.
+    if (m_hintShown && !m_showPositions) {
+        for (RingMark& ring : m_display.ShpPos)
+            ring.visible = false;
+        changed(DisplayPart::Rings);
+    }
+    m_hintShown = false;
 
     // The demonstration presses the keys of each item on the drawn keyboard.
     if (m_demoMode) {
@@ -383,7 +411,9 @@ void PracticeRun::JudgeChord()
     }
 
     const bool isRight = struck == m_display.lblAlph;
-    recordStroke(leftText, rightText, isRight);
+    const StrokeQuality quality = strokeQuality(isRight);
+    recordStroke(leftText, rightText, isRight, quality);
+    showVerdict(quality, isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
     } else {
@@ -409,7 +439,46 @@ void PracticeRun::JudgeChord()
         setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount());
         changed(DisplayPart::Labels);
     }
+    if (!isRight)
+        showHintAfterMistake();
     m_chord.clearHands();
+}
+
+// Measured only when someone reads it: the verdict line or the record.
+StrokeQuality PracticeRun::strokeQuality(bool isRight) const
+{
+    const bool recording = m_recorder && m_recorder->recording();
+    if (!m_display.ChkVerdict && !recording)
+        return {};
+    const ShownLetters shown = shownLetters();
+    const KeyList intended = strokeKeys(m_model.keyboard(), shown.left, shown.right);
+    const std::span<const KeyList> candidates(&intended, intended.isEmpty() ? 0 : 1);
+    StrokeQuality quality
+        = judgeStroke(m_chord.struckKeys(), candidates, isRight, m_model.keyboard());
+    quality.spreadMs = m_chord.spreadMs();
+    quality.overlap = m_chord.overlapped();
+    return quality;
+}
+
+void PracticeRun::showVerdict(const StrokeQuality& quality, bool isRight)
+{
+    if (!m_display.ChkVerdict)
+        return;
+    const Verdict verdict
+        = strokeVerdict(quality, m_chord.struckKeys(), isRight, m_display.togetherMs);
+    m_display.lblVerdict = verdict.text;
+    m_display.lblVerdictColour = verdict.good ? colours::Green : colours::Yellow;
+    changed(DisplayPart::Caption);
+}
+
+// The keys of the item on show, after a wrong stroke on it, until the next item.
+void PracticeRun::showHintAfterMistake()
+{
+    if (!m_display.ChkHintAfterMistake || m_showPositions || !m_running
+        || m_display.lblAlph.isEmpty() || m_doneCount >= itemCount())
+        return;
+    markItemKeys(m_items[m_doneCount]);
+    m_hintShown = true;
 }
 
 PracticeRun::ShownLetters PracticeRun::shownLetters() const
@@ -427,7 +496,8 @@ PracticeRun::ShownLetters PracticeRun::shownLetters() const
 
 // A stroke as the record keeps it: per hand the letter shown and the letter struck; the record
 // writes them as texts without the caption's spacing, a '-' for a hand that struck nothing.
-void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
+void PracticeRun::recordStroke(
+    const QString& left, const QString& right, bool isRight, const StrokeQuality& quality)
 {
     if (!m_recorder || !m_recorder->recording())
         return;
@@ -450,6 +520,7 @@ void PracticeRun::recordStroke(const QString& left, const QString& right, bool i
         hand(record::Hand::Left, shown.left, left);
     if (m_keyMode != KeyMode::LeftHand)
         hand(record::Hand::Right, shown.right, right);
+    addQuality(stroke, quality, keyboard);
     m_recorder->addStroke(std::move(stroke));
 }
 

@@ -4,6 +4,7 @@
 #include "keypractice/logic/keymode.h"
 #include "keypractice/logic/keymodel.h"
 #include "keypractice/logic/rundisplay.h"
+#include "keypractice/logic/strokequality.h"
 #include "platform/tickcounter.h"
 
 #include <QStringList>
@@ -73,6 +74,9 @@ public:
     void clickShowPos(bool ticked);
     void clickVoice(bool ticked);
     void clickCircal(bool ticked);
+    void clickVerdict(bool ticked); // "和击提示": a verdict on each stroke as a chord
+    void clickHintAfterMistake(bool ticked); // "错后提示": the keys shown after a wrong stroke
+    void setTogetherMs(int milliseconds); // the widest spread of keys struck together
     // The tick of m_timer1 (every 2000 ms): the speed of a free-practice run.
     void Timer1Tick();
     // One look at the clock in fixed-speed practice: advances the items when a period has passed.
@@ -116,7 +120,11 @@ private:
     [[nodiscard]] QString speedText() const;
     void speak(const QString& struck);
     void changed(DisplayParts parts);
-    void recordStroke(const QString& left, const QString& right, bool isRight);
+    void recordStroke(
+        const QString& left, const QString& right, bool isRight, const StrokeQuality& quality);
+    [[nodiscard]] StrokeQuality strokeQuality(bool isRight) const;
+    void showVerdict(const StrokeQuality& quality, bool isRight);
+    void showHintAfterMistake();
     void recordMissedItem();
 
     struct ShownLetters {
@@ -155,6 +163,7 @@ private:
     bool m_voiceOn = false;
     bool m_demoMode = false;
     bool m_circular = false;
+    bool m_hintShown = false; // the keys are on show after a wrong stroke
 
     QTimer m_timer1;
     QTimer m_paceTimer;

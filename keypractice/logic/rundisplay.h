@@ -33,6 +33,9 @@ struct RunDisplay {
     QString lblSpeed = QStringLiteral("当前速度:");
     QString lblCharCur = QStringLiteral("当前字数:");
     QString lblRight = QStringLiteral("正确率");
+    // The verdict on the last stroke as a chord, under the caption while 和击提示 is ticked.
+    QString lblVerdict;
+    platform::Rgb lblVerdictColour = platform::colours::Yellow;
     // The progress bar lblPos; its width in twips, never below 0.
     bool lblPosVisible = false;
     int lblPosWidth = 735;
@@ -52,6 +55,11 @@ struct RunDisplay {
     bool ChkVoice = false;
     bool ChkCircal = false;
     bool ChkCircalEnabled = false;
+    // Coaching of the chord: the verdict line, the keys shown only after a wrong stroke, and the
+    // widest spread in milliseconds of keys struck together.
+    bool ChkVerdict = false;
+    bool ChkHintAfterMistake = false;
+    int togetherMs = 50;
 };
 
 // Which parts of the display changed, for the window to show them again.

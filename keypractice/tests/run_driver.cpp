@@ -13,6 +13,10 @@
 //                                      left-hand practice texts; 20 seconds.
 //   keypractice_run_driver file-run    the first left-hand practice text chosen from the list,
 //                                      " 显示键位" ticked and the run started; 20 seconds.
+//   keypractice_run_driver verdict     on X11: both-hands practice with 和击提示 and 错后提示
+//                                      ticked; m a struck right with its last key 90 ms late,
+//                                      then A with J+K for a b (K+L): the verdict line and the
+//                                      keys shown after the mistake; 20 seconds.
 //   keypractice_run_driver recorded-run  offscreen: a free-practice run recorded into the
 //                                      learner's practice record (XDG_DATA_HOME), W+E struck
 //                                      every 100 ms for a minute; for killing it part way and
@@ -116,6 +120,36 @@ int holdChord(QApplication& app, frmKey& window)
     return QApplication::exec();
 }
 
+int verdictAfterMistake(QApplication& app, frmKey& window)
+{
+    using ui::testing::XTestKeyboard;
+    window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    click(window, "ChkVerdict");
+    click(window, "ChkHintAfterMistake");
+    click(window, "cmdStart");
+    QTimer::singleShot(1000, &app, [&app] {
+        if (!XTestKeyboard::available()) {
+            std::fprintf(stderr, "verdict needs X11 with XTest\n");
+            app.exit(1);
+            return;
+        }
+        constexpr quint8 W = 25, E = 26, J = 44, K = 45, A = 38;
+        // m a: W+E with J+K, K 90 ms after J.
+        for (quint8 keycode : { W, E, J })
+            XTestKeyboard::press(keycode);
+        XTestKeyboard::pressAfter(K, 90);
+        for (quint8 keycode : { W, E, J, K })
+            XTestKeyboard::releaseAfter(keycode, 20);
+        // a b struck as A with J+K: wrong, K+L types b.
+        for (quint8 keycode : { A, J, K })
+            XTestKeyboard::pressAfter(keycode, 200);
+        for (quint8 keycode : { A, J, K })
+            XTestKeyboard::releaseAfter(keycode, 20);
+    });
+    QTimer::singleShot(20000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
 // Left-hand practice with the file frame open; with `run`, the first file clicked and a run with
 // the keys marked started.
 int fileFrame(QApplication& app, frmKey& window, bool run)
@@ -164,7 +198,7 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
-        "recorded-run" };
+        "recorded-run", "verdict" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
@@ -192,6 +226,8 @@ int main(int argc, char** argv)
         return holdChord(app, window);
     if (mode == "recorded-run")
         return recordedRun(app, window);
+    if (mode == "verdict")
+        return verdictAfterMistake(app, window);
     if (mode == "settings") {
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();

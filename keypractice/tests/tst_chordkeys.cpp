@@ -158,6 +158,41 @@ private slots:
         QCOMPARE(chord.struckKeys().size(), 1u);
         QCOMPARE(chord.spreadMs(), 0);
     }
+
+    // A stroke begun over the one before: a new key goes down after that chord was taken, before
+    // all its keys are up. Keys of the taken chord repeating are not a new stroke.
+    void overlapWithTheStrokeBefore_data()
+    {
+        // Events after J and K went down: "+X" a key-down, "-X" a key-up.
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("overlap");
+        QTest::newRow("released, then struck") << QStringList { "-J", "-K", "+D", "+F" } << false;
+        QTest::newRow("D down before K up") << QStringList { "-J", "+D", "-K", "+F" } << true;
+        QTest::newRow("a taken key repeats") << QStringList { "-J", "+K", "-K", "+F" } << false;
+        QTest::newRow("D joins before the chord is taken")
+            << QStringList { "+D", "-J", "-K", "-D", "+F" } << false;
+    }
+    void overlapWithTheStrokeBefore()
+    {
+        QFETCH(QStringList, events);
+        QFETCH(bool, overlap);
+        ChordKeys chord;
+        (void)chord.press('J', false);
+        (void)chord.press('K', false);
+        for (const QString& event : events) {
+            const int key = event[1].unicode();
+            if (event[0] == u'+')
+                (void)chord.press(key, key < 'H');
+            else
+                (void)chord.release(key);
+        }
+        QCOMPARE(chord.overlapped(), overlap);
+        // It belongs to that one stroke only.
+        for (const int key : { 'D', 'F' })
+            (void)chord.release(key);
+        (void)chord.press('A', true);
+        QVERIFY(!chord.overlapped());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestChordKeys)

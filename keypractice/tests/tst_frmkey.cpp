@@ -6,8 +6,11 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace keypractice;
@@ -40,6 +43,54 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
+    // The coaching options: the verdict under the caption after a stroke, and the options kept
+    // for the next window.
+    void coachingOptionsAreKeptAndShowTheVerdict()
+    {
+        QTemporaryDir folder;
+        const QString settings = folder.filePath(QStringLiteral("chordlet/chordlet.ini"));
+        {
+            WindowFixture fixture(TestProgramFolder, nullptr, settings);
+            fixture.window->show();
+            fixture.click(QStringLiteral("ChkVerdict"));
+            fixture.control<QSpinBox>(QStringLiteral("spnTogether"))->setValue(80);
+            fixture.window->practiceRun().setPracticeItems(
+                KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+            fixture.click(QStringLiteral("cmdStart"));
+            const std::pair<int, quint32> keys[]
+                = { { Qt::Key_W, 25 }, { Qt::Key_E, 26 }, { Qt::Key_J, 44 }, { Qt::Key_K, 45 } };
+            for (const auto& [qtKey, keycode] : keys)
+                ui::testing::sendKeyPress(fixture.window.get(), qtKey, keycode);
+            for (const auto& [qtKey, keycode] : keys)
+                ui::testing::sendKeyRelease(fixture.window.get(), qtKey, keycode);
+            auto* verdict = fixture.control<QLabel>(QStringLiteral("lblVerdict"));
+            QVERIFY(verdict->isVisible());
+            QVERIFY(verdict->text().startsWith(QStringLiteral("W+E+J+K 相隔 ")));
+            QCOMPARE(fixture.caption(), QStringLiteral("m a")); // the next item came at once
+        }
+        WindowFixture again(TestProgramFolder, nullptr, settings);
+        QVERIFY(again.control<QCheckBox>(QStringLiteral("ChkVerdict"))->isChecked());
+        QVERIFY(!again.control<QCheckBox>(QStringLiteral("ChkHintAfterMistake"))->isChecked());
+        QCOMPARE(again.control<QSpinBox>(QStringLiteral("spnTogether"))->value(), 80);
+    }
+
+    // The controls added to the panels stand in free space: none covers another control.
+    void addedControlsCoverNothing()
+    {
+        for (const char* name : { "ChkVerdict", "lblTogether", "spnTogether", "ChkHintAfterMistake",
+                 "cmdRecord", "lblVerdict" }) {
+            QWidget* added = m_fixture->control(QLatin1String(name));
+            QVERIFY2(added, name);
+            for (QObject* child : added->parentWidget()->children()) {
+                auto* other = qobject_cast<QWidget*>(child);
+                if (!other || other == added)
+                    continue;
+                QVERIFY2(!added->geometry().intersects(other->geometry()),
+                    qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
+            }
+        }
     }
 
     void atLoad()

@@ -21,11 +21,12 @@ inline const QString TestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/
 // A key practice window on scripted dialogs and a clock the test moves. The window's ends are
 // watched, so that closing it never ends the test program.
 struct WindowFixture {
-    explicit WindowFixture(
-        const QString& programFolder = TestProgramFolder, record::RecordSession* record = nullptr)
+    explicit WindowFixture(const QString& programFolder = TestProgramFolder,
+        record::RecordSession* record = nullptr, const QString& settingsFile = {})
     {
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { &dialogs, &ticks, &random, programFolder, record }, &speaker);
+            ui::Environment { &dialogs, &ticks, &random, programFolder, record, settingsFile },
+            &speaker);
         window->setVoiceShutdown([this] { ++voiceShutdowns; });
         programEnds
             = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::programEndRequested);

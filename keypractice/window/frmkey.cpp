@@ -68,6 +68,34 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);
     m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
+    applyCoachSettings();
+}
+
+void frmKey::applyCoachSettings()
+{
+    const CoachSettings kept = readCoachSettings(m_environment.settingsFile);
+    // Applied one by one: none of the steps between is a change to keep.
+    m_coach = std::nullopt;
+    m_run.clickVerdict(kept.verdict);
+    m_run.clickHintAfterMistake(kept.hintAfterMistake);
+    m_run.setTogetherMs(kept.togetherMs);
+    m_coach = kept;
+}
+
+// Every change of a coaching option is kept at once.
+void frmKey::keepCoachSettings()
+{
+    if (!m_coach)
+        return;
+    const RunDisplay& display = m_run.display();
+    CoachSettings now = *m_coach;
+    now.verdict = display.ChkVerdict;
+    now.hintAfterMistake = display.ChkHintAfterMistake;
+    now.togetherMs = display.togetherMs;
+    if (now == m_coach)
+        return;
+    m_coach = now;
+    writeCoachSettings(m_environment.settingsFile, now);
 }
 
 frmKey::~frmKey()
@@ -164,8 +192,10 @@ void frmKey::displayChanged(DisplayParts parts)
         for (int slot = 0; slot < int(display.ShpPos.size()); ++slot)
             m_Frame1->showRing(slot, display.ShpPos[slot]);
     }
-    if (parts & DisplayPart::Settings)
+    if (parts & DisplayPart::Settings) {
         m_PicSet->showSettings(display);
+        keepCoachSettings();
+    }
 }
 
 void frmKey::keyPictureChanged(int keyIndex)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keypractice/logic/coachsettings.h"
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/practicerun.h"
 #include "record/recorder.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace keypractice {
 
@@ -59,6 +61,8 @@ private:
     void itemsChanged() override;
     void showCriticalMessage(const QString& text) override;
     void endProgram();
+    void applyCoachSettings();
+    void keepCoachSettings();
 
     ui::Environment m_environment;
     std::unique_ptr<LetterSpeaker> m_voice;
@@ -67,6 +71,7 @@ private:
     ItemChoice m_itemChoice;
     std::function<void()> m_voiceShutdown;
     bool m_ToArticle = false;
+    std::optional<CoachSettings> m_coach; // as kept in the settings file; none while applied
     SettingsPanel* m_PicSet = nullptr;
     RunPanel* m_PicShow = nullptr;
     KeyboardFrame* m_Frame1 = nullptr;

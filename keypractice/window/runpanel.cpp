@@ -52,6 +52,13 @@ RunPanel::RunPanel(QWidget* parent)
     ui::setBackColour(m_cmdEndExe, KeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
+    // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
+    m_lblVerdict = new QLabel(this);
+    m_lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
+    m_lblVerdict->setFont(ui::kaiti(12, true));
+    m_lblVerdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ui::placeTwips(m_lblVerdict, 9135, 2100, 5280, 375);
+
     m_lblRight = addLabel(
         "lblRight", QStringLiteral("正确率"), QColor(255, 255, 0), { 5880, 2760, 2955, 495 });
     m_lblRight->setAlignment(Qt::AlignCenter);
@@ -89,6 +96,8 @@ QLabel* RunPanel::addLabel(
 void RunPanel::showCaption(const RunDisplay& display)
 {
     m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
+    m_lblVerdict->setText(display.lblVerdict);
+    ui::setTextColour(m_lblVerdict, ui::toColour(display.lblVerdictColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

@@ -1,6 +1,7 @@
 #include "keypractice/window/settingspanel.h"
 
 #include "keypractice/logic/practicerun.h"
+#include "keypractice/window/coachcontrols.h"
 #include "keypractice/window/fileframe.h"
 #include "keypractice/window/panelcontrols.h"
 #include "ui/commandlabel.h"
@@ -69,9 +70,12 @@ SettingsPanel::SettingsPanel(
     addPracticeWay(run);
     addOperations(run);
     addWordExe();
+    m_coach = std::make_unique<CoachControls>(this, run);
     showSettings(run.display());
     showItems(items.display());
 }
+
+SettingsPanel::~SettingsPanel() = default;
 
 void SettingsPanel::addKeyPositions(ItemChoice& items)
 {
@@ -222,6 +226,7 @@ void SettingsPanel::showSettings(const RunDisplay& display)
     m_ChkVoice->setChecked(display.ChkVoice);
     m_ChkCircal->setChecked(display.ChkCircal);
     m_ChkCircal->setEnabled(display.ChkCircalEnabled);
+    m_coach->show(display);
 }
 
 void SettingsPanel::showItems(const ItemsDisplay& display)

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -25,17 +26,20 @@ class CommandLabel;
 
 namespace keypractice {
 
+class CoachControls;
 class FileFrame;
 class PracticeRun;
 
 // PicSet: the settings panel. Left to right: the hands (Frame2 "练习键位"), the source of the items
 // (Frame4 "练习内容", covered by FraFile when a practice file is chosen), the way of practice
 // (Frame3 "练习方式") and the operations (Frame5 "操作项目"), with the round "文章练习" at the
-// right end. It passes the clicks to the practice items and the practice run.
+// right end; the coaching options stand in the free column at the left end. It passes the clicks to
+// the practice items and the practice run.
 class SettingsPanel final : public QWidget {
 public:
     SettingsPanel(PracticeRun& run, ItemChoice& items, const ui::Environment& environment,
         QWidget* parent = nullptr);
+    ~SettingsPanel() override;
 
     void showSettings(const RunDisplay& display);
     void showItems(const ItemsDisplay& display);
@@ -69,6 +73,7 @@ private:
     QCheckBox* m_ChkVoice = nullptr;
     ui::CommandLabel* m_lblWordExe = nullptr;
     QPushButton* m_cmdRecord = nullptr;
+    std::unique_ptr<CoachControls> m_coach;
 };
 
 } // namespace keypractice

@@ -75,6 +75,15 @@ private slots:
         stroke.spreadMs = 35;
         stroke.itemsDone = 1;
         recorder.addStroke(stroke);
+        // A wrong stroke, begun over the one before, with one key short of its chord.
+        Stroke wrong = stroke;
+        wrong.typed = QStringLiteral("v");
+        wrong.right = false;
+        wrong.keys = { 'V', 'J' };
+        wrong.overlap = true;
+        wrong.missingKeys = { 'K' };
+        wrong.intended = { 'V', 'J', 'K' };
+        recorder.addStroke(wrong);
         folder.ticks.advance(800);
         recorder.endRun({ 1, 1, {}, QStringLiteral("30") });
         session.waitForWrites();
@@ -92,9 +101,10 @@ private slots:
                 "1,默认,2026-03-02T09:00:00.000Z,2026-03-02T09:00:00.000Z,article,free,,,"
                 "shuangpin,article,\"论语01, \"\"学而\"\".txt\",300,1,1,,30,2000,1"));
         const QStringList strokes = lines(out + QStringLiteral("/strokes.csv"));
-        QCOMPARE(strokes.size(), 2);
+        QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[0], strokesColumns().join(u','));
-        QCOMPARE(strokes[1], QStringLiteral("1,1,1200,中 |vs|,vs,1,0,V+J+K,800,35"));
+        QCOMPARE(strokes[1], QStringLiteral("1,1,1200,中 |vs|,vs,1,0,V+J+K,800,35,0,,,"));
+        QCOMPARE(strokes[2], QStringLiteral("1,2,1200,中 |vs|,v,0,0,V+J,800,35,1,K,,V+J+K"));
     }
 
     // The columns others read the files by.
@@ -105,7 +115,8 @@ private slots:
             QVERIFY2(runsColumns().contains(QLatin1String(name)), name);
         QCOMPARE(strokesColumns().mid(0, 6),
             (QStringList { "run_id", "seq", "at_ms", "expected", "typed", "right" }));
-        for (const char* name : { "keys", "reaction_ms", "spread_ms" })
+        for (const char* name : { "keys", "reaction_ms", "spread_ms", "overlap", "missing_keys",
+                 "extra_keys", "intended" })
             QVERIFY2(strokesColumns().contains(QLatin1String(name)), name);
     }
 

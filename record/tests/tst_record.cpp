@@ -184,7 +184,13 @@ private slots:
         recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("qb"), 500, 30));
         recorder.flush(); // two batches add up like one
         folder.ticks.advance(60000);
-        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("a-"), 700, -1));
+        // Begun over the stroke before; the right hand struck J of its J+K and the left hand a
+        // key too many.
+        Stroke chordFaults = stroke(QStringLiteral("ab"), QStringLiteral("a-"), 700, -1);
+        chordFaults.overlap = true;
+        chordFaults.letters[0].extra = true;
+        chordFaults.letters[1].missing = true;
+        recorder.addStroke(chordFaults);
         recorder.endRun({ 3, 1, {}, {} });
         session.waitForWrites();
 
@@ -211,9 +217,15 @@ private slots:
         QCOMPARE(a.right, 2);
         QCOMPARE(a.meanReactionMs, 500.0);
         QCOMPARE(a.meanSpreadMs, 20.0); // the stroke without a spread does not count
+        QCOMPARE(a.missing, 0);
+        QCOMPARE(a.extra, 1);
+        QCOMPARE(a.overlap, 1);
         const LetterSummary& b = letters[1]; // right b: the last stroke's right hand typed nothing
         QCOMPARE(b.hand, Hand::Right);
         QCOMPARE(b.right, 2);
+        QCOMPARE(b.missing, 1);
+        QCOMPARE(b.extra, 0);
+        QCOMPARE(b.overlap, 1);
 
         const QList<Confusion> confusions = reader.confusions(profile, Window::KeyPractice, 10);
         QCOMPARE(confusions.size(), 1); // a hand that typed nothing confused nothing

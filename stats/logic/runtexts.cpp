@@ -100,14 +100,28 @@ QStringList strokeColumns()
 {
     return { QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("应打"),
         QStringLiteral("实打"), QStringLiteral("结果"), QStringLiteral("按键"),
-        QStringLiteral("反应 (ms)"), QStringLiteral("按键时差 (ms)") };
+        QStringLiteral("反应 (ms)"), QStringLiteral("按键时差 (ms)"), QStringLiteral("和击") };
 }
 
 QStringList strokeCells(const record::StrokeRow& stroke)
 {
     return { QString::number(stroke.seq), secondsText(stroke.atMs), stroke.expected,
         orNone(stroke.typed), resultText(stroke), orNone(stroke.keys), msText(stroke.reactionMs),
-        msText(stroke.spreadMs) };
+        msText(stroke.spreadMs), chordText(stroke) };
+}
+
+QString chordText(const record::StrokeRow& stroke)
+{
+    QStringList parts;
+    if (stroke.overlap)
+        parts << QStringLiteral("上一击未松开");
+    if (!stroke.missingKeys.isEmpty())
+        parts << QStringLiteral("少按 ") + stroke.missingKeys;
+    if (!stroke.extraKeys.isEmpty())
+        parts << QStringLiteral("多按 ") + stroke.extraKeys;
+    if (!stroke.intended.isEmpty() && stroke.missingKeys.isEmpty() && stroke.extraKeys.isEmpty())
+        parts << QStringLiteral("应按 ") + stroke.intended;
+    return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral("; "));
 }
 
 } // namespace stats

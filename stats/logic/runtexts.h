@@ -19,6 +19,8 @@ namespace stats {
 // press spread in milliseconds.
 [[nodiscard]] QStringList strokeColumns();
 [[nodiscard]] QStringList strokeCells(const record::StrokeRow& stroke);
+// How a stroke went as a chord: "上一击未松开; 少按 K", "应按 W+E+J+K"; "—" when cleanly.
+[[nodiscard]] QString chordText(const record::StrokeRow& stroke);
 
 // The window's name as the learner knows it.
 [[nodiscard]] QString windowText(record::Window window);

@@ -54,7 +54,7 @@ QStringList letterColumns()
 {
     return { QStringLiteral("字母"), QStringLiteral("手"), QStringLiteral("键位"),
         QStringLiteral("次数"), QStringLiteral("正确率"), QStringLiteral("平均用时 (ms)"),
-        QStringLiteral("平均按键时差 (ms)") };
+        QStringLiteral("平均按键时差 (ms)"), QStringLiteral("少按"), QStringLiteral("多按") };
 }
 
 QStringList letterCells(const RankedLetter& ranked)
@@ -62,7 +62,8 @@ QStringList letterCells(const RankedLetter& ranked)
     const record::LetterSummary& letter = ranked.letter;
     return { QString(letter.letter), handText(letter.hand), letter.keys,
         QString::number(letter.strokes), percentText(letter.accuracy()),
-        millisecondsText(letter.meanReactionMs), millisecondsText(letter.meanSpreadMs) };
+        millisecondsText(letter.meanReactionMs), millisecondsText(letter.meanSpreadMs),
+        QString::number(letter.missing), QString::number(letter.extra) };
 }
 
 QString confusionText(const record::Confusion& confusion)

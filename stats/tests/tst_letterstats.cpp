@@ -86,11 +86,13 @@ private slots:
         LetterSummary letter = letters(QStringLiteral("Rj:8:6:412.6"))[0];
         letter.keys = QStringLiteral("C+V");
         letter.meanSpreadMs = 31.2;
+        letter.missing = 2;
+        letter.extra = 1;
         QCOMPARE(letterCells({ letter, true }),
-            (QStringList { "j", "右手", "C+V", "8", "75.0%", "413", "31" }));
+            (QStringList { "j", "右手", "C+V", "8", "75.0%", "413", "31", "2", "1" }));
         letter.meanReactionMs = -1;
         letter.meanSpreadMs = -1;
-        QCOMPARE(letterCells({ letter, true }).mid(5), (QStringList { "—", "—" }));
+        QCOMPARE(letterCells({ letter, true }).mid(5, 2), (QStringList { "—", "—" }));
         QCOMPARE(letterColumns().size(), letterCells({ letter, true }).size());
     }
 

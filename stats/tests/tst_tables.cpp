@@ -90,16 +90,26 @@ private slots:
     {
         QTest::addColumn<StrokeRow>("stroke");
         QTest::addColumn<QStringList>("cells");
-        const StrokeRow right { 1, 1530, "ab", "ab", true, false, "A+K+L", 412, 23 };
+        const StrokeRow right { 1, 1530, "ab", "ab", true, false, "A+K+L", 412, 23, false, "", "",
+            "" };
         QTest::newRow("right") << right
-                               << QStringList { "1", "1.5s", "ab", "ab", "对", "A+K+L", "412",
-                                      "23" };
-        const StrokeRow wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1 };
+                               << QStringList { "1", "1.5s", "ab", "ab", "对", "A+K+L", "412", "23",
+                                      "—" };
+        const StrokeRow wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1, false, "", "",
+            "W+C+V" };
         QTest::newRow("wrong, no spread")
-            << wrong << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V", "900", "—" };
-        const StrokeRow missed { 3, 62000, "cd", "", false, true, "", -1, -1 };
+            << wrong
+            << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V", "900", "—", "应按 W+C+V" };
+        const StrokeRow short_ { 4, 63000, "ab", "a-", false, false, "A+K", 500, 30, true, "L", "",
+            "A+K+L" };
+        QTest::newRow("over the stroke before, a key short")
+            << short_
+            << QStringList { "4", "63.0s", "ab", "a-", "错", "A+K", "500", "30",
+                   "上一击未松开; 少按 L" };
+        const StrokeRow missed { 3, 62000, "cd", "", false, true, "", -1, -1, false, "", "", "" };
         QTest::newRow("missed") << missed
-                                << QStringList { "3", "62.0s", "cd", "—", "漏", "—", "—", "—" };
+                                << QStringList { "3", "62.0s", "cd", "—", "漏", "—", "—", "—",
+                                       "—" };
     }
     void aStrokeShowsItsFigures()
     {

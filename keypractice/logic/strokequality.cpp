@@ -1,0 +1,145 @@
+#include "keypractice/logic/strokequality.h"
+
+#include "keypractice/logic/chordkeys.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace keypractice {
+
+namespace {
+
+    bool holds(const KeyList& keys, int key) { return keys.contains(quint8(key)); }
+
+    // The keys of `keys` that are not in `others`, in their order.
+    KeyList without(const KeyList& keys, const KeyList& others)
+    {
+        KeyList rest;
+        for (const quint8 key : keys) {
+            if (!others.contains(key))
+                rest.append(key);
+        }
+        return rest;
+    }
+
+    int distance(const KeyList& a, const KeyList& b)
+    {
+        return int(without(a, b).size() + without(b, a).size());
+    }
+
+    struct Hands {
+        KeyList left;
+        KeyList right;
+    };
+
+    Hands byHand(const KeyList& keys, const ChordKeyboard& keyboard)
+    {
+        Hands hands;
+        for (const quint8 key : keys)
+            (keyboard.isLeftHandKey(key) ? hands.left : hands.right).append(key);
+        return hands;
+    }
+
+    // One hand's keys against its part of the intended stroke.
+    void compareHand(const KeyList& struck, const KeyList& intended, StrokeQuality& quality)
+    {
+        if (intended.isEmpty())
+            return;
+        const KeyList missing = without(intended, struck);
+        const KeyList extra = without(struck, intended);
+        if (extra.isEmpty())
+            quality.missing.append(missing.constData(), missing.size());
+        else if (missing.isEmpty())
+            quality.extra.append(extra.constData(), extra.size());
+    }
+
+    QString names(const KeyList& keys) { return record::keysText(keys); }
+
+} // namespace
+
+KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
+{
+    KeyList keys;
+    const std::pair<QChar, bool> hands[] = { { left, true }, { right, false } };
+    for (const auto& [letter, leftHand] : hands) {
+        if (letter.isNull())
+            continue;
+        for (const quint8 key : keyboard.keysFor(letter, leftHand)) {
+            if (key != 0)
+                keys.append(key);
+        }
+    }
+    return keys;
+}
+
+StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
+    bool right, const ChordKeyboard& keyboard)
+{
+    KeyList keys;
+    for (const int key : struck) {
+        if (key != ChordKeys::SpaceMark && !holds(keys, key))
+            keys.append(quint8(key));
+    }
+    StrokeQuality quality;
+    const auto nearest = std::min_element(
+        candidates.begin(), candidates.end(), [&keys](const KeyList& a, const KeyList& b) {
+            return distance(a, keys) < distance(b, keys);
+        });
+    if (nearest == candidates.end())
+        return quality;
+    const Hands done = byHand(keys, keyboard);
+    const Hands meant = byHand(*nearest, keyboard);
+    compareHand(done.left, meant.left, quality);
+    compareHand(done.right, meant.right, quality);
+    if (!right)
+        quality.intended = *nearest;
+    return quality;
+}
+
+void addQuality(record::Stroke& stroke, const StrokeQuality& quality, const ChordKeyboard& keyboard)
+{
+    stroke.overlap = quality.overlap;
+    stroke.missingKeys = quality.missing;
+    stroke.extraKeys = quality.extra;
+    stroke.intended = quality.intended;
+    auto anyOfHand = [&keyboard](const KeyList& keys, bool leftHand) {
+        return std::any_of(keys.begin(), keys.end(),
+            [&](quint8 key) { return keyboard.isLeftHandKey(key) == leftHand; });
+    };
+    for (record::HandLetter& hand : stroke.letters) {
+        const bool leftHand = hand.hand == record::Hand::Left;
+        hand.missing = anyOfHand(quality.missing, leftHand);
+        hand.extra = anyOfHand(quality.extra, leftHand);
+    }
+}
+
+Verdict strokeVerdict(
+    const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs)
+{
+    QStringList parts;
+    if (quality.overlap)
+        parts << QStringLiteral("上一击未松开");
+    if (!quality.missing.isEmpty())
+        parts << QStringLiteral("少按 ") + names(quality.missing);
+    if (!quality.extra.isEmpty())
+        parts << QStringLiteral("多按 ") + names(quality.extra);
+    if (!right && quality.missing.isEmpty() && quality.extra.isEmpty()
+        && !quality.intended.isEmpty())
+        parts << QStringLiteral("应按 ") + names(quality.intended);
+    const bool together = quality.spreadMs <= togetherMs;
+    KeyList keys;
+    for (const int key : struck)
+        keys.append(quint8(key));
+    if (keys.size() == 1)
+        parts << names(keys);
+    else if (keys.size() > 1)
+        parts << QStringLiteral("%1 相隔 %2 ms%3")
+                     .arg(names(keys))
+                     .arg(quality.spreadMs)
+                     .arg(together ? QString() : QStringLiteral(" (未齐按)"));
+    const bool clean = !quality.overlap && quality.missing.isEmpty() && quality.extra.isEmpty();
+    return { parts.join(QStringLiteral(",  ")), right && together && clean };
+}
+
+} // namespace keypractice

@@ -1,0 +1,153 @@
+// How a stroke went as a chord: missing and extra keys per hand, the nearest intended stroke of a
+// wrong one, and the verdict line that tells the learner.
+#include "keypractice/logic/chordkeys.h"
+#include "keypractice/logic/strokequality.h"
+
+#include <QTest>
+
+using namespace keypractice;
+
+namespace {
+
+// "W+E+J" as virtual keys; "Space" is the space mark.
+QList<int> keyCodes(const QString& text)
+{
+    QList<int> keys;
+    for (const QString& name : text.split(u'+', Qt::SkipEmptyParts))
+        keys.append(name == QStringLiteral("Space") ? ChordKeys::SpaceMark : name[0].unicode());
+    return keys;
+}
+
+KeyList keyList(const QString& text)
+{
+    KeyList keys;
+    for (const int key : keyCodes(text))
+        keys.append(quint8(key));
+    return keys;
+}
+
+} // namespace
+
+class TestStrokeQuality : public QObject {
+    Q_OBJECT
+private slots:
+    // What the hands type: m is W+E for the left hand, a is J+K for the right, j its own key.
+    void theKeysOfTheLetters()
+    {
+        const ChordKeyboard keyboard;
+        QCOMPARE(record::keysText(strokeKeys(keyboard, u'm', u'a')), QStringLiteral("W+E+J+K"));
+        QCOMPARE(record::keysText(strokeKeys(keyboard, {}, u'j')), QStringLiteral("J"));
+        QCOMPARE(record::keysText(strokeKeys(keyboard, u'm', {})), QStringLiteral("W+E"));
+    }
+
+    void missingExtraAndIntended_data()
+    {
+        QTest::addColumn<QStringList>("candidates");
+        QTest::addColumn<QString>("struck");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("intended");
+        const QStringList ma { "W+E+J+K" };
+        QTest::newRow("both hands right") << ma << "W+E+J+K" << true << ""
+                                          << ""
+                                          << "";
+        QTest::newRow("Space is a mark of its own") << ma << "W+E+Space+J+K" << true << ""
+                                                    << ""
+                                                    << "";
+        QTest::newRow("right hand struck one key of its pair") << ma << "W+E+J" << false << "K"
+                                                               << ""
+                                                               << "W+E+J+K";
+        QTest::newRow("left hand struck one key of its pair") << ma << "E+J+K" << false << "W"
+                                                              << ""
+                                                              << "W+E+J+K";
+        QTest::newRow("a third key touched") << ma << "W+E+J+K+L" << false << ""
+                                             << "L"
+                                             << "W+E+J+K";
+        QTest::newRow("a right stroke with a key too many")
+            << QStringList { "J+L" } << "J+K+L" << true << ""
+            << "K"
+            << "";
+        QTest::newRow("a chord struck for a single key")
+            << QStringList { "J" } << "J+K" << false << ""
+            << "K"
+            << "J";
+        QTest::newRow("a hand that struck nothing") << ma << "W+E" << false << "J+K"
+                                                    << ""
+                                                    << "W+E+J+K";
+        QTest::newRow("one hand short, the other over") << ma << "W+J+K+L" << false << "E"
+                                                        << "L"
+                                                        << "W+E+J+K";
+        QTest::newRow("another chord altogether") << ma << "W+E+K+L" << false << ""
+                                                  << ""
+                                                  << "W+E+J+K";
+        QTest::newRow("the nearest of several strokes")
+            << QStringList { "W+E+J+K", "S+D+K+L" } << "S+D+K" << false << "L"
+            << ""
+            << "S+D+K+L";
+        QTest::newRow("the first of equally near strokes")
+            << QStringList { "J+K", "K+L" } << "K" << false << "J"
+            << ""
+            << "J+K";
+        QTest::newRow("nothing would have been right") << QStringList {} << "J" << false << ""
+                                                       << ""
+                                                       << "";
+    }
+    void missingExtraAndIntended()
+    {
+        QFETCH(QStringList, candidates);
+        QFETCH(QString, struck);
+        QFETCH(bool, right);
+        QList<KeyList> strokes;
+        for (const QString& candidate : candidates)
+            strokes.append(keyList(candidate));
+        const QList<int> keys = keyCodes(struck);
+        const StrokeQuality quality = judgeStroke(keys, strokes, right, ChordKeyboard());
+        QTEST(record::keysText(quality.missing), "missing");
+        QTEST(record::keysText(quality.extra), "extra");
+        QTEST(record::keysText(quality.intended), "intended");
+    }
+
+    void theVerdictLine_data()
+    {
+        QTest::addColumn<QString>("struck");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<qint64>("spread");
+        QTest::addColumn<bool>("overlap");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<bool>("good");
+        QTest::newRow("together") << "J+K" << true << qint64(12) << false << "J+K 相隔 12 ms"
+                                  << true;
+        QTest::newRow("at the threshold")
+            << "J+K" << true << qint64(50) << false << "J+K 相隔 50 ms" << true;
+        QTest::newRow("apart") << "J+K" << true << qint64(85) << false << "J+K 相隔 85 ms (未齐按)"
+                               << false;
+        QTest::newRow("a single key") << "J" << true << qint64(0) << false << "J" << true;
+        QTest::newRow("missing") << "W+E+J" << false << qint64(20) << false
+                                 << "少按 K,  W+E+J 相隔 20 ms" << false;
+        QTest::newRow("another chord, over the stroke before")
+            << "W+E+K+L" << false << qint64(30) << true
+            << "上一击未松开,  应按 W+E+J+K,  W+E+K+L 相隔 30 ms" << false;
+        QTest::newRow("extra") << "W+E+J+K+L" << false << qint64(40) << false
+                               << "多按 L,  W+E+J+K+L 相隔 40 ms" << false;
+    }
+    void theVerdictLine()
+    {
+        QFETCH(QString, struck);
+        QFETCH(bool, right);
+        QFETCH(qint64, spread);
+        QFETCH(bool, overlap);
+        const QList<int> keys = keyCodes(struck);
+        const QList<KeyList> intended { keyList(QStringLiteral("W+E+J+K")) };
+        StrokeQuality quality
+            = judgeStroke(keys, right ? QList<KeyList> {} : intended, right, ChordKeyboard());
+        quality.spreadMs = spread;
+        quality.overlap = overlap;
+        const Verdict verdict = strokeVerdict(quality, keys, right, 50);
+        QTEST(verdict.text, "verdict");
+        QTEST(verdict.good, "good");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrokeQuality)
+#include "tst_strokequality.moc"
