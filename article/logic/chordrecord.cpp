@@ -1,21 +1,12 @@
 #include "article/logic/chordrecord.h"
 
+#include "keypractice/logic/strokequality.h"
+
 #include <QStringList>
 
 namespace article {
 
 namespace {
-
-    // The code that the input so far is heading for: the first that it begins and that goes on
-    // past it. None when the input is off every code already: then no letter was to be typed.
-    QString targetCode(const QStringList& codes, const QString& before)
-    {
-        for (const QString& code : codes) {
-            if (code.size() > before.size() && code.startsWith(before))
-                return code;
-        }
-        return {};
-    }
 
     bool beginsACode(const QStringList& codes, const QString& input)
     {
@@ -32,13 +23,43 @@ namespace {
         return c == u' ' ? QChar() : c;
     }
 
+    // The codes that the input so far begins and that go on past it, with the stroke that would
+    // go on with each: the left hand its next letter, the right hand the one after.
+    struct Continuations {
+        QStringList codes;
+        QList<keypractice::KeyList> strokes;
+    };
+
+    Continuations continuations(
+        const QStringList& codes, const QString& before, const keypractice::ChordKeyboard& keyboard)
+    {
+        Continuations found;
+        const qsizetype at = before.size();
+        for (const QString& code : codes) {
+            if (code.size() <= at || !code.startsWith(before))
+                continue;
+            const keypractice::KeyList keys
+                = keypractice::strokeKeys(keyboard, letterAt(code, at), letterAt(code, at + 1));
+            if (keys.isEmpty())
+                continue;
+            found.codes.append(code);
+            found.strokes.append(keys);
+        }
+        return found;
+    }
+
 } // namespace
 
 record::Stroke articleStroke(const JudgedChord& chord, const keypractice::ChordKeys& keys,
     const keypractice::ChordKeyboard& keyboard)
 {
     const QStringList codes = chord.hint.split(u'|', Qt::SkipEmptyParts);
-    const QString target = targetCode(codes, chord.codeBefore);
+    // The code the chord was heading for: of those that go on from the input so far, the one
+    // whose next stroke is nearest to the keys struck. None when the input is off every code
+    // already: then no letter was to be typed.
+    const Continuations next = continuations(codes, chord.codeBefore, keyboard);
+    const qsizetype nearest = keypractice::nearestStroke(keys.struckKeys(), next.strokes);
+    const QString target = nearest < 0 ? QString() : next.codes[nearest];
     record::Stroke stroke;
     stroke.expected = chord.piece + u' ' + chord.hint;
     stroke.typed = chord.codeAfter;
@@ -59,6 +80,11 @@ record::Stroke articleStroke(const JudgedChord& chord, const keypractice::ChordK
         stroke.letters.append({ hands[i].first, expected, letterAt(*hands[i].second, 0),
             keyboard.keysFor(expected, leftHand) });
     }
+    keypractice::StrokeQuality quality
+        = keypractice::judgeStroke(keys.struckKeys(), next.strokes, stroke.right, keyboard);
+    quality.spreadMs = stroke.spreadMs;
+    quality.overlap = keys.overlapped();
+    keypractice::addQuality(stroke, quality, keyboard);
     return stroke;
 }
 

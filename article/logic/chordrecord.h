@@ -24,7 +24,9 @@ struct JudgedChord {
 // The stroke the practice record keeps of a chord: expected is the piece and its hint ("中 |vs|"),
 // typed the input code after the chord; it is right when it typed the piece or the input code
 // still begins one of the piece's codes. Each hand was to type the next letter of the code that
-// the input code so far begins; when it begins none, no letter was to be typed.
+// the chord was heading for (of the codes that the input so far begins, the one whose next stroke
+// is nearest to the keys struck); when it begins none, no letter was to be typed. The stroke's
+// quality as a chord is measured against that code's stroke.
 [[nodiscard]] record::Stroke articleStroke(const JudgedChord& chord,
     const keypractice::ChordKeys& keys, const keypractice::ChordKeyboard& keyboard);
 

@@ -68,6 +68,33 @@ private slots:
         QCOMPARE(letters, expectedLetters);
     }
 
+    // How the chord went, against the nearest of the strokes that would have gone on with a code
+    // of the piece: here "ma" of |xy|ma| (W+E, J+K), struck with K missing.
+    void theChordAgainstTheNearestCode()
+    {
+        keypractice::ChordKeys keys;
+        const keypractice::ChordKeyboard keyboard;
+        quint64 at = 1000;
+        for (const int key : { 'W', 'E', 'J' })
+            (void)keys.press(key, keyboard.isLeftHandKey(key), at += 30);
+        const record::Stroke stroke = articleStroke(
+            { QStringLiteral("妈"), QStringLiteral("|xy|ma|"), {}, QStringLiteral("mj"),
+                QStringLiteral("m"), QStringLiteral("j"), false },
+            keys, keyboard);
+        QVERIFY(!stroke.right);
+        QCOMPARE(stroke.spreadMs, 60);
+        QCOMPARE(record::keysText(stroke.missingKeys), QStringLiteral("K"));
+        QCOMPARE(record::keysText(stroke.extraKeys), QString());
+        QCOMPARE(record::keysText(stroke.intended), QStringLiteral("W+E+J+K"));
+        QVERIFY(!stroke.overlap);
+        // The letters each hand was to type are those of the nearer code, ma.
+        QCOMPARE(stroke.letters.size(), 2);
+        QCOMPARE(stroke.letters[0].expected, QChar(u'm'));
+        QCOMPARE(stroke.letters[1].expected, QChar(u'a'));
+        QVERIFY(stroke.letters[1].missing);
+        QVERIFY(!stroke.letters[0].missing);
+    }
+
     // The keys each hand types its expected letter with: its own key, or a chord of its two.
     void handKeysOfTheExpectedLetters()
     {

@@ -56,6 +56,17 @@ namespace {
 
     QString names(const KeyList& keys) { return record::keysText(keys); }
 
+    // The keys struck, each once, without the space mark.
+    KeyList comparedKeys(std::span<const int> struck)
+    {
+        KeyList keys;
+        for (const int key : struck) {
+            if (key != ChordKeys::SpaceMark && !holds(keys, key))
+                keys.append(quint8(key));
+        }
+        return keys;
+    }
+
 } // namespace
 
 KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
@@ -73,27 +84,30 @@ KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
     return keys;
 }
 
-StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
-    bool right, const ChordKeyboard& keyboard)
+qsizetype nearestStroke(std::span<const int> struck, std::span<const KeyList> candidates)
 {
-    KeyList keys;
-    for (const int key : struck) {
-        if (key != ChordKeys::SpaceMark && !holds(keys, key))
-            keys.append(quint8(key));
-    }
-    StrokeQuality quality;
+    const KeyList keys = comparedKeys(struck);
     const auto nearest = std::min_element(
         candidates.begin(), candidates.end(), [&keys](const KeyList& a, const KeyList& b) {
             return distance(a, keys) < distance(b, keys);
         });
-    if (nearest == candidates.end())
+    return nearest == candidates.end() ? -1 : nearest - candidates.begin();
+}
+
+StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
+    bool right, const ChordKeyboard& keyboard)
+{
+    StrokeQuality quality;
+    const qsizetype nearest = nearestStroke(struck, candidates);
+    if (nearest < 0)
         return quality;
-    const Hands done = byHand(keys, keyboard);
-    const Hands meant = byHand(*nearest, keyboard);
+    const KeyList& intended = candidates[nearest];
+    const Hands done = byHand(comparedKeys(struck), keyboard);
+    const Hands meant = byHand(intended, keyboard);
     compareHand(done.left, meant.left, quality);
     compareHand(done.right, meant.right, quality);
     if (!right)
-        quality.intended = *nearest;
+        quality.intended = intended;
     return quality;
 }
 

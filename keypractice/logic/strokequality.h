@@ -32,6 +32,10 @@ struct StrokeQuality {
 // is compared on its own: a hand that struck part of its chord misses the rest, a hand that
 // struck its whole chord and more struck the rest as extra keys; a hand that struck other keys
 // altogether has neither, and only the intended stroke says what it should have struck.
+// The index of the candidate nearest to the keys struck, as judgeStroke measures; -1 for none.
+[[nodiscard]] qsizetype nearestStroke(
+    std::span<const int> struck, std::span<const KeyList> candidates);
+
 [[nodiscard]] StrokeQuality judgeStroke(std::span<const int> struck,
     std::span<const KeyList> candidates, bool right, const ChordKeyboard& keyboard);
 
