@@ -7,6 +7,8 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace keypractice;
@@ -144,6 +146,52 @@ private slots:
         QCOMPARE(strokes[1]["typed"], QStringLiteral("p"));
         QCOMPARE(strokes[1]["right"], QStringLiteral("0"));
         QCOMPARE(strokes[1]["keys"], QStringLiteral("W+R"));
+        QCOMPARE(strokes[1]["intended"], QStringLiteral("W+E"));
+    }
+
+    // A chord whose keys go down 90 ms apart by the X server's clock: the verdict line says so
+    // at once, and the record keeps the spread with the stroke; then a chord struck with one key
+    // short is named so in both.
+    void theVerdictOnRealChords()
+    {
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        m_fixture->click(QStringLiteral("ChkVerdict"));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        auto* verdict = m_fixture->control<QLabel>(QStringLiteral("lblVerdict"));
+
+        press(W);
+        XTestKeyboard::pressAfter(E, 90);
+        release(E);
+        release(W);
+        QTRY_COMPARE(run.rightCount(), 1);
+        const QRegularExpression apart(QStringLiteral("^W\\+E 相隔 (\\d+) ms \\(未齐按\\)$"));
+        const QRegularExpressionMatch match = apart.match(verdict->text());
+        QVERIFY2(match.hasMatch(), qPrintable(verdict->text()));
+        const int shown = match.captured(1).toInt();
+        QVERIFY2(shown >= 75 && shown <= 110, qPrintable(verdict->text()));
+        QVERIFY(verdict->isVisible());
+
+        QTRY_COMPARE(run.chordKeys().heldCount(), 0);
+        press(W);
+        release(W);
+        QTRY_COMPARE(verdict->text(), QStringLiteral("少按 E,  W"));
+        m_fixture->click(QStringLiteral("cmdEndExe"));
+
+        folder.session->waitForWrites();
+        const auto strokes = record::testing::exportedStrokes(
+            folder.recordPath(), folder.root() + QStringLiteral("/csv"));
+        QCOMPARE(strokes.size(), 2);
+        QCOMPARE(strokes[0]["spread_ms"].toInt(), shown);
+        QCOMPARE(strokes[0]["missing_keys"], QString());
+        QCOMPARE(strokes[1]["right"], QStringLiteral("0"));
+        QCOMPARE(strokes[1]["missing_keys"], QStringLiteral("E"));
+        QCOMPARE(strokes[1]["intended"], QStringLiteral("W+E"));
     }
 
 private:
