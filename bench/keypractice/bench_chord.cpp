@@ -1,7 +1,8 @@
 // One two-key chord through the key practice window: two key-downs and two key-ups through the
 // window's key handling, up to the updated caption. Baseline: the same four key events delivered
 // to a bare form whose handlers do nothing. The same chord with the practice record on shows what
-// recording adds to the key path.
+// recording adds to the key path, and the same chord coached (its quality measured and the verdict
+// line shown) what coaching adds.
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/testing/scripteddialogs.h"
@@ -24,10 +25,14 @@ namespace {
 
 constexpr quint32 W = 25, E = 26; // X keycodes
 
+// E goes down 0 to 39 ms after W by the events' own times, a spread that changes from stroke to
+// stroke as a learner's does (so the verdict line changes too).
 void strikeWE(QWidget* window)
 {
-    sendKeyPress(window, Qt::Key_W, W);
-    sendKeyPress(window, Qt::Key_E, E);
+    static quint64 at = 0;
+    at += 250;
+    sendKeyPress(window, Qt::Key_W, W, false, at);
+    sendKeyPress(window, Qt::Key_E, E, false, at + at / 250 % 40);
     sendKeyRelease(window, Qt::Key_E, E);
     sendKeyRelease(window, Qt::Key_W, W);
 }
@@ -56,7 +61,8 @@ void BM_KeyEventsToBareForm(benchmark::State& state)
     }
 }
 
-void chordThroughFrmKey(benchmark::State& state, record::RecordSession* record)
+void chordThroughFrmKey(
+    benchmark::State& state, record::RecordSession* record, bool coached = false)
 {
     platform::testing::ScriptedDialogs dialogs;
     platform::SystemTickCounter ticks;
@@ -64,6 +70,7 @@ void chordThroughFrmKey(benchmark::State& state, record::RecordSession* record)
     frmKey window(ui::Environment { &dialogs, &ticks, &random, QString(), record });
     window.show();
     PracticeRun& run = window.practiceRun();
+    run.clickVerdict(coached);
     // Every item is m, so every stroke is right and brings the next one.
     run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
     run.clickStart();
@@ -87,6 +94,12 @@ void chordThroughFrmKey(benchmark::State& state, record::RecordSession* record)
 
 void BM_ChordThroughFrmKey(benchmark::State& state) { chordThroughFrmKey(state, nullptr); }
 
+// With its quality measured and the verdict line under the caption.
+void BM_ChordThroughFrmKeyCoached(benchmark::State& state)
+{
+    chordThroughFrmKey(state, nullptr, true);
+}
+
 // Every stroke goes to the record's batch; the batches are written on the record's thread.
 void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
 {
@@ -101,11 +114,12 @@ void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
 
 // The same chord through the practice run alone, without the window and its pictures: the logic of
 // the key path, with and without the record.
-void chordThroughRun(benchmark::State& state, record::RecordSession* record)
+void chordThroughRun(benchmark::State& state, record::RecordSession* record, bool coached = false)
 {
     platform::SystemTickCounter ticks;
     record::RunRecorder recorder(record, ticks);
     PracticeRun run(ticks);
+    run.clickVerdict(coached);
     run.setRecorder(&recorder);
     run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
     run.clickStart();
@@ -129,6 +143,8 @@ void chordThroughRun(benchmark::State& state, record::RecordSession* record)
 
 void BM_ChordThroughRun(benchmark::State& state) { chordThroughRun(state, nullptr); }
 
+void BM_ChordThroughRunCoached(benchmark::State& state) { chordThroughRun(state, nullptr, true); }
+
 void BM_ChordThroughRunRecording(benchmark::State& state)
 {
     QTemporaryDir folder;
@@ -144,8 +160,10 @@ void BM_ChordThroughRunRecording(benchmark::State& state)
 
 BENCHMARK(BM_ChordThroughRun)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughRunRecording)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChordThroughRunCoached)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_KeyEventsToBareForm)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughFrmKey)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ChordThroughFrmKeyCoached)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughFrmKeyRecording)->Repetitions(15)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv)

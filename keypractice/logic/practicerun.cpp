@@ -468,7 +468,7 @@ void PracticeRun::showVerdict(const StrokeQuality& quality, bool isRight)
         = strokeVerdict(quality, m_chord.struckKeys(), isRight, m_display.togetherMs);
     m_display.lblVerdict = verdict.text;
     m_display.lblVerdictColour = verdict.good ? colours::Green : colours::Yellow;
-    changed(DisplayPart::Caption);
+    // Shown with the caption, which the judgement changes next.
 }
 
 // The keys of the item on show, after a wrong stroke on it, until the next item.

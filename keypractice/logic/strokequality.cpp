@@ -1,8 +1,7 @@
 #include "keypractice/logic/strokequality.h"
 
 #include "keypractice/logic/chordkeys.h"
-
-#include <QStringList>
+#include "platform/virtualkeys.h"
 
 #include <algorithm>
 
@@ -53,8 +52,6 @@ namespace {
         else if (missing.isEmpty())
             quality.extra.append(extra.constData(), extra.size());
     }
-
-    QString names(const KeyList& keys) { return record::keysText(keys); }
 
     // The keys struck, each once, without the space mark.
     KeyList comparedKeys(std::span<const int> struck)
@@ -128,32 +125,56 @@ void addQuality(record::Stroke& stroke, const StrokeQuality& quality, const Chor
     }
 }
 
+// Built in one string: the line is made after every stroke, on the key path.
 Verdict strokeVerdict(
     const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs)
 {
-    QStringList parts;
+    QString text;
+    text.reserve(64);
+    auto part = [&text](QStringView words) {
+        if (!text.isEmpty())
+            text += QLatin1String(",  ");
+        text += words;
+    };
+    auto appendKeys = [&text](auto keys) {
+        bool first = true;
+        for (const int key : keys) {
+            if (!first)
+                text += u'+';
+            first = false;
+            if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
+                text += QChar(key);
+            else
+                text += platform::vk::keyName(key);
+        }
+    };
     if (quality.overlap)
-        parts << QStringLiteral("上一击未松开");
-    if (!quality.missing.isEmpty())
-        parts << QStringLiteral("少按 ") + names(quality.missing);
-    if (!quality.extra.isEmpty())
-        parts << QStringLiteral("多按 ") + names(quality.extra);
+        part(u"上一击未松开");
+    if (!quality.missing.isEmpty()) {
+        part(u"少按 ");
+        appendKeys(quality.missing);
+    }
+    if (!quality.extra.isEmpty()) {
+        part(u"多按 ");
+        appendKeys(quality.extra);
+    }
     if (!right && quality.missing.isEmpty() && quality.extra.isEmpty()
-        && !quality.intended.isEmpty())
-        parts << QStringLiteral("应按 ") + names(quality.intended);
+        && !quality.intended.isEmpty()) {
+        part(u"应按 ");
+        appendKeys(quality.intended);
+    }
     const bool together = quality.spreadMs <= togetherMs;
-    KeyList keys;
-    for (const int key : struck)
-        keys.append(quint8(key));
-    if (keys.size() == 1)
-        parts << names(keys);
-    else if (keys.size() > 1)
-        parts << QStringLiteral("%1 相隔 %2 ms%3")
-                     .arg(names(keys))
-                     .arg(quality.spreadMs)
-                     .arg(together ? QString() : QStringLiteral(" (未齐按)"));
+    if (!struck.empty()) {
+        part(u"");
+        appendKeys(struck);
+        if (struck.size() > 1) {
+            text += u" 相隔 ";
+            text += QString::number(quality.spreadMs);
+            text += together ? QStringView(u" ms") : QStringView(u" ms (未齐按)");
+        }
+    }
     const bool clean = !quality.overlap && quality.missing.isEmpty() && quality.extra.isEmpty();
-    return { parts.join(QStringLiteral(",  ")), right && together && clean };
+    return { text, right && together && clean };
 }
 
 } // namespace keypractice

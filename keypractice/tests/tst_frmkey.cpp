@@ -65,7 +65,7 @@ private slots:
                 ui::testing::sendKeyPress(fixture.window.get(), qtKey, keycode);
             for (const auto& [qtKey, keycode] : keys)
                 ui::testing::sendKeyRelease(fixture.window.get(), qtKey, keycode);
-            auto* verdict = fixture.control<QLabel>(QStringLiteral("lblVerdict"));
+            auto* verdict = fixture.control<CaptionLabel>(QStringLiteral("lblVerdict"));
             QVERIFY(verdict->isVisible());
             QVERIFY(verdict->text().startsWith(QStringLiteral("W+E+J+K 相隔 ")));
             QCOMPARE(fixture.caption(), QStringLiteral("m a")); // the next item came at once

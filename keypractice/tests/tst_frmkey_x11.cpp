@@ -163,7 +163,7 @@ private slots:
         PracticeRun& run = m_fixture->window->practiceRun();
         run.setPracticeItems(KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
-        auto* verdict = m_fixture->control<QLabel>(QStringLiteral("lblVerdict"));
+        auto* verdict = m_fixture->control<CaptionLabel>(QStringLiteral("lblVerdict"));
 
         press(W);
         XTestKeyboard::pressAfter(E, 90);

@@ -4,8 +4,9 @@
 
 namespace keypractice {
 
-CaptionLabel::CaptionLabel(QWidget* parent)
+CaptionLabel::CaptionLabel(QWidget* parent, Qt::Alignment alignment)
     : QFrame(parent)
+    , m_alignment(alignment)
 {
 }
 
@@ -23,7 +24,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(m_colour);
-    painter.drawText(contentsRect(), Qt::AlignCenter, m_text);
+    painter.drawText(contentsRect(), int(m_alignment), m_text);
 }
 
 } // namespace keypractice

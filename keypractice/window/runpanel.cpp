@@ -53,10 +53,9 @@ RunPanel::RunPanel(QWidget* parent)
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
-    m_lblVerdict = new QLabel(this);
+    m_lblVerdict = new CaptionLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
     m_lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
     m_lblVerdict->setFont(ui::kaiti(12, true));
-    m_lblVerdict->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     ui::placeTwips(m_lblVerdict, 9135, 2100, 5280, 375);
 
     m_lblRight = addLabel(
@@ -96,8 +95,7 @@ QLabel* RunPanel::addLabel(
 void RunPanel::showCaption(const RunDisplay& display)
 {
     m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
-    m_lblVerdict->setText(display.lblVerdict);
-    ui::setTextColour(m_lblVerdict, ui::toColour(display.lblVerdictColour));
+    m_lblVerdict->setCaption(display.lblVerdict, ui::toColour(display.lblVerdictColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

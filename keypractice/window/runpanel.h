@@ -34,7 +34,7 @@ private:
     QLabel* m_lblCharCur = nullptr;
     QLabel* m_lblPos = nullptr;
     QPushButton* m_cmdEndExe = nullptr;
-    QLabel* m_lblVerdict = nullptr;
+    CaptionLabel* m_lblVerdict = nullptr;
 };
 
 } // namespace keypractice

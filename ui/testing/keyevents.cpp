@@ -9,20 +9,23 @@ namespace ui::testing {
 
 namespace {
 
-    void sendKey(QWidget* window, QEvent::Type type, int qtKey, quint32 keycode, bool autoRepeat)
+    void sendKey(QWidget* window, QEvent::Type type, int qtKey, quint32 keycode, bool autoRepeat,
+        quint64 timestamp = 0)
     {
         // Printable keys carry their text, as from an unshifted keyboard.
         const QString text
             = qtKey >= 0x20 && qtKey < 0x7f ? QString(QChar(qtKey)).toLower() : QString();
         QKeyEvent event(type, qtKey, Qt::NoModifier, keycode, 0, 0, text, autoRepeat);
+        event.setTimestamp(timestamp);
         QCoreApplication::sendEvent(window->windowHandle(), &event);
     }
 
 } // namespace
 
-void sendKeyPress(QWidget* window, int qtKey, quint32 x11Keycode, bool autoRepeat)
+void sendKeyPress(
+    QWidget* window, int qtKey, quint32 x11Keycode, bool autoRepeat, quint64 timestamp)
 {
-    sendKey(window, QEvent::KeyPress, qtKey, x11Keycode, autoRepeat);
+    sendKey(window, QEvent::KeyPress, qtKey, x11Keycode, autoRepeat, timestamp);
 }
 
 void sendKeyRelease(QWidget* window, int qtKey, quint32 x11Keycode, bool autoRepeat)

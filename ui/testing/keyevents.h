@@ -8,7 +8,9 @@ namespace ui::testing {
 
 // Sends a key event to a window the way the platform does: to its QWindow, with an X keycode as
 // the native scan code (0 for none, leaving only the Qt key).
-void sendKeyPress(QWidget* window, int qtKey, quint32 x11Keycode = 0, bool autoRepeat = false);
+// `timestamp` is the event's own time in milliseconds, as the window system gives it.
+void sendKeyPress(QWidget* window, int qtKey, quint32 x11Keycode = 0, bool autoRepeat = false,
+    quint64 timestamp = 0);
 void sendKeyRelease(QWidget* window, int qtKey, quint32 x11Keycode = 0, bool autoRepeat = false);
 
 // A real keyboard on the X server through the XTest extension, addressed by X keycode. The events
