@@ -59,7 +59,15 @@ QString statusText(const KeyboardCheck& check)
         if (arrived == 0)
             return lastEndingText(check.lastEnding())
                 + QStringLiteral("按下这些键并按住, 直到它们全部显示为按下; 按空格键跳过.");
-        return QStringLiteral("已送达 %1 / %2 个键").arg(arrived).arg(check.current().size());
+        Keys missing;
+        for (const quint8 key : check.current()) {
+            if (!check.isHeld(key))
+                missing.append(key);
+        }
+        return QStringLiteral("已送达 %1 / %2 个键, 还差: %3")
+            .arg(arrived)
+            .arg(check.current().size())
+            .arg(keysCaption(missing));
     }
     case KeyboardCheck::Phase::Arrived:
         return QStringLiteral("全部送达 (先后相差 %1 毫秒), 松开所有的键进入下一项.")
@@ -68,7 +76,7 @@ QString statusText(const KeyboardCheck& check)
         return lastEndingText(check.lastEnding()) + QStringLiteral("松开之后再按下一项的键.");
     case KeyboardCheck::Phase::Finished: break;
     }
-    return summaryText(check.count(), int(check.failures().size()));
+    return QStringLiteral("检测已结束, 结果见下.");
 }
 
 QString summaryText(int combinations, int failed)

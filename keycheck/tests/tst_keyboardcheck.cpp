@@ -167,7 +167,7 @@ private slots:
         QTest::newRow("one key down") << "+D"
                                       << "请同时按住: D + F"
                                       << "第 1 / 4 项"
-                                      << "已送达 1 / 2 个键";
+                                      << "已送达 1 / 2 个键, 还差: F";
         QTest::newRow("arrived") << "+D +F"
                                  << "请同时按住: D + F"
                                  << "第 1 / 4 项"
@@ -182,14 +182,10 @@ private slots:
             << "第 2 / 4 项"
             << "上一项按住 5 秒仍未全部送达, 已记下. 按下这些键并按住, 直到它们全部显示为按下; "
                "按空格键跳过.";
-        QTest::newRow("finished, all arrived") << "DF JK SD JKDF"
-                                               << "检测完毕"
-                                               << "共 4 项"
-                                               << "共检测 4 项, 全部组合均能送达";
-        QTest::newRow("finished, two failed") << "skip JK skip JKDF"
-                                              << "检测完毕"
-                                              << "共 4 项"
-                                              << "共检测 4 项, 2 项按键未能全部送达";
+        QTest::newRow("finished") << "DF JK SD JKDF"
+                                  << "检测完毕"
+                                  << "共 4 项"
+                                  << "检测已结束, 结果见下.";
     }
     void texts()
     {
@@ -199,6 +195,21 @@ private slots:
         QTEST(keycheck::instructionText(fixture.check), "instruction");
         QTEST(keycheck::progressText(fixture.check), "progress");
         QTEST(keycheck::statusText(fixture.check), "status");
+    }
+
+    void summary_data()
+    {
+        QTest::addColumn<int>("combinations");
+        QTest::addColumn<int>("failed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all arrived") << 124 << 0 << "共检测 124 项, 全部组合均能送达";
+        QTest::newRow("some lost") << 124 << 3 << "共检测 124 项, 3 项按键未能全部送达";
+    }
+    void summary()
+    {
+        QFETCH(int, combinations);
+        QFETCH(int, failed);
+        QTEST(keycheck::summaryText(combinations, failed), "text");
     }
 };
 
