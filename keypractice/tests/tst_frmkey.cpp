@@ -42,6 +42,16 @@ private slots:
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
     }
 
+    // "键盘检测" asks for the keyboard check, and leaves the settings as they are.
+    void theKeyboardCheckButtonAsksForTheCheck()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::keyboardCheckRequested);
+        m_fixture->click(QStringLiteral("cmdKeyCheck"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
     void atLoad()
     {
         QVERIFY(m_fixture->control("PicSet")->isVisible());

@@ -71,6 +71,7 @@ SettingsPanel::SettingsPanel(
     addWordExe();
     showSettings(run.display());
     showItems(items.display());
+    addKeyboardCheck();
 }
 
 void SettingsPanel::addKeyPositions(ItemChoice& items)
@@ -236,6 +237,14 @@ void SettingsPanel::showItems(const ItemsDisplay& display)
     // Setting the same text again would move the learner's cursor.
     if (m_txtCharSum->text() != display.txtCharSum)
         m_txtCharSum->setText(display.txtCharSum);
+}
+
+void SettingsPanel::addKeyboardCheck()
+{
+    // The keyboard check, above the circle in the free corner of the panel, in the look of the
+    // panel's other buttons, level with the frames' first buttons.
+    m_cmdKeyCheck = addButton(
+        this, "cmdKeyCheck", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice
