@@ -18,7 +18,9 @@ namespace {
 
     const QColor AllArrived(0, 128, 0);
     const QColor SomeLost(192, 64, 0);
-    const QFont KeysFont(QStringLiteral("DejaVu Sans"), 12);
+
+    // Key names read best in the key caps' own face.
+    QFont keysFont() { return QFont(QStringLiteral("DejaVu Sans"), 12); }
 
     QPushButton* addButton(const char* name, const QString& caption, QWidget* parent)
     {
@@ -85,7 +87,7 @@ void ResultPanel::showResults(int combinations, const QList<record::CheckedCombi
         for (const auto& [column, text] :
             { std::pair(0, keysCaption(failure.keys)), std::pair(1, reported) }) {
             auto* item = new QTableWidgetItem(text);
-            item->setFont(KeysFont);
+            item->setFont(keysFont());
             m_failed->setItem(row, column, item);
         }
     }
