@@ -125,11 +125,27 @@ QString exportRecord(RecordReader& reader, const QString& folder)
         reader);
     if (!runs.isEmpty())
         return runs;
-    return writeCsv(
+    const QString strokes = writeCsv(
         QDir(folder).filePath(QStringLiteral("strokes.csv")), strokesColumns(),
         [&](const auto& row) {
             return reader.forEachStroke(
                 [&](qint64 runId, const StrokeRow& stroke) { row(strokeFields(runId, stroke)); });
+        },
+        reader);
+    if (!strokes.isEmpty())
+        return strokes;
+    return exportKeyboardChecks(reader, folder);
+}
+
+QString exportKeyboardChecks(RecordReader& reader, const QString& folder)
+{
+    return writeCsv(
+        QDir(folder).filePath(KeyboardChecksFile), keyboardChecksColumns(),
+        [&](const auto& row) {
+            return reader.forEachKeyboardCheckResult(
+                [&](const KeyboardCheckRow& check, const CheckResultRow& result) {
+                    row(keyboardCheckFields(check, result));
+                });
         },
         reader);
 }

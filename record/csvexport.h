@@ -16,9 +16,13 @@ class RecordReader;
 [[nodiscard]] QStringList runsColumns();
 [[nodiscard]] QStringList strokesColumns();
 
-// Writes the whole record, every profile, as `folder`/runs.csv and `folder`/strokes.csv: UTF-8,
-// a header row, CR LF line ends. Each file is replaced whole or not at all. Empty when it worked,
-// else what went wrong, naming the file.
+// Writes the whole record, every profile, as `folder`/runs.csv, `folder`/strokes.csv and
+// `folder`/keyboard_checks.csv: UTF-8, a header row, CR LF line ends. Each file is replaced whole
+// or not at all. Empty when it worked, else what went wrong, naming the file.
 [[nodiscard]] QString exportRecord(RecordReader& reader, const QString& folder);
+
+// The third file alone: a row for every combination held in every keyboard check.
+inline const QString KeyboardChecksFile = QStringLiteral("keyboard_checks.csv");
+[[nodiscard]] QString exportKeyboardChecks(RecordReader& reader, const QString& folder);
 
 } // namespace record

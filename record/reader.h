@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/keyboardchecks.h"
 #include "record/recordfile.h"
 #include "record/records.h"
 #include "record/writer.h"
@@ -114,6 +115,15 @@ public:
     // Calls `row` for every stroke of every run, in run and stroke order, with its run's id; for
     // the export, which must not hold a year of strokes in memory.
     bool forEachStroke(const std::function<void(qint64 runId, const StrokeRow&)>& row);
+
+    // The keyboard checks of a profile, the latest first, and the combinations of one check in the
+    // order they were held; in record/keyboardchecks.cpp.
+    [[nodiscard]] QList<KeyboardCheckRow> keyboardChecks(qint64 profile);
+    [[nodiscard]] QList<CheckResultRow> keyboardCheckResults(qint64 checkId);
+    // Calls `row` for every combination of every check of every profile, in check and combination
+    // order; for the export.
+    bool forEachKeyboardCheckResult(
+        const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 
 private:
     [[nodiscard]] bool run(QSqlQuery& query);

@@ -162,6 +162,20 @@ void RecordSession::finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs
     });
 }
 
+void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations)
+{
+    if (!open() || !m_recording)
+        return;
+    const qint64 profile = m_profile;
+    const QDateTime checkedAt = m_clock.nowUtc();
+    m_thread.post([this, profile, checkedAt, combinations = std::move(combinations)] {
+        if (m_failed)
+            return;
+        if (!m_writer->insertKeyboardCheck(profile, checkedAt, combinations))
+            writeFailed(m_writer->lastError());
+    });
+}
+
 QList<Profile> RecordSession::profiles()
 {
     if (!open())

@@ -45,6 +45,10 @@ public:
     void appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs);
     void finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs);
 
+    // A keyboard check that went through all its combinations, for the current profile, stamped
+    // with the time it ended. Nothing is written while nothing is recorded.
+    void recordKeyboardCheck(QList<CheckedCombination> combinations);
+
     // The learner's profiles; every run belongs to the current one.
     [[nodiscard]] QList<Profile> profiles();
     // The current profile's id; 0 while nothing is recorded.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "record/keyboardchecks.h"
 #include "record/recordfile.h"
 #include "record/records.h"
 
@@ -45,6 +46,11 @@ public:
         qint64 runId, int firstSeq, const QList<Stroke>& strokes, qint64 elapsedMs);
     // The run's end: its figures, and the end of its practice time.
     [[nodiscard]] bool finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);
+
+    // A keyboard check that ended, with every combination held, in one transaction; its id, or
+    // nothing. In record/keyboardchecks.cpp.
+    [[nodiscard]] std::optional<qint64> insertKeyboardCheck(
+        qint64 profile, const QDateTime& checkedAt, const QList<CheckedCombination>& combinations);
 
 private:
     struct RunInfo {

@@ -80,7 +80,7 @@ private slots:
     void addedControlsCoverNothing()
     {
         for (const char* name : { "ChkVerdict", "lblTogether", "spnTogether", "ChkHintAfterMistake",
-                 "cmdRecord", "lblVerdict" }) {
+                 "cmdRecord", "cmdKeyCheck", "lblVerdict" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {
@@ -91,6 +91,16 @@ private slots:
                     qPrintable(QStringLiteral("%1 covers %2").arg(name, other->objectName())));
             }
         }
+    }
+
+    // "键盘检测" asks for the keyboard check, and leaves the settings as they are.
+    void theKeyboardCheckButtonAsksForTheCheck()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::keyboardCheckRequested);
+        m_fixture->click(QStringLiteral("cmdKeyCheck"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
     }
 
     void atLoad()

@@ -64,6 +64,8 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     connect(m_PicShow->endButton(), &QPushButton::clicked, this, [this] { m_run.clickEndExe(); });
     connect(m_PicSet->wordExeLabel(), &ui::CommandLabel::clicked, this, [this] { clickWordExe(); });
     connect(m_PicSet->recordButton(), &QPushButton::clicked, this, &frmKey::recordRequested);
+    connect(m_PicSet->keyboardCheckButton(), &QPushButton::clicked, this,
+        &frmKey::keyboardCheckRequested);
     m_run.setListener(this);
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);

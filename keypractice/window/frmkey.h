@@ -44,6 +44,8 @@ signals:
     void articleRequested();
     // "练习记录": the statistics window is to be shown, beside this one.
     void recordRequested();
+    // "键盘检测": the keyboard check is to be shown, beside this window.
+    void keyboardCheckRequested();
     // The window has closed and the program is to end. With nothing connected, the window ends it
     // itself: every window closes and the event loop quits.
     void programEndRequested();

@@ -73,6 +73,7 @@ SettingsPanel::SettingsPanel(
     m_coach = std::make_unique<CoachControls>(this, run);
     showSettings(run.display());
     showItems(items.display());
+    addKeyboardCheck();
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -241,6 +242,14 @@ void SettingsPanel::showItems(const ItemsDisplay& display)
     // Setting the same text again would move the learner's cursor.
     if (m_txtCharSum->text() != display.txtCharSum)
         m_txtCharSum->setText(display.txtCharSum);
+}
+
+void SettingsPanel::addKeyboardCheck()
+{
+    // The keyboard check, above the circle in the free corner of the panel, in the look of the
+    // panel's other buttons, level with the frames' first buttons.
+    m_cmdKeyCheck = addButton(
+        this, "cmdKeyCheck", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice

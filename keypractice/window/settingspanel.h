@@ -49,6 +49,8 @@ public:
     [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
     // "练习记录": opens the statistics window of the practice record.
     [[nodiscard]] QPushButton* recordButton() const { return m_cmdRecord; }
+    // "键盘检测": opens the check of what the keyboard reports.
+    [[nodiscard]] QPushButton* keyboardCheckButton() const { return m_cmdKeyCheck; }
 
 private:
     void addKeyPositions(ItemChoice& items);
@@ -56,6 +58,7 @@ private:
     void addPracticeWay(PracticeRun& run);
     void addOperations(PracticeRun& run);
     void addWordExe();
+    void addKeyboardCheck();
 
     std::array<QRadioButton*, KeyModes> m_OptKeyPos {};
     ui::ShapeControl* m_Shape1 = nullptr;
@@ -73,6 +76,7 @@ private:
     QCheckBox* m_ChkVoice = nullptr;
     ui::CommandLabel* m_lblWordExe = nullptr;
     QPushButton* m_cmdRecord = nullptr;
+    QPushButton* m_cmdKeyCheck = nullptr;
     std::unique_ptr<CoachControls> m_coach;
 };
 

@@ -10,7 +10,8 @@ struct CommandLine {
     enum class Action {
         Practise, // the key practice window, as always
         ShowRecord, // --record: the statistics window of the practice record
-        ExportRecord, // --export-record DIR: runs.csv and strokes.csv into DIR, and no window
+        ExportRecord, // --export-record DIR: runs.csv, strokes.csv and keyboard_checks.csv into
+                      // DIR, and no window
         Refuse, // a command line it does not understand: `error` says why
     };
     Action action = Action::Practise;

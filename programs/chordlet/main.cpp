@@ -1,4 +1,5 @@
 #include "article/window/frmword.h"
+#include "keycheck/window/keycheckwindow.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/wallclock.h"
 #include "programs/chordlet/commandline.h"
@@ -48,30 +49,65 @@ private:
     QPointer<stats::StatsWindow> m_window;
 };
 
+// The keyboard check "键盘检测": one at a time, brought to the front when asked for again.
+class KeyCheckWindow {
+public:
+    explicit KeyCheckWindow(const ui::Environment& environment)
+        : m_environment(environment)
+    {
+    }
+    // Before the record it writes to goes.
+    ~KeyCheckWindow() { delete m_window.data(); }
+    KeyCheckWindow(const KeyCheckWindow&) = delete;
+    KeyCheckWindow& operator=(const KeyCheckWindow&) = delete;
+
+    void show()
+    {
+        const bool opened = !m_window;
+        if (opened) {
+            m_window = new keycheck::KeyboardCheckWindow(m_environment);
+            m_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_window->show();
+        if (opened)
+            m_window->centreOnScreen();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+private:
+    ui::Environment m_environment;
+    QPointer<keycheck::KeyboardCheckWindow> m_window;
+};
+
 // The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
 // the article window, whose "关闭" brings a new key practice window back. Either shows the
-// statistics window beside it.
-void showKeyPractice(const ui::Environment& environment, RecordWindow& records);
+// statistics window beside it; the key practice window, the keyboard check too.
+void showKeyPractice(
+    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks);
 
-void showArticle(const ui::Environment& environment, RecordWindow& records)
+void showArticle(const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
 {
     auto* window = new article::frmWord(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment, &records] { showKeyPractice(environment, records); });
+        [environment, &records, &checks] { showKeyPractice(environment, records, checks); });
     QObject::connect(
         window, &article::frmWord::recordRequested, window, [&records] { records.show(); });
     window->show();
 }
 
-void showKeyPractice(const ui::Environment& environment, RecordWindow& records)
+void showKeyPractice(
+    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
 {
     auto* window = new keypractice::frmKey(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment, &records] { showArticle(environment, records); });
+        [environment, &records, &checks] { showArticle(environment, records, checks); });
     QObject::connect(
         window, &keypractice::frmKey::recordRequested, window, [&records] { records.show(); });
+    QObject::connect(
+        window, &keypractice::frmKey::keyboardCheckRequested, window, [&checks] { checks.show(); });
     window->show();
     window->centreOnScreen();
 }
@@ -112,9 +148,10 @@ int main(int argc, char* argv[])
     // its first key.
     (void)session.open();
     RecordWindow records(session, clock, *environment.dialogs);
+    KeyCheckWindow checks(environment);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)
         records.show();
     else
-        showKeyPractice(environment, records);
+        showKeyPractice(environment, records, checks);
     return QApplication::exec();
 }

@@ -72,7 +72,7 @@ private slots:
         QVERIFY(window.isWindow());
         QCOMPARE(window.windowTitle(), QStringLiteral("练习记录"));
         QVERIFY(window.minimumSize() != window.maximumSize());
-        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表" };
+        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测" };
         auto* tabWidget = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabWidget->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i)

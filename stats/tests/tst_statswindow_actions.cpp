@@ -159,12 +159,15 @@ private slots:
     void theRecordIsExportedToTheChosenFolder()
     {
         TwoProfiles fixture;
+        fixture.session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J' }, false } });
+        fixture.session.waitForWrites();
         QTemporaryDir target;
         fixture.folder.dialogs.chooseFolderNext(target.path());
         fixture.control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
 
         const QString runs = target.filePath(QStringLiteral("runs.csv"));
         const QString strokes = target.filePath(QStringLiteral("strokes.csv"));
+        const QString checks = target.filePath(QStringLiteral("keyboard_checks.csv"));
         QFile runsFile(runs), strokesFile(strokes);
         QVERIFY(runsFile.open(QIODevice::ReadOnly));
         QVERIFY(strokesFile.open(QIODevice::ReadOnly));
@@ -172,10 +175,14 @@ private slots:
         QCOMPARE(runLines[0], record::csvLine(record::runsColumns()).trimmed().toUtf8() + '\r');
         QCOMPARE(runLines.size(), 3); // the header, the run, and the end of the last line
         QCOMPARE(strokesFile.readAll().count('\n'), 2);
+        QFile checksFile(checks);
+        QVERIFY(checksFile.open(QIODevice::ReadOnly));
+        QCOMPARE(checksFile.readAll().count('\n'), 2); // the header and the one combination
 
         QCOMPARE(fixture.folder.dialogs.folderChoices.size(), 1);
         QCOMPARE(fixture.folder.dialogs.texts(),
-            QStringList { QStringLiteral("练习记录已导出到:\n%1\n%2").arg(runs, strokes) });
+            QStringList {
+                QStringLiteral("练习记录已导出到:\n%1\n%2\n%3").arg(runs, strokes, checks) });
         // The next export starts where this one went.
         fixture.control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
         QCOMPARE(fixture.folder.dialogs.folderChoices[1].startFolder, target.path());

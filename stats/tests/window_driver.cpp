@@ -5,9 +5,9 @@
 //   sleep 8; DISPLAY=... import -window root shot.png
 //
 //   stats_window_driver TAB [SECONDS]
-//     TAB      progress, progress-year, heat, heat-time, weak, runs, new-profile (the name
-//              dialog open), empty (a record with no practice) or unreadable (a record of a later
-//              version)
+//     TAB      progress, progress-year, heat, heat-time, weak, runs, checks (two keyboard checks,
+//              the earlier one, with lost combinations, selected), new-profile (the name dialog
+//              open), empty (a record with no practice) or unreadable (a record of a later version)
 //     SECONDS  how long the window stays (20); 0 until it is closed
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
@@ -44,6 +44,7 @@ constexpr Tab Tabs[] = {
     { "heat-time", 1, "optMeanTime" },
     { "weak", 2, nullptr },
     { "runs", 3, nullptr },
+    { "checks", 4, nullptr },
     { "new-profile", 0, "cmdNewProfile" },
     { "empty", 0, nullptr },
     { "unreadable", 0, nullptr },
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
         std::begin(Tabs), std::end(Tabs), [&](const Tab& t) { return name == t.name; });
     if (tab == std::end(Tabs)) {
         std::fprintf(stderr,
-            "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|"
+            "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|checks|"
             "new-profile|empty|unreadable [SECONDS]\n");
         return 2;
     }
@@ -101,6 +102,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
     if (name != "empty" && name != "unreadable")
         (void)session.addProfile(QStringLiteral("笔记本键盘"));
+    if (name == "checks") {
+        session.recordKeyboardCheck({ { { 'D', 'F' }, { 'D', 'F' }, true },
+            { { 'S', 'D', 'J', 'K' }, { 'S', 'D', 'J' }, false },
+            { { 'M', 188 }, { 'M' }, false } });
+        session.recordKeyboardCheck({ { { 'D', 'F' }, { 'D', 'F' }, true } });
+        session.waitForWrites();
+    }
 
     stats::StatsWindow window(session, clock, dialogs);
     window.show();
@@ -112,6 +120,8 @@ int main(int argc, char** argv)
         auto* runs = window.findChild<QTableView*>(QStringLiteral("tblRuns"));
         runs->selectRow(1);
     }
+    if (name == "checks")
+        window.findChild<QTableView*>(QStringLiteral("tblChecks"))->selectRow(1);
     if (seconds > 0)
         QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return QApplication::exec();

@@ -56,7 +56,10 @@ DayChart::DayChart(
     m_values->setLabelFormat(QStringLiteral("%g"));
     chart->addAxis(m_dates, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
+    // The view made a chart of its own, which it lets go of unfreed when given this one.
+    QChart* made = this->chart();
     setChart(chart);
+    delete made;
 }
 
 void DayChart::setAxes(QDate today, Span span, const QString& valueTitle, double bottom, double top)

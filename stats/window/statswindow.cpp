@@ -4,6 +4,7 @@
 #include "platform/wallclock.h"
 #include "record/csvexport.h"
 #include "record/session.h"
+#include "stats/window/checkspage.h"
 #include "stats/window/choicerow.h"
 #include "stats/window/heatpage.h"
 #include "stats/window/profilebar.h"
@@ -153,6 +154,8 @@ void StatsWindow::addPages()
     m_tabs->addTab(m_heat, QStringLiteral("键盘热图"));
     m_tabs->addTab(m_weak, QStringLiteral("薄弱键位"));
     m_tabs->addTab(m_runs, QStringLiteral("练习列表"));
+    m_checks = new ChecksPage(m_tabs);
+    m_tabs->addTab(m_checks, QStringLiteral("键盘检测"));
     layout->addWidget(m_tabs, 1);
     m_body->addWidget(m_pages);
 
@@ -196,6 +199,8 @@ void StatsWindow::reload()
     m_runs->showRuns(
         [&reader, profile](int limit, int offset) { return reader.runs(profile, limit, offset); },
         runs, [&reader](qint64 runId) { return reader.strokes(runId); });
+    m_checks->showChecks(m_reader->keyboardChecks(profile),
+        [&reader](qint64 checkId) { return reader.keyboardCheckResults(checkId); });
     if (!m_reader->error().isEmpty()) {
         showProblem(QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%2")
                         .arg(m_session.path(), m_reader->error()));
@@ -220,9 +225,10 @@ void StatsWindow::exportCsv()
     }
     const QDir target(folder);
     m_dialogs.message(
-        { QStringLiteral("练习记录已导出到:\n%1\n%2")
+        { QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
                 .arg(QDir::toNativeSeparators(target.filePath(QStringLiteral("runs.csv"))),
-                    QDir::toNativeSeparators(target.filePath(QStringLiteral("strokes.csv")))),
+                    QDir::toNativeSeparators(target.filePath(QStringLiteral("strokes.csv"))),
+                    QDir::toNativeSeparators(target.filePath(record::KeyboardChecksFile))),
             platform::MessageButtons::Ok, platform::MessageIcon::None, Title });
 }
 

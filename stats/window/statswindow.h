@@ -22,6 +22,7 @@ class RecordSession;
 
 namespace stats {
 
+class ChecksPage;
 class ChoiceRow;
 class HeatPage;
 class ProfileBar;
@@ -30,10 +31,11 @@ class RunsPage;
 class WeakPage;
 
 // "练习记录": the learner's practice record. A profile bar, the choice of window (key practice or
-// article), the export, and four tabs: progress charts, the heat map on the keyboard, the weakest
-// letters with the confusions, and the list of runs with their strokes. Everything is read from
-// the summaries the record keeps and a page of runs at a time, so that a year of practice opens
-// as fast as a week. A record that cannot be read is said so in the window's body.
+// article), the export, and five tabs: progress charts, the heat map on the keyboard, the weakest
+// letters with the confusions, the list of runs with their strokes, and the keyboard checks.
+// Everything is read from the summaries the record keeps and a page of runs at a time, so that a
+// year of practice opens as fast as a week. A record that cannot be read is said so in the window's
+// body.
 class StatsWindow final : public QWidget {
 public:
     StatsWindow(record::RecordSession& session, const platform::WallClock& clock,
@@ -71,6 +73,7 @@ private:
     HeatPage* m_heat = nullptr;
     WeakPage* m_weak = nullptr;
     RunsPage* m_runs = nullptr;
+    ChecksPage* m_checks = nullptr;
 };
 
 } // namespace stats

@@ -53,6 +53,7 @@ private slots:
             recorder.startRun({});
             recorder.addStroke({});
             recorder.endRun({});
+            folder.session->recordKeyboardCheck({ { { 'J', 'K' }, { 'J', 'K' }, true } });
         }
         folder.session.reset();
         QProcess chordlet;
@@ -72,6 +73,9 @@ private slots:
         QVERIFY(runs.open(QIODevice::ReadOnly));
         QCOMPARE(runs.readAll().count('\n'), 2); // the header and the one run
         QVERIFY(QFile::exists(out + QStringLiteral("/strokes.csv")));
+        QFile checks(out + QStringLiteral("/keyboard_checks.csv"));
+        QVERIFY(checks.open(QIODevice::ReadOnly));
+        QCOMPARE(checks.readAll().count('\n'), 2); // the header and the check's one combination
     }
 
     void aFailedExportSaysWhyAndFails()

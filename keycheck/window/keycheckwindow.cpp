@@ -1,0 +1,177 @@
+#include "keycheck/window/keycheckwindow.h"
+
+#include "keycheck/logic/checktexts.h"
+#include "keycheck/window/checkkeyboard.h"
+#include "keycheck/window/resultpanel.h"
+#include "keypractice/window/keyboardframe.h"
+#include "keypractice/window/keycaps.h"
+#include "ui/controls.h"
+#include "ui/fonts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace keycheck {
+
+namespace {
+
+    // The colours of the key practice window's run panel.
+    const QColor PanelBack(0, 64, 64);
+    const QColor CaptionBack(0, 0, 192);
+    const QColor CaptionText(255, 255, 0);
+    const QColor Cyan(0, 255, 255);
+    const QColor PaleCyan(128, 255, 255);
+
+    // Key names read best in the key caps' own face; Chinese falls back to the design font.
+    QFont keysFont(double points)
+    {
+        QFont font = ui::songti(points, true);
+        font.setFamilies({ QStringLiteral("DejaVu Sans"), QString::fromUtf16(ui::Songti) });
+        return font;
+    }
+
+    QLabel* addLabel(const char* name, const QFont& font, const QColor& colour, QWidget* parent)
+    {
+        auto* label = new QLabel(parent);
+        label->setObjectName(QLatin1String(name));
+        label->setFont(font);
+        ui::setTextColour(label, colour);
+        return label;
+    }
+
+    QSet<int> heldKeys(const KeyboardCheck& check)
+    {
+        QSet<int> held;
+        for (int code = 1; code < 256; ++code) {
+            if (check.isHeld(code))
+                held.insert(code);
+        }
+        return held;
+    }
+
+} // namespace
+
+KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
+    std::unique_ptr<KeySource> keySource, QList<Keys> combinations, QWidget* parent)
+    : ui::Form(parent)
+    , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
+    , m_check(std::move(combinations), *environment.ticks)
+{
+    setObjectName(QStringLiteral("frmKeyCheck"));
+    setWindowTitle(QStringLiteral("键盘检测"));
+    setWindowIcon(keypractice::drawWindowIcon());
+    setKeyPreview(true);
+    setInputMethodsEnabled(false);
+    ui::setBackColour(this, keypractice::KeyboardBack);
+    resize(1000, 600);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(addPrompt());
+    m_pages = new QStackedWidget(this);
+    m_pages->setObjectName(QStringLiteral("pages"));
+    m_keyboard = new CheckKeyboard(m_pages);
+    m_results = new ResultPanel(m_pages);
+    m_pages->addWidget(m_keyboard);
+    m_pages->addWidget(m_results);
+    layout->addWidget(m_pages, 1);
+
+    m_keySource->setSink(&m_check);
+    m_check.setRecord(environment.record);
+    connect(&m_check, &KeyboardCheck::changed, this, &KeyboardCheckWindow::showCheck);
+    connect(&m_check, &KeyboardCheck::finished, this, &KeyboardCheckWindow::showResults);
+    connect(m_skip, &QPushButton::clicked, this, [this] { m_check.skip(); });
+    connect(m_results->againButton(), &QPushButton::clicked, this, [this] {
+        m_check.restart();
+        m_pages->setCurrentWidget(m_keyboard);
+    });
+    connect(m_results->closeButton(), &QPushButton::clicked, this, &QWidget::close);
+    showCheck();
+    if (m_check.phase() == KeyboardCheck::Phase::Finished)
+        showResults();
+}
+
+KeyboardCheckWindow::~KeyboardCheckWindow() { m_keySource->setSink(nullptr); }
+
+QWidget* KeyboardCheckWindow::addPrompt()
+{
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panelPrompt"));
+    ui::setBackColour(panel, PanelBack);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(28, 16, 28, 16);
+    layout->setSpacing(10);
+
+    auto* top = new QHBoxLayout;
+    m_progress = addLabel("lblProgress", ui::songti(14, true), Cyan, panel);
+    top->addWidget(m_progress);
+    top->addStretch();
+    m_skip = new QPushButton(QStringLiteral("跳过 (空格)"), panel);
+    m_skip->setObjectName(QStringLiteral("cmdSkip"));
+    m_skip->setFont(ui::songti(11));
+    m_skip->setFocusPolicy(Qt::NoFocus);
+    m_skip->setMinimumWidth(130);
+    ui::setBackColour(m_skip, keypractice::KeyboardBack);
+    top->addWidget(m_skip);
+    layout->addLayout(top);
+
+    m_instruction = addLabel("lblInstruction", keysFont(28), CaptionText, panel);
+    m_instruction->setAlignment(Qt::AlignCenter);
+    m_instruction->setMinimumHeight(84);
+    ui::setSingleBorder(m_instruction);
+    ui::setBackColour(m_instruction, CaptionBack);
+    layout->addWidget(m_instruction);
+
+    m_bar = new QProgressBar(panel);
+    m_bar->setObjectName(QStringLiteral("barProgress"));
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(8);
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: black; border: none; }"
+                                        " QProgressBar::chunk { background: rgb(192, 64, 0); }"));
+    layout->addWidget(m_bar);
+
+    m_status = addLabel("lblStatus", ui::songti(12), PaleCyan, panel);
+    m_status->setAlignment(Qt::AlignCenter);
+    m_status->setWordWrap(true);
+    layout->addWidget(m_status);
+    return panel;
+}
+
+void KeyboardCheckWindow::showCheck()
+{
+    m_progress->setText(progressText(m_check));
+    m_instruction->setText(instructionText(m_check));
+    m_status->setText(statusText(m_check));
+    m_bar->setRange(0, std::max(1, m_check.count()));
+    m_bar->setValue(m_check.index());
+    m_skip->setVisible(m_check.phase() != KeyboardCheck::Phase::Finished);
+    m_keyboard->showKeys(m_check.current(), heldKeys(m_check));
+}
+
+void KeyboardCheckWindow::showResults()
+{
+    m_results->showResults(m_check.count(), m_check.failures());
+    m_pages->setCurrentWidget(m_results);
+}
+
+ui::Form::KeyRoute KeyboardCheckWindow::keyDown(int virtualKey, quint64 eventTime)
+{
+    const bool checking = m_check.phase() != KeyboardCheck::Phase::Finished;
+    m_keySource->press(virtualKey, eventTime);
+    // While checking, every key is the check's: Space must not also press a button.
+    return checking ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
+}
+
+ui::Form::KeyRoute KeyboardCheckWindow::keyUp(int virtualKey, quint64 eventTime)
+{
+    m_keySource->release(virtualKey, eventTime);
+    return m_check.phase() != KeyboardCheck::Phase::Finished ? KeyRoute::Consumed
+                                                             : KeyRoute::ToFocusedControl;
+}
+
+} // namespace keycheck

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "keycheck/logic/keyboardcheck.h"
+#include "ui/environment.h"
+#include "ui/form.h"
+
+#include <memory>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace keycheck {
+
+class CheckKeyboard;
+class ResultPanel;
+
+// "键盘检测": asks the learner to hold each combination of the check in turn, on the drawn keyboard
+// of the key practice window, and shows at the end the combinations whose keys never all arrived.
+// Its keys go through a key source to the check; the real keyboard's passes them all. The check
+// is kept in the environment's practice record when it ends.
+class KeyboardCheckWindow final : public ui::Form {
+public:
+    explicit KeyboardCheckWindow(const ui::Environment& environment,
+        std::unique_ptr<KeySource> keySource = nullptr,
+        QList<Keys> combinations = checkCombinations(), QWidget* parent = nullptr);
+    ~KeyboardCheckWindow() override;
+
+    [[nodiscard]] KeyboardCheck& check() { return m_check; }
+
+protected:
+    KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
+    KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
+
+private:
+    QWidget* addPrompt();
+    void showCheck();
+    void showResults();
+
+    std::unique_ptr<KeySource> m_keySource;
+    KeyboardCheck m_check;
+    QLabel* m_progress = nullptr;
+    QPushButton* m_skip = nullptr;
+    QLabel* m_instruction = nullptr;
+    QProgressBar* m_bar = nullptr;
+    QLabel* m_status = nullptr;
+    QStackedWidget* m_pages = nullptr;
+    CheckKeyboard* m_keyboard = nullptr;
+    ResultPanel* m_results = nullptr;
+};
+
+} // namespace keycheck
