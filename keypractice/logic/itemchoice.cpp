@@ -4,6 +4,7 @@
 
 #include "keypractice/logic/itemrules.h"
 #include "keypractice/logic/practicerun.h"
+#include "keypractice/logic/weakstrokes.h"
 #include "platform/gbk.h"
 #include "platform/wholefile.h"
 
@@ -68,7 +69,9 @@ void ItemChoice::clickOptKeyPos(int index)
     for (int i = 0; i < KeyModes; ++i)
         m_display.OptKeyPosColour[i] = i == index ? colours::Red : colours::Black;
     // A file once loaded is dealt again for the new hands; random items are drawn anew.
-    if (!m_SourceLetters.isEmpty())
+    if (m_display.weakSource)
+        dealWeakItems(true);
+    else if (!m_SourceLetters.isEmpty())
         DealItems();
     else
         PickRandomItems();
@@ -105,12 +108,17 @@ LoadResult ItemChoice::LoadPracticeFile(const QString& path)
     }
     m_SourceLetters = letters;
     m_sourceName = QFileInfo(path).fileName();
+    m_display.weakSource = false;
     DealItems();
     return { Outcome::Loaded, {} };
 }
 
 void ItemChoice::DealItems()
 {
+    if (m_display.weakSource) {
+        dealWeakItems(false);
+        return;
+    }
     if (m_SourceLetters.size() < FewestLetters)
         return;
     m_run.setCircularAvailable(true);
@@ -129,6 +137,7 @@ void ItemChoice::DealItems()
 void ItemChoice::PickRandomItems()
 {
     m_SourceLetters.clear();
+    m_display.weakSource = false;
     const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
     if (!wanted)
         m_display.txtCharSum = QString::number(DefaultRandomItems);
@@ -138,6 +147,45 @@ void ItemChoice::PickRandomItems()
     // Random items cannot be dealt again: circular practice is off.
     m_run.setCircularAvailable(false);
     highlight(false);
+    changed();
+}
+
+void ItemChoice::clickWeak()
+{
+    m_SourceLetters.clear();
+    m_display.weakSource = true;
+    dealWeakItems(true);
+}
+
+void ItemChoice::setTargetMs(int milliseconds)
+{
+    m_display.targetMs = milliseconds;
+    changed();
+}
+
+void ItemChoice::dealWeakItems(bool announce)
+{
+    const QList<record::LetterSummary> letters
+        = m_letterSource ? m_letterSource() : QList<record::LetterSummary>();
+    const WeakPlan plan = weakPlan(letters, m_keyMode, m_display.targetMs);
+    const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
+    if (!wanted)
+        m_display.txtCharSum = QString::number(DefaultRandomItems);
+    const int count = wanted.value_or(DefaultRandomItems);
+    m_random.seedFromTimeOfDay();
+    QStringList items;
+    if (plan.fromRecord) {
+        items = keypractice::dealWeakItems(plan, count, m_keyMode, m_random);
+    } else {
+        if (announce && m_listener)
+            m_listener->showInformation(
+                QStringLiteral("练习记录中还没有这些键位的练习,先出随机题目."));
+        items = randomItems(count, m_keyMode, m_random);
+    }
+    m_run.setPracticeItems(m_keyMode, items, { QStringLiteral("weak"), {} });
+    // Dealt again at each restart of circular practice, with the record as it then stands.
+    m_run.setCircularAvailable(true);
+    m_display.Shape1 = m_display.Shape2 = FrameBack;
     changed();
 }
 

@@ -3,10 +3,12 @@
 #include "keypractice/logic/keymode.h"
 #include "keypractice/logic/rundisplay.h"
 #include "platform/randomsource.h"
+#include "record/reader.h"
 
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace keypractice {
 
@@ -27,6 +29,10 @@ struct ItemsDisplay {
     // around cmdRnd (Shape2) random items.
     platform::Rgb Shape1 = FrameBack;
     platform::Rgb Shape2 = FrameBack;
+    // The weakest strokes are the source of the items ("弱项练习"), and the time a stroke of
+    // theirs aims at.
+    bool weakSource = false;
+    int targetMs = 1000;
 };
 
 class ItemsListener {
@@ -35,6 +41,8 @@ public:
     virtual void itemsChanged() = 0;
     // A message box with the critical-error icon.
     virtual void showCriticalMessage(const QString& text) = 0;
+    // A message box that only tells.
+    virtual void showInformation(const QString& text) = 0;
 };
 
 // How reading a practice file went. The refusals have shown their message already; a file that
@@ -57,11 +65,17 @@ public:
     ~ItemChoice();
 
     void setListener(ItemsListener* listener) { m_listener = listener; }
+    // Where the weakest-stroke practice reads the current profile's per-letter summary of the key
+    // practice window; none: it reads an empty record.
+    using LetterSource = std::function<QList<record::LetterSummary>()>;
+    void setLetterSource(LetterSource source) { m_letterSource = std::move(source); }
 
     // Events of the window.
     void clickOptKeyPos(int index);
     void clickReset(bool ticked); // ChkReset "文本内容置乱"
     void clickRnd() { PickRandomItems(); } // cmdRnd "随机选择"
+    void clickWeak(); // "弱项练习": items weighted toward the weakest strokes
+    void setTargetMs(int milliseconds);
     // The learner typed in txtCharSum.
     void editCharSum(const QString& text) { m_display.txtCharSum = text; }
 
@@ -78,6 +92,8 @@ public:
 
 private:
     void highlight(bool fileText);
+    // Deals the weakest strokes; with an empty record, random items, and when `announce`, says so.
+    void dealWeakItems(bool announce);
     void critical(const QString& text);
     void changed();
 
@@ -89,6 +105,7 @@ private:
     QString m_SourceLetters;
     QString m_sourceName; // the practice file's, for the record
     ItemsDisplay m_display;
+    LetterSource m_letterSource;
 };
 
 } // namespace keypractice

@@ -30,8 +30,10 @@ class RecordingItemsListener final : public ItemsListener {
 public:
     void itemsChanged() override { ++changes; }
     void showCriticalMessage(const QString& text) override { messages << text; }
+    void showInformation(const QString& text) override { information << text; }
     int changes = 0;
     QStringList messages;
+    QStringList information;
 };
 
 } // namespace
@@ -300,6 +302,40 @@ private slots:
                 QTest::newRow(qPrintable(name)) << mode << folder.filePath(name);
         }
     }
+    // 弱项练习 deals from the record's letters through the same run as every other source; with
+    // nothing recorded it deals random items and says so once.
+    void theWeakestStrokesAsASource()
+    {
+        QList<record::LetterSummary> recorded;
+        m_items->setLetterSource([&recorded] { return recorded; });
+        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickWeak();
+        QCOMPARE(m_listener.information.size(), 1);
+        QCOMPARE(m_run->run.itemCount(), 100);
+        QVERIFY(m_items->display().weakSource);
+
+        record::LetterSummary y;
+        y.hand = record::Hand::Left;
+        y.letter = u'y';
+        y.strokes = 20;
+        y.meanReactionMs = 400;
+        recorded = { y }; // never right: y and the next five letters are dealt
+        m_items->clickWeak();
+        QCOMPARE(m_listener.information.size(), 1);
+        QCOMPARE(m_run->run.itemCount(), 100);
+        for (const QString& item : m_run->run.practiceItems())
+            QVERIFY2(QStringLiteral("yuioph").contains(item), qPrintable(item));
+        // Circular practice deals them again, from the record as it then stands.
+        QVERIFY(m_run->run.display().ChkCircalEnabled);
+        recorded.clear();
+        m_items->DealItems();
+        QCOMPARE(m_listener.information.size(), 1); // no second message on a deal of its own
+
+        // Another source ends it.
+        m_items->clickRnd();
+        QVERIFY(!m_items->display().weakSource);
+    }
+
     void theShippedTexts()
     {
         QFETCH(KeyMode, mode);
@@ -318,7 +354,9 @@ private:
         m_random = std::make_unique<platform::testing::ScriptedRandom>(draws);
         m_items = std::make_unique<ItemChoice>(m_run->run, *m_random);
         m_items->setListener(&m_listener);
-        m_listener = {};
+        m_listener.changes = 0;
+        m_listener.messages.clear();
+        m_listener.information.clear();
     }
 
     std::unique_ptr<RunFixture> m_run;

@@ -2,10 +2,12 @@
 
 #include "keypractice/logic/practicerun.h"
 #include "keypractice/window/panelcontrols.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace keypractice {
@@ -16,34 +18,62 @@ namespace {
 
     constexpr int Left = 120, Width = 1500;
     constexpr int FewestMs = 10, MostMs = 500;
+    const QColor MenuButton(201, 228, 202);
+    const QColor Chosen(255, 192, 128);
+
+    QCheckBox* addOption(
+        QWidget* panel, const char* name, const QString& caption, int top, const QString& toolTip)
+    {
+        auto* box = place(new QCheckBox(caption, panel), QLatin1String(name), controlFont(),
+            { Left, top, Width, 375 });
+        box->setToolTip(toolTip);
+        return box;
+    }
+
+    // A caption and a box of milliseconds on one line.
+    QSpinBox* addMilliseconds(QWidget* panel, const char* name, const QString& caption, int top,
+        std::pair<int, int> range, int step, const QString& toolTip)
+    {
+        auto* label = place(new QLabel(caption, panel),
+            QStringLiteral("lbl%1").arg(QLatin1String(name).mid(3)), controlFont(),
+            { Left + 60, top + 45, 480, 330 });
+        label->setToolTip(toolTip);
+        auto* box = place(new QSpinBox(panel), QLatin1String(name), controlFont(),
+            { Left + 540, top, Width - 600, 330 });
+        box->setRange(range.first, range.second);
+        box->setSingleStep(step);
+        box->setSuffix(QStringLiteral(" ms"));
+        box->setToolTip(toolTip);
+        return box;
+    }
 
 } // namespace
 
-CoachControls::CoachControls(QWidget* panel, PracticeRun& run)
+CoachControls::CoachControls(QWidget* panel, PracticeRun& run, ItemChoice& items)
 {
-    m_ChkVerdict = place(new QCheckBox(QStringLiteral("和击提示"), panel),
-        QStringLiteral("ChkVerdict"), controlFont(), { Left, 480, Width, 375 });
-    m_ChkVerdict->setToolTip(QStringLiteral("每击之后在字母下方说明这一击:按键间隔、少按、多按"));
+    m_ChkVerdict = addOption(panel, "ChkVerdict", QStringLiteral("和击提示"), 480,
+        QStringLiteral("每击之后在字母下方说明这一击:按键间隔、少按、多按"));
     QObject::connect(m_ChkVerdict, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickVerdict(ticked); });
 
-    auto* together = place(new QLabel(QStringLiteral("齐按"), panel), QStringLiteral("lblTogether"),
-        controlFont(), { Left + 60, 960, 480, 330 });
-    together->setToolTip(QStringLiteral("一击的各键在此时间内按下算作同时按下"));
-    m_spnTogether = place(new QSpinBox(panel), QStringLiteral("spnTogether"), controlFont(),
-        { Left + 540, 915, Width - 600, 330 });
-    m_spnTogether->setRange(FewestMs, MostMs);
-    m_spnTogether->setSingleStep(10);
-    m_spnTogether->setSuffix(QStringLiteral(" ms"));
-    m_spnTogether->setToolTip(together->toolTip());
+    m_spnTogether = addMilliseconds(panel, "spnTogether", QStringLiteral("齐按"), 915,
+        { FewestMs, MostMs }, 10, QStringLiteral("一击的各键在此时间内按下算作同时按下"));
     QObject::connect(m_spnTogether, &QSpinBox::valueChanged, panel,
         [&run](int milliseconds) { run.setTogetherMs(milliseconds); });
 
-    m_ChkHintAfterMistake = place(new QCheckBox(QStringLiteral("错后提示"), panel),
-        QStringLiteral("ChkHintAfterMistake"), controlFont(), { Left, 1440, Width, 375 });
-    m_ChkHintAfterMistake->setToolTip(QStringLiteral("只在按错之后显示本项的键位,换项即隐去"));
+    m_ChkHintAfterMistake = addOption(panel, "ChkHintAfterMistake", QStringLiteral("错后提示"),
+        1440, QStringLiteral("只在按错之后显示本项的键位,换项即隐去"));
     QObject::connect(m_ChkHintAfterMistake, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickHintAfterMistake(ticked); });
+
+    m_cmdWeak = place(new QPushButton(QStringLiteral("弱项练习"), panel), QStringLiteral("cmdWeak"),
+        controlFont(), { Left, 1965, Width, 375 });
+    m_cmdWeak->setToolTip(QStringLiteral("按练习记录多出最弱的键位,达到目标后再加入新的键位"));
+    QObject::connect(m_cmdWeak, &QPushButton::clicked, panel, [&items] { items.clickWeak(); });
+    m_spnTarget = addMilliseconds(panel, "spnTarget", QStringLiteral("目标"), 2430, { 200, 5000 },
+        100, QStringLiteral("弱项练习中每一击的目标用时"));
+    QObject::connect(m_spnTarget, &QSpinBox::valueChanged, panel,
+        [&items](int milliseconds) { items.setTargetMs(milliseconds); });
 }
 
 void CoachControls::show(const RunDisplay& display)
@@ -53,6 +83,15 @@ void CoachControls::show(const RunDisplay& display)
     if (m_spnTogether->value() != display.togetherMs) {
         const QSignalBlocker quiet(m_spnTogether);
         m_spnTogether->setValue(display.togetherMs);
+    }
+}
+
+void CoachControls::showItems(const ItemsDisplay& display)
+{
+    ui::setBackColour(m_cmdWeak, display.weakSource ? Chosen : MenuButton);
+    if (m_spnTarget->value() != display.targetMs) {
+        const QSignalBlocker quiet(m_spnTarget);
+        m_spnTarget->setValue(display.targetMs);
     }
 }
 

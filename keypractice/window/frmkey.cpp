@@ -10,6 +10,8 @@
 #include "keypractice/window/panelcontrols.h"
 #include "keypractice/window/runpanel.h"
 #include "keypractice/window/settingspanel.h"
+#include "record/reader.h"
+#include "record/session.h"
 #include "ui/commandlabel.h"
 #include "ui/maker.h"
 #include "ui/twips.h"
@@ -69,6 +71,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     m_run.setListener(this);
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);
+    m_itemChoice.setLetterSource([this] { return recordedLetters(); });
     m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
     applyCoachSettings();
 }
@@ -81,6 +84,7 @@ void frmKey::applyCoachSettings()
     m_run.clickVerdict(kept.verdict);
     m_run.clickHintAfterMistake(kept.hintAfterMistake);
     m_run.setTogetherMs(kept.togetherMs);
+    m_itemChoice.setTargetMs(kept.targetMs);
     m_coach = kept;
 }
 
@@ -94,6 +98,7 @@ void frmKey::keepCoachSettings()
     now.verdict = display.ChkVerdict;
     now.hintAfterMistake = display.ChkHintAfterMistake;
     now.togetherMs = display.togetherMs;
+    now.targetMs = m_itemChoice.display().targetMs;
     if (now == m_coach)
         return;
     m_coach = now;
@@ -205,11 +210,31 @@ void frmKey::keyPictureChanged(int keyIndex)
     m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
 }
 
-void frmKey::itemsChanged() { m_PicSet->showItems(m_itemChoice.display()); }
+void frmKey::itemsChanged()
+{
+    m_PicSet->showItems(m_itemChoice.display());
+    keepCoachSettings();
+}
 
 void frmKey::showCriticalMessage(const QString& text)
 {
     m_environment.dialogs->inform(text, platform::MessageIcon::Critical);
+}
+
+void frmKey::showInformation(const QString& text) { m_environment.dialogs->inform(text); }
+
+// The current profile's letters of the key practice window, with every stroke handed to the
+// record written first. Empty while nothing is recorded.
+QList<record::LetterSummary> frmKey::recordedLetters() const
+{
+    record::RecordSession* session = m_environment.record;
+    if (!session || !session->recording())
+        return {};
+    session->waitForWrites();
+    record::RecordReader reader(session->path());
+    if (!reader.open())
+        return {};
+    return reader.letters(session->currentProfile(), record::Window::KeyPractice);
 }
 
 } // namespace keypractice

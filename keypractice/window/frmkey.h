@@ -62,8 +62,10 @@ private:
     void keyPictureChanged(int keyIndex) override;
     void itemsChanged() override;
     void showCriticalMessage(const QString& text) override;
+    void showInformation(const QString& text) override;
     void endProgram();
     void applyCoachSettings();
+    [[nodiscard]] QList<record::LetterSummary> recordedLetters() const;
     void keepCoachSettings();
 
     ui::Environment m_environment;

@@ -70,7 +70,7 @@ SettingsPanel::SettingsPanel(
     addPracticeWay(run);
     addOperations(run);
     addWordExe();
-    m_coach = std::make_unique<CoachControls>(this, run);
+    m_coach = std::make_unique<CoachControls>(this, run, items);
     showSettings(run.display());
     showItems(items.display());
     addKeyboardCheck();
@@ -239,6 +239,7 @@ void SettingsPanel::showItems(const ItemsDisplay& display)
     showHighlight(m_Shape1, display.Shape1);
     showHighlight(m_Shape2, display.Shape2);
     m_ChkReset->setChecked(display.ChkReset);
+    m_coach->showItems(display);
     // Setting the same text again would move the learner's cursor.
     if (m_txtCharSum->text() != display.txtCharSum)
         m_txtCharSum->setText(display.txtCharSum);

@@ -49,6 +49,8 @@ namespace {
     {
         if (run.sourceKind == QLatin1String("random"))
             return QStringLiteral("随机");
+        if (run.sourceKind == QLatin1String("weak"))
+            return QStringLiteral("弱项练习");
         return orNone(run.source);
     }
 

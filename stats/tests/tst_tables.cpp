@@ -66,6 +66,12 @@ private slots:
             << fixed
             << QStringList { "2026-03-02 19:05", "键位练习 · 左手", "限速 120", "左手01 单键.txt",
                    "100", "98", "95", "—", "—", "未完成" };
+        RunRow weak = free;
+        weak.sourceKind = QStringLiteral("weak");
+        QTest::newRow("the weakest strokes")
+            << weak
+            << QStringList { "2026-03-02 19:05", "键位练习 · 双手", "自由", "弱项练习", "100", "98",
+                   "95", "95%", "42", "完成" };
         RunRow article = free;
         article.window = record::Window::Article;
         article.hands.clear();

@@ -1,0 +1,158 @@
+// Practice of the weakest strokes: the weights from the record's summary, the letters dealt at
+// first and unlocked later, and the items dealt in proportion to the weights.
+#include "keypractice/logic/weakstrokes.h"
+
+#include <QHash>
+#include <QTest>
+
+using namespace keypractice;
+using record::Hand;
+using record::LetterSummary;
+
+namespace {
+
+// A plain linear congruential source: the same numbers every run, spread evenly enough to count.
+class CountingRandom final : public platform::RandomSource {
+public:
+    void seedFromTimeOfDay() override { }
+    double next() override
+    {
+        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(m_state >> 11) / double(1ULL << 53);
+    }
+
+private:
+    quint64 m_state = 42;
+};
+
+// "y:20:20:400" — letter, strokes, right, mean time — for the given hand.
+QList<LetterSummary> summary(Hand hand, const QStringList& rows)
+{
+    QList<LetterSummary> letters;
+    for (const QString& row : rows) {
+        const QStringList f = row.split(u':');
+        LetterSummary letter;
+        letter.hand = hand;
+        letter.letter = f[0][0];
+        letter.strokes = f[1].toLongLong();
+        letter.right = f[2].toLongLong();
+        letter.meanReactionMs = f[3].toDouble();
+        letters.append(letter);
+    }
+    return letters;
+}
+
+QString lettersOf(const QList<WeightedLetter>& plan)
+{
+    QString text;
+    for (const WeightedLetter& letter : plan)
+        text += letter.letter;
+    return text;
+}
+
+} // namespace
+
+class TestWeakStrokes : public QObject {
+    Q_OBJECT
+private slots:
+    void anEmptyRecordDealsNothing()
+    {
+        const WeakPlan plan = weakPlan({}, KeyMode::BothHands, 1000);
+        QVERIFY(!plan.fromRecord);
+        QVERIFY(plan.hands[0].isEmpty() && plan.hands[1].isEmpty());
+        // Strokes of the other hand only: nothing for left-hand practice either.
+        const QList<LetterSummary> right = summary(Hand::Right, { "q:10:10:300" });
+        QVERIFY(!weakPlan(right, KeyMode::LeftHand, 1000).fromRecord);
+        QVERIFY(weakPlan(right, KeyMode::RightHand, 1000).fromRecord);
+    }
+
+    // Left-hand practice deals y u i o p h j k l n m, in that order.
+    void lettersDealtAndUnlocked_data()
+    {
+        QTest::addColumn<QStringList>("record");
+        QTest::addColumn<QString>("dealt");
+        const QString sure = QStringLiteral(":20:20:400");
+        QTest::newRow("two practised: the first six")
+            << QStringList { "y" + sure, "u" + sure } << "yuioph";
+        QTest::newRow("practised letters come first, in order")
+            << QStringList { "n:3:1:900", "k" + sure } << "knyuio";
+        QStringList six;
+        for (const QChar c : QStringLiteral("yuioph"))
+            six << c + sure;
+        QTest::newRow("all six at the target: two more") << six << "yuiophjk";
+        QStringList oneSlow = six;
+        oneSlow[2] = QStringLiteral("i:20:20:1500");
+        QTest::newRow("one slower than the target: no more") << oneSlow << "yuioph";
+        QStringList oneWrong = six;
+        oneWrong[2] = QStringLiteral("i:20:18:400");
+        QTest::newRow("one below 95 %: no more") << oneWrong << "yuioph";
+        QStringList fewStrokes = six;
+        fewStrokes[2] = QStringLiteral("i:4:4:400");
+        QTest::newRow("one struck too seldom to judge: no more") << fewStrokes << "yuioph";
+    }
+    void lettersDealtAndUnlocked()
+    {
+        QFETCH(QStringList, record);
+        QFETCH(QString, dealt);
+        const WeakPlan plan = weakPlan(summary(Hand::Left, record), KeyMode::LeftHand, 1000);
+        QVERIFY(plan.fromRecord);
+        QVERIFY(plan.hands[1].isEmpty());
+        QCOMPARE(lettersOf(plan.hands[0]), dealt);
+    }
+
+    // y is never right, the other ten are sure: y weighs 1.1, each of the others the floor 0.1,
+    // so y comes 1.1 / 2.1 of the time and every other letter 0.1 / 2.1.
+    void itemsComeInProportionToTheWeights()
+    {
+        QStringList rows { "y:20:0:400" };
+        for (const QChar c : QStringLiteral("uiophjklnm"))
+            rows << QString(c) + QStringLiteral(":20:20:400");
+        const WeakPlan plan = weakPlan(summary(Hand::Left, rows), KeyMode::LeftHand, 1000);
+        QCOMPARE(plan.hands[0].size(), 11);
+        CountingRandom random;
+        constexpr int Count = 100000;
+        const QStringList items = dealWeakItems(plan, Count, KeyMode::LeftHand, random);
+        QCOMPARE(items.size(), Count);
+        QHash<QString, int> counts;
+        for (const QString& item : items)
+            ++counts[item];
+        QCOMPARE(counts.size(), 11);
+        QVERIFY(qAbs(counts["y"] / double(Count) - 1.1 / 2.1) < 0.01);
+        for (const QChar c : QStringLiteral("uiophjklnm"))
+            QVERIFY(qAbs(counts[QString(c)] / double(Count) - 0.1 / 2.1) < 0.005);
+    }
+
+    // A slow letter weighs more than a quick one of the same accuracy.
+    void slowLettersWeighMore()
+    {
+        const WeakPlan plan = weakPlan(
+            summary(Hand::Right, { "q:20:20:2000", "w:20:20:500" }), KeyMode::RightHand, 1000);
+        const auto weightOf = [&plan](QChar c) {
+            for (const WeightedLetter& w : plan.hands[1]) {
+                if (w.letter == c)
+                    return w.weight;
+            }
+            return -1.0;
+        };
+        QCOMPARE(weightOf(u'q'), WeightFloor + 0.5);
+        QCOMPARE(weightOf(u'w'), WeightFloor);
+        QCOMPARE(weightOf(u'e'), WeightFloor + 1); // never practised
+    }
+
+    void bothHandsDealALetterEach()
+    {
+        QList<LetterSummary> letters = summary(Hand::Left, { "a:20:20:400" });
+        letters += summary(Hand::Right, { "b:20:20:400" });
+        const WeakPlan plan = weakPlan(letters, KeyMode::BothHands, 1000);
+        CountingRandom random;
+        const QStringList items = dealWeakItems(plan, 500, KeyMode::BothHands, random);
+        for (const QString& item : items) {
+            QCOMPARE(item.size(), 2);
+            QVERIFY(lettersOf(plan.hands[0]).contains(item[0]));
+            QVERIFY(lettersOf(plan.hands[1]).contains(item[1]));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWeakStrokes)
+#include "tst_weakstrokes.moc"
