@@ -17,6 +17,9 @@
 //                                      ticked; m a struck right with its last key 90 ms late,
 //                                      then A with J+K for a b (K+L): the verdict line and the
 //                                      keys shown after the mistake; 20 seconds.
+//   keypractice_run_driver weak        a generated record of 60 days in the learner's record
+//                                      (XDG_DATA_HOME; made when it is missing), left-hand
+//                                      practice, 弱项练习 with "显示键位", the run started; 20 s.
 //   keypractice_run_driver recorded-run  offscreen: a free-practice run recorded into the
 //                                      learner's practice record (XDG_DATA_HOME), W+E struck
 //                                      every 100 ms for a minute; for killing it part way and
@@ -25,6 +28,7 @@
 #include "platform/wallclock.h"
 #include "record/recordfile.h"
 #include "record/session.h"
+#include "record/testing/generatedrecord.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
@@ -32,6 +36,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QTest>
 #include <QTimer>
 
@@ -198,7 +204,7 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
-        "recorded-run", "verdict" };
+        "recorded-run", "verdict", "weak" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
@@ -214,8 +220,18 @@ int main(int argc, char** argv)
     environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, dialogs);
-    if (mode == "recorded-run")
+    if (mode == "weak" && !QFile::exists(record::defaultRecordPath())) {
+        const QString failed = record::testing::generateRecord(
+            record::defaultRecordPath(), { 60, 30, 100, QDate::currentDate(), true, 1 });
+        if (!failed.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(failed));
+            return 1;
+        }
+    }
+    if (mode == "recorded-run" || mode == "weak") {
         environment.record = &session;
+        (void)session.open();
+    }
     frmKey window(environment);
     QObject::connect(&window, &frmKey::programEndRequested, &app, &QApplication::quit);
     window.show();
@@ -228,6 +244,16 @@ int main(int argc, char** argv)
         return recordedRun(app, window);
     if (mode == "verdict")
         return verdictAfterMistake(app, window);
+    if (mode == "weak") {
+        click(window, "OptKeyPos(1)");
+        click(window, "cmdWeak");
+        std::printf("%s\n", qPrintable(window.practiceRun().practiceItems().mid(0, 40).join(u' ')));
+        std::fflush(stdout);
+        click(window, "ChkShowPos");
+        click(window, "cmdStart");
+        QTimer::singleShot(20000, &app, &QApplication::quit);
+        return QApplication::exec();
+    }
     if (mode == "settings") {
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();

@@ -80,7 +80,7 @@ private slots:
     void addedControlsCoverNothing()
     {
         for (const char* name : { "ChkVerdict", "lblTogether", "spnTogether", "ChkHintAfterMistake",
-                 "cmdRecord", "cmdKeyCheck", "lblVerdict" }) {
+                 "cmdRecord", "cmdKeyCheck", "lblVerdict", "cmdWeak", "lblTarget", "spnTarget" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {

@@ -36,10 +36,10 @@ namespace {
     {
         auto* label = place(new QLabel(caption, panel),
             QStringLiteral("lbl%1").arg(QLatin1String(name).mid(3)), controlFont(),
-            { Left + 60, top + 45, 480, 330 });
+            { Left + 30, top + 45, 420, 330 });
         label->setToolTip(toolTip);
         auto* box = place(new QSpinBox(panel), QLatin1String(name), controlFont(),
-            { Left + 540, top, Width - 600, 330 });
+            { Left + 450, top, Width - 450, 330 });
         box->setRange(range.first, range.second);
         box->setSingleStep(step);
         box->setSuffix(QStringLiteral(" ms"));
