@@ -8,6 +8,8 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+
 namespace keypractice {
 
 namespace {
@@ -105,6 +107,24 @@ QRect keyboardTwipsBounds()
     for (int i = 0; i < KeyCount; ++i)
         bounds |= keyTwipsRect(i);
     return bounds;
+}
+
+QRectF scaledKeysArea(const QRectF& area)
+{
+    const QRectF bounds = keyboardTwipsBounds();
+    const qreal scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
+    const QSizeF size = bounds.size() * scale;
+    return { area.center() - QPointF(size.width(), size.height()) / 2, size };
+}
+
+QRectF scaledKeyRect(const QRectF& keysArea, int keyIndex)
+{
+    const QRectF bounds = keyboardTwipsBounds();
+    const qreal scale = keysArea.width() / bounds.width();
+    const QRectF key = keyTwipsRect(keyIndex);
+    return QRectF(
+        keysArea.topLeft() + (key.topLeft() - bounds.topLeft()) * scale, key.size() * scale)
+        .toAlignedRect();
 }
 
 KeyboardFrame::KeyboardFrame(QWidget* parent)

@@ -25,6 +25,11 @@ inline const QColor KeyboardBack(182, 197, 199);
 // and the rectangle that holds every key's; for other drawings of the same keyboard.
 [[nodiscard]] QRect keyTwipsRect(int keyIndex);
 [[nodiscard]] QRect keyboardTwipsBounds();
+// The same keyboard drawn at any size: the rectangle of all its keys scaled into `area`, centred
+// with their proportions kept, and a key's rectangle there in whole pixels (so that each picture
+// is drawn at exactly the size it is shown).
+[[nodiscard]] QRectF scaledKeysArea(const QRectF& area);
+[[nodiscard]] QRectF scaledKeyRect(const QRectF& keysArea, int keyIndex);
 
 // Frame1: the drawn keyboard. Each key has an up picture m_ImgKeyU[i] and a down picture
 // m_imgKeyD[i] for the same rectangle, shown by one picture control (swapping a picture is far

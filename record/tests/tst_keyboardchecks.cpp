@@ -4,6 +4,7 @@
 #include "record/csvexport.h"
 #include "record/reader.h"
 #include "record/testing/recordfolder.h"
+#include "record/testing/recordquery.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -11,6 +12,7 @@
 
 using namespace record;
 using record::testing::RecordFolder;
+using record::testing::scalar;
 
 namespace {
 
@@ -28,17 +30,6 @@ QList<CheckedCombination> threeCombinations()
 {
     return { held({ 'D', 'F' }, { 'D', 'F' }), held({ 'D', 'F', 'J', 'K' }, { 'D', 'F', 'J' }),
         held({ 'M', Comma }, { 'M', Comma }) };
-}
-
-qint64 scalar(const QString& path, const QString& sql)
-{
-    RecordConnection connection(path);
-    if (!connection.db().open())
-        return -1;
-    QSqlQuery query(connection.db());
-    if (!query.exec(sql) || !query.next())
-        return -1;
-    return query.value(0).toLongLong();
 }
 
 QStringList lines(const QString& path)

@@ -5,6 +5,7 @@
 #include "record/recordfile.h"
 #include "record/schema.h"
 #include "record/testing/recordfolder.h"
+#include "record/testing/recordquery.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 using namespace record;
 using record::testing::RecordFolder;
+using record::testing::scalar;
 
 namespace {
 
@@ -49,18 +51,6 @@ Stroke stroke(
     s.letters.append({ Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
     s.letters.append({ Hand::Right, expected[1], letter(typed[1]), { 'J', 'K' } });
     return s;
-}
-
-// Reads one number from the record behind the session's back.
-qint64 scalar(const QString& path, const QString& sql)
-{
-    RecordConnection connection(path);
-    if (!connection.db().open())
-        return -1;
-    QSqlQuery query(connection.db());
-    if (!query.exec(sql) || !query.next())
-        return -1;
-    return query.value(0).toLongLong();
 }
 
 QByteArray fileBytes(const QString& path)

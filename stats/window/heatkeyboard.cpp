@@ -79,22 +79,12 @@ QSize HeatKeyboard::minimumSizeHint() const
 
 QRectF HeatKeyboard::keysArea() const
 {
-    const QRectF bounds = keypractice::keyboardTwipsBounds();
-    const QRectF area = QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin);
-    const qreal scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
-    const QSizeF size = bounds.size() * scale;
-    return { area.center() - QPointF(size.width(), size.height()) / 2, size };
+    return keypractice::scaledKeysArea(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin));
 }
 
 QRectF HeatKeyboard::keyRect(int keyIndex) const
 {
-    const QRectF bounds = keypractice::keyboardTwipsBounds();
-    const QRectF area = keysArea();
-    const qreal scale = area.width() / bounds.width();
-    const QRectF key = keypractice::keyTwipsRect(keyIndex);
-    // Whole pixels, so that each picture is drawn at exactly the size it is shown.
-    return QRectF(area.topLeft() + (key.topLeft() - bounds.topLeft()) * scale, key.size() * scale)
-        .toAlignedRect();
+    return keypractice::scaledKeyRect(keysArea(), keyIndex);
 }
 
 void HeatKeyboard::drawPictures()
