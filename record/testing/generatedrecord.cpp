@@ -217,6 +217,14 @@ namespace {
                 }
                 stroke.letters.append({ hand == 0 ? Hand::Left : Hand::Right, letter, typed,
                     m_typings[hand][expected].keys });
+                // A single key struck for a chord left a key out; a chord for a single key
+                // struck one too many.
+                if (!typed.isNull() && typed != letter) {
+                    const bool typedChord = m_typings[hand][typed.unicode() - u'a'].chord;
+                    const bool meantChord = m_typings[hand][expected].chord;
+                    stroke.letters.last().missing = meantChord && !typedChord;
+                    stroke.letters.last().extra = typedChord && !meantChord;
+                }
                 hardest = std::max(hardest, m_difficulty[hand][expected]);
                 chord = chord || m_typings[hand][expected].chord;
             }

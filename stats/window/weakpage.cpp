@@ -35,7 +35,7 @@ namespace {
 WeakPage::WeakPage(QWidget* parent)
     : QWidget(parent)
 {
-    m_letters = new TextTableModel(letterColumns(), { 3, 4, 5, 6 });
+    m_letters = new TextTableModel(letterColumns(), { 3, 4, 5, 6, 7, 8 });
     m_confusions = new TextTableModel(confusionColumns(), { 2 });
     m_letterTable = new TextTable(QStringLiteral("tblLetters"), m_letters, this);
     m_confusionTable = new TextTable(QStringLiteral("tblConfusions"), m_confusions, this);
