@@ -100,8 +100,8 @@ void BM_ChordThroughFrmKeyCoached(benchmark::State& state)
     chordThroughFrmKey(state, nullptr, true);
 }
 
-// Every stroke goes to the record's batch; the batches are written on the record's thread.
-void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
+// Runs `chords` with a new practice record of its own.
+template <typename Chords> void withRecord(benchmark::State& state, Chords chords)
 {
     QTemporaryDir folder;
     platform::testing::ScriptedDialogs dialogs;
@@ -109,7 +109,14 @@ void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
     record::RecordSession session(folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs);
     if (!session.open())
         state.SkipWithError("the record cannot be opened");
-    chordThroughFrmKey(state, &session);
+    chords(state, &session);
+}
+
+// Every stroke goes to the record's batch; the batches are written on the record's thread.
+void BM_ChordThroughFrmKeyRecording(benchmark::State& state)
+{
+    withRecord(
+        state, [](benchmark::State& s, record::RecordSession* r) { chordThroughFrmKey(s, r); });
 }
 
 // The same chord through the practice run alone, without the window and its pictures: the logic of
@@ -147,13 +154,7 @@ void BM_ChordThroughRunCoached(benchmark::State& state) { chordThroughRun(state,
 
 void BM_ChordThroughRunRecording(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    platform::testing::ScriptedDialogs dialogs;
-    const platform::SystemWallClock clock;
-    record::RecordSession session(folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs);
-    if (!session.open())
-        state.SkipWithError("the record cannot be opened");
-    chordThroughRun(state, &session);
+    withRecord(state, [](benchmark::State& s, record::RecordSession* r) { chordThroughRun(s, r); });
 }
 
 } // namespace
