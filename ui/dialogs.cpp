@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ui {
@@ -34,13 +35,33 @@ namespace {
         return QMessageBox::NoIcon;
     }
 
+    // The window a dialog opened over gets the keyboard back when the dialog closes, window
+    // manager or not: practice goes on at once.
+    class KeyboardReturns {
+    public:
+        KeyboardReturns()
+            : m_window(QApplication::activeWindow())
+        {
+        }
+        ~KeyboardReturns()
+        {
+            if (m_window && m_window->isVisible())
+                m_window->activateWindow();
+        }
+        [[nodiscard]] QWidget* window() const { return m_window; }
+
+    private:
+        QPointer<QWidget> m_window;
+    };
+
 } // namespace
 
 platform::MessageAnswer ModalDialogs::message(const platform::MessageRequest& request)
 {
+    const KeyboardReturns over;
     const bool yesNo = request.buttons == platform::MessageButtons::YesNo;
     QMessageBox box(qtIcon(request.icon), platform::messageTitle(request), request.text,
-        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, QApplication::activeWindow());
+        yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, over.window());
     box.setWindowModality(Qt::ApplicationModal);
     if (yesNo) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
@@ -56,8 +77,9 @@ platform::MessageAnswer ModalDialogs::message(const platform::MessageRequest& re
 
 platform::OpenFileResult ModalDialogs::openFile(const QString& filter, const QString& startFolder)
 {
+    const KeyboardReturns over;
     const QString path = QFileDialog::getOpenFileName(
-        QApplication::activeWindow(), QStringLiteral("打开"), startFolder, qtFileFilter(filter));
+        over.window(), QStringLiteral("打开"), startFolder, qtFileFilter(filter));
     if (path.isEmpty())
         return {};
     return { false, path };
@@ -65,7 +87,8 @@ platform::OpenFileResult ModalDialogs::openFile(const QString& filter, const QSt
 
 QString ModalDialogs::chooseFolder(const QString& title, const QString& startFolder)
 {
-    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, startFolder);
+    const KeyboardReturns over;
+    return QFileDialog::getExistingDirectory(over.window(), title, startFolder);
 }
 
 } // namespace ui

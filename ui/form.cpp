@@ -3,6 +3,7 @@
 #include "ui/keypreviewfilter.h"
 #include "ui/twips.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QScreen>
@@ -41,6 +42,13 @@ void Form::centreOnScreen()
     QRect frame = frameGeometry();
     frame.moveCenter(target->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void Form::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        keysLost();
 }
 
 Form::KeyRoute Form::keyDown(int, quint64) { return KeyRoute::ToFocusedControl; }

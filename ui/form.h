@@ -9,6 +9,7 @@ namespace ui {
 //    code by physical key position; a key-down for every press (auto-repeats included) and one
 //    key-up at the real release. Tab, Enter, Backspace and Esc included, whatever has the focus;
 //    the handler decides whether the focused control gets the key afterwards;
+//  - keysLost() when the window stops being active, so that keys held then are not waited for;
 //  - input methods can be switched off, so that a chord arrives as raw keys;
 //  - a fixed client size in twips with a single border, centred on the screen.
 class Form : public QWidget {
@@ -34,6 +35,11 @@ protected:
     // when the key moved (not when the handler runs).
     virtual KeyRoute keyDown(int virtualKey, quint64 eventTime);
     virtual KeyRoute keyUp(int virtualKey, quint64 eventTime);
+    // The window stopped being the active one (a dialog opened over it, another window came to
+    // the front): the key-ups of the keys held now go elsewhere.
+    virtual void keysLost() { }
+
+    void changeEvent(QEvent* event) override;
 
 private:
     friend class KeyPreviewFilter;

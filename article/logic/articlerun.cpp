@@ -119,10 +119,18 @@ void ArticleRun::keyDown(int virtualKey, quint64 eventTime)
     case keypractice::ChordKeys::Press::TooMany:
         if (m_view)
             m_view->showCriticalMessage(keypractice::TooManyKeysMessage.toString());
+        // The keys were let go while the message had the keyboard.
+        releaseAllKeys();
         break;
     case keypractice::ChordKeys::Press::Ignored:
     case keypractice::ChordKeys::Press::Space: break;
     }
+}
+
+void ArticleRun::releaseAllKeys()
+{
+    m_shiftDown = false;
+    m_chord.releaseAll();
 }
 
 void ArticleRun::keyUp(int virtualKey)

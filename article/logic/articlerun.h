@@ -42,6 +42,9 @@ public:
     // `eventTime` is the key event's own time in milliseconds.
     void keyDown(int virtualKey, quint64 eventTime = 0);
     void keyUp(int virtualKey);
+    // The window lost the keyboard (a message box opened, another window came to the front):
+    // every key counts as up, Shift included, and no chord is processed.
+    void releaseAllKeys();
     void inputBoxKeyDown(int virtualKey); // rtbInp, after the window's own key-down
     void clickChkInp(bool ticked);
     void clickChkRemind(bool ticked);

@@ -425,11 +425,15 @@ private slots:
         QCOMPARE(f.view.messages, QStringList());
         f.down({ 'A', 'S' });
         QCOMPARE(f.view.messages, QStringList { keypractice::TooManyKeysMessage.toString() });
-        QCOMPARE(f.run.chord().heldCount(), 11);
-        QCOMPARE(f.run.chord().heldKeys().size(), 10);
+        // The keys were let go while the message had the keyboard: they count as up, their
+        // late key-ups judge nothing, and S, struck after it closed, begins the next chord.
+        QCOMPARE(f.run.chord().heldCount(), 1);
         f.up(ten);
         f.up({ 'A' });
+        QCOMPARE(f.run.chord().heldCount(), 1);
+        f.up({ 'S' });
         QCOMPARE(f.run.chord().heldCount(), 0);
+        QCOMPARE(f.view.messages.size(), 1);
     }
 
     // Positions and counts past the 16 bits of the original design.

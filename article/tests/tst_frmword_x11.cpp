@@ -97,6 +97,42 @@ private slots:
         const int spread = strokes[0]["spread_ms"].toInt();
         QVERIFY2(spread >= 45 && spread <= 80, qPrintable(strokes[0]["spread_ms"]));
     }
+
+    // A key held as another window comes to the front and let go there is not waited for: back
+    // in the article window, the next chord types its piece.
+    void aKeyLetGoInAnotherWindow()
+    {
+        WindowFixture f;
+        f.window->show();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        auto* list = f.control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
+        ArticleRun& run = f.window->articleRun();
+        const QList<int> keys = chordKeys(run.hint().split(u'|', Qt::SkipEmptyParts).first());
+
+        XTestKeyboard::press(xKeycode(keys[0]));
+        QTRY_COMPARE(run.chord().heldCount(), 1);
+        QWidget other;
+        other.setGeometry(0, 0, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_COMPARE(run.chord().heldCount(), 0);
+        XTestKeyboard::release(xKeycode(keys[0]));
+
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        const qsizetype pieceEnd = run.pieceEnd();
+        for (int key : keys)
+            XTestKeyboard::press(xKeycode(key));
+        for (int key : keys)
+            XTestKeyboard::release(xKeycode(key));
+        QTRY_VERIFY(run.pieceEnd() > pieceEnd);
+        QTRY_COMPARE(run.chord().heldCount(), 0);
+    }
 };
 
 QTEST_MAIN(TestFrmWordX11)

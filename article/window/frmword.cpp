@@ -154,6 +154,8 @@ ui::Form::KeyRoute frmWord::keyUp(int virtualKey, quint64)
     return KeyRoute::Consumed;
 }
 
+void frmWord::keysLost() { m_run.releaseAllKeys(); }
+
 void frmWord::resizeEvent(QResizeEvent* event)
 {
     ui::Form::resizeEvent(event);

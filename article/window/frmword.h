@@ -43,6 +43,7 @@ signals:
 protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
     KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
+    void keysLost() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -25,6 +25,8 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
     // A held key repeating. Space is looked for apart from the recorded keys: counted at every
     // repeat, it would hold the count up after its release and stop all input.
     const bool space = code == SpaceMark;
+    m_down.set(size_t(code) & 0xFF);
+    m_lost.reset(size_t(code) & 0xFF);
     const std::span<const int> held = heldKeys();
     const bool repeat
         = space ? m_spaceHeld : std::find(held.begin(), held.end(), code) != held.end();
@@ -71,6 +73,12 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
 
 bool ChordKeys::release(int code)
 {
+    const size_t bit = size_t(code) & 0xFF;
+    if (m_lost.test(bit)) {
+        m_lost.reset(bit);
+        return false;
+    }
+    m_down.reset(bit);
     if (code == SpaceMark)
         m_spaceHeld = false;
     m_heldCount = std::max(0, m_heldCount - 1);
@@ -95,6 +103,15 @@ void ChordKeys::reset()
     m_pressedOverTaken = false;
     m_overlap = false;
     clearHands();
+}
+
+void ChordKeys::releaseAll()
+{
+    reset();
+    m_chordTaken = false;
+    m_struckCount = 0;
+    m_lost |= m_down;
+    m_down.reset();
 }
 
 } // namespace keypractice

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <bitset>
 #include <span>
 
 namespace keypractice {
@@ -39,7 +40,13 @@ public:
     // No key counts as held any more, and the slots are empty (Enter or Esc in the article
     // window's input box). A chord already taken stays taken until the next key-up.
     void reset();
+    // Every key counts as up, as when the window lost the keyboard while keys were held: their
+    // releases go elsewhere. Nothing is taken or judged; a key still down here is lost, and its
+    // key-up, should it come after all, neither counts nor judges.
+    void releaseAll();
 
+    // By virtual-key code, the keys whose key-down came and whose key-up has not.
+    [[nodiscard]] const std::bitset<256>& downKeys() const { return m_down; }
     [[nodiscard]] std::span<const int> heldKeys() const;
     [[nodiscard]] int heldCount() const { return m_heldCount; }
     [[nodiscard]] bool chordTaken() const { return m_chordTaken; }
@@ -69,6 +76,8 @@ private:
     quint64 m_lastDownTime = 0;
     bool m_pressedOverTaken = false;
     bool m_overlap = false;
+    std::bitset<256> m_down; // by virtual-key code: the keys whose key-down came and key-up not yet
+    std::bitset<256> m_lost; // keys down when every key was made to count as up
 };
 
 } // namespace keypractice

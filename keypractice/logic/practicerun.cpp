@@ -81,6 +81,8 @@ void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
     case ChordKeys::Press::TooMany:
         if (m_listener)
             m_listener->showCriticalMessage(TooManyKeysMessage.toString());
+        // The keys were let go while the message had the keyboard.
+        releaseAllKeys();
         break;
     case ChordKeys::Press::Ignored:
     case ChordKeys::Press::Space: break;
@@ -95,6 +97,16 @@ void PracticeRun::keyUp(int virtualKey)
     setKeyPicture(index, false);
     if (m_chord.release(virtualKey) && m_running)
         JudgeChord();
+}
+
+void PracticeRun::releaseAllKeys()
+{
+    const std::bitset<256>& down = m_chord.downKeys();
+    for (size_t key = 0; key < down.size(); ++key) {
+        if (down.test(key))
+            setKeyPicture(m_model.keyIndex(int(key)), false);
+    }
+    m_chord.releaseAll();
 }
 
 void PracticeRun::clickStart()

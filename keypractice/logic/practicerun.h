@@ -65,6 +65,9 @@ public:
     // Events of the window. `eventTime` is the key event's own time in milliseconds.
     void keyDown(int virtualKey, quint64 eventTime = 0);
     void keyUp(int virtualKey);
+    // The window lost the keyboard (a message box opened, another window came to the front):
+    // every key counts as up and is drawn up, and no stroke is judged.
+    void releaseAllKeys();
     void clickStart(); // cmdStart "练习"
     void clickShow(); // cmdShow "演示"
     void clickEndExe(); // cmdEndExe "结束/关闭"

@@ -125,6 +125,42 @@ private slots:
         QCOMPARE(keys.press('W', true), Press::Stored); // no longer held: a new key
     }
 
+    // Keys held when the window lost the keyboard (a message box, another window): every key
+    // counts as up at once, and the late key-ups of the keys held then neither count down nor
+    // judge, even in the middle of the next chord. A key struck again is an ordinary key.
+    void releaseAllForgetsTheKeysHeld()
+    {
+        ChordKeys keys;
+        (void)keys.press('W', true);
+        (void)keys.press('E', true);
+        QVERIFY(keys.release('E')); // taken, W still down
+        (void)keys.press('R', true); // over the taken chord
+        keys.releaseAll();
+        QCOMPARE(keys.heldCount(), 0);
+        QVERIFY(!keys.chordTaken());
+        QCOMPARE(keys.leftKeys(), (std::array<int, 2> {}));
+        QVERIFY(!keys.release('W'));
+        QCOMPARE(keys.heldCount(), 0);
+
+        QCOMPARE(keys.press('J', false), Press::Stored);
+        QCOMPARE(keys.press('K', false), Press::Stored);
+        QVERIFY(!keys.release('R')); // lost before this chord began
+        QCOMPARE(keys.heldCount(), 2);
+        QVERIFY(!keys.chordTaken());
+        QVERIFY(keys.release('K'));
+        QVERIFY(!keys.release('J'));
+        QCOMPARE(keys.struckKeys().size(), 2u);
+        QVERIFY(!keys.overlapped());
+
+        // Lost, then struck anew before its key-up came: it counts like any key.
+        keys.releaseAll();
+        (void)keys.press('W', true);
+        keys.releaseAll();
+        QCOMPARE(keys.press('W', true), Press::Stored);
+        QVERIFY(keys.release('W'));
+        QCOMPARE(keys.heldCount(), 0);
+    }
+
     // The keys of a stroke in the order struck, Space included, and the time from its first
     // key-down to its last by the events' own clock, which wraps at 32 bits.
     void struckKeysAndSpread_data()

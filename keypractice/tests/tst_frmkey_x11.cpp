@@ -3,13 +3,18 @@
 #include "record/testing/csvrows.h"
 #include "record/testing/recordfolder.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/testing/keyevents.h"
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace keypractice;
 using ui::testing::XTestKeyboard;
@@ -18,9 +23,46 @@ namespace {
 
 // X keycodes.
 constexpr quint8 W = 25, E = 26, R = 27, A = 38, J = 44, K = 45, L = 46;
+constexpr quint8 Return = 36, Escape = 9, Space = 65, Tab = 23, Alt = 64, Y = 29, N = 57;
 
 void press(quint8 keycode) { XTestKeyboard::press(keycode); }
 void release(quint8 keycode) { XTestKeyboard::release(keycode); }
+
+// The keys go down in order and come up in reverse: {Alt, Y} is Alt+Y.
+void strike(const QList<quint8>& keys)
+{
+    for (const quint8 key : keys)
+        press(key);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
+        release(*key);
+}
+
+// Acts on the next modal dialog, from the dialog's own event loop, once the dialog is the active
+// window (the keys then go where a person's would).
+class DialogAnswer {
+public:
+    explicit DialogAnswer(std::function<void()> answer)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || QApplication::activeWindow() != modal)
+                return;
+            m_poll.stop();
+            m_answered = true;
+            answer();
+        });
+        m_poll.start(20);
+    }
+    explicit DialogAnswer(const QList<quint8>& keys)
+        : DialogAnswer([keys] { strike(keys); })
+    {
+    }
+    [[nodiscard]] bool answered() const { return m_answered; }
+
+private:
+    QTimer m_poll;
+    bool m_answered = false;
+};
 
 } // namespace
 
@@ -194,7 +236,118 @@ private slots:
         QCOMPARE(strokes[1]["intended"], QStringLiteral("W+E"));
     }
 
+    // The closing question of a run takes the keyboard as any message box does: Return answers
+    // its default (yes: the program ends), Esc its no (the window and the run stay).
+    void theClosingQuestionTakesKeys_data()
+    {
+        QTest::addColumn<QList<quint8>>("keys");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Return") << QList<quint8> { Return } << true;
+        QTest::newRow("Space") << QList<quint8> { Space } << true;
+        QTest::newRow("Alt+Y") << QList<quint8> { Alt, Y } << true;
+        QTest::newRow("Esc") << QList<quint8> { Escape } << false;
+        QTest::newRow("Alt+N") << QList<quint8> { Alt, N } << false;
+    }
+    void theClosingQuestionTakesKeys()
+    {
+        QFETCH(QList<quint8>, keys);
+        QFETCH(bool, ends);
+        ui::ModalDialogs dialogs;
+        openWithRealDialogs(dialogs);
+        m_fixture->window->practiceRun().setPracticeItems(
+            KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+
+        press(W); // m, and the run's clock starts
+        press(E);
+        release(E);
+        release(W);
+        QTRY_COMPARE(m_fixture->window->practiceRun().rightCount(), 1);
+        QTRY_COMPARE(m_fixture->window->practiceRun().chordKeys().heldCount(), 0);
+
+        DialogAnswer question(keys);
+        m_fixture->window->close();
+
+        QVERIFY(question.answered());
+        QCOMPARE(m_fixture->programEnds->count(), ends ? 1 : 0);
+        QCOMPARE(m_fixture->window->isVisible(), !ends);
+        QCOMPARE(m_fixture->window->practiceRun().running(), !ends);
+    }
+
+    // Eleven keys held at once bring the message; the learner lets go and closes it with
+    // Return, and the very next chord is judged, its keys drawn as they go down and up.
+    void practiceGoesOnAfterTheEleventhKey()
+    {
+        ui::ModalDialogs dialogs;
+        openWithRealDialogs(dialogs);
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+
+        const QList<quint8> eleven { 10, 11, 12, 13, 14, 24, 25, 26, 27, 28, 29 }; // 1-5, Q-Y
+        DialogAnswer message([&eleven] {
+            for (const quint8 key : eleven)
+                release(key);
+            strike({ Return });
+        });
+        for (const quint8 key : eleven)
+            press(key);
+        QTRY_VERIFY(message.answered());
+        QTRY_VERIFY(QApplication::activeWindow() == m_fixture->window.get());
+        QTRY_COMPARE(run.chordKeys().heldCount(), 0);
+        QVERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+
+        press(W);
+        press(E);
+        QTRY_VERIFY(m_fixture->shownDown(17) && m_fixture->shownDown(18));
+        release(E);
+        release(W);
+        QTRY_COMPARE(run.rightCount(), 1);
+        QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+    }
+
+    // A key held as another window comes to the front and let go there: it is drawn up, and
+    // the next chord, back in the practice window, is judged.
+    void aKeyLetGoInAnotherWindow()
+    {
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        press(W);
+        QTRY_VERIFY(m_fixture->shownDown(17));
+
+        QWidget other;
+        other.setGeometry(0, 0, 200, 100);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QTRY_VERIFY(!m_fixture->shownDown(17));
+        QCOMPARE(run.chordKeys().heldCount(), 0);
+        release(W);
+
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        press(W);
+        press(E);
+        release(E);
+        release(W);
+        QTRY_COMPARE(run.rightCount(), 1);
+        QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+    }
+
 private:
+    // The window on real message boxes; the notice it gives as it opens is closed with Return.
+    void openWithRealDialogs(ui::ModalDialogs& dialogs)
+    {
+        DialogAnswer notice({ Return });
+        m_fixture
+            = std::make_unique<WindowFixture>(TestProgramFolder, nullptr, QString(), &dialogs);
+        QVERIFY(notice.answered());
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+    }
+
     std::unique_ptr<WindowFixture> m_fixture;
 };
 

@@ -580,6 +580,43 @@ private slots:
         QVERIFY(m_fixture->run.display().keyDown[23]); // I still lights
     }
 
+    // The keys were let go while the message had the keyboard: once it closes every key is up,
+    // on the drawn keyboard too, late key-ups judge nothing, and the next chord is judged.
+    void practiceGoesOnAfterTheEleventhKey()
+    {
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        const QList<int> eleven { '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T', 'Y' };
+        m_fixture->down(eleven);
+        QCOMPARE(m_fixture->listener.messages.size(), 1);
+        QCOMPARE(m_fixture->run.chordKeys().heldCount(), 0);
+        const auto& drawn = m_fixture->run.display().keyDown;
+        QVERIFY(std::none_of(drawn.begin(), drawn.end(), [](bool down) { return down; }));
+        m_fixture->up({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.doneCount(), 0);
+
+        m_fixture->strike({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.rightCount(), 1);
+        m_fixture->up({ '1', '2', '3', '4', '5', 'R', 'T', 'Y' }); // the rest come up late
+        m_fixture->down({ 'R', 'E' });
+        m_fixture->up({ 'Q' });
+        QCOMPARE(m_fixture->run.doneCount(), 1);
+        m_fixture->up({ 'E', 'R' });
+        QCOMPARE(m_fixture->run.rightCount(), 2);
+    }
+
+    // A window that stops being active lets go of the keys held.
+    void keysHeldWhenTheWindowLosesTheKeyboard()
+    {
+        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->down({ 'W', 'E' });
+        m_fixture->run.releaseAllKeys();
+        QVERIFY(!m_fixture->run.display().keyDown[17] && !m_fixture->run.display().keyDown[18]);
+        m_fixture->up({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.doneCount(), 0);
+        m_fixture->strike({ 'W', 'E' });
+        QCOMPARE(m_fixture->run.rightCount(), 1);
+    }
+
     void speedOptions()
     {
         const RunDisplay& shown = m_fixture->run.display();

@@ -21,11 +21,14 @@ inline const QString TestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/
 // A key practice window on scripted dialogs and a clock the test moves. The window's ends are
 // watched, so that closing it never ends the test program.
 struct WindowFixture {
+    // `realDialogs`, when given, answers the window's questions in place of the scripted ones.
     explicit WindowFixture(const QString& programFolder = TestProgramFolder,
-        record::RecordSession* record = nullptr, const QString& settingsFile = {})
+        record::RecordSession* record = nullptr, const QString& settingsFile = {},
+        platform::Dialogs* realDialogs = nullptr)
     {
+        platform::Dialogs* asked = realDialogs ? realDialogs : &dialogs;
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { &dialogs, &ticks, &random, programFolder, record, settingsFile },
+            ui::Environment { asked, &ticks, &random, programFolder, record, settingsFile },
             &speaker);
         window->setVoiceShutdown([this] { ++voiceShutdowns; });
         programEnds

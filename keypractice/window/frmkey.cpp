@@ -143,6 +143,8 @@ ui::Form::KeyRoute frmKey::keyUp(int virtualKey, quint64)
     return routeAfterRun();
 }
 
+void frmKey::keysLost() { m_run.releaseAllKeys(); }
+
 ui::Form::KeyRoute frmKey::routeAfterRun() const
 {
     // On the run panel every key is practice: a chord with Enter or Space must not also press

@@ -53,6 +53,7 @@ signals:
 protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
     KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
+    void keysLost() override;
     [[nodiscard]] KeyRoute routeAfterRun() const;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
