@@ -28,4 +28,11 @@ QFont songti(double points, bool bold) { return designFont(Songti, points, bold)
 
 QFont kaiti(double points, bool bold) { return designFont(Kaiti, points, bold); }
 
+QFont songtiLetters(double points)
+{
+    QFont font = designFont(Songti, points, true);
+    font.setFamilies({ QStringLiteral("DejaVu Serif"), QString::fromUtf16(Songti) });
+    return font;
+}
+
 } // namespace ui

@@ -13,5 +13,9 @@ void installFontSubstitutes();
 
 [[nodiscard]] QFont songti(double points, bool bold = false);
 [[nodiscard]] QFont kaiti(double points, bool bold = false);
+// Song in bold for large letters: the installed Song faces have no bold, and their l is drawn
+// like 1, so letters and digits come from DejaVu Serif, a serif with a real bold in which l, 1
+// and I differ; Chinese characters from Song.
+[[nodiscard]] QFont songtiLetters(double points);
 
 } // namespace ui

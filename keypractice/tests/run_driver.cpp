@@ -20,6 +20,8 @@
 //   keypractice_run_driver weak        a generated record of 60 days in the learner's record
 //                                      (XDG_DATA_HOME; made when it is missing), left-hand
 //                                      practice, 弱项练习 with "显示键位", the run started; 20 s.
+//   keypractice_run_driver caption AB  both-hands practice on items AB (two characters, such as
+//                                      l1 or Il), the run started: the caption shows "A B"; 20 s.
 //   keypractice_run_driver recorded-run  offscreen: a free-practice run recorded into the
 //                                      learner's practice record (XDG_DATA_HOME), W+E struck
 //                                      every 100 ms for a minute; for killing it part way and
@@ -204,7 +206,7 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
-        "recorded-run", "verdict", "weak" };
+        "recorded-run", "verdict", "weak", "caption" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
@@ -254,7 +256,12 @@ int main(int argc, char** argv)
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();
     }
-    if (mode == "settings") {
+    if (mode == "caption") {
+        const QString item = argc > 2 ? QString::fromUtf8(argv[2]) : QStringLiteral("l1");
+        window.practiceRun().setPracticeItems(KeyMode::BothHands, QStringList(6, item));
+        click(window, "cmdStart");
+    }
+    if (mode == "settings" || mode == "caption") {
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();
     }

@@ -39,7 +39,8 @@ QString captionOf(const QWidget* control)
 QString fontOf(const QWidget* control)
 {
     const QFont font = control->font();
-    return font.family() + u' ' + QString::number(font.pointSizeF())
+    // Every family in the order asked for: letters may come from one, characters from another.
+    return font.families().join(QStringLiteral(", ")) + u' ' + QString::number(font.pointSizeF())
         + (font.bold() ? QStringLiteral(" bold") : QString());
 }
 
@@ -135,7 +136,7 @@ private slots:
         row("lblCharSum", twips(960, 1560, 2715, 495), "字符总数:", QColor(0, 255, 255), None,
             kai15);
         row("lblAlph", twips(5880, 360, 3135, 1575), "A B", None, QColor(0, 0, 192),
-            QStringLiteral("宋体 72 bold"));
+            QStringLiteral("DejaVu Serif, 宋体 72 bold"));
         row("cmdEndExe", twips(5880, 2040, 3135, 375), "结束/关闭", None, QColor(182, 197, 199),
             "");
         row("lblRight", twips(5880, 2760, 2955, 495), "正确率", QColor(255, 255, 0), None, kai15);

@@ -33,7 +33,7 @@ RunPanel::RunPanel(QWidget* parent)
 
     m_lblAlph = new CaptionLabel(this);
     m_lblAlph->setObjectName(QStringLiteral("lblAlph"));
-    m_lblAlph->setFont(ui::songti(72, true));
+    m_lblAlph->setFont(ui::songtiLetters(72));
     ui::setSingleBorder(m_lblAlph);
     ui::setBackColour(m_lblAlph, QColor(0, 0, 192));
     ui::placeTwips(m_lblAlph, 5880, 360, 3135, 1575);
