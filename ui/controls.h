@@ -14,7 +14,9 @@ namespace ui {
     return { rgb.red, rgb.green, rgb.blue };
 }
 
-// Colours of a control as a window designer sets them: the text, and an opaque background.
+// Colours of a control as a window designer sets them: the text, and an opaque background. The
+// text colour is the enabled control's; disabled, it is drawn in the style's grey. Read back, the
+// colours are the enabled control's.
 void setTextColour(QWidget* control, const QColor& colour);
 void setBackColour(QWidget* control, const QColor& colour);
 [[nodiscard]] QColor textColour(const QWidget* control);
