@@ -84,16 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // A first byte of F0..FE repeats the rest up to 8 KiB, past block boundaries; two bytes FF
     // repeat it 80,001 times up to 256 KiB, past the 80,000-entry limit (80,001 lines of "::" and
-    // a CR take 240 KiB), rarely, since such a run takes far longer. Other first bytes take the
-    // rest as it stands.
+    // a CR take 240 KiB), rarely, since such a run takes far longer. Other inputs are taken whole,
+    // so that a stretch of a real code file is one.
     const bool limit = size >= 2 && data[0] == 0xFF && data[1] == 0xFF;
-    const qsizetype skipped = limit ? 2 : 1;
+    const bool repeated = limit || (data[0] >= 0xF0 && data[0] != 0xFF);
+    const qsizetype skipped = limit ? 2 : repeated ? 1 : 0;
     const QByteArray body(reinterpret_cast<const char*>(data) + skipped, qsizetype(size) - skipped);
     const qsizetype bodySize = std::max<qsizetype>(1, body.size());
     qsizetype repeats = 1;
     if (limit)
         repeats = std::min<qsizetype>(MaxBlockEntries + 1, 256 * 1024 / bodySize);
-    else if (data[0] >= 0xF0)
+    else if (repeated)
         repeats = std::min<qsizetype>((data[0] - 0xEF) * 40, 8 * 1024 / bodySize);
     const QString text = platform::decodeGbk(body.repeated(std::max<qsizetype>(1, repeats)));
 

@@ -45,6 +45,11 @@ QString saveFailed(const QString& systemError)
     return QStringLiteral("保存失败,编码库未改动:") + systemError;
 }
 
+QString tableReloaded(CodeKind selected)
+{
+    return tableName(selected) + QStringLiteral("文件已被别处改动,已重新读入.");
+}
+
 QString tableNotLoaded(CodeKind selected)
 {
     return selected == CodeKind::FiveStroke

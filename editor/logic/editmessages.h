@@ -29,6 +29,12 @@ inline constexpr QStringView CodeField = u"编码";
 // A save that failed: the table in memory is put back, and the file was never touched.
 [[nodiscard]] QString saveFailed(const QString& systemError);
 
+// The selected table's file was changed by another editor since the table was read: the table was
+// read again, and the edit works on that.
+[[nodiscard]] QString tableReloaded(CodeKind selected);
+// Another editor was saving the table all the time this one waited.
+inline constexpr QStringView TableBusy = u"编码库正被别的窗口保存,这次没有改动,请稍后再试.";
+
 // Input that a code file cannot hold.
 [[nodiscard]] QString fieldHasSeparator(QStringView field);
 [[nodiscard]] QString fieldNotGbk(QStringView field, QStringView character);

@@ -1,6 +1,6 @@
 #include "editor/logic/tableeditor.h"
 
-#include "codetables/codestore.h"
+#include "codetables/codefilepath.h"
 #include "editor/logic/editmessages.h"
 #include "editor/logic/tableedits.h"
 
@@ -8,11 +8,28 @@
 
 namespace editor {
 
-TableEditor::TableEditor(codetables::CodeTable& table, QString programFolder, EditPrompts& prompts)
+using codetables::CodeFileLock;
+using codetables::FileStamp;
+
+TableEditor::TableEditor(codetables::CodeTable& table, QString programFolder, EditPrompts& prompts,
+    codetables::LockTiming lockTiming)
     : m_table(table)
     , m_programFolder(std::move(programFolder))
     , m_prompts(prompts)
+    , m_lockTiming(lockTiming)
 {
+}
+
+void TableEditor::load(CodeKind selected, const codetables::Reporter& report)
+{
+    // Stamped before it is read: should another editor write between the two, the stamp is the
+    // older file's, and the next edit reads the file once more than it needs to, never once less.
+    m_stamp = codetables::stampFile(filePath(selected));
+    if (selected == CodeKind::FiveStroke)
+        codetables::LoadFiveData(
+            m_table, m_programFolder, codetables::FiveStrokeForm::AnsiSums, report);
+    else
+        codetables::LoadSpellData(m_table, m_programFolder, report);
 }
 
 void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind selected)
@@ -26,16 +43,24 @@ void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind sel
     const QString key = keyText(text, selected);
     if (refuseUnloaded(selected) || refuseUnwritable(key, code))
         return;
-    const bool fiveStroke = selected == CodeKind::FiveStroke;
-    if (fiveStroke && writtenEntries(m_table) >= codetables::MaxBlockEntries) {
+    if (tableFull(selected)) {
         m_prompts.showError(fiveStrokeTableFull(codetables::MaxBlockEntries));
         return;
     }
     if (!m_prompts.confirm(addQuestion(selected, key)))
         return;
-    const qsizetype index = fiveStroke ? insertByAnsiSum(m_table, key, storedCode(code))
-                                       : appendEntry(m_table, key, storedCode(code));
-    save(selected, [&] { takeOutEntry(m_table, fiveStroke, index); });
+    editFile(selected, [&](Messages& messages) {
+        // The file read again may hold more entries than the table did.
+        if (tableFull(selected)) {
+            messages << Message { fiveStrokeTableFull(codetables::MaxBlockEntries), true };
+            return;
+        }
+        const bool fiveStroke = selected == CodeKind::FiveStroke;
+        const qsizetype index = fiveStroke ? insertByAnsiSum(m_table, key, storedCode(code))
+                                           : appendEntry(m_table, key, storedCode(code));
+        save(
+            selected, [&] { takeOutEntry(m_table, fiveStroke, index); }, messages);
+    });
 }
 
 void TableEditor::remove(QStringView typedText, CodeKind selected)
@@ -50,9 +75,12 @@ void TableEditor::remove(QStringView typedText, CodeKind selected)
         return;
     if (!m_prompts.confirm(deleteQuestion(selected, key)))
         return;
-    const bool fiveStroke = selected == CodeKind::FiveStroke;
-    const QList<DeletedEntry> deleted = deleteEntries(m_table, fiveStroke, key);
-    save(selected, [&] { restoreEntries(m_table, fiveStroke, deleted); });
+    editFile(selected, [&](Messages& messages) {
+        const bool fiveStroke = selected == CodeKind::FiveStroke;
+        const QList<DeletedEntry> deleted = deleteEntries(m_table, fiveStroke, key);
+        save(
+            selected, [&] { restoreEntries(m_table, fiveStroke, deleted); }, messages);
+    });
 }
 
 void TableEditor::change(QStringView typedText, QStringView typedCode, CodeKind selected)
@@ -69,14 +97,17 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, CodeKind 
         return;
     if (!m_prompts.confirm(changeQuestion(selected, key)))
         return;
-    const qsizetype index = firstEntry(m_table, key);
-    if (index < 0) {
-        m_prompts.showNotice(notFound(key));
-        return;
-    }
-    const QString before = std::exchange(m_table.Codes[index], storedCode(code));
-    if (save(selected, [&] { m_table.Codes[index] = before; }))
-        m_prompts.showNotice(ChangeDone.toString());
+    editFile(selected, [&](Messages& messages) {
+        const qsizetype index = firstEntry(m_table, key);
+        if (index < 0) {
+            messages << Message { notFound(key) };
+            return;
+        }
+        const QString before = std::exchange(m_table.Codes[index], storedCode(code));
+        if (save(
+                selected, [&] { m_table.Codes[index] = before; }, messages))
+            messages << Message { ChangeDone.toString() };
+    });
 }
 
 bool TableEditor::refuseUnloaded(CodeKind selected)
@@ -98,18 +129,80 @@ bool TableEditor::refuseUnwritable(QStringView text, QStringView code)
     return true;
 }
 
-bool TableEditor::save(CodeKind selected, const std::function<void()>& undo)
+bool TableEditor::tableFull(CodeKind selected) const
+{
+    return selected == CodeKind::FiveStroke
+        && writtenEntries(m_table) >= codetables::MaxBlockEntries;
+}
+
+void TableEditor::editFile(CodeKind selected, const std::function<void(Messages&)>& edit)
+{
+    Messages messages;
+    {
+        CodeFileLock lock(filePath(selected), m_lockTiming);
+        switch (lock.lock()) {
+        case CodeFileLock::Outcome::Locked:
+        case CodeFileLock::Outcome::Unneeded:
+            if (bringUpToFile(selected, messages))
+                edit(messages);
+            break;
+        case CodeFileLock::Outcome::Busy: messages << Message { TableBusy.toString() }; break;
+        case CodeFileLock::Outcome::Failed:
+            messages << Message { saveFailed(lock.failure()) };
+            break;
+        }
+    }
+    // Shown with the lock released: another editor may save while the user reads them.
+    for (const Message& message : std::as_const(messages)) {
+        if (message.error)
+            m_prompts.showError(message.text);
+        else
+            m_prompts.showNotice(message.text);
+    }
+}
+
+bool TableEditor::bringUpToFile(CodeKind selected, Messages& messages)
+{
+    const FileStamp now = codetables::stampFile(filePath(selected));
+    // A missing file holds no other editor's edits: the save writes it anew, or says why not.
+    // A file that cannot be read is never written over, changed or not.
+    if (now.state == FileStamp::State::Missing
+        || (now.state == FileStamp::State::Read && now == m_stamp))
+        return true;
+    Messages loadReports;
+    load(selected, [&](const QString& text) { loadReports << Message { text }; });
+    const bool whole
+        = m_stamp.state == FileStamp::State::Read && m_table.kind == selected && m_table.complete;
+    // A warning of the load (a small table) was shown when the window read the table; only a
+    // failure that stops the edit is worth telling again.
+    if (whole)
+        messages << Message { tableReloaded(selected) };
+    else
+        messages << loadReports;
+    return whole;
+}
+
+bool TableEditor::save(CodeKind selected, const std::function<void()>& undo, Messages& messages)
 {
     const platform::SaveResult result = selected == CodeKind::FiveStroke
         ? codetables::SaveFiveData(m_table, m_programFolder)
         : codetables::SaveSpellData(m_table, m_programFolder);
-    if (result.ok())
+    if (result.ok()) {
+        m_stamp = codetables::stampFile(filePath(selected));
         return true;
+    }
     undo();
     // The system's description after a fixed prefix, with no icon, like every error the system
     // raises while a handler runs.
-    m_prompts.showNotice(saveFailed(result.error));
+    messages << Message { saveFailed(result.error) };
     return false;
+}
+
+QString TableEditor::filePath(CodeKind selected) const
+{
+    return codetables::CodeFilePath(m_programFolder,
+        selected == CodeKind::FiveStroke ? codetables::FiveStrokeFileName
+                                         : codetables::ShuangpinFileName);
 }
 
 } // namespace editor

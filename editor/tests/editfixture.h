@@ -46,14 +46,7 @@ struct EditFixture {
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeText));
         reload(selected);
     }
-    void reload(codetables::CodeKind selected)
-    {
-        if (selected == codetables::CodeKind::FiveStroke)
-            codetables::LoadFiveData(
-                table, folder.path(), codetables::FiveStrokeForm::AnsiSums, loadReports.reporter());
-        else
-            codetables::LoadSpellData(table, folder.path(), loadReports.reporter());
-    }
+    void reload(codetables::CodeKind selected) { edits.load(selected, loadReports.reporter()); }
     [[nodiscard]] QString fileText(codetables::CodeKind selected) const
     {
         return platform::decodeGbk(folder.read(

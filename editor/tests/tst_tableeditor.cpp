@@ -3,6 +3,7 @@
 #include "editfixture.h"
 #include "editor/logic/editmessages.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -415,13 +416,17 @@ private slots:
         EditFixture f;
         f.load(FiveStroke, ShuangpinTable, FiveStrokeTable);
         const codetables::CodeTable before = f.table;
-        const QByteArray stale = "stale";
-        QVERIFY(f.folder.write(FiveStrokeFile, stale));
+        // Marked by an old time of change rather than by other bytes, which an edit would read.
+        const QDateTime marked = QDateTime::fromSecsSinceEpoch(1'000'000'000);
+        QFile file(f.folder.codePath(FiveStrokeFile));
+        QVERIFY(file.open(QIODevice::ReadWrite)
+            && file.setFileTime(marked, QFileDevice::FileModificationTime));
+        file.close();
         f.prompts.answer = answer;
         run(f, edit, FiveStroke, text, QStringLiteral("ab"));
         QVERIFY(sameEntries(f.table, before));
-        QCOMPARE(f.folder.read(FiveStrokeFile),
-            written ? platform::encodeGbk(FiveStrokeTable).value() : stale);
+        QCOMPARE(QFileInfo(file).lastModified() != marked, written);
+        QCOMPARE(f.fileText(FiveStroke), FiveStrokeTable);
     }
 
     // A failed save leaves the file as it was and puts the table back to match it.

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
@@ -36,7 +37,70 @@ namespace {
         return found;
     }
 
+    // The property `name` of `window` as bytes, empty when it has none.
+    QByteArray property(Display* x, Window window, const char* name, Atom type)
+    {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char* data = nullptr;
+        QByteArray bytes;
+        if (XGetWindowProperty(x, window, XInternAtom(x, name, False), 0, 1024, False, type,
+                &actualType, &format, &items, &after, &data)
+                == Success
+            && data) {
+            // Xlib hands 32-bit items over as longs.
+            const qsizetype itemSize = format == 32 ? qsizetype(sizeof(long)) : format / 8;
+            bytes = QByteArray(reinterpret_cast<const char*>(data), qsizetype(items) * itemSize);
+            XFree(data);
+        }
+        return bytes;
+    }
+
 } // namespace
+
+QList<ProgramWindow> programWindows(qint64 processId)
+{
+    Display* x = display();
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    QList<ProgramWindow> found;
+    if (!XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count))
+        return found;
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes {};
+        if (!XGetWindowAttributes(x, children[i], &attributes)
+            || attributes.map_state != IsViewable)
+            continue;
+        const QByteArray pid = property(x, children[i], "_NET_WM_PID", XA_CARDINAL);
+        if (pid.size() < qsizetype(sizeof(long))
+            || *reinterpret_cast<const long*>(pid.constData()) != processId)
+            continue;
+        const QByteArray title
+            = property(x, children[i], "_NET_WM_NAME", XInternAtom(x, "UTF8_STRING", False));
+        found.append({ children[i], QString::fromUtf8(title),
+            QRect(attributes.x, attributes.y, attributes.width, attributes.height) });
+    }
+    XFree(children);
+    return found;
+}
+
+void raiseAndFocus(unsigned long window)
+{
+    Display* x = display();
+    XRaiseWindow(x, window);
+    XSetInputFocus(x, window, RevertToParent, CurrentTime);
+    XSync(x, False);
+}
+
+unsigned long focusedWindow()
+{
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(display(), &focus, &revert);
+    return focus;
+}
 
 void click(QPoint global)
 {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 // Pointer clicks and typed characters on the X server through the XTest extension, arriving at
@@ -10,6 +12,23 @@ namespace xtest {
 
 // Moves the pointer to `global` (screen pixels) and clicks the left button there.
 void click(QPoint global);
+
+// The windows on the screen of another program, found by the process number that Qt marks each of
+// its windows with (_NET_WM_PID): the viewable top-level ones, bottom first, with their titles and
+// places on the screen.
+struct ProgramWindow {
+    unsigned long id = 0;
+    QString title;
+    QRect geometry;
+};
+[[nodiscard]] QList<ProgramWindow> programWindows(qint64 processId);
+
+// Brings a window of any program to the top and gives it the keyboard focus, as a click on it
+// would under a window manager.
+void raiseAndFocus(unsigned long window);
+
+// The window that has the keyboard focus.
+[[nodiscard]] unsigned long focusedWindow();
 
 // Types characters that no key of the keyboard map carries (Chinese ones), the way X allows
 // without an input method: a keycode that carries nothing is given the character's keysym for

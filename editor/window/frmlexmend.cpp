@@ -1,6 +1,5 @@
 #include "editor/window/frmlexmend.h"
 
-#include "codetables/codestore.h"
 #include "editor/window/lexmendicon.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -78,15 +77,14 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
 
 void frmLexmend::LoadSpellData()
 {
-    codetables::LoadSpellData(m_table, m_environment.programFolder,
-        [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_editor.load(
+        CodeKind::Shuangpin, [this](const QString& text) { m_environment.dialogs->inform(text); });
 }
 
 void frmLexmend::LoadFiveData()
 {
-    codetables::LoadFiveData(m_table, m_environment.programFolder,
-        codetables::FiveStrokeForm::AnsiSums,
-        [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_editor.load(
+        CodeKind::FiveStroke, [this](const QString& text) { m_environment.dialogs->inform(text); });
 }
 
 QGroupBox* frmLexmend::addFrame(const char* name, int left, int top, int width, int height)

@@ -1,0 +1,33 @@
+#include "codetables/codefilelock.h"
+
+#include "platform/wholefile.h"
+
+#include <QFileInfo>
+
+namespace codetables {
+
+CodeFileLock::CodeFileLock(const QString& codeFilePath, LockTiming timing)
+    : m_codeFilePath(codeFilePath)
+    , m_lockPath(codeFilePath + QStringLiteral(".lock"))
+    , m_timing(timing)
+    , m_file(m_lockPath)
+{
+    m_file.setStaleLockTime(int(m_timing.stale.count()));
+}
+
+CodeFileLock::Outcome CodeFileLock::lock()
+{
+    const QFileInfo folder(QFileInfo(m_codeFilePath).absolutePath());
+    if (!folder.isDir() || platform::isMarkedReadOnly(folder.filePath()))
+        return Outcome::Unneeded;
+    if (m_file.tryLock(int(m_timing.wait.count())))
+        return Outcome::Locked;
+    return m_file.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
+}
+
+QString CodeFileLock::failure() const
+{
+    return platform::fileErrorText(QStringLiteral("The lock file cannot be created"), m_lockPath);
+}
+
+} // namespace codetables
