@@ -137,8 +137,17 @@ def source_length(lines: list[str]) -> int:
     return sum(len(line) for line in lines) + 2 * max(len(lines) - 1, 0)
 
 
+ORDER_FILE = ".order"
+
+
 def write_gbk(path: Path, lines: list[str]) -> None:
-    """Write the lines in GBK, each ended by CR LF, the last one included."""
+    """Write the lines in GBK, each ended by CR LF, the last one included.
+
+    The file's name is added to the folder's hidden list ".order" (UTF-8, one name a line), so
+    that the programs list a folder's texts in the order they were written: their collection's.
+    Clearing the folder removes the list with the texts."""
     path.parent.mkdir(parents=True, exist_ok=True)
     data = "".join(line + "\r\n" for line in lines).encode("gbk")
     path.write_bytes(data)
+    with open(path.parent / ORDER_FILE, "a", encoding="utf-8", newline="\n") as order:
+        order.write(path.name + "\n")

@@ -3,16 +3,124 @@
 #include "platform/systemerror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
 #include <cerrno>
 
 namespace ui {
+
+namespace {
+
+    // The folder's own order of its texts, if it has one.
+    QStringList listedOrder(const QDir& dir)
+    {
+        QFile file(dir.filePath(QStringLiteral(".order")));
+        // A small list of names: anything larger is not one.
+        if (file.size() > 64 * 1024 || !file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // Names cut to the row's width, by the style's own eliding.
+    class ElidingDelegate final : public QStyledItemDelegate {
+    public:
+        using QStyledItemDelegate::QStyledItemDelegate;
+        void paint(QPainter* painter, const QStyleOptionViewItem& option,
+            const QModelIndex& index) const override
+        {
+            QStyleOptionViewItem narrowed = option;
+            if (const auto* view = qobject_cast<const QAbstractItemView*>(parent()))
+                narrowed.rect.setRight(
+                    std::min(option.rect.right(), view->viewport()->width() - 1));
+            QStyledItemDelegate::paint(painter, narrowed, index);
+        }
+    };
+
+} // namespace
 
 FileListBox::FileListBox(QWidget* parent)
     : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideMiddle);
+    setItemDelegate(new ElidingDelegate(this));
     connect(this, &QListWidget::itemClicked, this, &FileListBox::fileClicked);
+}
+
+namespace {
+
+    // Names compared run by run: a run of digits by its value, other text without regard to case.
+    int compareNames(QStringView a, QStringView b)
+    {
+        auto run = [](QStringView text, qsizetype from) {
+            const bool digits = text[from].isDigit();
+            qsizetype to = from;
+            while (to < text.size() && text[to].isDigit() == digits)
+                ++to;
+            return text.mid(from, to - from);
+        };
+        qsizetype i = 0, j = 0;
+        while (i < a.size() && j < b.size()) {
+            const QStringView runA = run(a, i), runB = run(b, j);
+            int order = 0;
+            if (runA[0].isDigit() && runB[0].isDigit()) {
+                auto value = [](QStringView digits) {
+                    qsizetype first = 0;
+                    while (first + 1 < digits.size() && digits[first] == u'0')
+                        ++first;
+                    return digits.mid(first);
+                };
+                const QStringView valueA = value(runA), valueB = value(runB);
+                order = valueA.size() != valueB.size() ? int(valueA.size() - valueB.size())
+                                                       : valueA.compare(valueB);
+            } else {
+                order = runA.compare(runB, Qt::CaseInsensitive);
+            }
+            if (order != 0)
+                return order;
+            i += runA.size();
+            j += runB.size();
+        }
+        return int((a.size() - i) - (b.size() - j));
+    }
+
+} // namespace
+
+QStringList FileListBox::readerOrder(QStringList names, const QStringList& listed)
+{
+    auto place = [&listed](const QString& name) {
+        const qsizetype at = listed.indexOf(name);
+        return at < 0 ? listed.size() : at;
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const QString& a, const QString& b) {
+        const qsizetype placeA = place(a), placeB = place(b);
+        if (placeA != placeB)
+            return placeA < placeB;
+        const int byName = compareNames(a, b);
+        return byName != 0 ? byName < 0 : a < b;
+    });
+    return names;
+}
+
+void FileListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    showLongNamesWhole();
+}
+
+void FileListBox::showLongNamesWhole()
+{
+    const int room = viewport()->width() - 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin);
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem* entry = item(row);
+        const bool cut = fontMetrics().horizontalAdvance(entry->text()) > room;
+        entry->setToolTip(cut ? entry->text() : QString());
+    }
 }
 
 std::optional<QString> FileListBox::list(const QString& path)
@@ -25,10 +133,10 @@ std::optional<QString> FileListBox::list(const QString& path)
     QDir dir(path);
     if (!info.isReadable() || !info.isExecutable())
         return platform::systemErrorText(EACCES, path);
-    const QStringList names
-        = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
     clear();
-    addItems(names);
+    addItems(readerOrder(names, listedOrder(dir)));
+    showLongNamesWhole();
     return std::nullopt;
 }
 

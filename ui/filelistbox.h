@@ -5,8 +5,11 @@
 
 namespace ui {
 
-// A list of the names of the files in one folder (no folders, no hidden files), sorted by name
-// without regard to case.
+// A list of the names of the files in one folder (no folders, no hidden files), in the order a
+// reader expects: first the names of the folder's hidden list ".order" (one name a line, UTF-8:
+// the shipped texts in their collection's order), then the rest by name, numbers inside names by
+// their value and without regard to case. A name too long for the list is cut with "…" and shown
+// whole as its tooltip; there is no horizontal scroll bar.
 class FileListBox final : public QListWidget {
     Q_OBJECT
 public:
@@ -21,12 +24,19 @@ public:
     // The selected file's name, empty when none is selected.
     [[nodiscard]] QString selectedFileName() const;
 
+    // The order of the names, as described above; `listed` is the folder's ".order".
+    [[nodiscard]] static QStringList readerOrder(QStringList names, const QStringList& listed);
+
 signals:
     // A click on a file name.
     void fileClicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     [[nodiscard]] std::optional<QString> list(const QString& path);
+    void showLongNamesWhole();
     QString m_folder;
 };
 

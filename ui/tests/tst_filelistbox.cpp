@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,60 @@ private slots:
         QCOMPARE(list.folder(), m_folder->path());
         QCOMPARE(names(list), QStringList({ "A.txt", "b.txt", "文章.txt" }));
         QVERIFY(list.selectedFileName().isEmpty());
+    }
+
+    // Numbers inside names by their value; names of the folder's own list first, in its order.
+    void namesInTheOrderAReaderExpects_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("numbers by value") << QStringList { "Psalm 145.txt", "psalm 2.txt",
+            "Psalm 19.txt", "论语10.txt", "论语9.txt" }
+                                          << QStringList {}
+                                          << QStringList { "psalm 2.txt", "Psalm 19.txt",
+                                                 "Psalm 145.txt", "论语9.txt", "论语10.txt" };
+        QTest::newRow("the folder's own order first")
+            << QStringList { "七言古诗01.txt", "my text 10.txt", "五言古诗01.txt", "my text 9.txt" }
+            << QStringList { "五言古诗01.txt", "gone.txt", "七言古诗01.txt" }
+            << QStringList { "五言古诗01.txt", "七言古诗01.txt", "my text 9.txt",
+                   "my text 10.txt" };
+    }
+    void namesInTheOrderAReaderExpects()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, listed);
+        QTEST(ui::FileListBox::readerOrder(names, listed), "shown");
+    }
+
+    void theListOfAFolderIsReadFromIt()
+    {
+        QFile order(m_folder->filePath(QStringLiteral(".order")));
+        QVERIFY(order.open(QIODevice::WriteOnly));
+        order.write("文章.txt\nb.txt\n");
+        order.close();
+        ui::FileListBox list;
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        QCOMPARE(names(list), QStringList({ "文章.txt", "b.txt", "A.txt" }));
+    }
+
+    // A name wider than the list: no horizontal scroll bar, and the whole name as its tooltip.
+    void aLongNameIsReadableWhole()
+    {
+        const QString longName
+            = QStringLiteral("a rather long name for a practice text of mine.txt");
+        touch(m_folder->filePath(longName));
+        ui::FileListBox list;
+        list.resize(120, 200);
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QVERIFY(!list.horizontalScrollBar()->isVisible());
+        const QList<QListWidgetItem*> found = list.findItems(longName, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first()->toolTip(), longName);
+        QCOMPARE(list.findItems(QStringLiteral("A.txt"), Qt::MatchExactly).first()->toolTip(),
+            QString());
     }
 
     void selectedNameAndClick()
