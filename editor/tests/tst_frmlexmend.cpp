@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 namespace {
 
@@ -183,7 +184,7 @@ private slots:
     }
 
     // Four characters, whatever their bytes in GBK, typed through an input method, pasted or
-    // typed key by key; what is there stays.
+    // typed key by key; what is there stays, and what would pass the four is refused whole.
     void textBoxesTakeFourCharacters_data()
     {
         QTest::addColumn<QString>("name");
@@ -201,12 +202,119 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("中国"));
         QGuiApplication::clipboard()->setText(QStringLiteral("人民万岁"));
         box->paste();
+        QCOMPARE(box->text(), QStringLiteral("中国"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("人民"));
+        box->paste();
         QCOMPARE(box->text(), QStringLiteral("中国人民"));
         QTest::keyClicks(box, QStringLiteral("x"));
         QCOMPARE(box->text(), QStringLiteral("中国人民"));
         box->clear();
         QTest::keyClicks(box, QStringLiteral("abcde"));
         QCOMPARE(box->text(), QStringLiteral("abcd"));
+    }
+
+    // A paste goes in whole or not at all; over a selection, what it replaces makes room.
+    void aPasteTooLongIsRefusedWhole_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selected"); // characters selected from the start
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("fits") << "ab" << 0 << "cd"
+                              << "abcd";
+        QTest::newRow("one too many") << "ab" << 0 << "cde"
+                                      << "ab";
+        QTest::newRow("five into nothing") << "" << 0 << "abcde"
+                                           << "";
+        QTest::newRow("over a selection") << "abcd" << 2 << "xy"
+                                          << "xycd";
+        QTest::newRow("longer than the selection") << "abcd" << 1 << "xy"
+                                                   << "abcd";
+        QTest::newRow("four onto one") << "中" << 0 << "华人民共"
+                                       << "中";
+    }
+    void aPasteTooLongIsRefusedWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, selected);
+        QFETCH(QString, pasted);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
+        for (const char* name : { "txtChar", "txtCode" }) {
+            auto* box = f.control<QLineEdit>(QLatin1String(name));
+            box->setText(before);
+            if (selected > 0)
+                box->setSelection(0, selected);
+            else
+                box->end(false);
+            QGuiApplication::clipboard()->setText(pasted);
+            box->paste();
+            QTEST(box->text(), "after");
+        }
+    }
+
+    // Return and Enter press the button that has the focus, as Space does.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        for (const char* button : { "cmdAdd", "cmdDel", "cmdUpd" }) {
+            QTest::addRow("%s Return", button) << button << int(Qt::Key_Return);
+            QTest::addRow("%s Enter", button) << button << int(Qt::Key_Enter);
+        }
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
+        auto* pressed = f.control<QPushButton>(button);
+        QSignalSpy clicks(pressed, &QPushButton::clicked);
+        pressed->setFocus();
+        QTest::keyClick(pressed, Qt::Key(key));
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // As the text is typed, the entries Delete and Change would touch, with their codes.
+    void theEntriesOfTheTypedText_data()
+    {
+        QTest::addColumn<bool>("shuangpin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("five-stroke character") << false << "中"
+                                               << "库中 中: z1";
+        QTest::newRow("five-stroke word") << false << " 中国 "
+                                          << "库中 中国: v";
+        QTest::newRow("not in the table") << false << "无"
+                                          << "库中没有 无";
+        QTest::newRow("shuangpin: the first character") << true << "国中"
+                                                        << "库中 国: gr";
+        QTest::newRow("nothing typed") << false << ""
+                                       << "";
+    }
+    void theEntriesOfTheTypedText()
+    {
+        QFETCH(bool, shuangpin);
+        QFETCH(QString, typed);
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
+        if (shuangpin)
+            f.control<QRadioButton>(QStringLiteral("Option2"))->click();
+        auto* box = f.control<QLineEdit>(QStringLiteral("txtChar"));
+        box->setText(QStringLiteral("x"));
+        box->setText(typed);
+        QTEST(f.control<QLabel>(QStringLiteral("lblEntries"))->text(), "shown");
+    }
+
+    // A change shows at once: after Add the new code is listed with the others.
+    void theEntriesAfterAnEdit()
+    {
+        WindowFixture f(ShuangpinTable, FiveStrokeTable);
+        f.dialogs.answerNext(platform::MessageAnswer::Yes);
+        f.control<QLineEdit>(QStringLiteral("txtChar"))->setText(QStringLiteral("中"));
+        f.control<QLineEdit>(QStringLiteral("txtCode"))->setText(QStringLiteral("khk"));
+        f.control<QPushButton>(QStringLiteral("cmdAdd"))->click();
+        QCOMPARE(f.control<QLabel>(QStringLiteral("lblEntries"))->text(),
+            QStringLiteral("库中 中: z1; khk"));
+        QVERIFY(f.control<QLabel>(QStringLiteral("lblEntries"))->toolTip().contains(u"2 条"));
     }
 
     void tabOrder_data()

@@ -1,5 +1,6 @@
 #include "editor/window/frmlexmend.h"
 
+#include "editor/logic/entrypreview.h"
 #include "editor/window/lexmendicon.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -11,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QValidator>
 
 #include <array>
 
@@ -40,12 +42,23 @@ namespace {
         return label;
     }
 
+    // At most `InputLength` characters (every character GBK holds is one UTF-16 unit). A paste or
+    // an input method's word that would make the text longer is refused whole, as a fifth typed
+    // character is: a box's length limit would keep its first part, and a cut code be saved.
+    class LengthLimit final : public QValidator {
+    public:
+        using QValidator::QValidator;
+        State validate(QString& input, int&) const override
+        {
+            return input.size() <= InputLength ? Acceptable : Invalid;
+        }
+    };
+
     QLineEdit* addTextBox(QWidget* parent, const char* name, const QColor& back, int left)
     {
         auto* box = place(
             new QLineEdit(parent), QLatin1String(name), ui::songti(12), { left, 240, 1935, 495 });
-        // Counts characters: every character GBK holds is one UTF-16 unit.
-        box->setMaxLength(InputLength);
+        box->setValidator(new LengthLimit(box));
         ui::setBackColour(box, back);
         return box;
     }
@@ -79,12 +92,23 @@ void frmLexmend::LoadSpellData()
 {
     m_editor.load(
         CodeKind::Shuangpin, [this](const QString& text) { m_environment.dialogs->inform(text); });
+    showEntries();
 }
 
 void frmLexmend::LoadFiveData()
 {
     m_editor.load(
         CodeKind::FiveStroke, [this](const QString& text) { m_environment.dialogs->inform(text); });
+    showEntries();
+}
+
+void frmLexmend::showEntries()
+{
+    const EntryPreview preview = previewEntries(m_table, m_txtChar->text(), selected());
+    m_lblEntries->setText(m_lblEntries->fontMetrics().elidedText(
+        preview.line, Qt::ElideRight, m_lblEntries->contentsRect().width()));
+    m_lblEntries->setToolTip(
+        preview.line.isEmpty() ? QString() : preview.line + u'\n' + preview.detail);
 }
 
 QGroupBox* frmLexmend::addFrame(const char* name, int left, int top, int width, int height)
@@ -140,6 +164,18 @@ void frmLexmend::addEditButtons()
         [this] { m_editor.remove(m_txtChar->text(), selected()); });
     connect(cmdUpd, &QPushButton::clicked, this,
         [this] { m_editor.change(m_txtChar->text(), m_txtCode->text(), selected()); });
+    for (QPushButton* button : { cmdAdd, cmdDel, cmdUpd }) {
+        // Return or Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
+        // After the edit, or after a reload of a file another editor changed.
+        connect(button, &QPushButton::clicked, this, &frmLexmend::showEntries);
+    }
+
+    // Above the buttons, in the frame's free space: the entries an edit would touch.
+    m_lblEntries = place(
+        new QLabel(frame), QStringLiteral("lblEntries"), ui::songti(10.5), { 240, 150, 3615, 375 });
+    ui::setTextColour(m_lblEntries, QColor(0, 0, 255));
+    connect(m_txtChar, &QLineEdit::textChanged, this, &frmLexmend::showEntries);
 
     auto* rule = place(
         new QLabel(QStringLiteral("请注意:双拼库只有字操作,也就是只取最前面的一字."), frame),

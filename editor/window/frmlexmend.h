@@ -7,6 +7,7 @@
 #include "ui/form.h"
 
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -32,6 +33,8 @@ private:
     void addInputFields();
     void addTableChoice();
     void addEditButtons();
+    // The entries of the typed text, shown before an edit touches them.
+    void showEntries();
     [[nodiscard]] CodeKind selected() const;
 
     ui::Environment m_environment;
@@ -40,6 +43,7 @@ private:
     TableEditor m_editor;
     QLineEdit* m_txtChar = nullptr;
     QLineEdit* m_txtCode = nullptr;
+    QLabel* m_lblEntries = nullptr;
     QRadioButton* m_Option1 = nullptr;
     QRadioButton* m_Option2 = nullptr;
 };
