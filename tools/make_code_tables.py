@@ -237,7 +237,8 @@ Sources of the code tables in this folder
 
 Both tables are made by tools/make_code_tables.py from Debian's data packages. They are derived
 works: the files below were selected, merged, re-encoded (GBK, CR LF) and, for SpellCode.txt,
-turned from pinyin into Ziranma shuangpin codes.
+turned from pinyin into Ziranma shuangpin codes; in fiveCode.txt every word whose characters have
+codes takes the code that the wubi 86 word rule gives from them, where the source has others.
 
 fiveCode.txt
   From wubi86.dict.yaml of rime-data-wubi (upstream rime-wubi), copyright GONG Chen
