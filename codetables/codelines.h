@@ -52,8 +52,8 @@ using ByteLineFields = BasicLineFields<QByteArrayView>;
 // optional fraction (12, -28470, 12.5, .5). A fraction goes to the nearest integer, a half to the
 // even neighbour. A field that does not start with a number reads 0, and what follows the number
 // is ignored (12abc is 12, 1e3 is 1). Nothing when the rounded number lies outside the signed
-// 32-bit range. The bytes of a field read so only where they are ASCII: a byte above 127 may be
-// part of a character that is no digit.
+// 32-bit range. A field of bytes must be ASCII: a byte above 127 belongs to a character that only
+// decoding tells.
 [[nodiscard]] std::optional<qint32> readSumField(QStringView field);
 [[nodiscard]] std::optional<qint32> readSumField(QByteArrayView asciiField);
 
