@@ -2,7 +2,6 @@
 
 #include "codetables/codefilepath.h"
 #include "codetables/tablewriter.h"
-#include "platform/gbk.h"
 
 namespace codetables {
 
@@ -48,7 +47,7 @@ namespace {
         const std::optional<QByteArray> bytes = readCodeFile(kind, path, report);
         if (!bytes)
             return;
-        const FillResult result = fill(platform::decodeGbk(*bytes));
+        const FillResult result = fill(*bytes);
         if (!result.failure.isEmpty())
             reportFailure(kind, platform::fileErrorText(result.failure, path), report);
         else if (result.entries < kind.warningSize)
@@ -76,14 +75,14 @@ namespace {
 void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report)
 {
     load(ShuangpinFile, programFolder, report,
-        [&table](const QString& text) { return fillShuangpinTable(table, text); });
+        [&table](QByteArrayView gbk) { return fillShuangpinTable(table, gbk); });
 }
 
 void LoadFiveData(
     CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report)
 {
     load(FiveStrokeFile, programFolder, report,
-        [&table, form](const QString& text) { return fillFiveStrokeTable(table, text, form); });
+        [&table, form](QByteArrayView gbk) { return fillFiveStrokeTable(table, gbk, form); });
 }
 
 void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }

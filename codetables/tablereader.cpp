@@ -1,6 +1,7 @@
 #include "codetables/tablereader.h"
 
 #include "codetables/codelines.h"
+#include "codetables/gbkfields.h"
 
 #include <algorithm>
 
@@ -8,21 +9,61 @@ namespace codetables {
 
 namespace {
 
-    // Room from the start for as many entries as the text can hold, so that a load never grows
+    // A code file's decoded text: every field is its own text.
+    struct TextSource {
+        using View = QStringView;
+        View file;
+
+        QString text(View field) const { return field.toString(); }
+        std::optional<qint32> sum(View field) const { return readSumField(field); }
+
+        void startTexts(CodeTable& table, qsizetype room) const
+        {
+            table.Texts.clear();
+            table.Texts.reserve(room);
+        }
+        void addText(CodeTable& table, View field) const { table.Texts.append(text(field)); }
+        void finishTexts(CodeTable&) const { }
+    };
+
+    // A code file's GBK bytes: codes and sums are read from the bytes where they are ASCII, and
+    // the texts are decoded together after the last line. Only then do they replace the old
+    // texts: freed first, those would lie as tens of thousands of small free blocks that the
+    // large allocation of the decoding merges, and every new text would then take the slow path
+    // of the allocator, which makes a reload of the shipped table about a fifth slower.
+    struct GbkSource {
+        using View = QByteArrayView;
+        View file;
+        GbkTextBatch texts { file };
+
+        QString text(View field) const { return gbkFieldText(file, field); }
+        std::optional<qint32> sum(View field) const { return gbkSumField(file, field); }
+
+        void startTexts(CodeTable&, qsizetype) const { }
+        void addText(CodeTable&, View field) { texts.add(field); }
+        void finishTexts(CodeTable& table) const { texts.replaceTexts(table.Texts); }
+    };
+
+    // Room from the start for as many entries as the file can hold, so that a load never grows
     // its lists: no more than its lines, nor than its colons allow, since an entry needs one
     // colon for each field after the first.
-    qsizetype roomFor(QStringView text, qsizetype fields)
+    template <typename View> qsizetype roomFor(View file, qsizetype fields)
     {
-        return std::min(text.count(u'\r') + 1, text.count(u':') / (fields - 1));
+        qsizetype lineEnds = 0;
+        qsizetype colons = 0;
+        for (const auto c : file) {
+            lineEnds += c == '\r';
+            colons += c == ':';
+        }
+        return std::min(lineEnds + 1, colons / (fields - 1));
     }
 
     // Every load starts from an empty table of its kind: nothing of an earlier load of another
-    // kind (the five-stroke sums or block index) stays behind.
+    // kind (the five-stroke sums or block index) stays behind. The texts are left to the fill to
+    // replace.
     void startFill(CodeTable& table, CodeKind kind, qsizetype room)
     {
-        table.Texts.clear();
         table.Codes.clear();
-        table.Texts.reserve(room);
         table.Codes.reserve(room);
         table.LastIndex = -1;
         table.AnsiSums.clear();
@@ -32,16 +73,19 @@ namespace {
         table.complete = true;
     }
 
-    void append(CodeTable& table, const LineFields& fields)
+    template <typename Source>
+    void append(
+        CodeTable& table, Source& source, const BasicLineFields<typename Source::View>& fields)
     {
-        table.Codes.append(fields.field[0].toString());
-        table.Texts.append(fields.field[1].toString());
+        table.Codes.append(source.text(fields.field[0]));
+        source.addText(table, fields.field[1]);
     }
 
-    void finishFill(CodeTable& table, FillResult& result)
+    template <typename Source> void finishFill(CodeTable& table, Source& source, FillResult& result)
     {
-        table.LastIndex = static_cast<qint32>(table.Texts.size() - 1);
-        result.entries = table.Texts.size();
+        source.finishTexts(table);
+        table.LastIndex = static_cast<qint32>(table.Codes.size() - 1);
+        result.entries = table.Codes.size();
         table.complete = result.failure.isEmpty();
     }
 
@@ -53,67 +97,93 @@ namespace {
         table.Blocks[blocksBegun] = CodeBlock { lastSum, table.LastIndex };
     }
 
+    template <typename Source> FillResult fillShuangpin(CodeTable& table, Source source)
+    {
+        FillResult result;
+        const qsizetype room = roomFor(source.file, 2);
+        startFill(table, CodeKind::Shuangpin, room);
+        source.startTexts(table, room);
+        BasicLineReader lines(source.file);
+        while (const auto line = lines.next()) {
+            const auto fields = cutFields(*line);
+            if (fields.count >= 2)
+                append(table, source, fields);
+        }
+        finishFill(table, source, result);
+        return result;
+    }
+
+    template <typename Source>
+    FillResult fillFiveStroke(CodeTable& table, Source source, FiveStrokeForm form)
+    {
+        FillResult result;
+        const bool blocks = form == FiveStrokeForm::Blocks;
+        const qsizetype room = blocks
+            ? std::min<qsizetype>(roomFor(source.file, 3), MaxBlockEntries)
+            : roomFor(source.file, 3);
+        startFill(table, CodeKind::FiveStroke, room);
+        source.startTexts(table, room);
+        if (!blocks)
+            table.AnsiSums.reserve(room);
+        qint16 blocksBegun = 0;
+        qint32 lastSum = 0;
+
+        BasicLineReader lines(source.file);
+        while (const auto line = lines.next()) {
+            const auto fields = cutFields(*line);
+            if (fields.count < 3)
+                continue;
+            const std::optional<qint32> sum = source.sum(fields.field[2]);
+            if (!sum) {
+                result.failure
+                    = QStringLiteral("Overflow: the number in the third field of line %1 "
+                                     "lies outside the 32-bit range")
+                          .arg(lines.lineNumber());
+                break;
+            }
+            const qsizetype index = table.Codes.size();
+            if (blocks) {
+                if (index == MaxBlockEntries) {
+                    result.failure = QStringLiteral("Too many entries: the table holds at most %1")
+                                         .arg(MaxBlockEntries);
+                    break;
+                }
+                if (index % BlockSize == 0)
+                    table.Blocks[blocksBegun++] = CodeBlock { *sum, static_cast<qint32>(index) };
+            } else {
+                table.AnsiSums.append(*sum);
+            }
+            append(table, source, fields);
+            lastSum = *sum;
+        }
+        if (blocks && table.Codes.isEmpty() && result.failure.isEmpty())
+            result.failure = QStringLiteral("The file holds no entries");
+        finishFill(table, source, result);
+        if (blocks)
+            closeBlocks(table, blocksBegun, lastSum);
+        return result;
+    }
+
 } // namespace
 
 FillResult fillShuangpinTable(CodeTable& table, QStringView text)
 {
-    FillResult result;
-    startFill(table, CodeKind::Shuangpin, roomFor(text, 2));
-    LineReader lines(text);
-    while (const auto line = lines.next()) {
-        const LineFields fields = cutFields(*line);
-        if (fields.count >= 2)
-            append(table, fields);
-    }
-    finishFill(table, result);
-    return result;
+    return fillShuangpin(table, TextSource { text });
+}
+
+FillResult fillShuangpinTable(CodeTable& table, QByteArrayView gbk)
+{
+    return fillShuangpin(table, GbkSource { gbk });
 }
 
 FillResult fillFiveStrokeTable(CodeTable& table, QStringView text, FiveStrokeForm form)
 {
-    FillResult result;
-    const bool blocks = form == FiveStrokeForm::Blocks;
-    const qsizetype room
-        = blocks ? std::min<qsizetype>(roomFor(text, 3), MaxBlockEntries) : roomFor(text, 3);
-    startFill(table, CodeKind::FiveStroke, room);
-    if (!blocks)
-        table.AnsiSums.reserve(room);
-    qint16 blocksBegun = 0;
-    qint32 lastSum = 0;
+    return fillFiveStroke(table, TextSource { text }, form);
+}
 
-    LineReader lines(text);
-    while (const auto line = lines.next()) {
-        const LineFields fields = cutFields(*line);
-        if (fields.count < 3)
-            continue;
-        const std::optional<qint32> sum = readSumField(fields.field[2]);
-        if (!sum) {
-            result.failure = QStringLiteral("Overflow: the number in the third field of line %1 "
-                                            "lies outside the 32-bit range")
-                                 .arg(lines.lineNumber());
-            break;
-        }
-        const qsizetype index = table.Texts.size();
-        if (blocks) {
-            if (index == MaxBlockEntries) {
-                result.failure = QStringLiteral("Too many entries: the table holds at most %1")
-                                     .arg(MaxBlockEntries);
-                break;
-            }
-            if (index % BlockSize == 0)
-                table.Blocks[blocksBegun++] = CodeBlock { *sum, static_cast<qint32>(index) };
-        } else {
-            table.AnsiSums.append(*sum);
-        }
-        append(table, fields);
-        lastSum = *sum;
-    }
-    if (blocks && table.Texts.isEmpty() && result.failure.isEmpty())
-        result.failure = QStringLiteral("The file holds no entries");
-    finishFill(table, result);
-    if (blocks)
-        closeBlocks(table, blocksBegun, lastSum);
-    return result;
+FillResult fillFiveStrokeTable(CodeTable& table, QByteArrayView gbk, FiveStrokeForm form)
+{
+    return fillFiveStroke(table, GbkSource { gbk }, form);
 }
 
 void fillEnglishTable(CodeTable& table)

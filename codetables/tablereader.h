@@ -26,6 +26,12 @@ FillResult fillShuangpinTable(CodeTable& table, QStringView text);
 // the entries before it, with LastIndex and the block index consistent, and is marked incomplete.
 FillResult fillFiveStrokeTable(CodeTable& table, QStringView text, FiveStrokeForm form);
 
+// The same fills from the file's GBK bytes: they give exactly the table that the decoded text
+// gives, and decode only the fields that are not ASCII, which is all the texts and hardly ever a
+// code or sum. The loads use these.
+FillResult fillShuangpinTable(CodeTable& table, QByteArrayView gbk);
+FillResult fillFiveStrokeTable(CodeTable& table, QByteArrayView gbk, FiveStrokeForm form);
+
 // The 29 entries of the built-in English table: a blank, a to z, "," and ".", each its own code.
 void fillEnglishTable(CodeTable& table);
 

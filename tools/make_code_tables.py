@@ -14,8 +14,10 @@ Unihan (kTGHZ2013, else kXHC1983, else kMandarin).
 
 fiveCode.txt: the wubi 86 codes of every single character that GBK encodes, then words of two to
 four characters by weight, at most 80,000 entries in all; all codes of a text in one field,
-shortest first, then by weight; sorted by the text's sum of GBK values, largest first, equal sums
-by weight. Codes holding a "z" (wildcards, symbols) are left out.
+shortest first, then by weight, but a word of characters that all have codes takes the one code
+that the wubi 86 word rule gives from their full codes (the source gives a few words codes that
+break the rule; words such as T恤 keep theirs); sorted by the text's sum of GBK values, largest
+first, equal sums by weight. Codes holding a "z" (wildcards, symbols) are left out.
 
 Both files are GBK with CR LF after every line. The licence texts of the sources are written
 beside them.
@@ -190,12 +192,37 @@ def five_table():
     chosen = singles + words[: MAX_FIVE_ENTRIES - len(singles)]
     chosen.sort(key=lambda t: (-ansi_sum(t), -weight[t], order[t]))
 
-    lines = []
-    for text in chosen:
-        merged = sorted(codes[text].items(), key=lambda item: (len(item[0]), -item[1], item[0]))
-        field = "|" + "|".join(code for code, _ in merged) + "|"
-        lines.append(f"{field}:{text}:{ansi_sum(text)}")
-    return lines
+    fields = {text: merged_codes(found) for text, found in codes.items()}
+    for text in words:
+        if all(character in fields for character in text):
+            fields[text] = [word_code([full_code(fields[character]) for character in text])]
+
+    return [f"|{'|'.join(fields[text])}|:{text}:{ansi_sum(text)}" for text in chosen]
+
+
+def merged_codes(found):
+    """All codes of a text in the order of its field: shortest first, then by weight."""
+    ordered = sorted(found.items(), key=lambda item: (len(item[0]), -item[1], item[0]))
+    return [code for code, _ in ordered]
+
+
+def full_code(codes):
+    """A character's full code among its codes (in field order): the longest, and of several
+    longest the first, the most frequent. Short codes drop letters, so only the full code gives
+    the first letters that the word rule takes."""
+    longest = max(len(code) for code in codes)
+    return next(code for code in codes if len(code) == longest)
+
+
+def word_code(full_codes):
+    """The wubi 86 code of a word from the full codes of its characters: of two characters the
+    first two letters of each; of three the first letter of the first two and the first two of the
+    last; of four or more the first letter of the first three and of the last."""
+    if len(full_codes) == 2:
+        return full_codes[0][:2] + full_codes[1][:2]
+    if len(full_codes) == 3:
+        return full_codes[0][:1] + full_codes[1][:1] + full_codes[2][:2]
+    return "".join(code[:1] for code in full_codes[:3]) + full_codes[-1][:1]
 
 
 def write_table(path, lines):
@@ -210,7 +237,8 @@ Sources of the code tables in this folder
 
 Both tables are made by tools/make_code_tables.py from Debian's data packages. They are derived
 works: the files below were selected, merged, re-encoded (GBK, CR LF) and, for SpellCode.txt,
-turned from pinyin into Ziranma shuangpin codes.
+turned from pinyin into Ziranma shuangpin codes; in fiveCode.txt every word whose characters have
+codes takes the code that the wubi 86 word rule gives from them, where the source has others.
 
 fiveCode.txt
   From wubi86.dict.yaml of rime-data-wubi (upstream rime-wubi), copyright GONG Chen

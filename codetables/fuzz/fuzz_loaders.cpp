@@ -1,5 +1,6 @@
 // libFuzzer target for the code-table readers: any bytes, read as both code files in every form,
-// must leave a consistent table, and a table read from a file must write back to the same entries.
+// must leave a consistent table, the same from the bytes as from their decoded text, and a table
+// read from a file must write back to the same entries.
 // Built (CMake option FUZZ) and run by tools/fuzz.sh, not by the usual build.
 
 #include "codetables/tablereader.h"
@@ -76,6 +77,23 @@ void requireRoundTrip(const CodeTable& table, bool fiveStroke)
     require(j == again.LastIndex + 1, "entries gained in a round trip");
 }
 
+// The fill from the bytes gives the table that the fill from their decoded text gave.
+void requireSameAsFromText(const CodeTable& fromBytes, const FillResult& bytesResult,
+    const CodeTable& fromText, const FillResult& textResult)
+{
+    require(bytesResult.entries == textResult.entries, "bytes and text give other entry counts");
+    require(bytesResult.failure == textResult.failure, "bytes and text fail otherwise");
+    require(fromBytes.Codes == fromText.Codes, "bytes and text give other codes");
+    require(fromBytes.Texts == fromText.Texts, "bytes and text give other texts");
+    require(fromBytes.LastIndex == fromText.LastIndex, "bytes and text give another LastIndex");
+    // Not QList's ==, which hands two empty lists' null data to memcmp.
+    require(std::ranges::equal(fromBytes.AnsiSums, fromText.AnsiSums),
+        "bytes and text give other sums");
+    require(fromBytes.Blocks == fromText.Blocks && fromBytes.BlockCount == fromText.BlockCount,
+        "bytes and text give another block index");
+    require(fromBytes.complete == fromText.complete, "bytes and text differ in completeness");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -96,7 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         repeats = std::min<qsizetype>(MaxBlockEntries + 1, 256 * 1024 / bodySize);
     else if (repeated)
         repeats = std::min<qsizetype>((data[0] - 0xEF) * 40, 8 * 1024 / bodySize);
-    const QString text = platform::decodeGbk(body.repeated(std::max<qsizetype>(1, repeats)));
+    const QByteArray bytes = body.repeated(std::max<qsizetype>(1, repeats));
+    const QString text = platform::decodeGbk(bytes);
 
     // Loads go into a table that holds an earlier load, as the practice program's one table does.
     CodeTable table;
@@ -105,6 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FillResult shuangpin = fillShuangpinTable(table, text);
     requireEntriesWithinLists(table, shuangpin);
     requireRoundTrip(table, false);
+    const CodeTable shuangpinTable = table;
 
     CodeTable editor;
     const FillResult editorFiveStroke = fillFiveStrokeTable(editor, text, FiveStrokeForm::AnsiSums);
@@ -116,5 +136,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FillResult practice = fillFiveStrokeTable(table, text, FiveStrokeForm::Blocks);
     requireEntriesWithinLists(table, practice);
     requireBlockIndex(table, editor);
+
+    CodeTable fromBytes;
+    requireSameAsFromText(
+        fromBytes, fillShuangpinTable(fromBytes, bytes), shuangpinTable, shuangpin);
+    requireSameAsFromText(fromBytes,
+        fillFiveStrokeTable(fromBytes, bytes, FiveStrokeForm::AnsiSums), editor, editorFiveStroke);
+    requireSameAsFromText(
+        fromBytes, fillFiveStrokeTable(fromBytes, bytes, FiveStrokeForm::Blocks), table, practice);
     return 0;
 }

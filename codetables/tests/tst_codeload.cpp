@@ -113,6 +113,67 @@ private slots:
         QCOMPARE(table.kind, fiveStroke ? CodeKind::FiveStroke : CodeKind::Shuangpin);
     }
 
+    // Bytes that are no GBK, or that GBK takes with the byte after them, read as the decoded
+    // text of the whole file has them: a lone lead byte before a colon or a line end is U+FFFD
+    // (and nothing at the end of the file), and no such byte ever takes a colon or CR with it.
+    void readsOddBytesAsTheDecodedText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("fiveStroke");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QList<int>>("sums");
+        QTest::newRow("five-stroke: lone lead bytes before the colons")
+            << QByteArray("|a\x81:\xD6\xD0\x81:5\x81:x\r\n") << true
+            << QStringList { "|a\uFFFD=中\uFFFD" } << QList<int> { 5 };
+        QTest::newRow("five-stroke: lone lead byte before the digits of a sum") << QByteArray(
+            "|a|:\xD6\xD0:\x81"
+            "5\r\n") << true << QStringList { "|a|=中" } << QList<int> { 0 };
+        QTest::newRow("five-stroke: full-width digits are no number")
+            << QByteArray("|a|:\xD6\xD0:\xA3\xB5\r\n") << true << QStringList { "|a|=中" }
+            << QList<int> { 0 };
+        QTest::newRow("five-stroke: a lead byte takes the letter after it") << QByteArray(
+            "|\x81"
+            "a|:\xD6\xD0:1\r\n") << true << QStringList { "|\u4E64|=中" } << QList<int> { 1 };
+        QTest::newRow("five-stroke: lone lead byte before CR LF and at the end")
+            << QByteArray("|a|:\xD6\xD0:5\x81\r\n|b|:\xB9\xFA:6\x81") << true
+            << QStringList { "|a|=中", "|b|=国" } << QList<int> { 5, 6 };
+        QTest::newRow("five-stroke: single bytes outside ASCII, NUL and DEL in a code")
+            << QByteArray("\x80|\xFF|\x00\x7F:\xD6\xD0:1\r\n", 16) << true
+            << QStringList { QStringLiteral("\u20AC|\uF8F5|") + QChar(0) + QChar(0x7F) + "=中" }
+            << QList<int> { 1 };
+        QTest::newRow("five-stroke: CR alone, LF inside a line")
+            << QByteArray("|a|:\xD6\xD0:1\r|b\n|:\xB9\xFA\n:2\r\n") << true
+            << QStringList { "|a|=中", "|b\n|=国\n" } << QList<int> { 1, 2 };
+        QTest::newRow(
+            "five-stroke: a UTF-8 byte-order mark is GBK text, its last byte takes the bar")
+            << QByteArray("\xEF\xBB\xBF|a|:\xD6\xD0:1\r\n") << true
+            << QStringList { "\u9518\u7E37a|=中" } << QList<int> { 1 };
+        QTest::newRow("shuangpin: lone lead bytes before the colon and CR LF")
+            << QByteArray("|ab\x81:\xD6\xD0\x81\r\n|cd|:\xB9\xFA\r\n") << false
+            << QStringList { "|ab\uFFFD=中\uFFFD", "|cd|=国" } << QList<int> {};
+        QTest::newRow("shuangpin: lone lead byte at the end of the file") << QByteArray(
+            "|ab|:\xD6\xD0\x81") << false << QStringList { "|ab|=中" } << QList<int> {};
+    }
+    void readsOddBytesAsTheDecodedText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, fiveStroke);
+        QFETCH(QStringList, expected);
+        QFETCH(QList<int>, sums);
+        ProgramFolder folder;
+        QVERIFY(folder.write(fiveStroke ? FiveStrokeFile : ShuangpinFile, bytes));
+        CodeTable table;
+        Reports reports;
+        if (fiveStroke)
+            LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        else
+            LoadSpellData(table, folder.path(), reports.reporter());
+        QCOMPARE(entries(table), expected);
+        if (fiveStroke)
+            QCOMPARE(table.AnsiSums, sums);
+        QCOMPARE(reports.texts, QStringList { SmallWarning });
+    }
+
     void buildsTheBlockIndex_data()
     {
         QTest::addColumn<int>("count");

@@ -65,6 +65,42 @@ QSet<QString> gb2312Characters()
     return characters;
 }
 
+// A character's full code in its code field: the longest of its codes, and of several longest
+// the first, which the field puts first as the most frequent. Only the full code has the first
+// letters that the word rule takes: a short code drops the letters after its first ones.
+QString fullCode(const QString& field)
+{
+    QString full;
+    for (const QString& code : field.split(u'|', Qt::SkipEmptyParts)) {
+        if (code.size() > full.size())
+            full = code;
+    }
+    return full;
+}
+
+// The wubi 86 word rule: the code of a word from the full codes of its characters.
+QString wordCode(const QStringList& fullCodes)
+{
+    switch (fullCodes.size()) {
+    case 2: return fullCodes[0].left(2) + fullCodes[1].left(2);
+    case 3: return fullCodes[0].left(1) + fullCodes[1].left(1) + fullCodes[2].left(2);
+    default:
+        return fullCodes[0].left(1) + fullCodes[1].left(1) + fullCodes[2].left(1)
+            + fullCodes.last().left(1);
+    }
+}
+
+// The five-stroke table as text and code field, in file order.
+QList<QPair<QString, QString>> fiveStrokeEntries()
+{
+    QList<QPair<QString, QString>> entries;
+    for (const QByteArray& line : lines(shipped(QStringLiteral("fiveCode.txt")))) {
+        const QList<QByteArray> fields = line.split(':');
+        entries.append({ gbkText(fields.value(1)), gbkText(fields.value(0)) });
+    }
+    return entries;
+}
+
 } // namespace
 
 class TestShippedTables : public QObject {
@@ -159,6 +195,82 @@ private slots:
         QCOMPARE(codes.value(QStringLiteral("国")), QStringLiteral("|l|lgy|lgyi|"));
         QCOMPARE(codes.value(QStringLiteral("中国")), QStringLiteral("|khlg|"));
         QCOMPARE(sums.value(QStringLiteral("中国")), QStringLiteral("-28470"));
+    }
+
+    void fullCodeIsTheFirstLongest_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("full");
+        QTest::newRow("short codes first") << "|l|lgy|lgyi|"
+                                           << "lgyi";
+        QTest::newRow("three letters at most") << "|q|qgf|"
+                                               << "qgf";
+        QTest::newRow("one code") << "|khcs|"
+                                  << "khcs";
+        QTest::newRow("of two longest the first") << "|hb|hbaj|hwwj|"
+                                                  << "hbaj";
+    }
+    void fullCodeIsTheFirstLongest()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, full);
+        QCOMPARE(fullCode(field), full);
+    }
+
+    void wordRule_data()
+    {
+        QTest::addColumn<QStringList>("fullCodes");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("two: first two letters of each") << QStringList { "khk", "lgyi" } << "khlg";
+        QTest::newRow("two: a three-letter code") << QStringList { "qgyi", "qgf" } << "qgqg";
+        QTest::newRow("two: the same character") << QStringList { "qtjg", "qtjg" } << "qtqt";
+        QTest::newRow("three: one, one and two letters")
+            << QStringList { "khk", "lgyi", "wwww" } << "klww";
+        QTest::newRow("four: first letter of each")
+            << QStringList { "pyfg", "wfcu", "ygd", "yqi" } << "pwyy";
+        QTest::newRow("four: 版权所有, which the source codes bqsy")
+            << QStringList { "thgc", "scy", "rnrh", "def" } << "tsrd";
+        QTest::newRow("five: first three and the last")
+            << QStringList { "ggll", "fgg", "dggg", "lhng", "gghg" } << "gfdg";
+        QTest::newRow("seven: the ones between count not")
+            << QStringList { "khk", "wxfj", "wwww", "nav", "awu", "tkg", "lgyi" } << "kwwl";
+    }
+    void wordRule()
+    {
+        QFETCH(QStringList, fullCodes);
+        QFETCH(QString, code);
+        QCOMPARE(wordCode(fullCodes), code);
+    }
+
+    // Every word whose characters have codes of their own in the table has the one code that the
+    // word rule gives from those characters' full codes.
+    void fiveStrokeWordsFollowTheWordRule()
+    {
+        const QList<QPair<QString, QString>> entries = fiveStrokeEntries();
+        QHash<QString, QString> characterFields;
+        for (const auto& [text, field] : entries) {
+            if (text.size() == 1)
+                characterFields.insert(text, field);
+        }
+        qsizetype words = 0;
+        for (const auto& [text, field] : entries) {
+            if (text.size() == 1)
+                continue;
+            QStringList fullCodes;
+            for (const QChar character : text)
+                fullCodes.append(fullCode(characterFields.value(character)));
+            if (fullCodes.contains(QString())) {
+                // A letter has no five-stroke code: words such as T恤 keep the codes they have.
+                QVERIFY2(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))),
+                    qPrintable(text));
+                continue;
+            }
+            ++words;
+            QVERIFY2(field == u'|' + wordCode(fullCodes) + u'|',
+                qPrintable(text + u' ' + field + QStringLiteral(" should be |")
+                    + wordCode(fullCodes) + u'|'));
+        }
+        QVERIFY(words > 50000);
     }
 
     void loadWithoutAnyMessage()
