@@ -28,6 +28,7 @@ public:
     }
     void collapseSourceSelection() override { selLength = 0; }
     void setTypedText(const QString& text) override { typed = text; }
+    void appendTypedText(const QString& text) override { typed += text; }
     void focusInput() override { ++inputFocused; }
     void displayChanged() override { ++displayChanges; }
     void showCriticalMessage(const QString& text) override { messages << text; }

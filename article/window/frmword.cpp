@@ -281,6 +281,8 @@ void frmWord::setTypedText(const QString& text)
     m_rtbInp->setSelStart(int(text.size()));
 }
 
+void frmWord::appendTypedText(const QString& text) { m_rtbInp->appendText(text); }
+
 void frmWord::focusInput() { m_rtbInp->takeFocus(); }
 
 void frmWord::displayChanged()

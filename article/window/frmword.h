@@ -67,6 +67,7 @@ private:
     void colourSourceSelection(platform::Rgb colour) override;
     void collapseSourceSelection() override;
     void setTypedText(const QString& text) override;
+    void appendTypedText(const QString& text) override;
     void focusInput() override;
     void displayChanged() override;
     void showCriticalMessage(const QString& text) override;
