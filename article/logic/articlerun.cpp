@@ -187,11 +187,11 @@ std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
             m_view->collapseSourceSelection();
         return std::nullopt;
     }
-    showPiece(*piece, from);
+    showPiece(*piece);
     return piece->end();
 }
 
-void ArticleRun::showPiece(const Piece& piece, qsizetype from)
+void ArticleRun::showPiece(const Piece& piece)
 {
     m_strokeFromTick = m_ticks.now();
     m_pieceText = m_sourceText.sliced(piece.start, piece.length);
@@ -208,7 +208,8 @@ void ArticleRun::showPiece(const Piece& piece, qsizetype from)
         colourSource(piece.start, piece.length, colours::Red);
     }
     showTypedUpTo(piece.start);
-    m_colourFrom = from;
+    // All before the piece is coloured now; the next piece's colouring turns this one blue.
+    m_colourFrom = piece.start;
 }
 
 void ArticleRun::colourSource(qsizetype start, qsizetype length, platform::Rgb colour)

@@ -72,7 +72,7 @@ private:
     void ProcessChord();
     // The next piece at or after `from`, shown; its end, or nothing when none is left.
     std::optional<qsizetype> FindNextPiece(qsizetype from);
-    void showPiece(const Piece& piece, qsizetype from);
+    void showPiece(const Piece& piece);
     // Colours a stretch of the source text; a stroke colours only what it changes, so that it
     // costs the same anywhere in an article of any size.
     void colourSource(qsizetype start, qsizetype length, platform::Rgb colour);
