@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/logic/articlefile.h"
 #include "article/logic/articlerun.h"
 #include "codetables/modsetdata.h"
 #include "record/recorder.h"
@@ -57,8 +58,8 @@ private:
     void clickOpen();
     void clickExit();
     void changeFontSize(int value);
-    // The article at `path` becomes the source text; the description of the failure otherwise.
-    [[nodiscard]] std::optional<QString> LoadArticle(const QString& path);
+    // The article at `path` becomes the source text when it could be read; what reading came to.
+    ArticleText LoadArticle(const QString& path);
     void inform(const QString& text, platform::MessageIcon icon = platform::MessageIcon::None);
 
     // WordView
