@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/maker.h"
 #include "ui/richtextbox.h"
+#include "ui/stylepixmaps.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -88,6 +89,9 @@ frmWord::~frmWord()
 {
     m_run.windowClosing();
     m_run.setView(nullptr);
+    // The practice windows take turns for as long as Chordlet runs; what the style drew for them
+    // would otherwise pile up turn after turn.
+    ui::dropStylePixmaps();
 }
 
 void frmWord::addBoxes()
