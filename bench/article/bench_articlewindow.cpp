@@ -4,12 +4,15 @@
 // window's handling of what they queued), on a 3,000-character article against a 3 MB one. The
 // 3 MB article is timed twice: at its start, and at its end, where the piece search has skipped
 // ~3 MB of English text that has no shuangpin code, so rtbOri's colours and rtbInp's text lie at
-// the far end of the article. Counters: short_us, long_start_us, long_end_us per piece, and the
-// ratios of the long article's figures to the short one's.
+// the far end of the article. A 3 MB article of one single line is timed too, at its start.
+// Counters: short_us, long_start_us, long_end_us, single_line_us per piece, and the ratios of the
+// long articles' figures to the short one's.
 //
 // BM_Load: picking an article in the list until the window has shown it, for the largest article
-// the window accepts, against the 3,000-character article. Counters: short_ms, largest_ms, ratio.
+// the window accepts (ArticleBound bytes of Chinese in GBK, and of English), against the
+// 3,000-character article. Counters: short_ms, largest_ms, largest_english_ms, ratio.
 
+#include "article/logic/articlefile.h"
 #include "article/testing/chordstrokes.h"
 #include "article/testing/shippedtexts.h"
 #include "article/window/frmword.h"
@@ -39,8 +42,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr qsizetype ShortLength = 3000;
 constexpr qsizetype LongBytes = 3'000'000;
-// The largest article the window takes: its bound, less room for the last line.
-constexpr qsizetype LargestBytes = 4 * 1024 * 1024 - 200;
 constexpr int TimedPieces = 200;
 
 [[noreturn]] void fail(const QString& text)
@@ -91,8 +92,8 @@ public:
         write(QStringLiteral("long_start.txt"), repeatedTo(chinese, LongBytes));
         write(QStringLiteral("long_end.txt"),
             repeatedTo(english, LongBytes - gbk(chinese).size()) + gbk(chinese));
-        write(QStringLiteral("largest.txt"), repeatedTo(chinese, LargestBytes));
-        write(QStringLiteral("largest_english.txt"), repeatedTo(english, LargestBytes));
+        write(QStringLiteral("largest.txt"), repeatedTo(chinese, ArticleBound));
+        write(QStringLiteral("largest_english.txt"), repeatedTo(english, ArticleBound));
         write(QStringLiteral("single_line.txt"), oneLineOf(chinese, LongBytes));
     }
     [[nodiscard]] QString path() const { return m_root.path(); }
