@@ -31,7 +31,7 @@ namespace {
     std::optional<QByteArray> readCodeFile(
         const TableFile& kind, const QString& path, const Reporter& report)
     {
-        platform::FileBytes file = platform::readWholeFile(path);
+        platform::FileBytes file = platform::readWholeFile(path, CodeFileBound);
         if (!file.ok()) {
             reportFailure(kind, file.error, report);
             return std::nullopt;

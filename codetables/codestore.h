@@ -23,6 +23,11 @@ inline constexpr QStringView FailureHint = u"提示:你是否改动了字库?";
 inline constexpr int ShuangpinWarningSize = 3000;
 inline constexpr int FiveStrokeWarningSize = 10000;
 
+// The largest code file that is read. A five-stroke table of the 80,000 entries that Chordlet takes
+// is about 1.6MB; the bound leaves the editor ten times that, and keeps a device or a runaway file
+// from filling the memory.
+inline constexpr qint64 CodeFileBound = 16 * 1024 * 1024;
+
 // The loads fill `table` from the code file below `programFolder` and report their own warning or
 // failure through `report`; they pass no failure on, and the caller goes on either way. A file that
 // cannot be opened or read leaves the table as it was.

@@ -29,16 +29,51 @@ QString fileErrorText(const QString& errorString, const QString& path)
     return errorString + QStringLiteral(": ") + QDir::toNativeSeparators(path);
 }
 
-FileBytes readWholeFile(const QString& path)
+QString byteCountText(qint64 maxBytes)
 {
-    if (QFileInfo(path).isDir())
+    constexpr qint64 KB = 1024, MB = 1024 * KB;
+    if (maxBytes >= MB && maxBytes % MB == 0)
+        return QStringLiteral("%1MB").arg(maxBytes / MB);
+    if (maxBytes >= KB && maxBytes % KB == 0)
+        return QStringLiteral("%1KB").arg(maxBytes / KB);
+    return QStringLiteral("%1 bytes").arg(maxBytes);
+}
+
+FileBytes readWholeFile(const QString& path, qint64 maxBytes)
+{
+    const auto refuse = [&path](const QString& why) {
+        return FileBytes { {}, fileErrorText(why, path), true };
+    };
+    const auto tooLarge = [&] {
+        return refuse(QStringLiteral("文件太大了(超过%1),不能读取").arg(byteCountText(maxBytes)));
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
         return { {}, platform::systemErrorText(EISDIR, path) };
+    // A file that does not exist goes on to the open, which says so in the system's words.
+    if (info.exists() && !info.isFile())
+        return refuse(QStringLiteral("不是普通文件,不能读取"));
+    if (info.size() > maxBytes)
+        return tooLarge();
+
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return { {}, fileErrorText(file.errorString(), path) };
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return { {}, fileErrorText(file.errorString(), path) };
+    QByteArray bytes;
+    bytes.reserve(info.size());
+    // In pieces, so that a file that grows while it is read costs no more than its bound.
+    constexpr qint64 PieceSize = 64 * 1024;
+    char piece[PieceSize];
+    for (;;) {
+        const qint64 count = file.read(piece, PieceSize);
+        if (count < 0)
+            return { {}, fileErrorText(file.errorString(), path) };
+        if (count == 0)
+            break;
+        if (bytes.size() + count > maxBytes)
+            return tooLarge();
+        bytes.append(piece, count);
+    }
     return { std::move(bytes), {} };
 }
 

@@ -7,14 +7,24 @@
 // learners bring.
 namespace platform {
 
-// The bytes of a whole file, or the system's description of why it could not be read.
+// The bytes of a whole file, or the description of why they were not read.
 struct [[nodiscard]] FileBytes {
     QByteArray bytes;
     QString error;
+    // Not read because of what the file is (no regular file, or larger than its bound), not
+    // because the system failed: the reader says so even where it keeps other failures quiet.
+    bool refused = false;
     [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
 
-[[nodiscard]] FileBytes readWholeFile(const QString& path);
+// Reads the file at `path`, after following links, when it is a regular file of at most
+// `maxBytes` bytes; anything else is refused unread. Opening a pipe waits for a writer that may
+// never come, and a device such as /dev/zero never ends, so neither is opened; a file that grows
+// while it is read is refused once it passes the bound.
+[[nodiscard]] FileBytes readWholeFile(const QString& path, qint64 maxBytes);
+
+// A bound of `maxBytes` as the messages name it ("4MB", "512KB", "100 bytes").
+[[nodiscard]] QString byteCountText(qint64 maxBytes);
 
 // The outcome of a save: empty when it succeeded, else the system's description of the failure.
 struct [[nodiscard]] SaveResult {

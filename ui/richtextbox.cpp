@@ -2,16 +2,16 @@
 
 #include <QTextBlock>
 #include <QTextCursor>
+
 #include <algorithm>
 
 namespace ui {
 
 RichTextBox::RichTextBox(QWidget* parent)
-    : QTextEdit(parent)
+    : QPlainTextEdit(parent)
 {
-    setAcceptRichText(false);
     connect(document(), &QTextDocument::contentsChanged, this, &RichTextBox::followUserEdits);
-    connect(this, &QTextEdit::cursorPositionChanged, this, &RichTextBox::followCursor);
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, &RichTextBox::followCursor);
 }
 
 void RichTextBox::setText(const QString& text)
@@ -19,42 +19,82 @@ void RichTextBox::setText(const QString& text)
     m_updating = true;
     m_text = text;
     indexLineEnds();
+    m_cuts.clear();
+    m_cutter = {};
+    m_cutter.scan(text, 0, m_cuts);
     // The document's own plain-text setter: new text takes the default look, not the colour
     // of the character at the cursor.
-    document()->setPlainText(text);
+    document()->setPlainText(m_cuts.empty() ? text : ParagraphCuts::withCuts(text, 0, m_cuts));
+    markCutParagraphs(0);
     m_selStart = 0;
     m_selLength = 0;
     m_updating = false;
     showSelection();
 }
 
-void RichTextBox::indexLineEnds()
+void RichTextBox::appendText(const QString& text)
 {
-    m_crlfStarts.clear();
-    for (int i = 0; i + 1 < m_text.size(); ++i) {
+    // A CR at the end and an LF at the start would make one line end of two.
+    if (m_text.endsWith(QLatin1Char('\r')) && text.startsWith(QLatin1Char('\n'))) {
+        setText(m_text + text);
+        setSelStart(int(m_text.size()));
+        return;
+    }
+    m_updating = true;
+    const int oldSize = int(m_text.size());
+    const std::size_t oldCuts = m_cuts.size();
+    m_text += text;
+    indexLineEnds(oldSize);
+    m_cutter.scan(text, oldSize, m_cuts);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(m_cuts.size() == oldCuts ? text : ParagraphCuts::withCuts(text, oldSize, m_cuts),
+        QTextCharFormat());
+    markCutParagraphs(oldCuts);
+    m_updating = false;
+    setSelStart(int(m_text.size()));
+}
+
+// Indexes the line ends from `from` on; those before it are indexed already.
+void RichTextBox::indexLineEnds(qsizetype from)
+{
+    m_crlfStarts.erase(
+        std::lower_bound(m_crlfStarts.begin(), m_crlfStarts.end(), int(from)), m_crlfStarts.end());
+    for (int i = int(from); i + 1 < m_text.size(); ++i) {
         if (m_text[i] == QLatin1Char('\r') && m_text[i + 1] == QLatin1Char('\n'))
             m_crlfStarts.push_back(i);
     }
 }
 
+// The paragraphs that begin at the cuts from `firstCut` on continue the line before them.
+void RichTextBox::markCutParagraphs(std::size_t firstCut)
+{
+    for (std::size_t i = firstCut; i < m_cuts.size(); ++i)
+        document()->findBlock(documentPosition(m_cuts[i])).setUserState(ContinuedLine);
+}
+
 int RichTextBox::documentPosition(int textPosition) const
 {
     textPosition = std::clamp(textPosition, 0, int(m_text.size()));
-    // Every CR LF that ends before the position is one character in the document.
+    // Every CR LF that ends before the position is one character in the document, and every cut
+    // at or before it adds one.
     const auto ended = std::lower_bound(m_crlfStarts.begin(), m_crlfStarts.end(), textPosition - 1);
-    return textPosition - int(ended - m_crlfStarts.begin());
+    const auto cut = std::upper_bound(m_cuts.begin(), m_cuts.end(), textPosition);
+    return textPosition - int(ended - m_crlfStarts.begin()) + int(cut - m_cuts.begin());
 }
 
+// The first text position at or past `documentPosition`; documentPosition() never decreases.
 int RichTextBox::textPosition(int documentPosition) const
 {
-    int position = documentPosition;
-    for (int crStart : m_crlfStarts) {
-        if (crStart < position)
-            ++position;
+    int low = 0, high = int(m_text.size());
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (this->documentPosition(middle) < documentPosition)
+            low = middle + 1;
         else
-            break;
+            high = middle;
     }
-    return std::min(position, int(m_text.size()));
+    return low;
 }
 
 void RichTextBox::setSelStart(int start)
@@ -128,13 +168,13 @@ void RichTextBox::takeFocus() { setFocus(Qt::OtherFocusReason); }
 
 void RichTextBox::focusInEvent(QFocusEvent* event)
 {
-    QTextEdit::focusInEvent(event);
+    QPlainTextEdit::focusInEvent(event);
     showSelection();
 }
 
 void RichTextBox::focusOutEvent(QFocusEvent* event)
 {
-    QTextEdit::focusOutEvent(event);
+    QPlainTextEdit::focusOutEvent(event);
     showSelection();
 }
 
@@ -142,11 +182,19 @@ void RichTextBox::followUserEdits()
 {
     if (m_updating)
         return;
-    // Typed into by the user: the text is the document's, with CR LF line ends.
-    QStringList lines;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
-    m_text = lines.join(QStringLiteral("\r\n"));
+    // Typed into by the user: the text is the document's, with CR LF line ends, and its cut
+    // paragraphs joined again.
+    m_text.clear();
+    m_cuts.clear();
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        if (block != document()->begin()) {
+            if (block.userState() == ContinuedLine)
+                m_cuts.push_back(int(m_text.size()));
+            else
+                m_text += QStringLiteral("\r\n");
+        }
+        m_text += block.text();
+    }
     indexLineEnds();
     followCursor();
 }

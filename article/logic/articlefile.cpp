@@ -21,9 +21,9 @@ QString joinArticleLines(QStringView text)
 
 ArticleText readArticle(const QString& path)
 {
-    const platform::FileBytes file = platform::readWholeFile(path);
+    const platform::FileBytes file = platform::readWholeFile(path, ArticleBound);
     if (!file.ok())
-        return { {}, file.error };
+        return { {}, file.error, file.refused };
     return { joinArticleLines(platform::decodeTextFile(file.bytes)), {} };
 }
 

@@ -36,12 +36,11 @@ void ArticleRun::setSourceText(const QString& text, const QString& name)
 {
     m_sourceText = text;
     m_sourceName = name;
+    m_colouredEnd = 0;
+    m_typedShown = 0;
     if (!m_view)
         return;
     m_view->setSourceText(text);
-    m_view->selectSource(0, text.size());
-    m_view->colourSourceSelection(colours::Black);
-    m_view->collapseSourceSelection();
     m_view->setTypedText(QString());
 }
 
@@ -55,10 +54,9 @@ void ArticleRun::clickStart()
 
 void ArticleRun::startRun()
 {
-    if (m_view) {
-        m_view->selectSource(0, m_sourceText.size());
-        m_view->colourSourceSelection(colours::Black);
-    }
+    // Black again: what the last run coloured, the rest is black still.
+    colourSource(0, m_colouredEnd, colours::Black);
+    m_colouredEnd = 0;
     m_display.lblRemind.clear();
     m_display.lblInp.clear();
     m_colourFrom = 0;
@@ -197,11 +195,11 @@ std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
             m_view->collapseSourceSelection();
         return std::nullopt;
     }
-    showPiece(*piece, from);
+    showPiece(*piece);
     return piece->end();
 }
 
-void ArticleRun::showPiece(const Piece& piece, qsizetype from)
+void ArticleRun::showPiece(const Piece& piece)
 {
     m_strokeFromTick = m_ticks.now();
     m_pieceText = m_sourceText.sliced(piece.start, piece.length);
@@ -210,30 +208,43 @@ void ArticleRun::showPiece(const Piece& piece, qsizetype from)
         m_display.lblRemind = m_hint;
         changed();
     }
-    if (m_view) {
-        if (m_codeKind == CodeKind::Shuangpin) {
-            m_view->selectSource(piece.start, 1);
-            m_view->colourSourceSelection(colours::Blue);
-        } else {
-            if (piece.start > m_colourFrom) {
-                m_view->selectSource(m_colourFrom, piece.start - m_colourFrom);
-                m_view->colourSourceSelection(colours::Blue);
-            }
-            m_view->selectSource(piece.start, piece.length);
-            m_view->colourSourceSelection(colours::Red);
-        }
-        m_view->setTypedText(m_sourceText.first(piece.start));
+    if (m_codeKind == CodeKind::Shuangpin) {
+        colourSource(piece.start, 1, colours::Blue);
+    } else {
+        if (piece.start > m_colourFrom)
+            colourSource(m_colourFrom, piece.start - m_colourFrom, colours::Blue);
+        colourSource(piece.start, piece.length, colours::Red);
     }
-    m_colourFrom = from;
+    showTypedUpTo(piece.start);
+    // All before the piece is coloured now; the next piece's colouring turns this one blue.
+    m_colourFrom = piece.start;
+}
+
+void ArticleRun::colourSource(qsizetype start, qsizetype length, platform::Rgb colour)
+{
+    if (!m_view || length <= 0)
+        return;
+    m_view->selectSource(start, length);
+    m_view->colourSourceSelection(colour);
+    if (colour != colours::Black)
+        m_colouredEnd = std::max(m_colouredEnd, start + length);
+}
+
+void ArticleRun::showTypedUpTo(qsizetype end)
+{
+    if (!m_view)
+        return;
+    if (end >= m_typedShown)
+        m_view->appendTypedText(m_sourceText.sliced(m_typedShown, end - m_typedShown));
+    else
+        m_view->setTypedText(m_sourceText.first(end));
+    m_typedShown = end;
 }
 
 void ArticleRun::endOfText()
 {
-    if (m_view) {
-        m_view->setTypedText(m_sourceText);
-        m_view->selectSource(0, m_sourceText.size());
-        m_view->colourSourceSelection(colours::Blue);
-    }
+    showTypedUpTo(m_sourceText.size());
+    colourSource(0, m_sourceText.size(), colours::Blue);
     m_display.lblStart = QStringLiteral("开始");
     showSpeed(); // the run's last figure, for the record
     endRecording();

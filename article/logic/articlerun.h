@@ -75,7 +75,12 @@ private:
     void ProcessChord();
     // The next piece at or after `from`, shown; its end, or nothing when none is left.
     std::optional<qsizetype> FindNextPiece(qsizetype from);
-    void showPiece(const Piece& piece, qsizetype from);
+    void showPiece(const Piece& piece);
+    // Colours a stretch of the source text; a stroke colours only what it changes, so that it
+    // costs the same anywhere in an article of any size.
+    void colourSource(qsizetype start, qsizetype length, platform::Rgb colour);
+    // The input box shows the source text up to `end`, mostly by adding what lies past its text.
+    void showTypedUpTo(qsizetype end);
     void endOfText();
     void showSpeed();
     void setIdle();
@@ -107,6 +112,8 @@ private:
     // last character counted from 1.
     qsizetype m_pieceEnd = 0;
     qsizetype m_colourFrom = 0; // where the colouring of typed text goes on from
+    qsizetype m_colouredEnd = 0; // past the last character coloured other than black
+    qsizetype m_typedShown = 0; // the input box holds the source text up to here
     QString m_pieceText;
     QString m_hint;
     QString m_inputCode;

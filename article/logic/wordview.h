@@ -28,6 +28,7 @@ class WordView {
 public:
     virtual ~WordView() = default;
 
+    // Shows `text` in the source box, all of it black, nothing selected.
     virtual void setSourceText(const QString& text) = 0;
     virtual void selectSource(qsizetype start, qsizetype length) = 0;
     // Colours the selected characters; the selection stays.
@@ -37,6 +38,8 @@ public:
 
     // The text of the input box, with the caret after its last character.
     virtual void setTypedText(const QString& text) = 0;
+    // Adds `text` at the end of the input box, with the caret after it.
+    virtual void appendTypedText(const QString& text) = 0;
     virtual void focusInput() = 0;
 
     // The run's display() has changed.

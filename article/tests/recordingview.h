@@ -25,9 +25,15 @@ public:
     void colourSourceSelection(platform::Rgb colour) override
     {
         std::fill_n(colours.begin() + selStart, selLength, colour);
+        colouredCount += selLength;
     }
     void collapseSourceSelection() override { selLength = 0; }
-    void setTypedText(const QString& text) override { typed = text; }
+    void setTypedText(const QString& text) override
+    {
+        typed = text;
+        ++typedSets;
+    }
+    void appendTypedText(const QString& text) override { typed += text; }
     void focusInput() override { ++inputFocused; }
     void displayChanged() override { ++displayChanges; }
     void showCriticalMessage(const QString& text) override { messages << text; }
@@ -48,6 +54,9 @@ public:
     qsizetype selStart = 0;
     qsizetype selLength = 0;
     QString typed;
+    // What the colouring and the input box cost: characters coloured, and whole texts set.
+    qsizetype colouredCount = 0;
+    int typedSets = 0;
     int inputFocused = 0;
     int displayChanges = 0;
     QStringList messages;

@@ -1,6 +1,7 @@
 // Reading an article: its encodings, its line ends, and the lines it drops.
 #include "article/logic/articlefile.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace article;
@@ -45,7 +46,32 @@ private slots:
         QFETCH(QString, path);
         const ArticleText article = readArticle(path);
         QVERIFY(article.error.contains(path));
+        QVERIFY(!article.refused);
         QCOMPARE(article.text, QString());
+    }
+
+    // Four megabytes of text can be practised, and not a byte more is read.
+    void theLargestArticle_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << ArticleBound << true;
+        QTest::newRow("one byte over") << ArticleBound + 1 << false;
+    }
+    void theLargestArticle()
+    {
+        QFETCH(qint64, size);
+        QFETCH(bool, read);
+        QVERIFY(ArticleBound >= 4'000'000);
+        QTemporaryDir folder;
+        QFile file(folder.filePath(QStringLiteral("large.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(QByteArray(size, 'a')), size);
+        file.close();
+        const ArticleText article = readArticle(file.fileName());
+        QCOMPARE(article.refused, !read);
+        QCOMPARE(article.text.size(), read ? size : 0);
+        QCOMPARE(article.error.isEmpty(), read);
     }
 };
 

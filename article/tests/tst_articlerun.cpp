@@ -436,6 +436,56 @@ private slots:
         QCOMPARE(f.view.messages.size(), 1);
     }
 
+    // A stroke colours the piece just typed, the gap after it and the next piece, and adds the
+    // text passed to the input box: as little deep in a long article as at its start. A new start
+    // blackens what the last run coloured, not the whole article.
+    void aStrokeTouchesOnlyWhatItChanges_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qsizetype>("mostPerStroke"); // characters coloured by one stroke
+        QTest::newRow("shuangpin") << int(CodeKind::Shuangpin) << qsizetype(1);
+        // The typed piece and the gap after it blue, the next piece red.
+        QTest::newRow("five-stroke") << int(CodeKind::FiveStroke) << qsizetype(3);
+    }
+    void aStrokeTouchesOnlyWhatItChanges()
+    {
+        QFETCH(int, kind);
+        QFETCH(qsizetype, mostPerStroke);
+        const auto codeKind = CodeKind(kind);
+        const Entries entries { { "|k|", "中" }, { "|l|", "国" } };
+        Fixture f(
+            codeKind == CodeKind::Shuangpin ? shuangpinTable(entries) : fiveStrokeTable(entries),
+            codeKind);
+        constexpr int Pieces = 200;
+        const QString tail(300000, u'y'); // never reached, so never coloured
+        const QString source
+            = QString(100000, u'x') + QStringLiteral("中,国,").repeated(Pieces / 2) + tail;
+        f.load(source);
+        f.start();
+        QCOMPARE(f.run.pieceEnd(), 100001);
+        const int typedSets = f.view.typedSets;
+        for (int piece = 1; piece < Pieces; ++piece) {
+            const qsizetype coloured = f.view.colouredCount;
+            f.type(piece % 2 ? QStringLiteral("k") : QStringLiteral("l"));
+            QVERIFY(f.view.colouredCount - coloured <= mostPerStroke);
+            QCOMPARE(f.view.typed.size(), f.run.pieceEnd() - 1);
+        }
+        QCOMPARE(f.view.typedSets, typedSets);
+        QCOMPARE(f.view.typed, source.first(f.run.pieceEnd() - 1));
+
+        f.run.clickStart(); // stop
+        const qsizetype beforeStart = f.view.colouredCount;
+        f.start();
+        // What the last run coloured goes black, and the new start colours its first piece (in
+        // five-stroke, with all before it): the tail is never touched.
+        QVERIFY(
+            f.view.colouredCount - beforeStart <= source.size() - tail.size() + f.run.pieceEnd());
+        // Black throughout, but for the first piece (and, in five-stroke, all before it).
+        const QString map = f.view.colourMap();
+        QCOMPARE(map.count(u'k'),
+            source.size() - (codeKind == CodeKind::Shuangpin ? 1 : f.run.pieceEnd()));
+    }
+
     // Positions and counts past the 16 bits of the original design.
     void aLongArticle()
     {

@@ -3,6 +3,7 @@
 // colours, "关闭", and a run typed through its key events.
 #include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
+#include "platform/testing/specialfiles.h"
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
@@ -19,6 +20,8 @@
 #include <QTest>
 
 using namespace article;
+
+Q_DECLARE_METATYPE(platform::testing::SpecialFile)
 
 namespace {
 
@@ -238,6 +241,58 @@ private slots:
         QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
         QCOMPARE(m_fixture->box("rtbOri")->text().size(), 3002);
         QCOMPARE(m_fixture->dialogs.texts(), QStringList());
+    }
+
+    // Refused at once, unread, with the file named, from the list and from the dialog alike; the
+    // article on show stays.
+    void refusesAnArticleTooLargeOrNoRegularFile_data()
+    {
+        using platform::testing::SpecialFile;
+        QTest::addColumn<SpecialFile>("kind");
+        QTest::addColumn<bool>("fromList");
+        QTest::addColumn<QString>("description");
+        const QString notRegular = QStringLiteral("不是普通文件,不能读取");
+        const QString tooLarge = QStringLiteral("文件太大了(超过4MB),不能读取");
+        // The list shows regular files only; the dialog takes any path.
+        QTest::newRow("pipe, dialog") << SpecialFile::Pipe << false << notRegular;
+        QTest::newRow("/dev/zero, dialog") << SpecialFile::LinkToZeroDevice << false << notRegular;
+        QTest::newRow("too large, list") << SpecialFile::OverBound << true << tooLarge;
+        QTest::newRow("too large, dialog") << SpecialFile::OverBound << false << tooLarge;
+    }
+    void refusesAnArticleTooLargeOrNoRegularFile()
+    {
+        QFETCH(platform::testing::SpecialFile, kind);
+        QFETCH(bool, fromList);
+        QFETCH(QString, description);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Spellfile")));
+        QVERIFY(QFile::copy(QStringLiteral(CHORDLET_TEST_DATA "/program/Spellfile/中文.txt"),
+            folder.filePath(QStringLiteral("Spellfile/a.txt"))));
+        const QString path = folder.filePath(QStringLiteral("Spellfile/b.txt"));
+        QVERIFY(platform::testing::makeSpecialFile(kind, path, ArticleBound));
+        m_fixture->window
+            = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
+                                            &m_fixture->random, folder.path() },
+                m_fixture->table);
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        const QString shown = m_fixture->box("rtbOri")->text();
+        QVERIFY(!shown.isEmpty());
+
+        if (fromList) {
+            list->setCurrentRow(1);
+            emit list->fileClicked();
+        } else {
+            m_fixture->dialogs.chooseNext(path);
+            QTest::mouseClick(m_fixture->control("lblOpen"), Qt::LeftButton);
+        }
+        QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+        QCOMPARE(m_fixture->dialogs.messages[0].text,
+            description + QStringLiteral(": ") + QDir::toNativeSeparators(path));
+        QCOMPARE(m_fixture->dialogs.messages[0].icon, platform::MessageIcon::Critical);
+        QCOMPARE(m_fixture->box("rtbOri")->text(), shown);
+        QCOMPARE(m_fixture->window->articleRun().sourceText(), shown);
     }
 
     void noOpeningDuringARun()

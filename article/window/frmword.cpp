@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/maker.h"
 #include "ui/richtextbox.h"
+#include "ui/stylepixmaps.h"
 #include "ui/twips.h"
 
 #include <QEvent>
@@ -88,6 +89,9 @@ frmWord::~frmWord()
 {
     m_run.windowClosing();
     m_run.setView(nullptr);
+    // The practice windows take turns for as long as Chordlet runs; what the style drew for them
+    // would otherwise pile up turn after turn.
+    ui::dropStylePixmaps();
 }
 
 void frmWord::addBoxes()
@@ -216,8 +220,11 @@ void frmWord::clickFile()
     const QString name = list->selectedFileName();
     if (name.isEmpty())
         return;
-    if (const auto problem = LoadArticle(list->folder() + u'/' + name))
-        inform(QStringLiteral("出错了:") + *problem);
+    const ArticleText article = LoadArticle(list->folder() + u'/' + name);
+    if (article.refused)
+        inform(article.error, platform::MessageIcon::Critical);
+    else if (!article.error.isEmpty())
+        inform(QStringLiteral("出错了:") + article.error);
 }
 
 void frmWord::clickOpen()
@@ -228,19 +235,24 @@ void frmWord::clickOpen()
     }
     const platform::OpenFileResult chosen = m_environment.dialogs->openFile(
         QStringLiteral("文本文件(*.TXT)|*.txt"), m_FraOpe->fileList()->folder());
-    if (chosen.cancelled || LoadArticle(chosen.path))
+    if (chosen.cancelled)
+        return;
+    // A file that cannot be read says nothing here; one refused for what it is says why.
+    const ArticleText article = LoadArticle(chosen.path);
+    if (article.refused)
+        inform(article.error, platform::MessageIcon::Critical);
+    if (!article.error.isEmpty())
         return;
     if (m_run.sourceText().size() > LongArticle)
         inform(QStringLiteral("文章已超过3000字了,建议使用短一些的文件."));
 }
 
-std::optional<QString> frmWord::LoadArticle(const QString& path)
+ArticleText frmWord::LoadArticle(const QString& path)
 {
-    const ArticleText article = readArticle(path);
-    if (!article.error.isEmpty())
-        return article.error;
-    m_run.setSourceText(article.text, QFileInfo(path).fileName());
-    return std::nullopt;
+    ArticleText article = readArticle(path);
+    if (article.error.isEmpty())
+        m_run.setSourceText(article.text, QFileInfo(path).fileName());
+    return article;
 }
 
 void frmWord::changeFontSize(int value)
@@ -282,6 +294,8 @@ void frmWord::setTypedText(const QString& text)
     m_rtbInp->setText(text);
     m_rtbInp->setSelStart(int(text.size()));
 }
+
+void frmWord::appendTypedText(const QString& text) { m_rtbInp->appendText(text); }
 
 void frmWord::focusInput() { m_rtbInp->takeFocus(); }
 

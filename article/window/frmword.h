@@ -1,5 +1,6 @@
 #pragma once
 
+#include "article/logic/articlefile.h"
 #include "article/logic/articlerun.h"
 #include "codetables/modsetdata.h"
 #include "record/recorder.h"
@@ -58,8 +59,8 @@ private:
     void clickOpen();
     void clickExit();
     void changeFontSize(int value);
-    // The article at `path` becomes the source text; the description of the failure otherwise.
-    [[nodiscard]] std::optional<QString> LoadArticle(const QString& path);
+    // The article at `path` becomes the source text when it could be read; what reading came to.
+    ArticleText LoadArticle(const QString& path);
     void inform(const QString& text, platform::MessageIcon icon = platform::MessageIcon::None);
 
     // WordView
@@ -68,6 +69,7 @@ private:
     void colourSourceSelection(platform::Rgb colour) override;
     void collapseSourceSelection() override;
     void setTypedText(const QString& text) override;
+    void appendTypedText(const QString& text) override;
     void focusInput() override;
     void displayChanged() override;
     void showCriticalMessage(const QString& text) override;

@@ -1,6 +1,7 @@
 #include "codetables/testing/codefiles.h"
 
 #include "codetables/codestore.h"
+#include "platform/testing/specialfiles.h"
 
 #include <QTest>
 
@@ -301,16 +302,27 @@ private slots:
     void keepsTheTableWhenTheFileCannotBeRead_data()
     {
         QTest::addColumn<bool>("fiveStroke");
-        QTest::addColumn<bool>("directory");
+        QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("description");
-        QTest::newRow("shuangpin missing") << false << false << "No such file or directory";
-        QTest::newRow("five-stroke missing") << true << false << "No such file or directory";
-        QTest::newRow("shuangpin is a folder") << false << true << "Is a directory";
+        QTest::newRow("shuangpin missing") << false << ""
+                                           << "No such file or directory";
+        QTest::newRow("five-stroke missing") << true << ""
+                                             << "No such file or directory";
+        QTest::newRow("shuangpin is a folder") << false << "folder"
+                                               << "Is a directory";
+        // Neither waits on the pipe nor fills the memory from the device.
+        QTest::newRow("five-stroke is a pipe") << true << "pipe"
+                                               << "不是普通文件,不能读取";
+        QTest::newRow("five-stroke links to /dev/zero") << true << "zero"
+                                                        << "不是普通文件,不能读取";
+        QTest::newRow("shuangpin over the bound") << false << "large"
+                                                  << "文件太大了(超过16MB)";
     }
     void keepsTheTableWhenTheFileCannotBeRead()
     {
+        using platform::testing::SpecialFile;
         QFETCH(bool, fiveStroke);
-        QFETCH(bool, directory);
+        QFETCH(QString, replacement);
         QFETCH(QString, description);
         ProgramFolder folder;
         QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(3000)));
@@ -320,9 +332,18 @@ private slots:
         QCOMPARE(table.LastIndex, 2999);
 
         const QString name = fiveStroke ? FiveStrokeFile : ShuangpinFile;
-        QFile::remove(folder.codePath(name));
-        if (directory)
-            QVERIFY(QDir().mkpath(folder.codePath(name)));
+        const QString path = folder.codePath(name);
+        QFile::remove(path);
+        if (replacement == u"folder")
+            QVERIFY(QDir().mkpath(path));
+        else if (replacement == u"pipe")
+            QVERIFY(platform::testing::makeSpecialFile(SpecialFile::Pipe, path, CodeFileBound));
+        else if (replacement == u"zero")
+            QVERIFY(platform::testing::makeSpecialFile(
+                SpecialFile::LinkToZeroDevice, path, CodeFileBound));
+        else if (replacement == u"large")
+            QVERIFY(
+                platform::testing::makeSpecialFile(SpecialFile::OverBound, path, CodeFileBound));
         if (fiveStroke)
             LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         else

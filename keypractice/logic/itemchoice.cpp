@@ -16,15 +16,16 @@ namespace {
 
     struct FileText {
         QString text;
-        QString error; // the system's description, when the file could not be read
+        QString error; // the description, when the file was not read
+        bool refused = false; // no regular file, or too large
     };
 
     FileText readPracticeFile(const QString& path)
     {
-        const platform::FileBytes file = platform::readWholeFile(path);
+        const platform::FileBytes file = platform::readWholeFile(path, PracticeTextBound);
         if (!file.ok())
-            return { {}, file.error };
-        return { platform::decodeTextFile(file.bytes), {} };
+            return { {}, file.error, file.refused };
+        return { platform::decodeTextFile(file.bytes), {}, false };
     }
 
     // The lines of a text joined with nothing between them.
@@ -88,6 +89,11 @@ LoadResult ItemChoice::LoadPracticeFile(const QString& path)
 {
     using Outcome = LoadResult::Outcome;
     const FileText file = readPracticeFile(path);
+    // A refusal is told however the file was chosen; other failures are the caller's to tell.
+    if (file.refused) {
+        critical(file.error);
+        return { Outcome::Refused, {} };
+    }
     if (!file.error.isEmpty())
         return { Outcome::Unreadable, file.error };
     const QString text = joinLines(file.text);

@@ -45,10 +45,14 @@ public:
     virtual void showInformation(const QString& text) = 0;
 };
 
+// The largest practice text that is read; far more than the letters that can be dealt.
+inline constexpr qint64 PracticeTextBound = 4 * 1024 * 1024;
+
 // How reading a practice file went. The refusals have shown their message already; a file that
 // could not be read is the caller's to report, with the system's description in `error`.
+// Refused: no regular file, or one larger than PracticeTextBound.
 struct [[nodiscard]] LoadResult {
-    enum class Outcome { Loaded, Unreadable, TooShort, TooFewLetters, TooManyLetters };
+    enum class Outcome { Loaded, Unreadable, Refused, TooShort, TooFewLetters, TooManyLetters };
     Outcome outcome = Outcome::Loaded;
     QString error;
 };

@@ -2,6 +2,7 @@
 // hands switched, and circular practice dealing again.
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/itemrules.h"
+#include "platform/testing/specialfiles.h"
 #include "runfixture.h"
 
 #include <QDir>
@@ -15,6 +16,7 @@ using Outcome = LoadResult::Outcome;
 
 Q_DECLARE_METATYPE(keypractice::KeyMode)
 Q_DECLARE_METATYPE(keypractice::LoadResult::Outcome)
+Q_DECLARE_METATYPE(platform::testing::SpecialFile)
 
 namespace {
 
@@ -125,6 +127,33 @@ private slots:
         QCOMPARE(m_run->run.practiceItems(), HelloPairs);
         QCOMPARE(m_items->sourceLetters(), letters);
         QCOMPARE(m_items->display().Shape1, colours::Orange);
+    }
+
+    // Told whichever way the file was chosen, since the dialog's path keeps other failures quiet;
+    // the items of the last good file stay.
+    void refusesWhatIsNoRegularTextOrTooLarge_data()
+    {
+        using platform::testing::SpecialFile;
+        QTest::addColumn<SpecialFile>("kind");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("named pipe") << SpecialFile::Pipe << "不是普通文件,不能读取";
+        QTest::newRow("link to /dev/zero")
+            << SpecialFile::LinkToZeroDevice << "不是普通文件,不能读取";
+        QTest::newRow("over the bound") << SpecialFile::OverBound << "文件太大了(超过4MB),不能读取";
+    }
+    void refusesWhatIsNoRegularTextOrTooLarge()
+    {
+        QFETCH(platform::testing::SpecialFile, kind);
+        QFETCH(QString, description);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("text.txt"));
+        QVERIFY(platform::testing::makeSpecialFile(kind, path, PracticeTextBound));
+        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Refused);
+        QCOMPARE(m_listener.messages,
+            QStringList { description + QStringLiteral(": ") + QDir::toNativeSeparators(path) });
+        QCOMPARE(m_run->run.practiceItems(), HelloPairs);
+        QCOMPARE(m_items->sourceLetters(), QStringLiteral("elloorldabc"));
     }
 
     // One-hand practice makes an item of every letter, and counts are 16-bit.

@@ -117,6 +117,65 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("ab\r\ncd"));
         QCOMPARE(box.selStart(), 6);
     }
+
+    // Text added at the end is addressed, coloured and read back as if it had been set whole,
+    // line ends and cut long lines included.
+    void addedTextIsAsSetText_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("added");
+        QTest::newRow("lines") << QStringLiteral("天地\r\n玄") << QStringLiteral("黄\r\n宇宙");
+        QTest::newRow("a line end split between the two")
+            << QStringLiteral("天地\r") << QStringLiteral("\n玄黄");
+        QTest::newRow("a long line") << QString(1700, u'a') << QString(1700, u'b');
+        QTest::newRow("a long line of sentences")
+            << QStringLiteral("天地玄黄，宇宙洪荒。").repeated(90)
+            << QStringLiteral("日月盈昃，辰宿列张。").repeated(90);
+    }
+    void addedTextIsAsSetText()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, added);
+        const QString whole = first + added;
+        ui::RichTextBox built;
+        built.setText(first);
+        built.appendText(added);
+        ui::RichTextBox set;
+        set.setText(whole);
+        for (ui::RichTextBox* box : { &built, &set }) {
+            QCOMPARE(box->text(), whole);
+            QCOMPARE(box->selStart(), box == &built ? int(whole.size()) : 0);
+            // Every third character red, by text position, up to the last.
+            for (int at = 0; at < whole.size(); at += 3) {
+                box->select(at, 1);
+                box->setSelColour(Qt::red);
+            }
+        }
+        QString expected;
+        for (qsizetype at = 0; at < whole.size(); ++at) {
+            if (whole[at] != u'\r' && whole[at] != u'\n')
+                expected += at % 3 ? u'.' : u'r';
+        }
+        QCOMPARE(colours(built), expected);
+        QCOMPARE(colours(set), expected);
+    }
+
+    // A line longer than a paragraph holds shows as several paragraphs, cut after a sentence
+    // end near the limit where there is one; the text and its positions stay the line's.
+    void longLinesShowAsParagraphs()
+    {
+        ui::RichTextBox box;
+        const QString sentence = QStringLiteral("天地玄黄，宇宙洪荒。");
+        const QString line = sentence.repeated(300); // 3,000 characters
+        box.setText(line);
+        QVERIFY(box.document()->blockCount() >= line.size() / ui::ParagraphCuts::LongestParagraph);
+        for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+            QVERIFY(block.text().size() <= ui::ParagraphCuts::LongestParagraph);
+            if (block.next().isValid())
+                QVERIFY(block.text().endsWith(u'。'));
+        }
+        QCOMPARE(box.text(), line);
+    }
 };
 
 QTEST_MAIN(TestRichTextBox)
