@@ -10,6 +10,6 @@ configure_and_build build -DWERROR=ON
 rm -f build/chordlet_*.deb
 (cd build && cpack -G DEB)
 deb=$(ls build/chordlet_*.deb)
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 lintian --fail-on error --info "$deb"
 echo "$deb: lintian reports no error. Install it with: apt-get install ./$deb"
