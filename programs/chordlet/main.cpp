@@ -151,6 +151,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
     ui::installTranslations(app);
+    // The desktop entry that the window belongs to, as installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chordlet.Chordlet"));
     ui::Environment environment = ui::Environment::system();
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);

@@ -61,6 +61,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Lexmend"));
     ui::installTranslations(app);
+    // The desktop entry that the window belongs to, as installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chordlet.Lexmend"));
     auto* window = new editor::frmLexmend(ui::Environment::system());
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
