@@ -7,6 +7,7 @@ CHORDLET_PACKAGES=(
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
   xvfb xauth clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian file
 )
 
 install_missing_packages() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 
@@ -12,5 +13,43 @@ namespace platform {
 // The file of the learner's settings: $XDG_CONFIG_HOME/chordlet/chordlet.ini, by the same rule
 // falling back to ~/.config.
 [[nodiscard]] QString learnerSettingsFile();
+
+// Where both programs find their data, the one rule for it:
+//   portable: the program folder holds the data folders (code/, voice/, …) and can be written:
+//     everything is read and written there, as the build's bin/ folder has it;
+//   installed: the data is shipped in share/chordlet beside the program's bin/ folder (found from
+//     the program's own path, so a moved prefix still works). The files a learner may change, the
+//     two code tables and the practice text folders, are copied where missing into the learner's
+//     data folder and read and written there; the articles and voices are read from the shipped
+//     folder unless the learner's data folder has its own.
+struct DataLayout {
+    // Where the code tables (code/) and the practice text folders are read and written.
+    QString learnerFolder;
+    // Where the shipped data lies: the program folder when portable.
+    QString shippedFolder;
+    bool installed = false;
+};
+
+// The layout for a program in `programFolder` and a learner's data folder `learnerFolder`. A
+// program folder that holds the data folders but cannot be written counts as installed, its data
+// as shipped. Where neither the program folder nor share/chordlet holds them, the layout is
+// portable, and the files that cannot be found are reported where they are read.
+[[nodiscard]] DataLayout dataLayout(const QString& programFolder, const QString& learnerFolder);
+
+// The running program's: dataLayout(programFolder(), learnerDataFolder()).
+[[nodiscard]] DataLayout runningDataLayout();
+
+// The data folders a learner may change, each below the learner's folder when installed.
+[[nodiscard]] QStringList learnerDataNames();
+
+// When installed, copies each file of the learner's data folders (learnerDataNames) that the
+// learner's folder lacks from the shipped folder; a file already there, edited or not, is left
+// alone. Returns a description of each copy that failed; none when portable.
+[[nodiscard]] QStringList copyMissingLearnerFiles(const DataLayout& layout);
+
+// The folder whose data folder `name` ("voice", "Spellfile", …) is read: `learnerFolder` when it
+// has its own `name` or `shippedFolder` is empty, else `shippedFolder`.
+[[nodiscard]] QString dataFolderHolding(
+    const QString& learnerFolder, const QString& shippedFolder, const QString& name);
 
 } // namespace platform

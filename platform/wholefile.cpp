@@ -26,7 +26,8 @@ bool isMarkedReadOnly(const QString& path) { return markedReadOnly(QFileInfo(pat
 
 QString fileErrorText(const QString& errorString, const QString& path)
 {
-    return errorString + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+    return systemErrorDescription(errorString) + QStringLiteral(": ")
+        + QDir::toNativeSeparators(path);
 }
 
 QString byteCountText(qint64 maxBytes)

@@ -13,19 +13,30 @@ class RecordSession;
 namespace ui {
 
 // What a window needs from outside itself: dialogs, the tick counter, the random source, the
-// program folder and the practice record. Programs pass the real ones; tests pass scripted ones.
+// data folders and the practice record. Programs pass the real ones; tests pass scripted ones.
 struct Environment {
     platform::Dialogs* dialogs = nullptr;
     const platform::TickCounter* ticks = nullptr;
     platform::RandomSource* random = nullptr;
+    // Where the code tables (code/) and the practice text folders are read and written: the
+    // program folder, or the learner's data folder when the programs are installed
+    // (platform::DataLayout).
     QString programFolder;
     // Where the practice windows record their runs; none: nothing is recorded.
     record::RecordSession* record = nullptr;
     // Where the learner's settings are kept; empty: they are not kept.
     QString settingsFile {};
+    // Where the shipped articles and voices lie when programFolder lacks its own; empty: in
+    // programFolder.
+    QString shippedFolder {};
+
+    // The folder that `name`, a data folder such as "voice" or "Spellfile", is read from: its path
+    // below programFolder when that has its own, else below shippedFolder.
+    [[nodiscard]] QString dataFolder(const QString& name) const;
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
-    // and the folder of the program file; the program sets the record it keeps.
+    // and the data folders of platform::runningDataLayout (the first call copies the learner's
+    // missing files when installed); the program sets the record it keeps.
     [[nodiscard]] static Environment system();
 };
 

@@ -203,8 +203,7 @@ void frmWord::clickOptSelCode(int index)
 void frmWord::listArticleFolder(CodeKind kind)
 {
     ui::FileListBox* list = m_FraOpe->fileList();
-    const QString folder
-        = platform::resolveBelow(m_environment.programFolder, articleFolderName(kind));
+    const QString folder = m_environment.dataFolder(articleFolderName(kind));
     if (const auto problem = list->setFolder(folder)) {
         inform(QStringLiteral("出错啦:") + *problem);
         if (list->folder().isEmpty())

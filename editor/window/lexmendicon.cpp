@@ -45,16 +45,27 @@ namespace {
 
 } // namespace
 
-QIcon lexmendIcon()
+QPixmap lexmendIconPicture(int side)
 {
-    QPixmap picture(Size, Size);
+    QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(qreal(side) / Size, qreal(side) / Size);
     drawSheet(painter);
+    painter.save();
     drawPencil(painter);
+    painter.restore();
     painter.end();
-    return QIcon(picture);
+    return picture;
+}
+
+QIcon lexmendIcon()
+{
+    QIcon icon;
+    for (int side : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addPixmap(lexmendIconPicture(side));
+    return icon;
 }
 
 } // namespace editor

@@ -10,6 +10,7 @@
 #include "keypractice/window/panelcontrols.h"
 #include "keypractice/window/runpanel.h"
 #include "keypractice/window/settingspanel.h"
+#include "platform/datafolders.h"
 #include "record/reader.h"
 #include "record/session.h"
 #include "ui/commandlabel.h"
@@ -40,7 +41,9 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_environment(withStartUpNotice(environment))
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
-                          environment.programFolder, *environment.dialogs))
+                          platform::dataFolderHolding(environment.programFolder,
+                              environment.shippedFolder, QStringLiteral("voice")),
+                          *environment.dialogs))
     , m_recorder(environment.record, *environment.ticks)
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
     , m_itemChoice(m_run, *environment.random)

@@ -10,16 +10,41 @@
 
 namespace chordlet {
 
+namespace {
+
+    struct Options {
+        QCommandLineOption record { QStringLiteral("record"), QStringLiteral("练习记录") };
+        QCommandLineOption exportRecord { QStringLiteral("export-record"),
+            QStringLiteral("导出练习记录"), QStringLiteral("DIR") };
+        QCommandLineOption help;
+        QCommandLineOption version;
+
+        explicit Options(QCommandLineParser& parser)
+            : help(parser.addHelpOption())
+            , version(parser.addVersionOption())
+        {
+            parser.setApplicationDescription(
+                QStringLiteral("Chordlet 双打练习: chord typing practice (key practice, articles, "
+                               "practice record)"));
+            parser.addOption(record);
+            parser.addOption(exportRecord);
+        }
+    };
+
+} // namespace
+
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    const QCommandLineOption record(QStringLiteral("record"), QStringLiteral("练习记录"));
-    const QCommandLineOption exportRecord(
-        QStringLiteral("export-record"), QStringLiteral("导出练习记录"), QStringLiteral("DIR"));
-    parser.addOption(record);
-    parser.addOption(exportRecord);
+    const Options options(parser);
+    const QCommandLineOption& record = options.record;
+    const QCommandLineOption& exportRecord = options.exportRecord;
     if (!parser.parse(arguments))
         return { CommandLine::Action::Refuse, {}, parser.errorText() };
+    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")))
+        return { CommandLine::Action::ShowHelp, {}, {} };
+    if (parser.isSet(options.version))
+        return { CommandLine::Action::ShowVersion, {}, {} };
     if (!parser.positionalArguments().isEmpty())
         return { CommandLine::Action::Refuse, {},
             QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()) };
@@ -32,6 +57,15 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return { CommandLine::Action::ShowRecord, {}, {} };
     return {};
 }
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    const Options options(parser);
+    return parser.helpText();
+}
+
+QString versionText() { return QStringLiteral("chordlet " CHORDLET_VERSION "\n"); }
 
 int exportRecordTo(const QString& folder)
 {

@@ -12,6 +12,8 @@ struct CommandLine {
         ShowRecord, // --record: the statistics window of the practice record
         ExportRecord, // --export-record DIR: runs.csv, strokes.csv and keyboard_checks.csv into
                       // DIR, and no window
+        ShowHelp, // --help: helpText() on the standard output, and no window
+        ShowVersion, // --version: versionText() on the standard output, and no window
         Refuse, // a command line it does not understand: `error` says why
     };
     Action action = Action::Practise;
@@ -21,6 +23,13 @@ struct CommandLine {
 
 // `arguments` as the program got them, the program's name first.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
+
+// The text of --help, naming the program as the running application's first argument does (it
+// needs the application object).
+[[nodiscard]] QString helpText();
+
+// The text of --version: "chordlet 0.1".
+[[nodiscard]] QString versionText();
 
 // Writes the learner's record as CSV into `folder` without opening a window: 0 when it did, else
 // 1 with the reason on the error output.

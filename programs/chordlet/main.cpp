@@ -7,6 +7,7 @@
 #include "record/session.h"
 #include "stats/window/statswindow.h"
 #include "ui/application.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -126,6 +127,15 @@ int main(int argc, char* argv[])
 {
     const chordlet::CommandLine command = chordlet::parseCommandLine(argumentsOf(argc, argv));
     switch (command.action) {
+    case chordlet::CommandLine::Action::ShowHelp: {
+        // The help names the program as the application has it; no window system is asked for.
+        QCoreApplication app(argc, argv);
+        std::fputs(qPrintable(chordlet::helpText()), stdout);
+        return 0;
+    }
+    case chordlet::CommandLine::Action::ShowVersion:
+        std::fputs(qPrintable(chordlet::versionText()), stdout);
+        return 0;
     case chordlet::CommandLine::Action::Refuse:
         std::fprintf(stderr, "chordlet: %s\n", qPrintable(command.error));
         return 2;
@@ -140,6 +150,9 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
+    ui::installTranslations(app);
+    // The desktop entry that the window belongs to, as installed.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chordlet.Chordlet"));
     ui::Environment environment = ui::Environment::system();
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);

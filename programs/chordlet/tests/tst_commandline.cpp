@@ -32,6 +32,9 @@ private slots:
         QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
         QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
                               << Action::Refuse << "";
+        QTest::newRow("help") << QStringList { "--help" } << Action::ShowHelp << "";
+        QTest::newRow("-h") << QStringList { "-h" } << Action::ShowHelp << "";
+        QTest::newRow("version") << QStringList { "--version" } << Action::ShowVersion << "";
     }
     void options()
     {
@@ -43,6 +46,42 @@ private slots:
         QCOMPARE(command.action, action);
         QCOMPARE(command.exportFolder, folder);
         QCOMPARE(command.error.isEmpty(), action != Action::Refuse);
+    }
+
+    // --help and --version print on the standard output, a wrong option on the error output, and
+    // none of them opens a window or needs a display.
+    void helpVersionAndWrongOptionsNeedNoWindow_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<bool>("errors");
+        QTest::newRow("help") << "--help" << 0 << "Usage: " << false;
+        QTest::newRow("version") << "--version" << 0 << "chordlet " << false;
+        QTest::newRow("wrong option") << "--colour" << 2 << "" << true;
+    }
+    void helpVersionAndWrongOptionsNeedNoWindow()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, exitCode);
+        QFETCH(QString, out);
+        QFETCH(bool, errors);
+        QProcess chordlet;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        chordlet.setProcessEnvironment(environment);
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { option });
+        QVERIFY(chordlet.waitForFinished(60000));
+        QCOMPARE(chordlet.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(chordlet.exitCode(), exitCode);
+        const QString output = QString::fromLocal8Bit(chordlet.readAllStandardOutput());
+        if (out.isEmpty())
+            QVERIFY(output.isEmpty());
+        else
+            QVERIFY2(output.startsWith(out), qPrintable(output));
+        QCOMPARE(!chordlet.readAllStandardError().isEmpty(), errors);
     }
 
     void exportsWithoutAWindow()

@@ -1,0 +1,218 @@
+// The one rule of where the data lives (platform::DataLayout), for the portable and the installed
+// layout, on folders made for each test.
+#include "platform/datafolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// The data folders as assets/ has them, below `folder`.
+bool writeData(const QString& folder)
+{
+    return writeFile(folder + "/code/SpellCode.txt", "spell")
+        && writeFile(folder + "/code/fiveCode.txt", "five")
+        && writeFile(folder + "/code/NOTICE", "notice") && writeFile(folder + "/voice/a.wav", "a")
+        && writeFile(folder + "/Spellfile/one.txt", "article")
+        && writeFile(folder + "/练习文件/双手并击/Ruth.txt", "ruth")
+        && writeFile(folder + "/练习文件/左手练习/01.txt", "left");
+}
+
+} // namespace
+
+class TestDataFolders : public QObject {
+    Q_OBJECT
+private slots:
+    void portableWhenTheProgramFolderHoldsTheData()
+    {
+        QTemporaryDir root;
+        const QString bin = root.filePath("bin");
+        QVERIFY(writeData(bin));
+        // Even with an installed copy beside it, the program's own folder wins.
+        QVERIFY(writeData(root.filePath("share/chordlet")));
+        const platform::DataLayout layout = platform::dataLayout(bin, root.filePath("learner"));
+        QVERIFY(!layout.installed);
+        QCOMPARE(layout.learnerFolder, bin);
+        QCOMPARE(layout.shippedFolder, bin);
+        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(!QFileInfo::exists(root.filePath("learner")));
+        QCOMPARE(
+            platform::dataFolderHolding(layout.learnerFolder, layout.shippedFolder, "voice"), bin);
+    }
+
+    void installedReadsShareBesideBin()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        const QString learner = root.filePath("home/.local/share/chordlet");
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        QVERIFY(layout.installed);
+        QCOMPARE(layout.learnerFolder, learner);
+        QCOMPARE(layout.shippedFolder, root.filePath("usr/share/chordlet"));
+    }
+
+    void aMovedPrefixStillFindsItsData()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        QVERIFY(QDir().mkpath(root.filePath("opt")));
+        QVERIFY(QDir(root.path()).rename("usr", "opt/elsewhere"));
+        const platform::DataLayout layout
+            = platform::dataLayout(root.filePath("opt/elsewhere/bin"), root.filePath("learner"));
+        QVERIFY(layout.installed);
+        QCOMPARE(layout.shippedFolder, root.filePath("opt/elsewhere/share/chordlet"));
+    }
+
+    void aReadOnlyProgramFolderWithDataIsShipped()
+    {
+        if (geteuid() == 0)
+            QSKIP("root may write into any folder");
+        QTemporaryDir root;
+        const QString bin = root.filePath("bin");
+        QVERIFY(writeData(bin));
+        QVERIFY(QFile::setPermissions(bin, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const platform::DataLayout layout = platform::dataLayout(bin, root.filePath("learner"));
+        QVERIFY(QFile::setPermissions(
+            bin, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        QVERIFY(layout.installed);
+        QCOMPARE(layout.learnerFolder, root.filePath("learner"));
+        QCOMPARE(layout.shippedFolder, bin);
+    }
+
+    void noDataAnywhereStaysPortable()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("bin")));
+        const platform::DataLayout layout
+            = platform::dataLayout(root.filePath("bin"), root.filePath("learner"));
+        QVERIFY(!layout.installed);
+        QCOMPARE(layout.learnerFolder, root.filePath("bin"));
+    }
+
+    void firstStartCopiesTheLearnersFilesOnly()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        const QString shipped = root.filePath("usr/share/chordlet");
+        QVERIFY(writeData(shipped));
+        const QString learner = root.filePath("learner/chordlet");
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        QCOMPARE(platform::copyMissingLearnerFiles(layout), QStringList());
+        QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "spell");
+        QCOMPARE(readFile(learner + "/code/fiveCode.txt"), "five");
+        QCOMPARE(readFile(learner + "/练习文件/双手并击/Ruth.txt"), "ruth");
+        QCOMPARE(readFile(learner + "/练习文件/左手练习/01.txt"), "left");
+        // Articles, voices and the rest are read where they ship.
+        QVERIFY(!QFileInfo::exists(learner + "/code/NOTICE"));
+        QVERIFY(!QFileInfo::exists(learner + "/voice"));
+        QVERIFY(!QFileInfo::exists(learner + "/Spellfile"));
+        QCOMPARE(platform::dataFolderHolding(learner, shipped, "voice"), shipped);
+        QCOMPARE(platform::dataFolderHolding(learner, shipped, "Spellfile"), shipped);
+        QCOMPARE(platform::dataFolderHolding(learner, shipped, "练习文件"), learner);
+        // The learner's copies can be written, whatever the shipped files' permissions.
+        QVERIFY(QFileInfo(learner + "/code/SpellCode.txt").permissions() & QFileDevice::WriteOwner);
+    }
+
+    void anEditedTableIsNeverOverwritten()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        const QString shipped = root.filePath("usr/share/chordlet");
+        QVERIFY(writeData(shipped));
+        const QString learner = root.filePath("learner");
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(writeFile(learner + "/code/SpellCode.txt", "edited"));
+        QVERIFY(QFile::remove(learner + "/code/fiveCode.txt"));
+        QVERIFY(QFile::remove(learner + "/练习文件/左手练习/01.txt"));
+        QVERIFY(writeFile(learner + "/练习文件/双手并击/mine.txt", "mine"));
+        // An upgrade brings new shipped files.
+        QVERIFY(writeFile(shipped + "/code/SpellCode.txt", "spell 2"));
+        QVERIFY(writeFile(shipped + "/code/fiveCode.txt", "five 2"));
+        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "edited");
+        QCOMPARE(readFile(learner + "/code/fiveCode.txt"), "five 2");
+        QCOMPARE(readFile(learner + "/练习文件/左手练习/01.txt"), "left");
+        QCOMPARE(readFile(learner + "/练习文件/双手并击/mine.txt"), "mine");
+        QCOMPARE(readFile(shipped + "/code/SpellCode.txt"), "spell 2");
+    }
+
+    void aTableOfOtherLetterCaseCounts()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        const QString learner = root.filePath("learner");
+        QVERIFY(writeFile(learner + "/Code/SPELLCODE.TXT", "mine"));
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QStringList names = QDir(learner + "/Code").entryList(QDir::Files);
+        names.sort(Qt::CaseSensitive);
+        QCOMPARE(names, QStringList({ "SPELLCODE.TXT", "fiveCode.txt" }));
+        QCOMPARE(readFile(learner + "/Code/SPELLCODE.TXT"), "mine");
+    }
+
+    void theLearnersOwnArticlesAndVoicesWin()
+    {
+        QTemporaryDir root;
+        const QString shipped = root.filePath("share");
+        QVERIFY(writeData(shipped));
+        const QString learner = root.filePath("learner");
+        QVERIFY(writeFile(learner + "/voice/a.wav", "mine"));
+        QCOMPARE(platform::dataFolderHolding(learner, shipped, "voice"), learner);
+        QCOMPARE(platform::dataFolderHolding(learner, shipped, "Spellfile"), shipped);
+        QCOMPARE(platform::dataFolderHolding(learner, QString(), "Spellfile"), learner);
+    }
+
+    void aCopyThatFailsIsReported()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        const QString learner = root.filePath("learner");
+        // A file where the code folder should be: no table can be copied below it.
+        QVERIFY(writeFile(learner + "/code", "not a folder"));
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        QCOMPARE(failures.size(), 2);
+        QVERIFY2(failures[0].contains(learner + "/code"), qPrintable(failures[0]));
+        // The practice texts are copied all the same.
+        QCOMPARE(readFile(learner + "/练习文件/双手并击/Ruth.txt"), "ruth");
+    }
+
+    void theLearnersFolderFollowsXdgDataHome()
+    {
+        const QByteArray saved = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", "/tmp/somewhere");
+        QCOMPARE(platform::learnerDataFolder(), QStringLiteral("/tmp/somewhere/chordlet"));
+        qputenv("XDG_DATA_HOME", "relative");
+        QCOMPARE(platform::learnerDataFolder(), QDir::homePath() + "/.local/share/chordlet");
+        if (saved.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", saved);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFolders)
+#include "tst_datafolders.moc"
