@@ -102,7 +102,7 @@ QStringList copyMissingLearnerFiles(const DataLayout& layout)
         const QFileInfo info(shipped);
         QStringList files;
         if (info.isDir()) {
-            QDirIterator it(shipped, QDir::Files, QDirIterator::Subdirectories);
+            QDirIterator it(shipped, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext())
                 files << QDir(shipped).relativeFilePath(it.next());
             files.sort();
