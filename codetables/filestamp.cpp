@@ -1,5 +1,6 @@
 #include "codetables/filestamp.h"
 
+#include "codetables/codestore.h"
 #include "platform/wholefile.h"
 
 #include <QCryptographicHash>
@@ -11,7 +12,8 @@ FileStamp stampFile(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {};
-    const platform::FileBytes file = platform::readWholeFile(path);
+    // A file the loads refuse (not regular, too large) is not read whole here either.
+    const platform::FileBytes file = platform::readWholeFile(path, CodeFileBound);
     if (!file.ok())
         return { FileStamp::State::Unreadable, {} };
     return { FileStamp::State::Read,
