@@ -82,7 +82,7 @@ private slots:
                                                                                   "b:\x81"
                                                                                   "c\r\n");
         QTest::newRow("single bytes outside ASCII, NUL and DEL")
-            << QByteArray("\x80|\xFF|\x00\x7F:\xD6\xD0\xFF:1\x80\r\n", 19);
+            << QByteArrayLiteral("\x80|\xFF|\x00\x7F:\xD6\xD0\xFF:1\x80\r\n");
         QTest::newRow("full-width digits") << QByteArray("|a|:\xD6\xD0:\xA3\xB5\xA3\xB6\r\n");
         QTest::newRow("CR alone, LF inside lines")
             << QByteArray("|a|:\xD6\xD0:1\r|b\n|:\xB9\xFA\n:2\n\r\n\n|c|:\xD6:3");

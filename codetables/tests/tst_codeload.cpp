@@ -139,7 +139,7 @@ private slots:
             << QByteArray("|a|:\xD6\xD0:5\x81\r\n|b|:\xB9\xFA:6\x81") << true
             << QStringList { "|a|=中", "|b|=国" } << QList<int> { 5, 6 };
         QTest::newRow("five-stroke: single bytes outside ASCII, NUL and DEL in a code")
-            << QByteArray("\x80|\xFF|\x00\x7F:\xD6\xD0:1\r\n", 16) << true
+            << QByteArrayLiteral("\x80|\xFF|\x00\x7F:\xD6\xD0:1\r\n") << true
             << QStringList { QStringLiteral("\u20AC|\uF8F5|") + QChar(0) + QChar(0x7F) + "=中" }
             << QList<int> { 1 };
         QTest::newRow("five-stroke: CR alone, LF inside a line")
