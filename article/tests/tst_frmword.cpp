@@ -3,7 +3,7 @@
 // colours, "关闭", and a run typed through its key events.
 #include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
-#include "platform/testing/specialfiles.h"
+#include "platform/testing/unreadablefiles.h"
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
@@ -21,7 +21,7 @@
 
 using namespace article;
 
-Q_DECLARE_METATYPE(platform::testing::SpecialFile)
+Q_DECLARE_METATYPE(platform::testing::UnreadableFile)
 
 namespace {
 
@@ -247,21 +247,21 @@ private slots:
     // article on show stays.
     void refusesAnArticleTooLargeOrNoRegularFile_data()
     {
-        using platform::testing::SpecialFile;
-        QTest::addColumn<SpecialFile>("kind");
+        using platform::testing::UnreadableFile;
+        QTest::addColumn<UnreadableFile>("kind");
         QTest::addColumn<bool>("fromList");
         QTest::addColumn<QString>("description");
         const QString notRegular = QStringLiteral("不是普通文件,不能读取");
         const QString tooLarge = QStringLiteral("文件太大了(超过4MB),不能读取");
         // The list shows regular files only; the dialog takes any path.
-        QTest::newRow("pipe, dialog") << SpecialFile::Pipe << false << notRegular;
-        QTest::newRow("/dev/zero, dialog") << SpecialFile::LinkToZeroDevice << false << notRegular;
-        QTest::newRow("too large, list") << SpecialFile::OverBound << true << tooLarge;
-        QTest::newRow("too large, dialog") << SpecialFile::OverBound << false << tooLarge;
+        QTest::newRow("pipe, dialog") << UnreadableFile::Pipe << false << notRegular;
+        QTest::newRow("/dev/zero, dialog") << UnreadableFile::LinkToZeroDevice << false << notRegular;
+        QTest::newRow("too large, list") << UnreadableFile::OverBound << true << tooLarge;
+        QTest::newRow("too large, dialog") << UnreadableFile::OverBound << false << tooLarge;
     }
     void refusesAnArticleTooLargeOrNoRegularFile()
     {
-        QFETCH(platform::testing::SpecialFile, kind);
+        QFETCH(platform::testing::UnreadableFile, kind);
         QFETCH(bool, fromList);
         QFETCH(QString, description);
         QTemporaryDir folder;
@@ -269,7 +269,7 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(CHORDLET_TEST_DATA "/program/Spellfile/中文.txt"),
             folder.filePath(QStringLiteral("Spellfile/a.txt"))));
         const QString path = folder.filePath(QStringLiteral("Spellfile/b.txt"));
-        QVERIFY(platform::testing::makeSpecialFile(kind, path, ArticleBound));
+        QVERIFY(platform::testing::makeUnreadableFile(kind, path, ArticleBound));
         m_fixture->window
             = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
                                             &m_fixture->random, folder.path() },

@@ -1,7 +1,7 @@
 #include "codetables/testing/codefiles.h"
 
 #include "codetables/codestore.h"
-#include "platform/testing/specialfiles.h"
+#include "platform/testing/unreadablefiles.h"
 
 #include <QTest>
 
@@ -320,7 +320,7 @@ private slots:
     }
     void keepsTheTableWhenTheFileCannotBeRead()
     {
-        using platform::testing::SpecialFile;
+        using platform::testing::UnreadableFile;
         QFETCH(bool, fiveStroke);
         QFETCH(QString, replacement);
         QFETCH(QString, description);
@@ -337,13 +337,13 @@ private slots:
         if (replacement == u"folder")
             QVERIFY(QDir().mkpath(path));
         else if (replacement == u"pipe")
-            QVERIFY(platform::testing::makeSpecialFile(SpecialFile::Pipe, path, CodeFileBound));
+            QVERIFY(platform::testing::makeUnreadableFile(UnreadableFile::Pipe, path, CodeFileBound));
         else if (replacement == u"zero")
-            QVERIFY(platform::testing::makeSpecialFile(
-                SpecialFile::LinkToZeroDevice, path, CodeFileBound));
+            QVERIFY(platform::testing::makeUnreadableFile(
+                UnreadableFile::LinkToZeroDevice, path, CodeFileBound));
         else if (replacement == u"large")
             QVERIFY(
-                platform::testing::makeSpecialFile(SpecialFile::OverBound, path, CodeFileBound));
+                platform::testing::makeUnreadableFile(UnreadableFile::OverBound, path, CodeFileBound));
         if (fiveStroke)
             LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         else

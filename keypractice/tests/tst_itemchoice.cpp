@@ -2,7 +2,7 @@
 // hands switched, and circular practice dealing again.
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/itemrules.h"
-#include "platform/testing/specialfiles.h"
+#include "platform/testing/unreadablefiles.h"
 #include "runfixture.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@ using Outcome = LoadResult::Outcome;
 
 Q_DECLARE_METATYPE(keypractice::KeyMode)
 Q_DECLARE_METATYPE(keypractice::LoadResult::Outcome)
-Q_DECLARE_METATYPE(platform::testing::SpecialFile)
+Q_DECLARE_METATYPE(platform::testing::UnreadableFile)
 
 namespace {
 
@@ -133,21 +133,21 @@ private slots:
     // the items of the last good file stay.
     void refusesWhatIsNoRegularTextOrTooLarge_data()
     {
-        using platform::testing::SpecialFile;
-        QTest::addColumn<SpecialFile>("kind");
+        using platform::testing::UnreadableFile;
+        QTest::addColumn<UnreadableFile>("kind");
         QTest::addColumn<QString>("description");
-        QTest::newRow("named pipe") << SpecialFile::Pipe << "不是普通文件,不能读取";
+        QTest::newRow("named pipe") << UnreadableFile::Pipe << "不是普通文件,不能读取";
         QTest::newRow("link to /dev/zero")
-            << SpecialFile::LinkToZeroDevice << "不是普通文件,不能读取";
-        QTest::newRow("over the bound") << SpecialFile::OverBound << "文件太大了(超过4MB),不能读取";
+            << UnreadableFile::LinkToZeroDevice << "不是普通文件,不能读取";
+        QTest::newRow("over the bound") << UnreadableFile::OverBound << "文件太大了(超过4MB),不能读取";
     }
     void refusesWhatIsNoRegularTextOrTooLarge()
     {
-        QFETCH(platform::testing::SpecialFile, kind);
+        QFETCH(platform::testing::UnreadableFile, kind);
         QFETCH(QString, description);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("text.txt"));
-        QVERIFY(platform::testing::makeSpecialFile(kind, path, PracticeTextBound));
+        QVERIFY(platform::testing::makeUnreadableFile(kind, path, PracticeTextBound));
         QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
         QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Refused);
         QCOMPARE(m_listener.messages,

@@ -1,15 +1,15 @@
 // Reading a whole file: regular files up to their bound, and nothing else, without waiting on a
 // pipe or reading a device without end.
-#include "platform/testing/specialfiles.h"
+#include "platform/testing/unreadablefiles.h"
 #include "platform/wholefile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-using platform::testing::SpecialFile;
+using platform::testing::UnreadableFile;
 
-Q_DECLARE_METATYPE(SpecialFile)
+Q_DECLARE_METATYPE(UnreadableFile)
 
 namespace {
 
@@ -59,20 +59,20 @@ private slots:
 
     void refusesWhatIsNoRegularFileOrTooLarge_data()
     {
-        QTest::addColumn<SpecialFile>("kind");
+        QTest::addColumn<UnreadableFile>("kind");
         QTest::addColumn<QString>("description");
-        QTest::newRow("named pipe") << SpecialFile::Pipe << "不是普通文件,不能读取";
+        QTest::newRow("named pipe") << UnreadableFile::Pipe << "不是普通文件,不能读取";
         QTest::newRow("link to /dev/zero")
-            << SpecialFile::LinkToZeroDevice << "不是普通文件,不能读取";
-        QTest::newRow("one byte over") << SpecialFile::OverBound << "文件太大了(超过1KB),不能读取";
+            << UnreadableFile::LinkToZeroDevice << "不是普通文件,不能读取";
+        QTest::newRow("one byte over") << UnreadableFile::OverBound << "文件太大了(超过1KB),不能读取";
     }
     void refusesWhatIsNoRegularFileOrTooLarge()
     {
-        QFETCH(SpecialFile, kind);
+        QFETCH(UnreadableFile, kind);
         QFETCH(QString, description);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("fiveCode.txt"));
-        QVERIFY(platform::testing::makeSpecialFile(kind, path, Bound));
+        QVERIFY(platform::testing::makeUnreadableFile(kind, path, Bound));
         // A reader that opened the pipe would wait here for ever.
         const platform::FileBytes file = platform::readWholeFile(path, Bound);
         QVERIFY(file.refused);

@@ -8,16 +8,16 @@
 // The files that are no text files, in place of one that is, for the tests of the readers.
 namespace platform::testing {
 
-enum class SpecialFile { Pipe, LinkToZeroDevice, OverBound };
+enum class UnreadableFile { Pipe, LinkToZeroDevice, OverBound };
 
 // Puts `kind` at `path`, which must not exist: a named pipe that no one writes to, a link to
 // /dev/zero, or a regular file of `bound` + 1 bytes (sparse, so quickly made).
-inline bool makeSpecialFile(SpecialFile kind, const QString& path, qint64 bound)
+inline bool makeUnreadableFile(UnreadableFile kind, const QString& path, qint64 bound)
 {
     switch (kind) {
-    case SpecialFile::Pipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    case SpecialFile::LinkToZeroDevice: return QFile::link(QStringLiteral("/dev/zero"), path);
-    case SpecialFile::OverBound: {
+    case UnreadableFile::Pipe: return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    case UnreadableFile::LinkToZeroDevice: return QFile::link(QStringLiteral("/dev/zero"), path);
+    case UnreadableFile::OverBound: {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.resize(bound + 1);
     }
