@@ -13,6 +13,19 @@
 using namespace article;
 using ui::testing::XTestKeyboard;
 
+// Shows the window with the keyboard, picks the first article of its list and starts a run.
+ArticleRun& startFirstArticle(WindowFixture& f)
+{
+    f.window->show();
+    f.window->activateWindow();
+    [&] { QVERIFY(QTest::qWaitForWindowActive(f.window.get())); }();
+    auto* list = f.control<ui::FileListBox>("mFile");
+    list->setCurrentRow(0);
+    emit list->fileClicked();
+    QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
+    return f.window->articleRun();
+}
+
 class TestFrmWordX11 : public QObject {
     Q_OBJECT
 private slots:
@@ -25,17 +38,9 @@ private slots:
     void typesAnArticleToItsEnd()
     {
         WindowFixture f;
-        f.window->show();
-        f.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-
-        auto* list = f.control<ui::FileListBox>("mFile");
-        list->setCurrentRow(0);
-        emit list->fileClicked();
+        ArticleRun& run = startFirstArticle(f);
         const QString source = QStringLiteral("中文是一种文字。\r\n\r\n学习中文。");
         QCOMPARE(f.box("rtbOri")->text(), source);
-        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
-        ArticleRun& run = f.window->articleRun();
         QVERIFY(run.runActive());
 
         int pieces = 0;
@@ -65,14 +70,7 @@ private slots:
     {
         record::testing::RecordFolder folder;
         WindowFixture f(&folder.newSession());
-        f.window->show();
-        f.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto* list = f.control<ui::FileListBox>("mFile");
-        list->setCurrentRow(0);
-        emit list->fileClicked();
-        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
-        ArticleRun& run = f.window->articleRun();
+        ArticleRun& run = startFirstArticle(f);
         const QString piece = run.pieceText();
         const QString hint = run.hint();
         const QList<int> keys = chordKeys(hint.split(u'|', Qt::SkipEmptyParts).first());
@@ -103,14 +101,7 @@ private slots:
     void aKeyLetGoInAnotherWindow()
     {
         WindowFixture f;
-        f.window->show();
-        f.window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        auto* list = f.control<ui::FileListBox>("mFile");
-        list->setCurrentRow(0);
-        emit list->fileClicked();
-        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
-        ArticleRun& run = f.window->articleRun();
+        ArticleRun& run = startFirstArticle(f);
         const QList<int> keys = chordKeys(run.hint().split(u'|', Qt::SkipEmptyParts).first());
 
         XTestKeyboard::press(xKeycode(keys[0]));
