@@ -255,7 +255,8 @@ private slots:
         const QString tooLarge = QStringLiteral("文件太大了(超过4MB),不能读取");
         // The list shows regular files only; the dialog takes any path.
         QTest::newRow("pipe, dialog") << UnreadableFile::Pipe << false << notRegular;
-        QTest::newRow("/dev/zero, dialog") << UnreadableFile::LinkToZeroDevice << false << notRegular;
+        QTest::newRow("/dev/zero, dialog")
+            << UnreadableFile::LinkToZeroDevice << false << notRegular;
         QTest::newRow("too large, list") << UnreadableFile::OverBound << true << tooLarge;
         QTest::newRow("too large, dialog") << UnreadableFile::OverBound << false << tooLarge;
     }

@@ -337,13 +337,14 @@ private slots:
         if (replacement == u"folder")
             QVERIFY(QDir().mkpath(path));
         else if (replacement == u"pipe")
-            QVERIFY(platform::testing::makeUnreadableFile(UnreadableFile::Pipe, path, CodeFileBound));
+            QVERIFY(
+                platform::testing::makeUnreadableFile(UnreadableFile::Pipe, path, CodeFileBound));
         else if (replacement == u"zero")
             QVERIFY(platform::testing::makeUnreadableFile(
                 UnreadableFile::LinkToZeroDevice, path, CodeFileBound));
         else if (replacement == u"large")
-            QVERIFY(
-                platform::testing::makeUnreadableFile(UnreadableFile::OverBound, path, CodeFileBound));
+            QVERIFY(platform::testing::makeUnreadableFile(
+                UnreadableFile::OverBound, path, CodeFileBound));
         if (fiveStroke)
             LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
         else

@@ -139,7 +139,8 @@ private slots:
         QTest::newRow("named pipe") << UnreadableFile::Pipe << "不是普通文件,不能读取";
         QTest::newRow("link to /dev/zero")
             << UnreadableFile::LinkToZeroDevice << "不是普通文件,不能读取";
-        QTest::newRow("over the bound") << UnreadableFile::OverBound << "文件太大了(超过4MB),不能读取";
+        QTest::newRow("over the bound")
+            << UnreadableFile::OverBound << "文件太大了(超过4MB),不能读取";
     }
     void refusesWhatIsNoRegularTextOrTooLarge()
     {

@@ -64,7 +64,8 @@ private slots:
         QTest::newRow("named pipe") << UnreadableFile::Pipe << "不是普通文件,不能读取";
         QTest::newRow("link to /dev/zero")
             << UnreadableFile::LinkToZeroDevice << "不是普通文件,不能读取";
-        QTest::newRow("one byte over") << UnreadableFile::OverBound << "文件太大了(超过1KB),不能读取";
+        QTest::newRow("one byte over")
+            << UnreadableFile::OverBound << "文件太大了(超过1KB),不能读取";
     }
     void refusesWhatIsNoRegularFileOrTooLarge()
     {
