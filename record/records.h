@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/strokekeys.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -27,9 +29,8 @@ struct RunStart {
 
 enum class Hand { Left, Right };
 
-// Keys as virtual-key codes, in the order struck. Kept as codes on the key path; the record
-// writes their names ("J+K").
-using StrokeKeys = QVarLengthArray<quint8, 12>;
+// Keys as virtual-key codes (StrokeKeys), in the order struck. Kept as codes on the key path;
+// the record writes their names ("J+K").
 
 // What one hand of a stroke was to type and typed: a letter each, null where there was none,
 // and the keys with which that hand types the expected letter (W and E for m by the left hand;

@@ -194,7 +194,7 @@ void PracticeRun::clickCircal(bool ticked)
 void PracticeRun::clickVerdict(bool ticked)
 {
     m_display.ChkVerdict = ticked;
-    m_display.lblVerdict.clear();
+    m_display.lblVerdict = {};
     changed(DisplayPart::Settings | DisplayPart::Caption);
 }
 
@@ -225,7 +225,7 @@ void PracticeRun::StartRun()
     m_display.lblSpeed = QStringLiteral("当前速度: 0");
     m_display.lblCharCur = QStringLiteral("当前字数: 0");
     m_display.lblRight = QStringLiteral("正确率");
-    m_display.lblVerdict.clear();
+    m_display.lblVerdict = {};
     m_chord.clearHands();
     m_display.lblPosVisible = true;
     m_display.lblPosWidth = 30;
@@ -423,9 +423,9 @@ void PracticeRun::JudgeChord()
     }
 
     const bool isRight = struck == m_display.lblAlph;
-    const StrokeQuality quality = strokeQuality(isRight);
+    StrokeQuality quality = strokeQuality(isRight);
     recordStroke(leftText, rightText, isRight, quality);
-    showVerdict(quality, isRight);
+    showVerdict(std::move(quality), isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
     } else {
@@ -472,14 +472,20 @@ StrokeQuality PracticeRun::strokeQuality(bool isRight) const
     return quality;
 }
 
-void PracticeRun::showVerdict(const StrokeQuality& quality, bool isRight)
+void PracticeRun::showVerdict(StrokeQuality&& quality, bool isRight)
 {
     if (!m_display.ChkVerdict)
         return;
-    const Verdict verdict
-        = strokeVerdict(quality, m_chord.struckKeys(), isRight, m_display.togetherMs);
-    m_display.lblVerdict = verdict.text;
-    m_display.lblVerdictColour = verdict.good ? colours::Green : colours::Yellow;
+    VerdictLine& line = m_display.lblVerdict;
+    line.judged = true;
+    m_display.lblVerdictColour
+        = isGoodStroke(quality, isRight, m_display.togetherMs) ? colours::Green : colours::Yellow;
+    line.quality = std::move(quality);
+    line.struck.clear();
+    for (const int key : m_chord.struckKeys())
+        line.struck.append(quint8(key));
+    line.right = isRight;
+    line.togetherMs = m_display.togetherMs;
     // Shown with the caption, which the judgement changes next.
 }
 

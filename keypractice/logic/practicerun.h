@@ -126,7 +126,7 @@ private:
     void recordStroke(
         const QString& left, const QString& right, bool isRight, const StrokeQuality& quality);
     [[nodiscard]] StrokeQuality strokeQuality(bool isRight) const;
-    void showVerdict(const StrokeQuality& quality, bool isRight);
+    void showVerdict(StrokeQuality&& quality, bool isRight);
     void showHintAfterMistake();
     void recordMissedItem();
 

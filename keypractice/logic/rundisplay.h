@@ -1,6 +1,7 @@
 #pragma once
 
 #include "keypractice/logic/keymodel.h"
+#include "keypractice/logic/strokequality.h"
 #include "platform/rgb.h"
 
 #include <QFlags>
@@ -34,7 +35,7 @@ struct RunDisplay {
     QString lblCharCur = QStringLiteral("当前字数:");
     QString lblRight = QStringLiteral("正确率");
     // The verdict on the last stroke as a chord, under the caption while 和击提示 is ticked.
-    QString lblVerdict;
+    VerdictLine lblVerdict;
     platform::Rgb lblVerdictColour = platform::colours::Yellow;
     // The progress bar lblPos; its width in twips, never below 0.
     bool lblPosVisible = false;

@@ -4,64 +4,46 @@
 #include "platform/virtualkeys.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace keypractice {
 
 namespace {
 
-    bool holds(const KeyList& keys, int key) { return keys.contains(quint8(key)); }
+    // Keys as a set of virtual-key codes: stroke and intended stroke are compared on the key
+    // path, after every stroke, without building a list for each step of the comparison.
+    using KeySet = std::bitset<256>;
 
-    // The keys of `keys` that are not in `others`, in their order.
-    KeyList without(const KeyList& keys, const KeyList& others)
+    bool isKeyCode(int key) { return key >= 0 && key < 256; }
+
+    KeySet setOf(const KeyList& keys)
     {
-        KeyList rest;
-        for (const quint8 key : keys) {
-            if (!others.contains(key))
-                rest.append(key);
-        }
-        return rest;
-    }
-
-    int distance(const KeyList& a, const KeyList& b)
-    {
-        return int(without(a, b).size() + without(b, a).size());
-    }
-
-    struct Hands {
-        KeyList left;
-        KeyList right;
-    };
-
-    Hands byHand(const KeyList& keys, const ChordKeyboard& keyboard)
-    {
-        Hands hands;
+        KeySet set;
         for (const quint8 key : keys)
-            (keyboard.isLeftHandKey(key) ? hands.left : hands.right).append(key);
-        return hands;
+            set.set(key);
+        return set;
     }
 
-    // One hand's keys against its part of the intended stroke.
-    void compareHand(const KeyList& struck, const KeyList& intended, StrokeQuality& quality)
+    // The keys struck, without the space mark.
+    KeySet struckSet(std::span<const int> struck)
     {
-        if (intended.isEmpty())
-            return;
-        const KeyList missing = without(intended, struck);
-        const KeyList extra = without(struck, intended);
-        if (extra.isEmpty())
-            quality.missing.append(missing.constData(), missing.size());
-        else if (missing.isEmpty())
-            quality.extra.append(extra.constData(), extra.size());
-    }
-
-    // The keys struck, each once, without the space mark.
-    KeyList comparedKeys(std::span<const int> struck)
-    {
-        KeyList keys;
+        KeySet set;
         for (const int key : struck) {
-            if (key != ChordKeys::SpaceMark && !holds(keys, key))
-                keys.append(quint8(key));
+            if (key != ChordKeys::SpaceMark && isKeyCode(key))
+                set.set(size_t(key));
         }
-        return keys;
+        return set;
+    }
+
+    // Appends the keys of `keys` that are in `chosen`, each once, in their order.
+    template <typename Keys> void appendChosen(KeyList& to, const Keys& keys, KeySet chosen)
+    {
+        for (const int key : keys) {
+            if (isKeyCode(key) && chosen.test(size_t(key))) {
+                to.append(quint8(key));
+                chosen.reset(size_t(key));
+            }
+        }
     }
 
 } // namespace
@@ -83,12 +65,19 @@ KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
 
 qsizetype nearestStroke(std::span<const int> struck, std::span<const KeyList> candidates)
 {
-    const KeyList keys = comparedKeys(struck);
-    const auto nearest = std::min_element(
-        candidates.begin(), candidates.end(), [&keys](const KeyList& a, const KeyList& b) {
-            return distance(a, keys) < distance(b, keys);
-        });
-    return nearest == candidates.end() ? -1 : nearest - candidates.begin();
+    if (candidates.size() <= 1)
+        return candidates.empty() ? -1 : 0;
+    const KeySet keys = struckSet(struck);
+    qsizetype nearest = -1;
+    size_t nearestDistance = 0;
+    for (qsizetype i = 0; i < qsizetype(candidates.size()); ++i) {
+        const size_t distance = (setOf(candidates[size_t(i)]) ^ keys).count();
+        if (nearest < 0 || distance < nearestDistance) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
 }
 
 StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
@@ -98,11 +87,36 @@ StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> 
     const qsizetype nearest = nearestStroke(struck, candidates);
     if (nearest < 0)
         return quality;
-    const KeyList& intended = candidates[nearest];
-    const Hands done = byHand(comparedKeys(struck), keyboard);
-    const Hands meant = byHand(intended, keyboard);
-    compareHand(done.left, meant.left, quality);
-    compareHand(done.right, meant.right, quality);
+    const KeyList& intended = candidates[size_t(nearest)];
+    const KeySet meant = setOf(intended);
+    const KeySet done = struckSet(struck);
+    if (done == meant) {
+        // The intended keys and no others: nothing is missing or extra.
+        if (!right)
+            quality.intended = intended;
+        return quality;
+    }
+    const KeySet missing = meant & ~done;
+    const KeySet extra = done & ~meant;
+    KeySet leftHand;
+    auto sortHands = [&keyboard, &leftHand](const auto& keys) {
+        for (const int key : keys) {
+            if (keyboard.isLeftHandKey(key))
+                leftHand.set(size_t(key));
+        }
+    };
+    sortHands(intended);
+    sortHands(struck);
+    // Each hand on its own: a hand that struck only part of its chord misses the rest, a hand
+    // that struck its whole chord and more struck the rest as extra keys.
+    for (const KeySet& hand : { leftHand, ~leftHand }) {
+        if ((meant & hand).none())
+            continue;
+        if ((extra & hand).none())
+            appendChosen(quality.missing, intended, missing & hand);
+        else if ((missing & hand).none())
+            appendChosen(quality.extra, struck, extra & hand);
+    }
     if (!right)
         quality.intended = intended;
     return quality;
@@ -125,7 +139,6 @@ void addQuality(record::Stroke& stroke, const StrokeQuality& quality, const Chor
     }
 }
 
-// Built in one string: the line is made after every stroke, on the key path.
 Verdict strokeVerdict(
     const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs)
 {
@@ -163,18 +176,31 @@ Verdict strokeVerdict(
         part(u"应按 ");
         appendKeys(quality.intended);
     }
-    const bool together = quality.spreadMs <= togetherMs;
     if (!struck.empty()) {
         part(u"");
         appendKeys(struck);
         if (struck.size() > 1) {
             text += u" 相隔 ";
             text += QString::number(quality.spreadMs);
-            text += together ? QStringView(u" ms") : QStringView(u" ms (未齐按)");
+            text += quality.spreadMs <= togetherMs ? QStringView(u" ms")
+                                                   : QStringView(u" ms (未齐按)");
         }
     }
-    const bool clean = !quality.overlap && quality.missing.isEmpty() && quality.extra.isEmpty();
-    return { text, right && together && clean };
+    return { text, isGoodStroke(quality, right, togetherMs) };
+}
+
+bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)
+{
+    return right && quality.spreadMs <= togetherMs && !quality.overlap && quality.missing.isEmpty()
+        && quality.extra.isEmpty();
+}
+
+QString VerdictLine::text() const
+{
+    if (!judged)
+        return {};
+    const QVarLengthArray<int, 12> keys(struck.begin(), struck.end());
+    return strokeVerdict(quality, keys, right, togetherMs).text;
 }
 
 } // namespace keypractice

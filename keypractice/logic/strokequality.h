@@ -20,6 +20,7 @@ struct StrokeQuality {
     KeyList missing; // keys of the intended stroke that a hand left out
     KeyList extra; // keys a hand struck beyond its intended chord
     KeyList intended; // for a wrong stroke, the intended stroke's keys; else empty
+    friend bool operator==(const StrokeQuality&, const StrokeQuality&) = default;
 };
 
 // The keys with which the hands type `left` and `right` (a null character for a hand with
@@ -53,5 +54,21 @@ void addQuality(
 
 [[nodiscard]] Verdict strokeVerdict(
     const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs);
+
+// A stroke that was right, struck together and clean: the verdict line's good colour.
+[[nodiscard]] bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs);
+
+// The stroke the verdict line speaks of, as it was judged. The line's words are made from it
+// only when the line is drawn: the key path judges the stroke, the painting writes about it.
+struct VerdictLine {
+    bool judged = false; // false: the line is empty
+    StrokeQuality quality;
+    KeyList struck; // in the order struck
+    bool right = false;
+    int togetherMs = 0;
+
+    [[nodiscard]] QString text() const;
+    friend bool operator==(const VerdictLine&, const VerdictLine&) = default;
+};
 
 } // namespace keypractice

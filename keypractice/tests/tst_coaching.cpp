@@ -72,7 +72,7 @@ private slots:
         m_fixture->run.setTogetherMs(togetherMs);
         m_fixture->start(KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
         strikeAt(keys);
-        QTEST(m_fixture->run.display().lblVerdict, "verdict");
+        QTEST(m_fixture->run.display().lblVerdict.text(), "verdict");
         QFETCH(bool, good);
         QCOMPARE(m_fixture->run.display().lblVerdictColour,
             good ? platform::colours::Green : platform::colours::Yellow);
@@ -82,13 +82,13 @@ private slots:
     {
         m_fixture->start(KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
         strikeAt({ { 'W', 0 }, { 'E', 0 }, { 'J', 0 }, { 'K', 90 } });
-        QCOMPARE(m_fixture->run.display().lblVerdict, QString());
+        QCOMPARE(m_fixture->run.display().lblVerdict.text(), QString());
         // Ticked, then unticked: the line goes.
         m_fixture->run.clickVerdict(true);
         strikeAt({ { 'W', 0 }, { 'E', 0 }, { 'J', 0 }, { 'K', 90 } });
-        QVERIFY(!m_fixture->run.display().lblVerdict.isEmpty());
+        QVERIFY(!m_fixture->run.display().lblVerdict.text().isEmpty());
         m_fixture->run.clickVerdict(false);
-        QCOMPARE(m_fixture->run.display().lblVerdict, QString());
+        QCOMPARE(m_fixture->run.display().lblVerdict.text(), QString());
     }
 
     // The verdict names a stroke begun before the keys of the one before were all up.
@@ -103,7 +103,8 @@ private slots:
         m_fixture->run.keyUp('K');
         m_fixture->run.keyDown('J', 150);
         m_fixture->run.keyUp('J');
-        QCOMPARE(m_fixture->run.display().lblVerdict, QStringLiteral("上一击未松开,  少按 K,  J"));
+        QCOMPARE(m_fixture->run.display().lblVerdict.text(),
+            QStringLiteral("上一击未松开,  少按 K,  J"));
     }
 
     void keysShownAfterAMistakeUntilTheNextItem_data()

@@ -68,6 +68,14 @@ private slots:
             << QStringList { "J+L" } << "J+K+L" << true << ""
             << "K"
             << "";
+        QTest::newRow("the intended keys in another order, judged wrong")
+            << ma << "K+J+E+W" << false << ""
+            << ""
+            << "W+E+J+K";
+        QTest::newRow("a key struck twice counts once")
+            << QStringList { "J" } << "J+K+K" << false << ""
+            << "K"
+            << "J";
         QTest::newRow("a chord struck for a single key")
             << QStringList { "J" } << "J+K" << false << ""
             << "K"

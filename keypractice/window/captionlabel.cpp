@@ -12,9 +12,16 @@ CaptionLabel::CaptionLabel(QWidget* parent, Qt::Alignment alignment)
 
 void CaptionLabel::setCaption(const QString& text, const QColor& colour)
 {
-    if (text == m_text && colour == m_colour)
+    const bool textChanged = text != m_text;
+    if (textChanged)
+        m_text = text;
+    showChange(textChanged, colour);
+}
+
+void CaptionLabel::showChange(bool textChanged, const QColor& colour)
+{
+    if (!textChanged && colour == m_colour)
         return;
-    m_text = text;
     m_colour = colour;
     update(contentsRect());
 }
@@ -24,7 +31,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
     QFrame::paintEvent(event);
     QPainter painter(this);
     painter.setPen(m_colour);
-    painter.drawText(contentsRect(), int(m_alignment), m_text);
+    painter.drawText(contentsRect(), int(m_alignment), text());
 }
 
 } // namespace keypractice

@@ -3,6 +3,7 @@
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/keyboardframe.h"
 #include "keypractice/window/panelcontrols.h"
+#include "keypractice/window/verdictlabel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/shapes.h"
@@ -53,7 +54,7 @@ RunPanel::RunPanel(QWidget* parent)
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
-    m_lblVerdict = new CaptionLabel(this, Qt::AlignLeft | Qt::AlignVCenter);
+    m_lblVerdict = new VerdictLabel(this);
     m_lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
     m_lblVerdict->setFont(ui::kaiti(12, true));
     ui::placeTwips(m_lblVerdict, 9135, 2100, 5280, 375);
@@ -95,7 +96,7 @@ QLabel* RunPanel::addLabel(
 void RunPanel::showCaption(const RunDisplay& display)
 {
     m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
-    m_lblVerdict->setCaption(display.lblVerdict, ui::toColour(display.lblVerdictColour));
+    m_lblVerdict->setVerdict(display.lblVerdict, ui::toColour(display.lblVerdictColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

@@ -10,6 +10,7 @@ class QPushButton;
 namespace keypractice {
 
 class CaptionLabel;
+class VerdictLabel;
 
 // PicShow: the run panel, with the item caption lblAlph, the count, speed and accuracy labels,
 // the progress bar and cmdEndExe.
@@ -34,7 +35,7 @@ private:
     QLabel* m_lblCharCur = nullptr;
     QLabel* m_lblPos = nullptr;
     QPushButton* m_cmdEndExe = nullptr;
-    CaptionLabel* m_lblVerdict = nullptr;
+    VerdictLabel* m_lblVerdict = nullptr;
 };
 
 } // namespace keypractice
