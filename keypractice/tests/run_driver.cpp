@@ -81,6 +81,14 @@ void click(frmKey& window, const char* name)
     window.findChild<QAbstractButton*>(QLatin1String(name))->click();
 }
 
+// Ticks an option the window may have kept ticked from an earlier start.
+void tick(frmKey& window, const char* name)
+{
+    auto* option = window.findChild<QAbstractButton*>(QLatin1String(name));
+    if (!option->isChecked())
+        option->click();
+}
+
 int minuteAtFullSpeed(QApplication& app, frmKey& window)
 {
     click(window, "OptSpeed(1)");
@@ -104,7 +112,7 @@ int holdChord(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
     window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
-    click(window, "ChkShowPos");
+    tick(window, "ChkShowPos");
     click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
         if (!XTestKeyboard::available()) {
@@ -132,8 +140,8 @@ int verdictAfterMistake(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
     window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
-    click(window, "ChkVerdict");
-    click(window, "ChkHintAfterMistake");
+    tick(window, "ChkVerdict");
+    tick(window, "ChkHintAfterMistake");
     click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
         if (!XTestKeyboard::available()) {
@@ -174,7 +182,7 @@ int fileFrame(QApplication& app, frmKey& window, bool run)
             list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         std::printf(
             "%s: %d items\n", qPrintable(list->item(0)->text()), window.practiceRun().itemCount());
-        click(window, "ChkShowPos");
+        tick(window, "ChkShowPos");
         click(window, "cmdStart");
     }
     QTimer::singleShot(20000, &app, &QApplication::quit);
@@ -251,7 +259,7 @@ int main(int argc, char** argv)
         click(window, "cmdWeak");
         std::printf("%s\n", qPrintable(window.practiceRun().practiceItems().mid(0, 40).join(u' ')));
         std::fflush(stdout);
-        click(window, "ChkShowPos");
+        tick(window, "ChkShowPos");
         click(window, "cmdStart");
         QTimer::singleShot(20000, &app, &QApplication::quit);
         return QApplication::exec();
