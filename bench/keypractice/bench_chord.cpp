@@ -2,18 +2,22 @@
 // window's key handling, up to the updated caption. Baseline: the same four key events delivered
 // to a bare form whose handlers do nothing. The same chord with the practice record on shows what
 // recording adds to the key path, and the same chord coached (its quality measured and the verdict
-// line shown) what coaching adds.
+// line given the stroke) what coaching adds. The verdict line writes its words when it is drawn;
+// what that costs beside drawing the line is measured on its own at the end.
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
+#include "keypractice/window/verdictlabel.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
 #include "record/recorder.h"
 #include "record/session.h"
 #include "ui/application.h"
+#include "ui/fonts.h"
 #include "ui/form.h"
 #include "ui/testing/keyevents.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,7 +41,8 @@ void strikeWE(QWidget* window)
     sendKeyRelease(window, Qt::Key_W, W);
 }
 
-// Between strokes the event loop runs: it paints and handles what the stroke posted. That is not
+// Between strokes the event loop runs: it paints (the verdict line writing its words as it is
+// drawn) and handles what the stroke posted. That is not
 // part of handling the chord, so it is left out of the time. So are the record's writes: a learner
 // strikes a few chords a second, and the writing thread sleeps between its batches; here it would
 // otherwise write without pause beside the strokes, a load practice never puts on the machine.
@@ -157,8 +162,40 @@ void BM_ChordThroughRunRecording(benchmark::State& state)
     withRecord(state, [](benchmark::State& s, record::RecordSession* r) { chordThroughRun(s, r); });
 }
 
+// The verdict line of a wrong stroke struck apart, its words written, against drawing the line.
+VerdictLine wrongStrokeApart()
+{
+    VerdictLine line;
+    line.judged = true;
+    line.struck = { 'W', 'E', 'J' };
+    line.quality.missing = { 'K' };
+    line.quality.spreadMs = 85;
+    line.togetherMs = 50;
+    return line;
+}
+
+void BM_VerdictWords(benchmark::State& state)
+{
+    const VerdictLine line = wrongStrokeApart();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(line.text());
+}
+
+void BM_VerdictLineDrawn(benchmark::State& state)
+{
+    VerdictLabel label;
+    label.setFont(ui::kaiti(12, true));
+    label.resize(352, 25);
+    label.setVerdict(wrongStrokeApart(), Qt::yellow);
+    QPixmap picture(label.size());
+    for (auto _ : state)
+        label.render(&picture);
+}
+
 } // namespace
 
+BENCHMARK(BM_VerdictWords)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VerdictLineDrawn)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughRun)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughRunRecording)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ChordThroughRunCoached)->Repetitions(15)->ReportAggregatesOnly(true);

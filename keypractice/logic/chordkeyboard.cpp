@@ -15,12 +15,6 @@ ChordKeyboard::ChordKeyboard()
     }
 }
 
-ChordKeyboard::HandKeys ChordKeyboard::keysFor(QChar character, bool leftHand) const
-{
-    return character.unicode() < 128 ? m_keysFor[leftHand ? 0 : 1][character.unicode()]
-                                     : HandKeys {};
-}
-
 void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(key, 0, character); }
 
 bool ChordKeyboard::isLeftHandKey(int code) const

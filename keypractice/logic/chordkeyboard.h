@@ -25,7 +25,11 @@ public:
     // The keys with which one hand types `character`: its own key, or the chord of two of its
     // keys; 0 for none (a character that hand cannot type). Characters below 128 only.
     using HandKeys = std::array<quint8, 2>;
-    [[nodiscard]] HandKeys keysFor(QChar character, bool leftHand) const;
+    [[nodiscard]] HandKeys keysFor(QChar character, bool leftHand) const
+    {
+        return character.unicode() < 128 ? m_keysFor[leftHand ? 0 : 1][character.unicode()]
+                                         : HandKeys {};
+    }
 
     [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
     [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }

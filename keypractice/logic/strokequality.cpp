@@ -46,6 +46,22 @@ namespace {
         }
     }
 
+    // The stroke struck the keys of `intended`, each at least once, and no others (the space
+    // mark aside): nothing is missing or extra. The usual stroke, told without building sets.
+    bool strikesExactly(std::span<const int> struck, const KeyList& intended)
+    {
+        unsigned found = 0; // a bit for each key of `intended` struck
+        for (const int key : struck) {
+            if (key == ChordKeys::SpaceMark)
+                continue;
+            const auto at = std::find(intended.begin(), intended.end(), key);
+            if (at == intended.end())
+                return false;
+            found |= 1U << (at - intended.begin());
+        }
+        return found == (1U << intended.size()) - 1;
+    }
+
 } // namespace
 
 KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
@@ -84,18 +100,16 @@ StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> 
     bool right, const ChordKeyboard& keyboard)
 {
     StrokeQuality quality;
-    const qsizetype nearest = nearestStroke(struck, candidates);
+    const qsizetype nearest = candidates.size() == 1 ? 0 : nearestStroke(struck, candidates);
     if (nearest < 0)
         return quality;
     const KeyList& intended = candidates[size_t(nearest)];
+    if (!right)
+        quality.intended = intended;
+    if (strikesExactly(struck, intended))
+        return quality;
     const KeySet meant = setOf(intended);
     const KeySet done = struckSet(struck);
-    if (done == meant) {
-        // The intended keys and no others: nothing is missing or extra.
-        if (!right)
-            quality.intended = intended;
-        return quality;
-    }
     const KeySet missing = meant & ~done;
     const KeySet extra = done & ~meant;
     KeySet leftHand;
@@ -117,8 +131,6 @@ StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> 
         else if ((missing & hand).none())
             appendChosen(quality.extra, struck, extra & hand);
     }
-    if (!right)
-        quality.intended = intended;
     return quality;
 }
 
@@ -187,12 +199,6 @@ Verdict strokeVerdict(
         }
     }
     return { text, isGoodStroke(quality, right, togetherMs) };
-}
-
-bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)
-{
-    return right && quality.spreadMs <= togetherMs && !quality.overlap && quality.missing.isEmpty()
-        && quality.extra.isEmpty();
 }
 
 QString VerdictLine::text() const

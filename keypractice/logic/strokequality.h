@@ -56,7 +56,11 @@ void addQuality(
     const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs);
 
 // A stroke that was right, struck together and clean: the verdict line's good colour.
-[[nodiscard]] bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs);
+[[nodiscard]] inline bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)
+{
+    return right && quality.spreadMs <= togetherMs && !quality.overlap && quality.missing.isEmpty()
+        && quality.extra.isEmpty();
+}
 
 // The stroke the verdict line speaks of, as it was judged. The line's words are made from it
 // only when the line is drawn: the key path judges the stroke, the painting writes about it.
