@@ -27,18 +27,23 @@ struct StrokeQuality {
 // nothing to type): left hand first.
 [[nodiscard]] KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right);
 
+// The index of the candidate nearest to the keys struck, as judgeStroke measures; -1 for none.
+[[nodiscard]] qsizetype nearestStroke(
+    std::span<const int> struck, std::span<const KeyList> candidates);
+
 // The quality of a stroke whose keys were `struck` (Space, a mark of its own, is left out of
 // the comparison). `candidates` are the strokes that would have been right; the nearest is the
 // one with the fewest keys in one of the two and not the other, the first of equals. Each hand
 // is compared on its own: a hand that struck part of its chord misses the rest, a hand that
 // struck its whole chord and more struck the rest as extra keys; a hand that struck other keys
 // altogether has neither, and only the intended stroke says what it should have struck.
-// The index of the candidate nearest to the keys struck, as judgeStroke measures; -1 for none.
-[[nodiscard]] qsizetype nearestStroke(
-    std::span<const int> struck, std::span<const KeyList> candidates);
-
 [[nodiscard]] StrokeQuality judgeStroke(std::span<const int> struck,
     std::span<const KeyList> candidates, bool right, const ChordKeyboard& keyboard);
+
+// Writes the quality into the stroke the record keeps, marking each hand that left out a key
+// of its chord or struck one beyond it.
+void addQuality(
+    record::Stroke& stroke, const StrokeQuality& quality, const ChordKeyboard& keyboard);
 
 // The one-line verdict on a stroke shown under the caption: what went wrong with the chord
 // ("上一击未松开", "少按 K", "多按 L", "应按 W+E+J+K"), then the keys struck with their spread
@@ -47,11 +52,6 @@ struct Verdict {
     QString text;
     bool good = false; // right, and struck together
 };
-// Writes the quality into the stroke the record keeps, marking each hand that left out a key
-// of its chord or struck one beyond it.
-void addQuality(
-    record::Stroke& stroke, const StrokeQuality& quality, const ChordKeyboard& keyboard);
-
 [[nodiscard]] Verdict strokeVerdict(
     const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs);
 
