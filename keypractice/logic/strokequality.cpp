@@ -96,6 +96,39 @@ qsizetype nearestStroke(std::span<const int> struck, std::span<const KeyList> ca
     return nearest;
 }
 
+namespace {
+
+    // Each hand on its own: a hand that struck only part of its chord misses the rest, a hand
+    // that struck its whole chord and more struck the rest as extra keys. Kept apart from the
+    // usual stroke's path, which needs none of it.
+    Q_NEVER_INLINE void compareHands(std::span<const int> struck, const KeyList& intended,
+        const ChordKeyboard& keyboard, StrokeQuality& quality)
+    {
+        const KeySet meant = setOf(intended);
+        const KeySet done = struckSet(struck);
+        const KeySet missing = meant & ~done;
+        const KeySet extra = done & ~meant;
+        KeySet leftHand;
+        auto sortHands = [&keyboard, &leftHand](const auto& keys) {
+            for (const int key : keys) {
+                if (keyboard.isLeftHandKey(key))
+                    leftHand.set(size_t(key));
+            }
+        };
+        sortHands(intended);
+        sortHands(struck);
+        for (const KeySet& hand : { leftHand, ~leftHand }) {
+            if ((meant & hand).none())
+                continue;
+            if ((extra & hand).none())
+                appendChosen(quality.missing, intended, missing & hand);
+            else if ((missing & hand).none())
+                appendChosen(quality.extra, struck, extra & hand);
+        }
+    }
+
+} // namespace
+
 StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
     bool right, const ChordKeyboard& keyboard)
 {
@@ -106,31 +139,8 @@ StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> 
     const KeyList& intended = candidates[size_t(nearest)];
     if (!right)
         quality.intended = intended;
-    if (strikesExactly(struck, intended))
-        return quality;
-    const KeySet meant = setOf(intended);
-    const KeySet done = struckSet(struck);
-    const KeySet missing = meant & ~done;
-    const KeySet extra = done & ~meant;
-    KeySet leftHand;
-    auto sortHands = [&keyboard, &leftHand](const auto& keys) {
-        for (const int key : keys) {
-            if (keyboard.isLeftHandKey(key))
-                leftHand.set(size_t(key));
-        }
-    };
-    sortHands(intended);
-    sortHands(struck);
-    // Each hand on its own: a hand that struck only part of its chord misses the rest, a hand
-    // that struck its whole chord and more struck the rest as extra keys.
-    for (const KeySet& hand : { leftHand, ~leftHand }) {
-        if ((meant & hand).none())
-            continue;
-        if ((extra & hand).none())
-            appendChosen(quality.missing, intended, missing & hand);
-        else if ((missing & hand).none())
-            appendChosen(quality.extra, struck, extra & hand);
-    }
+    if (!strikesExactly(struck, intended))
+        compareHands(struck, intended, keyboard, quality);
     return quality;
 }
 
