@@ -25,6 +25,16 @@ QStringList entries(const CodeTable& table)
     return pairs;
 }
 
+// Loads the table of its kind from `folder` as the windows do; five-stroke in `form`.
+void loadTable(
+    CodeTable& table, const QString& folder, bool fiveStroke, FiveStrokeForm form, Reports& reports)
+{
+    if (fiveStroke)
+        LoadFiveData(table, folder, form, reports.reporter());
+    else
+        LoadSpellData(table, folder, reports.reporter());
+}
+
 bool isFailure(const QString& text, const QString& prefix, const QString& description)
 {
     return text.startsWith(prefix) && text.endsWith(Hint) && text.contains(description);
@@ -65,10 +75,7 @@ private slots:
         for (FiveStrokeForm form : forms) {
             CodeTable table;
             Reports reports;
-            if (fiveStroke)
-                LoadFiveData(table, folder.path(), form, reports.reporter());
-            else
-                LoadSpellData(table, folder.path(), reports.reporter());
+            loadTable(table, folder.path(), fiveStroke, form, reports);
             QCOMPARE(reports.texts, warned ? QStringList { SmallWarning } : QStringList {});
             QCOMPARE(table.LastIndex, entries - 1);
         }
@@ -102,10 +109,7 @@ private slots:
         QVERIFY(folder.write(fiveStroke ? FiveStrokeFile : ShuangpinFile, source.readAll()));
         CodeTable table;
         Reports reports;
-        if (fiveStroke)
-            LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
-        else
-            LoadSpellData(table, folder.path(), reports.reporter());
+        loadTable(table, folder.path(), fiveStroke, FiveStrokeForm::AnsiSums, reports);
         QCOMPARE(entries(table), expected);
         QCOMPARE(table.LastIndex, expected.size() - 1);
         if (fiveStroke)
@@ -165,10 +169,7 @@ private slots:
         QVERIFY(folder.write(fiveStroke ? FiveStrokeFile : ShuangpinFile, bytes));
         CodeTable table;
         Reports reports;
-        if (fiveStroke)
-            LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
-        else
-            LoadSpellData(table, folder.path(), reports.reporter());
+        loadTable(table, folder.path(), fiveStroke, FiveStrokeForm::AnsiSums, reports);
         QCOMPARE(entries(table), expected);
         if (fiveStroke)
             QCOMPARE(table.AnsiSums, sums);
@@ -345,10 +346,7 @@ private slots:
         else if (replacement == u"large")
             QVERIFY(platform::testing::makeUnreadableFile(
                 UnreadableFile::OverBound, path, CodeFileBound));
-        if (fiveStroke)
-            LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
-        else
-            LoadSpellData(table, folder.path(), reports.reporter());
+        loadTable(table, folder.path(), fiveStroke, FiveStrokeForm::Blocks, reports);
         QCOMPARE(reports.texts.size(), 1);
         QVERIFY(isFailure(
             reports.texts[0], fiveStroke ? FiveStrokeFailure : ShuangpinFailure, description));
