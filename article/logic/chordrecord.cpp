@@ -66,8 +66,7 @@ record::Stroke articleStroke(const JudgedChord& chord, const keypractice::ChordK
     stroke.right = chord.pieceTyped || beginsACode(codes, chord.codeAfter);
     stroke.spreadMs = keys.spreadMs();
     stroke.itemsDone = chord.pieceTyped ? int(chord.piece.size()) : 0;
-    for (const int key : keys.struckKeys())
-        stroke.keys.append(quint8(key));
+    stroke.keys = keys.struckKeys();
     const qsizetype at = chord.codeBefore.size();
     const std::pair<record::Hand, const QString*> hands[]
         = { { record::Hand::Left, &chord.leftLetter },

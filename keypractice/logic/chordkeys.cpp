@@ -9,11 +9,6 @@ std::span<const int> ChordKeys::heldKeys() const
     return std::span<const int>(m_heldKeys).first(m_recorded);
 }
 
-std::span<const int> ChordKeys::struckKeys() const
-{
-    return std::span<const int>(m_struck).first(m_struckCount);
-}
-
 qint64 ChordKeys::spreadMs() const
 {
     // The window system's clocks run in 32 bits of milliseconds and wrap.
@@ -44,14 +39,14 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
     if (m_heldCount > HeldSlots)
         return Press::Ignored;
     if (m_heldCount == 0) {
-        m_struckCount = 0;
+        m_struck.clear();
         m_firstDownTime = eventTime;
         m_overlap = m_pressedOverTaken;
         m_pressedOverTaken = false;
     }
     ++m_heldCount;
     if (m_heldCount <= HeldSlots + 1) {
-        m_struck[m_struckCount++] = code;
+        m_struck.append(quint8(code));
         m_lastDownTime = eventTime;
     }
     if (space) {
@@ -109,7 +104,7 @@ void ChordKeys::releaseAll()
 {
     reset();
     m_chordTaken = false;
-    m_struckCount = 0;
+    m_struck.clear();
     m_lost |= m_down;
     m_down.reset();
 }

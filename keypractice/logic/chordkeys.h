@@ -1,5 +1,7 @@
 #pragma once
 
+#include "record/strokekeys.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -55,7 +57,7 @@ public:
     [[nodiscard]] bool spaceStruck() const { return m_rightKeys[2] == SpaceMark; }
 
     // The keys of the chord now held or just taken, Space included, in the order struck.
-    [[nodiscard]] std::span<const int> struckKeys() const;
+    [[nodiscard]] const record::StrokeKeys& struckKeys() const { return m_struck; }
     // Milliseconds from the chord's first key-down to its last, by the events' own times.
     [[nodiscard]] qint64 spreadMs() const;
     // The chord began over the one before: a key went down after that chord was taken and before
@@ -70,8 +72,7 @@ private:
     bool m_chordTaken = false;
     std::array<int, 2> m_leftKeys {};
     std::array<int, 3> m_rightKeys {};
-    std::array<int, HeldSlots + 1> m_struck {};
-    int m_struckCount = 0;
+    record::StrokeKeys m_struck;
     quint64 m_firstDownTime = 0;
     quint64 m_lastDownTime = 0;
     bool m_pressedOverTaken = false;

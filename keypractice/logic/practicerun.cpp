@@ -423,9 +423,9 @@ void PracticeRun::JudgeChord()
     }
 
     const bool isRight = struck == m_display.lblAlph;
-    StrokeQuality quality = strokeQuality(isRight);
-    recordStroke(leftText, rightText, isRight, quality);
-    showVerdict(std::move(quality), isRight);
+    measureQuality(isRight);
+    recordStroke(leftText, rightText, isRight);
+    showVerdict(isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
     } else {
@@ -456,34 +456,30 @@ void PracticeRun::JudgeChord()
     m_chord.clearHands();
 }
 
-// Measured only when someone reads it: the verdict line or the record.
-StrokeQuality PracticeRun::strokeQuality(bool isRight) const
+// Measured only when someone reads it: the verdict line or the record. In place, as nothing on
+// the key path is built that the judgement can do without.
+void PracticeRun::measureQuality(bool isRight)
 {
     const bool recording = m_recorder && m_recorder->recording();
     if (!m_display.ChkVerdict && !recording)
-        return {};
+        return;
     const ShownLetters shown = shownLetters();
-    const KeyList intended = strokeKeys(m_model.keyboard(), shown.left, shown.right);
-    const std::span<const KeyList> candidates(&intended, intended.isEmpty() ? 0 : 1);
-    StrokeQuality quality
-        = judgeStroke(m_chord.struckKeys(), candidates, isRight, m_model.keyboard());
-    quality.spreadMs = m_chord.spreadMs();
-    quality.overlap = m_chord.overlapped();
-    return quality;
+    const ChordKeyboard& keyboard = m_model.keyboard();
+    judgeKeys(m_chord.struckKeys(), strokeKeys(keyboard, shown.left, shown.right), isRight,
+        keyboard, m_quality);
+    m_quality.spreadMs = m_chord.spreadMs();
+    m_quality.overlap = m_chord.overlapped();
 }
 
-void PracticeRun::showVerdict(StrokeQuality&& quality, bool isRight)
+void PracticeRun::showVerdict(bool isRight)
 {
     if (!m_display.ChkVerdict)
         return;
     VerdictLine& line = m_display.lblVerdict;
     line.judged = true;
     m_display.lblVerdictColour
-        = isGoodStroke(quality, isRight, m_display.togetherMs) ? colours::Green : colours::Yellow;
-    line.quality = std::move(quality);
-    line.struck.clear();
-    for (const int key : m_chord.struckKeys())
-        line.struck.append(quint8(key));
+        = isGoodStroke(m_quality, isRight, m_display.togetherMs) ? colours::Green : colours::Yellow;
+    line.struck = m_chord.struckKeys();
     line.right = isRight;
     line.togetherMs = m_display.togetherMs;
     // Shown with the caption, which the judgement changes next.
@@ -514,8 +510,7 @@ PracticeRun::ShownLetters PracticeRun::shownLetters() const
 
 // A stroke as the record keeps it: per hand the letter shown and the letter struck; the record
 // writes them as texts without the caption's spacing, a '-' for a hand that struck nothing.
-void PracticeRun::recordStroke(
-    const QString& left, const QString& right, bool isRight, const StrokeQuality& quality)
+void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
 {
     if (!m_recorder || !m_recorder->recording())
         return;
@@ -527,8 +522,7 @@ void PracticeRun::recordStroke(
     stroke.reactionMs = platform::ticksBetween(m_itemShownTick, m_ticks.now());
     stroke.spreadMs = m_chord.spreadMs();
     stroke.itemsDone = isRight ? 1 : 0;
-    for (const int key : m_chord.struckKeys())
-        stroke.keys.append(quint8(key));
+    stroke.keys = m_chord.struckKeys();
     auto hand = [&](record::Hand side, QChar expected, const QString& typed) {
         const bool leftHand = side == record::Hand::Left;
         const QChar struck = typed.isEmpty() ? QChar() : typed.front();
@@ -538,7 +532,7 @@ void PracticeRun::recordStroke(
         hand(record::Hand::Left, shown.left, left);
     if (m_keyMode != KeyMode::LeftHand)
         hand(record::Hand::Right, shown.right, right);
-    addQuality(stroke, quality, keyboard);
+    addQuality(stroke, m_quality, keyboard);
     m_recorder->addStroke(std::move(stroke));
 }
 

@@ -123,10 +123,9 @@ private:
     [[nodiscard]] QString speedText() const;
     void speak(const QString& struck);
     void changed(DisplayParts parts);
-    void recordStroke(
-        const QString& left, const QString& right, bool isRight, const StrokeQuality& quality);
-    [[nodiscard]] StrokeQuality strokeQuality(bool isRight) const;
-    void showVerdict(StrokeQuality&& quality, bool isRight);
+    void recordStroke(const QString& left, const QString& right, bool isRight);
+    void measureQuality(bool isRight);
+    void showVerdict(bool isRight);
     void showHintAfterMistake();
     void recordMissedItem();
 
@@ -145,6 +144,10 @@ private:
     KeyModel m_model;
     ChordKeys m_chord;
     RunDisplay m_display;
+    // The quality of the stroke last judged, for the verdict line and the record. It is measured
+    // into the verdict line itself, so that the key path never copies it; while the line is off,
+    // the line keeps it unshown.
+    StrokeQuality& m_quality = m_display.lblVerdict.quality;
 
     KeyMode m_keyMode = KeyMode::BothHands;
     QStringList m_items;

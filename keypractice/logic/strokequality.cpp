@@ -25,7 +25,7 @@ namespace {
     }
 
     // The keys struck, without the space mark.
-    KeySet struckSet(std::span<const int> struck)
+    KeySet struckSet(const KeyList& struck)
     {
         KeySet set;
         for (const int key : struck) {
@@ -48,38 +48,25 @@ namespace {
 
     // The stroke struck the keys of `intended`, each at least once, and no others (the space
     // mark aside): nothing is missing or extra. The usual stroke, told without building sets.
-    bool strikesExactly(std::span<const int> struck, const KeyList& intended)
+    bool strikesExactly(const KeyList& struck, const KeyList& intended)
     {
         unsigned found = 0; // a bit for each key of `intended` struck
-        for (const int key : struck) {
+        for (const quint8 key : struck) {
             if (key == ChordKeys::SpaceMark)
                 continue;
-            const auto at = std::find(intended.begin(), intended.end(), key);
-            if (at == intended.end())
+            qsizetype at = 0;
+            while (at < intended.size() && intended[at] != key)
+                ++at;
+            if (at == intended.size())
                 return false;
-            found |= 1U << (at - intended.begin());
+            found |= 1U << at;
         }
         return found == (1U << intended.size()) - 1;
     }
 
 } // namespace
 
-KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
-{
-    KeyList keys;
-    const std::pair<QChar, bool> hands[] = { { left, true }, { right, false } };
-    for (const auto& [letter, leftHand] : hands) {
-        if (letter.isNull())
-            continue;
-        for (const quint8 key : keyboard.keysFor(letter, leftHand)) {
-            if (key != 0)
-                keys.append(key);
-        }
-    }
-    return keys;
-}
-
-qsizetype nearestStroke(std::span<const int> struck, std::span<const KeyList> candidates)
+qsizetype nearestStroke(const KeyList& struck, std::span<const KeyList> candidates)
 {
     if (candidates.size() <= 1)
         return candidates.empty() ? -1 : 0;
@@ -101,7 +88,7 @@ namespace {
     // Each hand on its own: a hand that struck only part of its chord misses the rest, a hand
     // that struck its whole chord and more struck the rest as extra keys. Kept apart from the
     // usual stroke's path, which needs none of it.
-    Q_NEVER_INLINE void compareHands(std::span<const int> struck, const KeyList& intended,
+    Q_NEVER_INLINE void compareHands(const KeyList& struck, const KeyList& intended,
         const ChordKeyboard& keyboard, StrokeQuality& quality)
     {
         const KeySet meant = setOf(intended);
@@ -129,18 +116,23 @@ namespace {
 
 } // namespace
 
-StrokeQuality judgeStroke(std::span<const int> struck, std::span<const KeyList> candidates,
-    bool right, const ChordKeyboard& keyboard)
+void judgeKeys(const KeyList& struck, const KeyList& intended, bool right,
+    const ChordKeyboard& keyboard, StrokeQuality& quality)
 {
-    StrokeQuality quality;
-    const qsizetype nearest = candidates.size() == 1 ? 0 : nearestStroke(struck, candidates);
-    if (nearest < 0)
-        return quality;
-    const KeyList& intended = candidates[size_t(nearest)];
-    if (!right)
-        quality.intended = intended;
+    quality.missing.clear();
+    quality.extra.clear();
+    quality.intended = right ? KeyList {} : intended;
     if (!strikesExactly(struck, intended))
         compareHands(struck, intended, keyboard, quality);
+}
+
+StrokeQuality judgeStroke(const KeyList& struck, std::span<const KeyList> candidates, bool right,
+    const ChordKeyboard& keyboard)
+{
+    StrokeQuality quality;
+    const qsizetype nearest = nearestStroke(struck, candidates);
+    if (nearest >= 0)
+        judgeKeys(struck, candidates[size_t(nearest)], right, keyboard, quality);
     return quality;
 }
 
@@ -162,7 +154,7 @@ void addQuality(record::Stroke& stroke, const StrokeQuality& quality, const Chor
 }
 
 Verdict strokeVerdict(
-    const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs)
+    const StrokeQuality& quality, const KeyList& struck, bool right, int togetherMs)
 {
     QString text;
     text.reserve(64);
@@ -198,7 +190,7 @@ Verdict strokeVerdict(
         part(u"应按 ");
         appendKeys(quality.intended);
     }
-    if (!struck.empty()) {
+    if (!struck.isEmpty()) {
         part(u"");
         appendKeys(struck);
         if (struck.size() > 1) {
@@ -215,8 +207,7 @@ QString VerdictLine::text() const
 {
     if (!judged)
         return {};
-    const QVarLengthArray<int, 12> keys(struck.begin(), struck.end());
-    return strokeVerdict(quality, keys, right, togetherMs).text;
+    return strokeVerdict(quality, struck, right, togetherMs).text;
 }
 
 } // namespace keypractice

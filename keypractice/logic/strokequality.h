@@ -25,11 +25,24 @@ struct StrokeQuality {
 
 // The keys with which the hands type `left` and `right` (a null character for a hand with
 // nothing to type): left hand first.
-[[nodiscard]] KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right);
+[[nodiscard]] inline KeyList strokeKeys(const ChordKeyboard& keyboard, QChar left, QChar right)
+{
+    KeyList keys;
+    auto add = [&keys](ChordKeyboard::HandKeys hand) {
+        for (const quint8 key : hand) {
+            if (key != 0)
+                keys.append(key);
+        }
+    };
+    if (!left.isNull())
+        add(keyboard.keysFor(left, true));
+    if (!right.isNull())
+        add(keyboard.keysFor(right, false));
+    return keys;
+}
 
 // The index of the candidate nearest to the keys struck, as judgeStroke measures; -1 for none.
-[[nodiscard]] qsizetype nearestStroke(
-    std::span<const int> struck, std::span<const KeyList> candidates);
+[[nodiscard]] qsizetype nearestStroke(const KeyList& struck, std::span<const KeyList> candidates);
 
 // The quality of a stroke whose keys were `struck` (Space, a mark of its own, is left out of
 // the comparison). `candidates` are the strokes that would have been right; the nearest is the
@@ -37,8 +50,14 @@ struct StrokeQuality {
 // is compared on its own: a hand that struck part of its chord misses the rest, a hand that
 // struck its whole chord and more struck the rest as extra keys; a hand that struck other keys
 // altogether has neither, and only the intended stroke says what it should have struck.
-[[nodiscard]] StrokeQuality judgeStroke(std::span<const int> struck,
-    std::span<const KeyList> candidates, bool right, const ChordKeyboard& keyboard);
+[[nodiscard]] StrokeQuality judgeStroke(const KeyList& struck, std::span<const KeyList> candidates,
+    bool right, const ChordKeyboard& keyboard);
+
+// The same comparison against the one stroke `intended`, written into `quality` in place: its
+// missing, extra and intended keys. The spread and the overlap come from the chord's timing and
+// are the caller's to set. The key practice run judges every stroke this way, on the key path.
+void judgeKeys(const KeyList& struck, const KeyList& intended, bool right,
+    const ChordKeyboard& keyboard, StrokeQuality& quality);
 
 // Writes the quality into the stroke the record keeps, marking each hand that left out a key
 // of its chord or struck one beyond it.
@@ -53,7 +72,7 @@ struct Verdict {
     bool good = false; // right, and struck together
 };
 [[nodiscard]] Verdict strokeVerdict(
-    const StrokeQuality& quality, std::span<const int> struck, bool right, int togetherMs);
+    const StrokeQuality& quality, const KeyList& struck, bool right, int togetherMs);
 
 // A stroke that was right, struck together and clean: the verdict line's good colour.
 [[nodiscard]] inline bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)

@@ -149,7 +149,7 @@ private slots:
         QVERIFY(!keys.chordTaken());
         QVERIFY(keys.release('K'));
         QVERIFY(!keys.release('J'));
-        QCOMPARE(keys.struckKeys().size(), 2u);
+        QCOMPARE(keys.struckKeys().size(), 2);
         QVERIFY(!keys.overlapped());
 
         // Lost, then struck anew before its key-up came: it counts like any key.
@@ -191,7 +191,7 @@ private slots:
             (void)chord.release(key);
         // The next stroke starts anew.
         (void)chord.press('L', false, 9000);
-        QCOMPARE(chord.struckKeys().size(), 1u);
+        QCOMPARE(chord.struckKeys().size(), 1);
         QCOMPARE(chord.spreadMs(), 0);
     }
 

@@ -105,6 +105,38 @@ private slots:
         QCOMPARE(confusions.size(), 2); // a → q by the left hand, b → k by the right
     }
 
+    // Each stroke is recorded with its own quality, whether or not the verdict line is on:
+    // nothing of the stroke before carries over to the next.
+    void theQualityOfEachStroke_data()
+    {
+        QTest::addColumn<bool>("verdictLine");
+        QTest::newRow("verdict line off") << false;
+        QTest::newRow("verdict line on") << true;
+    }
+    void theQualityOfEachStroke()
+    {
+        QFETCH(bool, verdictLine);
+        RecordedRun f;
+        f.run.clickVerdict(verdictLine);
+        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab"))); // A with K+L
+        f.strikeAt({ { Q, 100 }, { K, 110 } }); // the left hand off, the right one key short
+        f.strikeAt({ { A, 200 }, { K, 200 }, { L, 200 }, { Q, 200 } }); // Q too many
+        f.strikeAt({ { A, 300 }, { K, 300 }, { L, 300 } }); // right
+        f.run.clickEndExe();
+
+        const QList<record::StrokeRow> strokes = f.strokes(f.runs().value(0).id);
+        QCOMPARE(strokes.size(), 3);
+        QCOMPARE(strokes[0].missingKeys, QStringLiteral("L"));
+        QCOMPARE(strokes[0].extraKeys, QString());
+        QCOMPARE(strokes[0].intended, QStringLiteral("A+K+L"));
+        QCOMPARE(strokes[1].missingKeys, QString());
+        QCOMPARE(strokes[1].extraKeys, QStringLiteral("Q"));
+        QCOMPARE(strokes[1].intended, QStringLiteral("A+K+L"));
+        for (const QString& keys :
+            { strokes[2].missingKeys, strokes[2].extraKeys, strokes[2].intended })
+            QCOMPARE(keys, QString());
+    }
+
     void oneHandItemsAndTheirSource()
     {
         RecordedRun f;

@@ -109,7 +109,7 @@ private slots:
         QList<KeyList> strokes;
         for (const QString& candidate : candidates)
             strokes.append(keyList(candidate));
-        const QList<int> keys = keyCodes(struck);
+        const KeyList keys = keyList(struck);
         const StrokeQuality quality = judgeStroke(keys, strokes, right, ChordKeyboard());
         QTEST(record::keysText(quality.missing), "missing");
         QTEST(record::keysText(quality.extra), "extra");
@@ -145,7 +145,7 @@ private slots:
         QFETCH(bool, right);
         QFETCH(qint64, spread);
         QFETCH(bool, overlap);
-        const QList<int> keys = keyCodes(struck);
+        const KeyList keys = keyList(struck);
         const QList<KeyList> intended { keyList(QStringLiteral("W+E+J+K")) };
         StrokeQuality quality
             = judgeStroke(keys, right ? QList<KeyList> {} : intended, right, ChordKeyboard());

@@ -9,7 +9,8 @@ VerdictLabel::VerdictLabel(QWidget* parent)
 
 void VerdictLabel::setVerdict(const VerdictLine& line, const QColor& colour)
 {
-    const bool lineChanged = !(line == m_line);
+    // A line not shown is empty, whatever quality the run keeps in it.
+    const bool lineChanged = (line.judged || m_line.judged) && !(line == m_line);
     if (lineChanged)
         m_line = line;
     showChange(lineChanged, colour);
