@@ -14,8 +14,6 @@ namespace {
     // path, after every stroke, without building a list for each step of the comparison.
     using KeySet = std::bitset<256>;
 
-    bool isKeyCode(int key) { return key >= 0 && key < 256; }
-
     KeySet setOf(const KeyList& keys)
     {
         KeySet set;
@@ -28,20 +26,20 @@ namespace {
     KeySet struckSet(const KeyList& struck)
     {
         KeySet set;
-        for (const int key : struck) {
-            if (key != ChordKeys::SpaceMark && isKeyCode(key))
-                set.set(size_t(key));
+        for (const quint8 key : struck) {
+            if (key != ChordKeys::SpaceMark)
+                set.set(key);
         }
         return set;
     }
 
     // Appends the keys of `keys` that are in `chosen`, each once, in their order.
-    template <typename Keys> void appendChosen(KeyList& to, const Keys& keys, KeySet chosen)
+    void appendChosen(KeyList& to, const KeyList& keys, KeySet chosen)
     {
-        for (const int key : keys) {
-            if (isKeyCode(key) && chosen.test(size_t(key))) {
-                to.append(quint8(key));
-                chosen.reset(size_t(key));
+        for (const quint8 key : keys) {
+            if (chosen.test(key)) {
+                to.append(key);
+                chosen.reset(key);
             }
         }
     }
@@ -96,10 +94,10 @@ namespace {
         const KeySet missing = meant & ~done;
         const KeySet extra = done & ~meant;
         KeySet leftHand;
-        auto sortHands = [&keyboard, &leftHand](const auto& keys) {
-            for (const int key : keys) {
+        auto sortHands = [&keyboard, &leftHand](const KeyList& keys) {
+            for (const quint8 key : keys) {
                 if (keyboard.isLeftHandKey(key))
-                    leftHand.set(size_t(key));
+                    leftHand.set(key);
             }
         };
         sortHands(intended);
