@@ -2,7 +2,7 @@
 //   exporticons <folder>   →   <folder>/hicolor/<n>x<n>/apps/<id>.png for n = 16 … 256.
 // Run on the offscreen platform (QT_QPA_PLATFORM=offscreen): it opens no window.
 #include "editor/window/lexmendicon.h"
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keycaps.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +19,7 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "usage: exporticons <folder>\n");
         return 2;
     }
-    const QIcon chordlet = keypractice::drawWindowIcon();
+    const QIcon chordlet = chords::drawWindowIcon();
     for (int side : { 16, 24, 32, 48, 64, 128, 256 }) {
         const QString folder = arguments[1] + QStringLiteral("/hicolor/%1x%1/apps").arg(side);
         if (!QDir().mkpath(folder)) {

@@ -20,9 +20,9 @@ namespace {
     QStringList runFields(const RunRow& run)
     {
         return { QString::number(run.id), run.profile, isoUtc(run.startedAt),
-            run.endedAt.isValid() ? isoUtc(run.endedAt) : QString(), windowName(run.window),
-            mode(run), run.speed > 0 ? QString::number(run.speed) : QString(), run.hands,
-            run.codeKind, run.sourceKind, run.source, QString::number(run.itemCount),
+            run.endedAt.isValid() ? isoUtc(run.endedAt) : QString(), storedText(run.window),
+            mode(run), run.speed > 0 ? QString::number(run.speed) : QString(),
+            storedText(run.hands), storedText(run.codeKind), storedText(run.sourceKind), run.source, QString::number(run.itemCount),
             QString::number(run.items), QString::number(run.right), run.accuracy, run.speedShown,
             QString::number(run.practiceMs),
             run.finished ? QStringLiteral("1") : QStringLiteral("0") };

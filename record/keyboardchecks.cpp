@@ -94,8 +94,8 @@ std::optional<qint64> RecordWriter::insertKeyboardCheck(
     for (const CheckedCombination& combination : combinations) {
         insert.bindValue(0, id);
         insert.bindValue(1, seq++);
-        insert.bindValue(2, text(keysText(combination.keys)));
-        insert.bindValue(3, text(keysText(combination.reported)));
+        insert.bindValue(2, text(chords::keysText(combination.keys)));
+        insert.bindValue(3, text(chords::keysText(combination.reported)));
         insert.bindValue(4, int(combination.arrived));
         if (!exec(insert)) {
             (void)rollback();

@@ -15,8 +15,8 @@ namespace record {
 // One combination as the check ended it. Keys are virtual-key codes in the order shown; the
 // record writes their names ("D+F+J+K").
 struct CheckedCombination {
-    StrokeKeys keys;
-    StrokeKeys reported; // the most of `keys` reported down at once, in the order of `keys`
+    chords::KeyList keys;
+    chords::KeyList reported; // the most of `keys` reported down at once, in the order of `keys`
     bool arrived = false;
     friend bool operator==(const CheckedCombination&, const CheckedCombination&) = default;
 };

@@ -24,17 +24,18 @@ namespace {
         return text.isEmpty() ? QChar() : text.front();
     }
 
+    // What a stored text names, where the record always stores one of the kinds.
+    template <typename Kind> Kind storedKind(const QVariant& value, Kind otherwise)
+    {
+        return fromStoredText<Kind>(value.toString()).value_or(otherwise);
+    }
+
+    template <typename Kind> std::optional<Kind> optionalKind(const QVariant& value)
+    {
+        return fromStoredText<Kind>(value.toString());
+    }
+
 } // namespace
-
-Window windowOf(const QString& name)
-{
-    return name == QLatin1String("article") ? Window::Article : Window::KeyPractice;
-}
-
-Hand handOf(const QString& name)
-{
-    return name == QLatin1String("right") ? Hand::Right : Hand::Left;
-}
 
 RecordReader::RecordReader(const QString& path)
     : m_path(path)
@@ -104,7 +105,7 @@ QList<DaySummary> RecordReader::days(qint64 profile, Window window, QDate from, 
                                  " WHERE profile_id = ? AND window = ? AND day BETWEEN ? AND ?"
                                  " ORDER BY day"));
     query.addBindValue(profile);
-    query.addBindValue(windowName(window));
+    query.addBindValue(storedText(window));
     query.addBindValue(from.toString(Qt::ISODate));
     query.addBindValue(to.toString(Qt::ISODate));
     if (run(query)) {
@@ -127,12 +128,12 @@ QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
         " spread_count, missing, extra, overlap FROM letters WHERE profile_id = ? AND window = ? "
         "ORDER BY hand, letter"));
     query.addBindValue(profile);
-    query.addBindValue(windowName(window));
+    query.addBindValue(storedText(window));
     if (!run(query))
         return all;
     while (query.next()) {
         LetterSummary letter;
-        letter.hand = handOf(query.value(0).toString());
+        letter.hand = storedKind(query.value(0), chords::Hand::Left);
         letter.letter = firstCharacter(query.value(1));
         letter.keys = query.value(2).toString();
         letter.strokes = query.value(3).toLongLong();
@@ -159,11 +160,11 @@ QList<Confusion> RecordReader::confusions(qint64 profile, Window window, int lim
                                  " WHERE profile_id = ? AND window = ?"
                                  " ORDER BY count DESC, hand, expected, typed LIMIT ?"));
     query.addBindValue(profile);
-    query.addBindValue(windowName(window));
+    query.addBindValue(storedText(window));
     query.addBindValue(limit);
     if (run(query)) {
         while (query.next())
-            all.append({ handOf(query.value(0).toString()), firstCharacter(query.value(1)),
+            all.append({ storedKind(query.value(0), chords::Hand::Left), firstCharacter(query.value(1)),
                 firstCharacter(query.value(2)), query.value(3).toLongLong() });
     }
     return all;
@@ -209,11 +210,11 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
         row.profile = query.value(1).toString();
         row.startedAt = parseTime(query.value(2));
         row.endedAt = parseTime(query.value(3));
-        row.window = windowOf(query.value(4).toString());
+        row.window = storedKind(query.value(4), Window::KeyPractice);
         row.speed = query.value(5).toInt();
-        row.hands = query.value(6).toString();
-        row.codeKind = query.value(7).toString();
-        row.sourceKind = query.value(8).toString();
+        row.hands = optionalKind<chords::KeyMode>(query.value(6));
+        row.codeKind = optionalKind<codetables::CodeKind>(query.value(7));
+        row.sourceKind = optionalKind<SourceKind>(query.value(8));
         row.source = query.value(9).toString();
         row.itemCount = query.value(10).toInt();
         row.items = query.value(11).toInt();

@@ -29,7 +29,7 @@ struct DaySummary {
 
 // A letter as one hand types it, over all runs of a window.
 struct LetterSummary {
-    Hand hand = Hand::Left;
+    chords::Hand hand = chords::Hand::Left;
     QChar letter;
     QString keys;
     qint64 strokes = 0;
@@ -47,7 +47,7 @@ struct LetterSummary {
 
 // A letter struck by a hand in place of another.
 struct Confusion {
-    Hand hand = Hand::Left;
+    chords::Hand hand = chords::Hand::Left;
     QChar expected;
     QChar typed;
     qint64 count = 0;
@@ -60,9 +60,9 @@ struct RunRow {
     QDateTime endedAt; // invalid while unfinished
     Window window = Window::KeyPractice;
     int speed = 0;
-    QString hands;
-    QString codeKind;
-    QString sourceKind;
+    std::optional<chords::KeyMode> hands; // key practice
+    std::optional<codetables::CodeKind> codeKind; // article
+    std::optional<SourceKind> sourceKind;
     QString source;
     int itemCount = 0;
     int items = 0;
@@ -133,8 +133,5 @@ private:
     bool m_empty = false; // no file: every query answers nothing
     QString m_error;
 };
-
-[[nodiscard]] Window windowOf(const QString& name);
-[[nodiscard]] Hand handOf(const QString& name);
 
 } // namespace record

@@ -1,20 +1,8 @@
 #include "record/records.h"
 
-#include "platform/virtualkeys.h"
-
-#include <QStringList>
+#include <algorithm>
 
 namespace record {
-
-QString windowName(Window window)
-{
-    return window == Window::KeyPractice ? QStringLiteral("key") : QStringLiteral("article");
-}
-
-QString handName(Hand hand)
-{
-    return hand == Hand::Left ? QStringLiteral("left") : QStringLiteral("right");
-}
 
 QString expectedText(const Stroke& stroke)
 {
@@ -38,14 +26,21 @@ QString typedText(const Stroke& stroke)
     return text;
 }
 
-QString keysText(std::span<const quint8> keys)
+void addQuality(
+    Stroke& stroke, const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard)
 {
-    QStringList names;
-    for (const quint8 key : keys) {
-        if (key != 0)
-            names.append(platform::vk::keyName(key));
+    stroke.overlap = quality.overlap;
+    stroke.missingKeys = quality.missing;
+    stroke.extraKeys = quality.extra;
+    stroke.intended = quality.intended;
+    auto anyOfHand = [&keyboard](const chords::KeyList& keys, chords::Hand hand) {
+        return std::any_of(
+            keys.begin(), keys.end(), [&](quint8 key) { return keyboard.handOf(key) == hand; });
+    };
+    for (HandLetter& letter : stroke.letters) {
+        letter.missing = anyOfHand(quality.missing, letter.hand);
+        letter.extra = anyOfHand(quality.extra, letter.hand);
     }
-    return names.join(u'+');
 }
 
 } // namespace record

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "record/strokekeys.h"
+#include "chords/chordkeyboard.h"
+#include "chords/keylist.h"
+#include "chords/strokequality.h"
+#include "record/vocabulary.h"
 
 #include <QChar>
 #include <QList>
@@ -8,35 +11,30 @@
 #include <QVarLengthArray>
 
 #include <array>
-#include <span>
+#include <optional>
 
 // What the practice record keeps: runs, and the strokes judged in them.
 namespace record {
-
-// The window a run was practised in.
-enum class Window { KeyPractice, Article };
 
 // A run as it starts.
 struct RunStart {
     Window window = Window::KeyPractice;
     int speed = 0; // fixed speed in items a minute; 0 for free practice
-    QString hands; // key practice: "both", "left" or "right"
-    QString codeKind; // article: "shuangpin", "fivestroke" or "english"
-    QString sourceKind; // "random", "file" or "article"
+    std::optional<chords::KeyMode> hands; // key practice
+    std::optional<codetables::CodeKind> codeKind; // article
+    SourceKind sourceKind = SourceKind::Random;
     QString source; // the practice file's or the article's name; empty for random items
     int itemCount = 0; // the items of the run, or the characters of the article
 };
 
-enum class Hand { Left, Right };
-
-// Keys as virtual-key codes (StrokeKeys), in the order struck. Kept as codes on the key path;
+// Keys as virtual-key codes (chords::KeyList), in the order struck. Kept as codes on the key path;
 // the record writes their names ("J+K").
 
 // What one hand of a stroke was to type and typed: a letter each, null where there was none,
 // and the keys with which that hand types the expected letter (W and E for m by the left hand;
 // 0 for no key).
 struct HandLetter {
-    Hand hand = Hand::Left;
+    chords::Hand hand = chords::Hand::Left;
     QChar expected;
     QChar typed;
     std::array<quint8, 2> keys {};
@@ -55,16 +53,16 @@ struct Stroke {
     QString typed;
     bool right = false;
     bool missed = false; // a fixed-speed item that passed with no stroke
-    StrokeKeys keys; // the keys struck, in the order struck
+    chords::KeyList keys; // the keys struck, in the order struck
     qint64 reactionMs = -1; // from the item's appearance to the judgement; -1: none
     qint64 spreadMs = -1; // from the stroke's first key-down to its last; -1: none
     // How it went as a chord: begun before the keys of the stroke before were all up; the keys
     // of the intended stroke left out and those struck beyond it; for a wrong stroke the keys
     // of the nearest stroke that would have been right.
     bool overlap = false;
-    StrokeKeys missingKeys;
-    StrokeKeys extraKeys;
-    StrokeKeys intended;
+    chords::KeyList missingKeys;
+    chords::KeyList extraKeys;
+    chords::KeyList intended;
     int itemsDone = 0; // the items (key practice) or characters (article) it completed
     QVarLengthArray<HandLetter, 2> letters;
 };
@@ -77,14 +75,13 @@ struct RunEnd {
     QString speed;
 };
 
-// The texts the record stores for the kinds above.
-[[nodiscard]] QString windowName(Window window);
-[[nodiscard]] QString handName(Hand hand);
 // A stroke's expected and typed texts, as the record writes them.
 [[nodiscard]] QString expectedText(const Stroke& stroke);
 [[nodiscard]] QString typedText(const Stroke& stroke);
 
-// Key names joined by "+", in the given order, leaving out 0: "J+K".
-[[nodiscard]] QString keysText(std::span<const quint8> keys);
+// Writes how the stroke went as a chord into the stroke the record keeps, marking each hand that
+// left out a key of its chord or struck one beyond it.
+void addQuality(
+    Stroke& stroke, const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard);
 
 } // namespace record

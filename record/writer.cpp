@@ -52,8 +52,8 @@ namespace {
         {
             if (hand.expected.isNull())
                 return;
-            LetterSums& sums = letters[{ handName(hand.hand), QString(hand.expected) }];
-            sums.keys = keysText(hand.keys);
+            LetterSums& sums = letters[{ storedText(hand.hand), QString(hand.expected) }];
+            sums.keys = chords::keysText(hand.keys);
             ++sums.strokes;
             const bool typedRight = hand.typed == hand.expected;
             sums.right += typedRight;
@@ -69,7 +69,7 @@ namespace {
                 ++sums.spreadCount;
             }
             if (!typedRight && !hand.typed.isNull())
-                ++confusions[{ handName(hand.hand), QString(hand.expected), QString(hand.typed) }];
+                ++confusions[{ storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
         }
     };
 
@@ -208,13 +208,14 @@ std::optional<qint64> RecordWriter::insertRun(
         "INSERT INTO runs (profile_id, started_at, window, speed, hands, code_kind, source_kind,"
         " source, item_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (const QVariant& value : { QVariant(profile), QVariant(timestamp(startedAt)),
-             QVariant(windowName(run.window)), QVariant(run.speed), text(run.hands),
-             text(run.codeKind), text(run.sourceKind), text(run.source), QVariant(run.itemCount) })
+             QVariant(storedText(run.window)), QVariant(run.speed), text(storedText(run.hands)),
+             text(storedText(run.codeKind)), text(storedText(run.sourceKind)), text(run.source),
+             QVariant(run.itemCount) })
         query.addBindValue(value);
     if (!exec(query))
         return std::nullopt;
     const qint64 id = query.lastInsertId().toLongLong();
-    m_runs.insert(id, { profile, windowName(run.window), 0 });
+    m_runs.insert(id, { profile, storedText(run.window), 0 });
     return id;
 }
 
@@ -259,13 +260,13 @@ bool RecordWriter::appendStrokes(
         insert.bindValue(4, text(typedText(stroke)));
         insert.bindValue(5, int(stroke.right));
         insert.bindValue(6, int(stroke.missed));
-        insert.bindValue(7, text(keysText(stroke.keys)));
+        insert.bindValue(7, text(chords::keysText(stroke.keys)));
         insert.bindValue(8, orNull(stroke.reactionMs));
         insert.bindValue(9, orNull(stroke.spreadMs));
         insert.bindValue(10, int(stroke.overlap));
-        insert.bindValue(11, text(keysText(stroke.missingKeys)));
-        insert.bindValue(12, text(keysText(stroke.extraKeys)));
-        insert.bindValue(13, text(keysText(stroke.intended)));
+        insert.bindValue(11, text(chords::keysText(stroke.missingKeys)));
+        insert.bindValue(12, text(chords::keysText(stroke.extraKeys)));
+        insert.bindValue(13, text(chords::keysText(stroke.intended)));
         if (!exec(insert))
             return rollback() && false;
     }

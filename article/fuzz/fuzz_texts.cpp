@@ -79,11 +79,11 @@ void requirePracticeText(const QString& path)
     require(
         std::all_of(letters.begin(), letters.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }),
         "a character other than a..z dealt");
-    for (int mode = 0; mode < KeyModes; ++mode) {
+    for (int mode = 0; mode < chords::KeyModes; ++mode) {
         items.clickOptKeyPos(mode);
         const QString dealt = run.practiceItems().join(QString());
         const qsizetype expected
-            = KeyMode(mode) == KeyMode::BothHands ? letters.size() / 2 * 2 : letters.size();
+            = chords::KeyMode(mode) == chords::KeyMode::BothHands ? letters.size() / 2 * 2 : letters.size();
         require(dealt == QStringView(letters).first(expected), "items are not the letters");
     }
 }

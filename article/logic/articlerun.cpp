@@ -106,22 +106,22 @@ void ArticleRun::keyDown(int virtualKey, quint64 eventTime)
         m_shiftDown = true;
         return;
     }
-    switch (m_chord.press(virtualKey, m_keyboard.isLeftHandKey(virtualKey), eventTime)) {
-    case keypractice::ChordKeys::Press::Stored:
+    switch (m_chord.press(virtualKey, m_keyboard.handOf(virtualKey), eventTime)) {
+    case chords::ChordKeys::Press::Stored:
         if (m_runActive && !m_timing) {
             m_timing = true;
             m_startTick = m_ticks.now();
             startRecording();
         }
         break;
-    case keypractice::ChordKeys::Press::TooMany:
+    case chords::ChordKeys::Press::TooMany:
         if (m_view)
-            m_view->showCriticalMessage(keypractice::TooManyKeysMessage.toString());
+            m_view->showCriticalMessage(chords::TooManyKeysMessage.toString());
         // The keys were let go while the message had the keyboard.
         releaseAllKeys();
         break;
-    case keypractice::ChordKeys::Press::Ignored:
-    case keypractice::ChordKeys::Press::Space: break;
+    case chords::ChordKeys::Press::Ignored:
+    case chords::ChordKeys::Press::Space: break;
     }
 }
 
@@ -255,12 +255,10 @@ void ArticleRun::startRecording()
 {
     if (!m_recorder)
         return;
-    static const QString KindNames[]
-        = { QStringLiteral("shuangpin"), QStringLiteral("fivestroke"), QStringLiteral("english") };
     record::RunStart run;
     run.window = record::Window::Article;
-    run.codeKind = KindNames[int(m_codeKind)];
-    run.sourceKind = QStringLiteral("article");
+    run.codeKind = m_codeKind;
+    run.sourceKind = record::SourceKind::Article;
     run.source = m_sourceName;
     run.itemCount = int(std::min<qsizetype>(m_sourceText.size(), std::numeric_limits<int>::max()));
     m_recorder->startRun(run);

@@ -2,8 +2,8 @@
 
 #include "article/logic/codehints.h"
 #include "article/logic/wordview.h"
-#include "keypractice/logic/chordkeyboard.h"
-#include "keypractice/logic/chordkeys.h"
+#include "chords/chordkeyboard.h"
+#include "chords/chordkeys.h"
 #include "platform/tickcounter.h"
 
 namespace record {
@@ -57,7 +57,7 @@ public:
 
     [[nodiscard]] const WordDisplay& display() const { return m_display; }
     [[nodiscard]] CodeHints& codeHints() { return m_hints; }
-    [[nodiscard]] const keypractice::ChordKeys& chord() const { return m_chord; }
+    [[nodiscard]] const chords::ChordKeys& chord() const { return m_chord; }
     [[nodiscard]] const QString& sourceText() const { return m_sourceText; }
     [[nodiscard]] CodeKind codeKind() const { return m_codeKind; }
     [[nodiscard]] bool runActive() const { return m_runActive; }
@@ -93,8 +93,8 @@ private:
     const platform::TickCounter& m_ticks;
     WordView* m_view = nullptr;
     record::RunRecorder* m_recorder = nullptr;
-    keypractice::ChordKeyboard m_keyboard;
-    keypractice::ChordKeys m_chord;
+    chords::ChordKeyboard m_keyboard;
+    chords::ChordKeys m_chord;
     CodeHints m_hints;
     WordDisplay m_display;
 

@@ -1,6 +1,6 @@
 #include "article/logic/chordrecord.h"
 
-#include "keypractice/logic/strokequality.h"
+#include "chords/strokequality.h"
 
 #include <QStringList>
 
@@ -27,19 +27,19 @@ namespace {
     // go on with each: the left hand its next letter, the right hand the one after.
     struct Continuations {
         QStringList codes;
-        QList<keypractice::KeyList> strokes;
+        QList<chords::KeyList> strokes;
     };
 
     Continuations continuations(
-        const QStringList& codes, const QString& before, const keypractice::ChordKeyboard& keyboard)
+        const QStringList& codes, const QString& before, const chords::ChordKeyboard& keyboard)
     {
         Continuations found;
         const qsizetype at = before.size();
         for (const QString& code : codes) {
             if (code.size() <= at || !code.startsWith(before))
                 continue;
-            const keypractice::KeyList keys
-                = keypractice::strokeKeys(keyboard, letterAt(code, at), letterAt(code, at + 1));
+            const chords::KeyList keys
+                = chords::strokeKeys(keyboard, letterAt(code, at), letterAt(code, at + 1));
             if (keys.isEmpty())
                 continue;
             found.codes.append(code);
@@ -50,15 +50,15 @@ namespace {
 
 } // namespace
 
-record::Stroke articleStroke(const JudgedChord& chord, const keypractice::ChordKeys& keys,
-    const keypractice::ChordKeyboard& keyboard)
+record::Stroke articleStroke(const JudgedChord& chord, const chords::ChordKeys& keys,
+    const chords::ChordKeyboard& keyboard)
 {
     const QStringList codes = chord.hint.split(u'|', Qt::SkipEmptyParts);
     // The code the chord was heading for: of those that go on from the input so far, the one
     // whose next stroke is nearest to the keys struck. None when the input is off every code
     // already: then no letter was to be typed.
     const Continuations next = continuations(codes, chord.codeBefore, keyboard);
-    const qsizetype nearest = keypractice::nearestStroke(keys.struckKeys(), next.strokes);
+    const qsizetype nearest = chords::nearestStroke(keys.struckKeys(), next.strokes);
     const QString target = nearest < 0 ? QString() : next.codes[nearest];
     record::Stroke stroke;
     stroke.expected = chord.piece + u' ' + chord.hint;
@@ -68,22 +68,21 @@ record::Stroke articleStroke(const JudgedChord& chord, const keypractice::ChordK
     stroke.itemsDone = chord.pieceTyped ? int(chord.piece.size()) : 0;
     stroke.keys = keys.struckKeys();
     const qsizetype at = chord.codeBefore.size();
-    const std::pair<record::Hand, const QString*> hands[]
-        = { { record::Hand::Left, &chord.leftLetter },
-              { record::Hand::Right, &chord.rightLetter } };
+    const std::pair<chords::Hand, const QString*> hands[]
+        = { { chords::Hand::Left, &chord.leftLetter },
+              { chords::Hand::Right, &chord.rightLetter } };
     for (qsizetype i = 0; i < 2; ++i) {
         const QChar expected = letterAt(target, at + i);
         if (expected.isNull())
             continue;
-        const bool leftHand = hands[i].first == record::Hand::Left;
         stroke.letters.append({ hands[i].first, expected, letterAt(*hands[i].second, 0),
-            keyboard.keysFor(expected, leftHand) });
+            keyboard.keysFor(expected, hands[i].first) });
     }
-    keypractice::StrokeQuality quality
-        = keypractice::judgeStroke(keys.struckKeys(), next.strokes, stroke.right, keyboard);
+    chords::StrokeQuality quality
+        = chords::judgeStroke(keys.struckKeys(), next.strokes, stroke.right, keyboard);
     quality.spreadMs = stroke.spreadMs;
     quality.overlap = keys.overlapped();
-    keypractice::addQuality(stroke, quality, keyboard);
+    record::addQuality(stroke, quality, keyboard);
     return stroke;
 }
 

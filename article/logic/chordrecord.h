@@ -1,8 +1,8 @@
 #pragma once
 
 #include "article/logic/kindchoice.h"
-#include "keypractice/logic/chordkeyboard.h"
-#include "keypractice/logic/chordkeys.h"
+#include "chords/chordkeyboard.h"
+#include "chords/chordkeys.h"
 #include "record/records.h"
 
 #include <QString>
@@ -28,6 +28,6 @@ struct JudgedChord {
 // is nearest to the keys struck); when it begins none, no letter was to be typed. The stroke's
 // quality as a chord is measured against that code's stroke.
 [[nodiscard]] record::Stroke articleStroke(const JudgedChord& chord,
-    const keypractice::ChordKeys& keys, const keypractice::ChordKeyboard& keyboard);
+    const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard);
 
 } // namespace article

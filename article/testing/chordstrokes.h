@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/chordlist.h"
+#include "chords/chordlist.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +8,15 @@
 // The keys that strike a code of one or two letters in one chord: the first letter with the left
 // hand, the second with the right, each with its own key or with the two-key chord of the hand
 // that does not own it.
-inline QList<int> handKeys(QChar letter, int hand)
+inline QList<int> handKeys(QChar letter, chords::Hand hand)
 {
     if (letter == u',' || letter == u'.') // right-hand keys of their own in the article window
         return { letter == u',' ? 188 : 190 };
-    const keypractice::HandMap hands = keypractice::buildHandMap();
+    const chords::HandMap hands = chords::buildHandMap();
     const int own = letter.toUpper().unicode();
-    if ((hands[own] == keypractice::LeftHandKey) == (hand == keypractice::LeftHandKey))
+    if (chords::handOf(hands, own) == hand)
         return { own };
-    for (const keypractice::ChordRegistration& chord : keypractice::twoKeyChords()) {
+    for (const chords::ChordRegistration& chord : chords::twoKeyChords()) {
         if (chord.character == letter.unicode() && chord.hand == hand)
             return { chord.firstKey, chord.secondKey };
     }
@@ -25,9 +25,9 @@ inline QList<int> handKeys(QChar letter, int hand)
 
 inline QList<int> chordKeys(const QString& code)
 {
-    QList<int> keys = handKeys(code[0], keypractice::LeftHandKey);
+    QList<int> keys = handKeys(code[0], chords::Hand::Left);
     if (code.size() > 1)
-        keys += handKeys(code[1], keypractice::RightHandKey);
+        keys += handKeys(code[1], chords::Hand::Right);
     return keys;
 }
 

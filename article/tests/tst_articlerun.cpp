@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(f.run.chord().heldCount(), 10);
         QCOMPARE(f.view.messages, QStringList());
         f.down({ 'A', 'S' });
-        QCOMPARE(f.view.messages, QStringList { keypractice::TooManyKeysMessage.toString() });
+        QCOMPARE(f.view.messages, QStringList { chords::TooManyKeysMessage.toString() });
         // The keys were let go while the message had the keyboard: they count as up, their
         // late key-ups judge nothing, and S, struck after it closed, begins the next chord.
         QCOMPARE(f.run.chord().heldCount(), 1);
@@ -527,7 +527,7 @@ private slots:
         const QList<record::RunRow> runs = reader.runs(0);
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].window, record::Window::Article);
-        QCOMPARE(runs[0].codeKind, QStringLiteral("shuangpin"));
+        QCOMPARE(record::storedText(runs[0].codeKind), QStringLiteral("shuangpin"));
         QCOMPARE(runs[0].source, QStringLiteral("论语.txt"));
         QCOMPARE(runs[0].itemCount, 2);
         QCOMPARE(runs[0].items, 2);

@@ -48,8 +48,8 @@ private slots:
         QFETCH(bool, pieceTyped);
         QFETCH(bool, right);
         QFETCH(QString, expectedLetters);
-        const keypractice::ChordKeys keys;
-        const keypractice::ChordKeyboard keyboard;
+        const chords::ChordKeys keys;
+        const chords::ChordKeyboard keyboard;
         const record::Stroke stroke = articleStroke(
             { QStringLiteral("中"), hint, before, after, {}, {}, pieceTyped }, keys, keyboard);
         QCOMPARE(stroke.expected, QStringLiteral("中 ") + hint);
@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(stroke.right, right);
         QCOMPARE(stroke.itemsDone, pieceTyped ? 1 : 0);
         QString letters;
-        for (const record::Hand hand : { record::Hand::Left, record::Hand::Right }) {
+        for (const chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
             QChar letter(u'-');
             for (const record::HandLetter& handLetter : stroke.letters) {
                 if (handLetter.hand == hand)
@@ -72,20 +72,20 @@ private slots:
     // of the piece: here "ma" of |xy|ma| (W+E, J+K), struck with K missing.
     void theChordAgainstTheNearestCode()
     {
-        keypractice::ChordKeys keys;
-        const keypractice::ChordKeyboard keyboard;
+        chords::ChordKeys keys;
+        const chords::ChordKeyboard keyboard;
         quint64 at = 1000;
         for (const int key : { 'W', 'E', 'J' })
-            (void)keys.press(key, keyboard.isLeftHandKey(key), at += 30);
+            (void)keys.press(key, keyboard.handOf(key), at += 30);
         const record::Stroke stroke = articleStroke(
             { QStringLiteral("妈"), QStringLiteral("|xy|ma|"), {}, QStringLiteral("mj"),
                 QStringLiteral("m"), QStringLiteral("j"), false },
             keys, keyboard);
         QVERIFY(!stroke.right);
         QCOMPARE(stroke.spreadMs, 60);
-        QCOMPARE(record::keysText(stroke.missingKeys), QStringLiteral("K"));
-        QCOMPARE(record::keysText(stroke.extraKeys), QString());
-        QCOMPARE(record::keysText(stroke.intended), QStringLiteral("W+E+J+K"));
+        QCOMPARE(chords::keysText(stroke.missingKeys), QStringLiteral("K"));
+        QCOMPARE(chords::keysText(stroke.extraKeys), QString());
+        QCOMPARE(chords::keysText(stroke.intended), QStringLiteral("W+E+J+K"));
         QVERIFY(!stroke.overlap);
         // The letters each hand was to type are those of the nearer code, ma.
         QCOMPARE(stroke.letters.size(), 2);
@@ -98,8 +98,8 @@ private slots:
     // The keys each hand types its expected letter with: its own key, or a chord of its two.
     void handKeysOfTheExpectedLetters()
     {
-        const keypractice::ChordKeys keys;
-        const keypractice::ChordKeyboard keyboard;
+        const chords::ChordKeys keys;
+        const chords::ChordKeyboard keyboard;
         const record::Stroke stroke = articleStroke(
             { QStringLiteral("妈"), QStringLiteral("|ma|"), {}, QStringLiteral("ma"),
                 QStringLiteral("m"), QStringLiteral("a"), true },
@@ -107,8 +107,8 @@ private slots:
         QCOMPARE(stroke.letters.size(), 2);
         QCOMPARE(stroke.letters[0].expected, QChar(u'm'));
         QCOMPARE(stroke.letters[0].typed, QChar(u'm'));
-        QCOMPARE(record::keysText(stroke.letters[0].keys), QStringLiteral("W+E"));
-        QCOMPARE(record::keysText(stroke.letters[1].keys), QStringLiteral("J+K"));
+        QCOMPARE(chords::keysText(stroke.letters[0].keys), QStringLiteral("W+E"));
+        QCOMPARE(chords::keysText(stroke.letters[1].keys), QStringLiteral("J+K"));
     }
 };
 

@@ -77,7 +77,7 @@ void chordThroughFrmKey(
     PracticeRun& run = window.practiceRun();
     run.clickVerdict(coached);
     // Every item is m, so every stroke is right and brings the next one.
-    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
     run.clickStart();
     auto* caption = window.findChild<CaptionLabel*>(QStringLiteral("lblAlph"));
     int strokes = 0;
@@ -133,7 +133,7 @@ void chordThroughRun(benchmark::State& state, record::RecordSession* record, boo
     PracticeRun run(ticks);
     run.clickVerdict(coached);
     run.setRecorder(&recorder);
-    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
     run.clickStart();
     int strokes = 0;
     for (auto _ : state) {

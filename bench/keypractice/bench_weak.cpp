@@ -63,7 +63,7 @@ void BM_RandomItemsAndOneRead(benchmark::State& state)
     for (auto _ : state) {
         const QList<record::LetterSummary> letters = readSummary();
         benchmark::DoNotOptimize(letters.size());
-        const QStringList items = randomItems(Items, KeyMode::BothHands, random);
+        const QStringList items = randomItems(Items, chords::KeyMode::BothHands, random);
         benchmark::DoNotOptimize(items.size());
     }
 }
@@ -73,10 +73,10 @@ void BM_WeakestStrokes(benchmark::State& state)
     platform::TimeOfDayRandom random;
     for (auto _ : state) {
         const QList<record::LetterSummary> letters = readSummary();
-        const WeakPlan plan = weakPlan(letters, KeyMode::BothHands, 1000);
+        const WeakPlan plan = weakPlan(letters, chords::KeyMode::BothHands, 1000);
         if (!plan.fromRecord)
             state.SkipWithError("the generated record holds no key practice");
-        const QStringList items = dealWeakItems(plan, Items, KeyMode::BothHands, random);
+        const QStringList items = dealWeakItems(plan, Items, chords::KeyMode::BothHands, random);
         benchmark::DoNotOptimize(items.size());
     }
 }

@@ -37,8 +37,8 @@ QList<Stroke> batch()
         stroke.reactionMs = 300 + random() % 900;
         stroke.spreadMs = random() % 80;
         stroke.itemsDone = stroke.right;
-        stroke.letters.append({ Hand::Left, left, left, { 'A', 0 } });
-        stroke.letters.append({ Hand::Right, right, typedRight, { 'J', 'K' } });
+        stroke.letters.append({ chords::Hand::Left, left, left, { 'A', 0 } });
+        stroke.letters.append({ chords::Hand::Right, right, typedRight, { 'J', 'K' } });
         strokes.append(stroke);
     }
     return strokes;

@@ -102,7 +102,7 @@ void BM_ThreadStart(benchmark::State& state)
 
 // A letter spoken on one side, as the key-up that judged a right stroke asks for it.
 struct Spoken {
-    HandSide side;
+    chords::Hand side;
     QChar letter;
 };
 
@@ -136,18 +136,18 @@ void speakToFirstSamples(benchmark::State& state, std::initializer_list<Spoken> 
 
 void BM_FirstPlaybackOfTheProcess(benchmark::State& state)
 {
-    speakToFirstSamples(state, { { HandSide::Left, u'a' } });
+    speakToFirstSamples(state, { { chords::Hand::Left, u'a' } });
 }
 
 void BM_SpeakLetterToFirstSample(benchmark::State& state)
 {
-    speakToFirstSamples(state, { { HandSide::Left, u'a' } });
+    speakToFirstSamples(state, { { chords::Hand::Left, u'a' } });
 }
 
 // A two-hand stroke: both letters requested, until the later side's first sample.
 void BM_TwoHandStrokeToFirstSamples(benchmark::State& state)
 {
-    speakToFirstSamples(state, { { HandSide::Left, u'a' }, { HandSide::Right, u'b' } });
+    speakToFirstSamples(state, { { chords::Hand::Left, u'a' }, { chords::Hand::Right, u'b' } });
 }
 
 // The closing window's wait: both sides playing, endVoiceWorkers until it returns.
@@ -163,8 +163,8 @@ void BM_CloseWhileBothSidesPlay(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         firstSamples.clear();
-        speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
-        speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
+        speaker.speakLetter(chords::Hand::Left, QLatin1Char('a'));
+        speaker.speakLetter(chords::Hand::Right, QLatin1Char('b'));
         (void)firstSamples.waitFor(left);
         (void)firstSamples.waitFor(right);
         state.ResumeTiming();

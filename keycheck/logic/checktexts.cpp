@@ -1,18 +1,8 @@
 #include "keycheck/logic/checktexts.h"
 
-#include "platform/virtualkeys.h"
-
-#include <QStringList>
-
 namespace keycheck {
 
-QString keysCaption(const Keys& keys)
-{
-    QStringList names;
-    for (const quint8 key : keys)
-        names.append(platform::vk::keyName(key));
-    return names.join(QStringLiteral(" + "));
-}
+QString keysCaption(const chords::KeyList& keys) { return chords::keysText(keys, u" + "); }
 
 QString instructionText(const KeyboardCheck& check)
 {
@@ -59,7 +49,7 @@ QString statusText(const KeyboardCheck& check)
         if (arrived == 0)
             return lastEndingText(check.lastEnding())
                 + QStringLiteral("按下这些键并按住, 直到它们全部显示为按下; 按空格键跳过.");
-        Keys missing;
+        chords::KeyList missing;
         for (const quint8 key : check.current()) {
             if (!check.isHeld(key))
                 missing.append(key);

@@ -8,7 +8,7 @@
 namespace keycheck {
 
 // "D + F + J + K": the keys of a combination as read on the key caps.
-[[nodiscard]] QString keysCaption(const Keys& keys);
+[[nodiscard]] QString keysCaption(const chords::KeyList& keys);
 // "请同时按住: D + F + J + K", or what to do instead while keys are held over or at the end.
 [[nodiscard]] QString instructionText(const KeyboardCheck& check);
 // "第 12 / 124 项"; "共 124 项" at the end.

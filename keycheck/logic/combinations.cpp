@@ -9,20 +9,17 @@ namespace keycheck {
 
 namespace {
 
-    using keypractice::ChordRegistration;
-    using keypractice::LeftHandKey;
-    using keypractice::RightHandKey;
-
     using Chord = std::pair<int, int>;
 
     // The chords listed for `hand` whose two keys the hand map gives to that hand.
-    QList<Chord> chordsUnderHand(
-        std::span<const ChordRegistration> chords, const keypractice::HandMap& handMap, int hand)
+    QList<Chord> chordsUnderHand(std::span<const chords::ChordRegistration> list,
+        const chords::HandMap& handMap, chords::Hand hand)
     {
         QList<Chord> under;
-        for (const ChordRegistration& chord : chords) {
-            if (chord.secondKey != 0 && chord.hand == hand && handMap[chord.firstKey] == hand
-                && handMap[chord.secondKey] == hand)
+        for (const chords::ChordRegistration& chord : list) {
+            if (chord.secondKey != 0 && chord.hand == hand
+                && chords::handOf(handMap, chord.firstKey) == hand
+                && chords::handOf(handMap, chord.secondKey) == hand)
                 under.append({ chord.firstKey, chord.secondKey });
         }
         return under;
@@ -77,21 +74,22 @@ namespace {
 
 } // namespace
 
-QList<Keys> handChords(std::span<const ChordRegistration> chords, int hand)
+QList<chords::KeyList> handChords(
+    std::span<const chords::ChordRegistration> list, chords::Hand hand)
 {
-    QList<Keys> all;
-    for (const ChordRegistration& chord : chords) {
+    QList<chords::KeyList> all;
+    for (const chords::ChordRegistration& chord : list) {
         if (chord.secondKey != 0 && chord.hand == hand)
             all.append({ quint8(chord.firstKey), quint8(chord.secondKey) });
     }
     return all;
 }
 
-QList<Keys> twoHandStrokes(
-    std::span<const ChordRegistration> chords, const keypractice::HandMap& handMap)
+QList<chords::KeyList> twoHandStrokes(
+    std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap)
 {
-    const QList<Chord> left = chordsUnderHand(chords, handMap, LeftHandKey);
-    const QList<Chord> right = chordsUnderHand(chords, handMap, RightHandKey);
+    const QList<Chord> left = chordsUnderHand(list, handMap, chords::Hand::Left);
+    const QList<Chord> right = chordsUnderHand(list, handMap, chords::Hand::Right);
     if (left.isEmpty() || right.isEmpty())
         return {};
     const QList<int> leftCover = keyCover(left);
@@ -115,7 +113,7 @@ QList<Keys> twoHandStrokes(
         pairs.append({ leftRest[k % leftRest.size()], rightRest[k % rightRest.size()] });
     std::sort(pairs.begin(), pairs.end());
 
-    QList<Keys> strokes;
+    QList<chords::KeyList> strokes;
     for (const auto& [l, r] : pairs) {
         strokes.append({ quint8(left[l].first), quint8(left[l].second), quint8(right[r].first),
             quint8(right[r].second) });
@@ -123,11 +121,11 @@ QList<Keys> twoHandStrokes(
     return strokes;
 }
 
-QList<Keys> checkCombinations()
+QList<chords::KeyList> checkCombinations()
 {
-    const std::span<const ChordRegistration> chords = keypractice::twoKeyChords();
-    return handChords(chords, LeftHandKey) + handChords(chords, RightHandKey)
-        + twoHandStrokes(chords, keypractice::buildHandMap());
+    const std::span<const chords::ChordRegistration> list = chords::twoKeyChords();
+    return handChords(list, chords::Hand::Left) + handChords(list, chords::Hand::Right)
+        + twoHandStrokes(list, chords::buildHandMap());
 }
 
 } // namespace keycheck

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keypractice/logic/chordlist.h"
-#include "record/records.h"
+#include "chords/chordlist.h"
+#include "chords/keylist.h"
 
 #include <QList>
 
@@ -9,16 +9,15 @@
 
 namespace keycheck {
 
-// The keys of one combination as virtual-key codes, in the order the learner reads them.
-using Keys = record::StrokeKeys;
+// Every combination is a chords::KeyList, its keys in the order the learner reads them.
 
 // Everything the keyboard check asks the learner to hold, in order: the two-key chords of the left
 // hand, those of the right hand (both in the order of the chord list), then the two-hand strokes.
-[[nodiscard]] QList<Keys> checkCombinations();
+[[nodiscard]] QList<chords::KeyList> checkCombinations();
 
-// The two-key chords listed for `hand` (LeftHandKey or RightHandKey), first key first.
-[[nodiscard]] QList<Keys> handChords(
-    std::span<const keypractice::ChordRegistration> chords, int hand);
+// The two-key chords listed for `hand`, first key first.
+[[nodiscard]] QList<chords::KeyList> handChords(
+    std::span<const chords::ChordRegistration> list, chords::Hand hand);
 
 // Two-hand strokes of four keys: a chord of the left hand's keys, then one of the right hand's.
 // Only chords whose two keys lie under the hand they are listed for take part (1+2, a right-hand
@@ -33,7 +32,7 @@ using Keys = record::StrokeKeys;
 // cover chord of the left pairs with every cover chord of the right, which holds every pair of
 // keys across the hands (7 x 9 = 63 strokes), and the chords outside the covers pair up with each
 // other, the shorter list going round again (17 more). With the 44 chords, 124 holds.
-[[nodiscard]] QList<Keys> twoHandStrokes(
-    std::span<const keypractice::ChordRegistration> chords, const keypractice::HandMap& handMap);
+[[nodiscard]] QList<chords::KeyList> twoHandStrokes(
+    std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap);
 
 } // namespace keycheck

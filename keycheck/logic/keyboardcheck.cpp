@@ -6,7 +6,7 @@
 namespace keycheck {
 
 KeyboardCheck::KeyboardCheck(
-    QList<Keys> combinations, const platform::TickCounter& ticks, QObject* parent)
+    QList<chords::KeyList> combinations, const platform::TickCounter& ticks, QObject* parent)
     : QObject(parent)
     , m_combinations(std::move(combinations))
     , m_ticks(ticks)
@@ -17,9 +17,9 @@ KeyboardCheck::KeyboardCheck(
         m_phase = Phase::Finished;
 }
 
-Keys KeyboardCheck::current() const
+chords::KeyList KeyboardCheck::current() const
 {
-    return m_phase == Phase::Finished ? Keys {} : m_combinations[m_index];
+    return m_phase == Phase::Finished ? chords::KeyList {} : m_combinations[m_index];
 }
 
 bool KeyboardCheck::isHeld(int virtualKey) const
@@ -27,9 +27,9 @@ bool KeyboardCheck::isHeld(int virtualKey) const
     return virtualKey > 0 && virtualKey < int(m_held.size()) && m_held[virtualKey];
 }
 
-Keys KeyboardCheck::heldOf(const Keys& keys) const
+chords::KeyList KeyboardCheck::heldOf(const chords::KeyList& keys) const
 {
-    Keys held;
+    chords::KeyList held;
     for (const quint8 key : keys) {
         if (m_held[key])
             held.append(key);
@@ -37,9 +37,9 @@ Keys KeyboardCheck::heldOf(const Keys& keys) const
     return held;
 }
 
-Keys KeyboardCheck::reportedNow() const
+chords::KeyList KeyboardCheck::reportedNow() const
 {
-    return m_phase == Phase::Holding || m_phase == Phase::Arrived ? heldOf(current()) : Keys {};
+    return m_phase == Phase::Holding || m_phase == Phase::Arrived ? heldOf(current()) : chords::KeyList {};
 }
 
 QList<record::CheckedCombination> KeyboardCheck::failures() const
@@ -72,7 +72,7 @@ void KeyboardCheck::keyDown(int virtualKey, quint64 eventTime)
     if (m_phase == Phase::Holding) {
         if (!m_trying)
             startTry(eventTime);
-        const Keys reported = reportedNow();
+        const chords::KeyList reported = reportedNow();
         if (reported.size() == 1 && current().contains(quint8(virtualKey)))
             m_firstDownTime = eventTime;
         if (reported.size() > m_mostReported.size())
@@ -164,7 +164,7 @@ void KeyboardCheck::armTimer()
 
 void KeyboardCheck::endCombination(bool arrived, Ending ending)
 {
-    const Keys& keys = m_combinations[m_index];
+    const chords::KeyList& keys = m_combinations[m_index];
     m_results.append({ keys, arrived ? keys : m_mostReported, arrived });
     m_lastEnding = arrived && ending == Ending::Skipped ? Ending::Arrived : ending;
     m_mostReported.clear();

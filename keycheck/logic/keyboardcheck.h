@@ -41,7 +41,7 @@ public:
     enum class Ending { None, Arrived, Skipped, TimedOut };
 
     KeyboardCheck(
-        QList<Keys> combinations, const platform::TickCounter& ticks, QObject* parent = nullptr);
+        QList<chords::KeyList> combinations, const platform::TickCounter& ticks, QObject* parent = nullptr);
 
     // Where the check is kept when it ends, for the current profile; none: it is not kept. A
     // check left before its end is never kept.
@@ -64,12 +64,12 @@ public:
     // The 0-based index of the shown combination; count() once finished.
     [[nodiscard]] int index() const { return m_index; }
     // The shown combination's keys; none once finished.
-    [[nodiscard]] Keys current() const;
+    [[nodiscard]] chords::KeyList current() const;
     // Whether the keyboard reports the key held now.
     [[nodiscard]] bool isHeld(int virtualKey) const;
     // The keys of the shown combination reported down now, and the most of them at once so far.
-    [[nodiscard]] Keys reportedNow() const;
-    [[nodiscard]] const Keys& mostReported() const { return m_mostReported; }
+    [[nodiscard]] chords::KeyList reportedNow() const;
+    [[nodiscard]] const chords::KeyList& mostReported() const { return m_mostReported; }
     // From the first key of the last arrived combination down to its last, by the events' times.
     [[nodiscard]] quint64 arrivalSpreadMs() const { return m_arrivalSpreadMs; }
 
@@ -88,9 +88,9 @@ private:
     void startTry(quint64 eventTime);
     void endTry();
     void armTimer();
-    [[nodiscard]] Keys heldOf(const Keys& keys) const;
+    [[nodiscard]] chords::KeyList heldOf(const chords::KeyList& keys) const;
 
-    QList<Keys> m_combinations;
+    QList<chords::KeyList> m_combinations;
     const platform::TickCounter& m_ticks;
     record::RecordSession* m_record = nullptr;
     QTimer m_timer;
@@ -104,7 +104,7 @@ private:
     quint32 m_tryStart = 0; // tick count at the try's first key down
     quint64 m_firstDownTime = 0; // the event time of the try's first key down
     quint64 m_arrivalSpreadMs = 0;
-    Keys m_mostReported;
+    chords::KeyList m_mostReported;
     QList<record::CheckedCombination> m_results;
 };
 

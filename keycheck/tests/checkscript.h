@@ -12,7 +12,7 @@
 // with a clock the test moves, driven by a script of what the learner does.
 struct CheckScript {
     // D+F, J+K, S+D and D+F+J+K: two chords of each hand's keys, and a two-hand stroke.
-    static QList<keycheck::Keys> fewCombinations()
+    static QList<chords::KeyList> fewCombinations()
     {
         return { { 'D', 'F' }, { 'J', 'K' }, { 'S', 'D' }, { 'D', 'F', 'J', 'K' } };
     }
@@ -42,7 +42,7 @@ struct CheckScript {
     }
 
     explicit CheckScript(const QStringList& ghostingSets = {},
-        QList<keycheck::Keys> combinations = fewCombinations())
+        QList<chords::KeyList> combinations = fewCombinations())
         : keyboard(keySets(ghostingSets))
         , check(std::move(combinations), ticks)
     {
@@ -95,7 +95,7 @@ struct CheckScript {
         QStringList texts;
         for (const record::CheckedCombination& result : check.results()) {
             texts.append(QStringLiteral("%1|%2|%3")
-                             .arg(record::keysText(result.keys), record::keysText(result.reported),
+                             .arg(chords::keysText(result.keys), chords::keysText(result.reported),
                                  result.arrived ? "1" : "0"));
         }
         return texts;

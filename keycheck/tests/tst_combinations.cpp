@@ -8,45 +8,47 @@
 
 #include <vector>
 
-using keycheck::Keys;
-using keypractice::ChordRegistration;
-using keypractice::LeftHandKey;
-using keypractice::RightHandKey;
+using chords::KeyList;
+using chords::ChordRegistration;
 
-using Chords = std::vector<ChordRegistration>;
+using Chords = std::vector<chords::ChordRegistration>;
 Q_DECLARE_METATYPE(Chords)
 
 namespace {
 
-constexpr int L = LeftHandKey, R = RightHandKey;
+constexpr chords::Hand L = chords::Hand::Left, R = chords::Hand::Right;
 
-ChordRegistration chord(int first, int second, int hand) { return { first, second, hand }; }
+chords::ChordRegistration chord(int first, int second, chords::Hand hand)
+{
+    return { first, second, hand };
+}
 
 Chords realChords()
 {
-    const auto chords = keypractice::twoKeyChords();
+    const auto chords = chords::twoKeyChords();
     return { chords.begin(), chords.end() };
 }
 
 // The chords of `hand` whose keys both lie under it, as the strokes may use them.
-QList<Keys> strokeChords(const Chords& chords, int hand)
+QList<chords::KeyList> strokeChords(const Chords& chords, chords::Hand hand)
 {
-    const keypractice::HandMap handMap = keypractice::buildHandMap();
-    QList<Keys> under;
-    for (const ChordRegistration& c : chords) {
-        if (c.hand == hand && handMap[c.firstKey] == hand && handMap[c.secondKey] == hand)
+    const chords::HandMap handMap = chords::buildHandMap();
+    QList<chords::KeyList> under;
+    for (const chords::ChordRegistration& c : chords) {
+        if (c.hand == hand && chords::handOf(handMap, c.firstKey) == hand
+            && chords::handOf(handMap, c.secondKey) == hand)
             under.append({ quint8(c.firstKey), quint8(c.secondKey) });
     }
     return under;
 }
 
-Keys leftHalf(const Keys& stroke) { return { stroke[0], stroke[1] }; }
-Keys rightHalf(const Keys& stroke) { return { stroke[2], stroke[3] }; }
+chords::KeyList leftHalf(const chords::KeyList& stroke) { return { stroke[0], stroke[1] }; }
+chords::KeyList rightHalf(const chords::KeyList& stroke) { return { stroke[2], stroke[3] }; }
 
-QSet<int> keysOf(const QList<Keys>& chords)
+QSet<int> keysOf(const QList<chords::KeyList>& chords)
 {
     QSet<int> keys;
-    for (const Keys& c : chords)
+    for (const chords::KeyList& c : chords)
         keys.unite({ c[0], c[1] });
     return keys;
 }
@@ -58,17 +60,17 @@ class TestCombinations : public QObject {
 private slots:
     void chordsComeFirstLeftHandThenRight()
     {
-        const QList<Keys> all = keycheck::checkCombinations();
-        QList<Keys> chords;
-        for (const int hand : { L, R }) {
-            for (const ChordRegistration& c : keypractice::twoKeyChords()) {
+        const QList<chords::KeyList> all = keycheck::checkCombinations();
+        QList<chords::KeyList> chords;
+        for (const chords::Hand hand : { L, R }) {
+            for (const chords::ChordRegistration& c : chords::twoKeyChords()) {
                 if (c.hand == hand)
                     chords.append({ quint8(c.firstKey), quint8(c.secondKey) });
             }
         }
         QCOMPARE(all.first(chords.size()), chords);
-        QCOMPARE(all.first(2), (QList<Keys> { { 'W', 'E' }, { 'R', 'E' } }));
-        for (const Keys& stroke : all.sliced(chords.size()))
+        QCOMPARE(all.first(2), (QList<chords::KeyList> { { 'W', 'E' }, { 'R', 'E' } }));
+        for (const chords::KeyList& stroke : all.sliced(chords.size()))
             QCOMPARE(stroke.size(), 4);
         // Few enough to hold one after another.
         QVERIFY2(all.size() < 150, qPrintable(QString::number(all.size())));
@@ -91,14 +93,14 @@ private slots:
     void strokesHoldEveryKeyAcrossTheHands()
     {
         QFETCH(Chords, chords);
-        const QList<Keys> strokes = keycheck::twoHandStrokes(chords, keypractice::buildHandMap());
-        const QList<Keys> left = strokeChords(chords, L);
-        const QList<Keys> right = strokeChords(chords, R);
+        const QList<chords::KeyList> strokes = keycheck::twoHandStrokes(chords, chords::buildHandMap());
+        const QList<chords::KeyList> left = strokeChords(chords, L);
+        const QList<chords::KeyList> right = strokeChords(chords, R);
 
         QSet<QPair<int, int>> pairsHeld;
-        QSet<Keys> seen;
+        QSet<chords::KeyList> seen;
         QSet<int> leftUsed, rightUsed;
-        for (const Keys& stroke : strokes) {
+        for (const chords::KeyList& stroke : strokes) {
             QCOMPARE(stroke.size(), 4);
             QVERIFY2(!seen.contains(stroke), "a stroke twice");
             seen.insert(stroke);
@@ -121,7 +123,7 @@ private slots:
         }
         // In the order of the left chord, then the right chord.
         for (qsizetype i = 1; i < strokes.size(); ++i) {
-            const auto order = [&](const Keys& s) {
+            const auto order = [&](const chords::KeyList& s) {
                 return std::pair(left.indexOf(leftHalf(s)), right.indexOf(rightHalf(s)));
             };
             QVERIFY(order(strokes[i - 1]) < order(strokes[i]));
@@ -134,7 +136,7 @@ private slots:
         const Chords chords = realChords();
         const qsizetype every = strokeChords(chords, L).size() * strokeChords(chords, R).size();
         const qsizetype strokes
-            = keycheck::twoHandStrokes(chords, keypractice::buildHandMap()).size();
+            = keycheck::twoHandStrokes(chords, chords::buildHandMap()).size();
         QVERIFY2(
             strokes * 4 < every, qPrintable(QStringLiteral("%1 of %2").arg(strokes).arg(every)));
     }
@@ -142,7 +144,7 @@ private slots:
     void noStrokesWithoutChordsOfBothHands()
     {
         const Chords leftOnly { chord('D', 'F', L), chord('S', 'D', L) };
-        QVERIFY(keycheck::twoHandStrokes(leftOnly, keypractice::buildHandMap()).isEmpty());
+        QVERIFY(keycheck::twoHandStrokes(leftOnly, chords::buildHandMap()).isEmpty());
     }
 };
 

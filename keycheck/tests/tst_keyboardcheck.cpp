@@ -73,7 +73,7 @@ private slots:
         }
         QStringList reportedFailures;
         for (const record::CheckedCombination& failure : fixture.check.failures())
-            reportedFailures.append(record::keysText(failure.keys));
+            reportedFailures.append(chords::keysText(failure.keys));
         QCOMPARE(reportedFailures, failures);
     }
 
@@ -84,14 +84,14 @@ private slots:
         CheckScript fixture({ "JKDF" });
         fixture.run("DF JK SD");
         QCOMPARE(fixture.check.index(), 3);
-        QCOMPARE(fixture.check.current(), (keycheck::Keys { 'D', 'F', 'J', 'K' }));
+        QCOMPARE(fixture.check.current(), (chords::KeyList { 'D', 'F', 'J', 'K' }));
         fixture.run("+J +K");
-        QCOMPARE(fixture.check.reportedNow(), (keycheck::Keys { 'J', 'K' }));
+        QCOMPARE(fixture.check.reportedNow(), (chords::KeyList { 'J', 'K' }));
         QVERIFY(fixture.check.isHeld('J'));
         fixture.run("+D +F");
         QVERIFY(!fixture.check.isHeld('F')); // lost by the keyboard
         QCOMPARE(fixture.check.phase(), Phase::Holding);
-        QCOMPARE(fixture.check.mostReported(), (keycheck::Keys { 'D', 'J', 'K' }));
+        QCOMPARE(fixture.check.mostReported(), (chords::KeyList { 'D', 'J', 'K' }));
         fixture.run("wait:4000");
         QCOMPARE(fixture.check.phase(), Phase::Holding);
         fixture.run("wait:1000");

@@ -19,14 +19,14 @@
 
 namespace {
 
-QSet<int> setOf(const keycheck::Keys& keys) { return { keys.begin(), keys.end() }; }
+QSet<int> setOf(const chords::KeyList& keys) { return { keys.begin(), keys.end() }; }
 
 // The learner holds every key of the combination, then lets go; a combination that does not
 // arrive is skipped with its keys down.
 void holdThrough(keycheck::KeyboardCheckWindow& window, keycheck::KeySource& keyboard)
 {
     keycheck::KeyboardCheck& check = window.check();
-    const keycheck::Keys keys = check.current();
+    const chords::KeyList keys = check.current();
     quint64 time = 1000;
     for (const quint8 key : keys)
         keyboard.press(key, time += 30);
@@ -54,8 +54,8 @@ int main(int argc, char** argv)
     if (state == "holding") {
         lost.append(setOf(keycheck::checkCombinations().at(46)));
     } else {
-        for (const keycheck::Keys& keys : { keycheck::Keys { 'M', 188 },
-                 keycheck::Keys { 'S', 'D', 'J', 'K' }, keycheck::Keys { 'C', 'V', 'L', 186 } })
+        for (const chords::KeyList& keys : { chords::KeyList { 'M', 188 },
+                 chords::KeyList { 'S', 'D', 'J', 'K' }, chords::KeyList { 'C', 'V', 'L', 186 } })
             lost.append(setOf(keys));
     }
     auto owned = std::make_unique<keycheck::testing::GhostingKeySource>(lost);
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     if (state == "holding") {
         while (check.index() < 46)
             holdThrough(window, keyboard);
-        const keycheck::Keys keys = check.current();
+        const chords::KeyList keys = check.current();
         for (const quint8 key : keys)
             keyboard.press(key, 5000);
     } else {

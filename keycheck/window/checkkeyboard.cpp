@@ -1,8 +1,8 @@
 #include "keycheck/window/checkkeyboard.h"
 
-#include "keypractice/logic/chordlist.h"
-#include "keypractice/window/keyboardframe.h"
-#include "keypractice/window/keycaps.h"
+#include "chords/chordlist.h"
+#include "chords/window/keygeometry.h"
+#include "chords/window/keycaps.h"
 
 #include <QPainter>
 
@@ -20,16 +20,16 @@ namespace {
     // A ring is a little larger than its key: 1095 twips round a key of 1035.
     constexpr qreal RingGrowth = 1095.0 / 1035.0;
 
-    const keypractice::HandMap Hands = keypractice::buildHandMap();
+    const chords::HandMap Hands = chords::buildHandMap();
 
     // The drawn key of a virtual-key code, -1 for none.
     int keyIndexOf(int code)
     {
         const auto* found
-            = std::find(keypractice::KeyCodeList.begin(), keypractice::KeyCodeList.end(), code);
-        return found == keypractice::KeyCodeList.end()
+            = std::find(chords::KeyCodeList.begin(), chords::KeyCodeList.end(), code);
+        return found == chords::KeyCodeList.end()
             ? -1
-            : int(found - keypractice::KeyCodeList.begin());
+            : int(found - chords::KeyCodeList.begin());
     }
 
 } // namespace
@@ -41,7 +41,7 @@ CheckKeyboard::CheckKeyboard(QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void CheckKeyboard::showKeys(const Keys& toHold, const QSet<int>& held)
+void CheckKeyboard::showKeys(const chords::KeyList& toHold, const QSet<int>& held)
 {
     if (toHold == m_toHold && held == m_held)
         return;
@@ -69,34 +69,34 @@ QRectF CheckKeyboard::keyRectOf(int virtualKey) const
 QSize CheckKeyboard::sizeHint() const
 {
     // A key about 52 pixels wide.
-    const QRect bounds = keypractice::keyboardTwipsBounds();
+    const QRect bounds = chords::keyboardTwipsBounds();
     return QSize(bounds.width() / 13, bounds.height() / 13) + QSize(2 * Margin, 2 * Margin);
 }
 
 QSize CheckKeyboard::minimumSizeHint() const
 {
-    const QRect bounds = keypractice::keyboardTwipsBounds();
+    const QRect bounds = chords::keyboardTwipsBounds();
     return QSize(bounds.width() / 28, bounds.height() / 28) + QSize(2 * Margin, 2 * Margin);
 }
 
 QRectF CheckKeyboard::keysArea() const
 {
-    return keypractice::scaledKeysArea(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin));
+    return chords::scaledKeysArea(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin));
 }
 
 QRectF CheckKeyboard::keyRect(int keyIndex) const
 {
-    return keypractice::scaledKeyRect(keysArea(), keyIndex);
+    return chords::scaledKeyRect(keysArea(), keyIndex);
 }
 
 void CheckKeyboard::drawPictures()
 {
     const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < keypractice::KeyCount; ++i) {
+    for (int i = 0; i < chords::KeyCount; ++i) {
         const QSize size = keyRect(i).size().toSize();
-        m_up[i] = keypractice::drawKeyPicture(i, size, false, ratio);
-        m_down[i] = keypractice::drawKeyPicture(i, size, true, ratio);
-        m_tinted[i] = keypractice::drawTintedKeyPicture(i, size, HoldTint, ratio);
+        m_up[i] = chords::drawKeyPicture(i, size, false, ratio);
+        m_down[i] = chords::drawKeyPicture(i, size, true, ratio);
+        m_tinted[i] = chords::drawTintedKeyPicture(i, size, HoldTint, ratio);
     }
     m_stale = false;
 }
@@ -109,12 +109,12 @@ void CheckKeyboard::resizeEvent(QResizeEvent* event)
 
 void CheckKeyboard::drawRing(QPainter& painter, int keyIndex) const
 {
-    const int code = keypractice::KeyCodeList[keyIndex];
+    const int code = chords::KeyCodeList[keyIndex];
     const QRectF key = keyRect(keyIndex);
     const qreal side = std::min(key.width(), key.height()) * RingGrowth;
     const QRectF ring(key.center() - QPointF(side, side) / 2, QSizeF(side, side));
     const qreal width = std::max<qreal>(2.5, side / 18);
-    painter.setPen(QPen(Hands[code] == keypractice::LeftHandKey ? LeftRing : RightRing, width));
+    painter.setPen(QPen(chords::handOf(Hands, code) == chords::Hand::Left ? LeftRing : RightRing, width));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }
@@ -126,18 +126,18 @@ void CheckKeyboard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(keypractice::KeyboardBack);
+    painter.setBrush(chords::KeyboardBack);
     painter.drawRoundedRect(keysArea().adjusted(-Margin, -Margin, Margin, Margin), 8, 8);
 
     // Enter first: ] and ' lie over its corners.
-    std::array<int, keypractice::KeyCount> order {};
-    order[0] = keypractice::EnterKeyIndex;
-    for (int i = 0, next = 1; i < keypractice::KeyCount; ++i) {
-        if (i != keypractice::EnterKeyIndex)
+    std::array<int, chords::KeyCount> order {};
+    order[0] = chords::EnterKeyIndex;
+    for (int i = 0, next = 1; i < chords::KeyCount; ++i) {
+        if (i != chords::EnterKeyIndex)
             order[next++] = i;
     }
     for (const int key : order) {
-        const int code = keypractice::KeyCodeList[key];
+        const int code = chords::KeyCodeList[key];
         const QPixmap& picture = m_held.contains(code) ? m_down[key]
             : m_toHold.contains(quint8(code))          ? m_tinted[key]
                                                        : m_up[key];

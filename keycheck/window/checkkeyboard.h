@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keycheck/logic/combinations.h"
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
 
 #include <QPixmap>
 #include <QSet>
@@ -20,7 +20,7 @@ public:
     explicit CheckKeyboard(QWidget* parent = nullptr);
 
     // The keys to hold and the keys reported held, as virtual-key codes.
-    void showKeys(const Keys& toHold, const QSet<int>& held);
+    void showKeys(const chords::KeyList& toHold, const QSet<int>& held);
 
     // Whether the key of a virtual-key code is ringed, and whether it shows its down picture.
     [[nodiscard]] bool ringed(int virtualKey) const;
@@ -41,12 +41,12 @@ private:
     void drawPictures();
     void drawRing(QPainter& painter, int keyIndex) const;
 
-    Keys m_toHold;
+    chords::KeyList m_toHold;
     QSet<int> m_held;
     // By key index: up, down, and up with the tint of a key to hold.
-    std::array<QPixmap, keypractice::KeyCount> m_up;
-    std::array<QPixmap, keypractice::KeyCount> m_down;
-    std::array<QPixmap, keypractice::KeyCount> m_tinted;
+    std::array<QPixmap, chords::KeyCount> m_up;
+    std::array<QPixmap, chords::KeyCount> m_down;
+    std::array<QPixmap, chords::KeyCount> m_tinted;
     bool m_stale = true;
 };
 

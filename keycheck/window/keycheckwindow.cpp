@@ -3,8 +3,8 @@
 #include "keycheck/logic/checktexts.h"
 #include "keycheck/window/checkkeyboard.h"
 #include "keycheck/window/resultpanel.h"
-#include "keypractice/window/keyboardframe.h"
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keygeometry.h"
+#include "chords/window/keycaps.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -56,17 +56,17 @@ namespace {
 } // namespace
 
 KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
-    std::unique_ptr<KeySource> keySource, QList<Keys> combinations, QWidget* parent)
+    std::unique_ptr<KeySource> keySource, QList<chords::KeyList> combinations, QWidget* parent)
     : ui::Form(parent)
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
     , m_check(std::move(combinations), *environment.ticks)
 {
     setObjectName(QStringLiteral("frmKeyCheck"));
     setWindowTitle(QStringLiteral("键盘检测"));
-    setWindowIcon(keypractice::drawWindowIcon());
+    setWindowIcon(chords::drawWindowIcon());
     setKeyPreview(true);
     setInputMethodsEnabled(false);
-    ui::setBackColour(this, keypractice::KeyboardBack);
+    ui::setBackColour(this, chords::KeyboardBack);
     resize(1000, 600);
 
     auto* layout = new QVBoxLayout(this);
@@ -116,7 +116,7 @@ QWidget* KeyboardCheckWindow::addPrompt()
     m_skip->setFont(ui::songti(11));
     m_skip->setFocusPolicy(Qt::NoFocus);
     m_skip->setMinimumWidth(130);
-    ui::setBackColour(m_skip, keypractice::KeyboardBack);
+    ui::setBackColour(m_skip, chords::KeyboardBack);
     top->addWidget(m_skip);
     layout->addLayout(top);
 

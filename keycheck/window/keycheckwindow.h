@@ -24,7 +24,7 @@ class KeyboardCheckWindow final : public ui::Form {
 public:
     explicit KeyboardCheckWindow(const ui::Environment& environment,
         std::unique_ptr<KeySource> keySource = nullptr,
-        QList<Keys> combinations = checkCombinations(), QWidget* parent = nullptr);
+        QList<chords::KeyList> combinations = checkCombinations(), QWidget* parent = nullptr);
     ~KeyboardCheckWindow() override;
 
     [[nodiscard]] KeyboardCheck& check() { return m_check; }

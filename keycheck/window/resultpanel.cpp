@@ -1,7 +1,7 @@
 #include "keycheck/window/resultpanel.h"
 
 #include "keycheck/logic/checktexts.h"
-#include "keypractice/window/keyboardframe.h"
+#include "chords/window/keygeometry.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -28,7 +28,7 @@ namespace {
         button->setObjectName(QLatin1String(name));
         button->setFont(ui::songti(12));
         button->setMinimumWidth(120);
-        ui::setBackColour(button, keypractice::KeyboardBack);
+        ui::setBackColour(button, chords::KeyboardBack);
         return button;
     }
 

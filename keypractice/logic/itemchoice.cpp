@@ -63,11 +63,11 @@ ItemChoice::~ItemChoice() { m_run.setDealItems({}); }
 
 void ItemChoice::clickOptKeyPos(int index)
 {
-    if (index < 0 || index >= KeyModes)
+    if (index < 0 || index >= chords::KeyModes)
         return;
-    m_keyMode = KeyMode(index);
+    m_keyMode = chords::KeyMode(index);
     m_display.OptKeyPos = index;
-    for (int i = 0; i < KeyModes; ++i)
+    for (int i = 0; i < chords::KeyModes; ++i)
         m_display.OptKeyPosColour[i] = i == index ? colours::Red : colours::Black;
     // A file once loaded is dealt again for the new hands; random items are drawn anew.
     if (m_display.weakSource)
@@ -136,7 +136,7 @@ void ItemChoice::DealItems()
     const QStringList items = cutItems(letters, m_keyMode);
     m_display.txtCharSum = QString::number(items.size());
     highlight(true);
-    m_run.setPracticeItems(m_keyMode, items, { QStringLiteral("file"), m_sourceName });
+    m_run.setPracticeItems(m_keyMode, items, { record::SourceKind::File, m_sourceName });
     changed();
 }
 
@@ -188,7 +188,7 @@ void ItemChoice::dealWeakItems(bool announce)
                 QStringLiteral("练习记录中还没有这些键位的练习,先出随机题目."));
         items = randomItems(count, m_keyMode, m_random);
     }
-    m_run.setPracticeItems(m_keyMode, items, { QStringLiteral("weak"), {} });
+    m_run.setPracticeItems(m_keyMode, items, { record::SourceKind::Weak, {} });
     // Dealt again at each restart of circular practice, with the record as it then stands.
     m_run.setCircularAvailable(true);
     m_display.Shape1 = m_display.Shape2 = FrameBack;

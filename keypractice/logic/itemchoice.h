@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/keymode.h"
+#include "chords/keymode.h"
 #include "keypractice/logic/rundisplay.h"
 #include "platform/randomsource.h"
 #include "record/reader.h"
@@ -21,7 +21,7 @@ inline constexpr platform::Rgb FrameBack { 149, 211, 141 };
 // controls.
 struct ItemsDisplay {
     int OptKeyPos = 0;
-    std::array<platform::Rgb, KeyModes> OptKeyPosColour { platform::colours::Red,
+    std::array<platform::Rgb, chords::KeyModes> OptKeyPosColour { platform::colours::Red,
         platform::colours::Black, platform::colours::Black };
     QString txtCharSum = QStringLiteral("100");
     bool ChkReset = false;
@@ -91,7 +91,7 @@ public:
     void PickRandomItems();
 
     [[nodiscard]] const ItemsDisplay& display() const { return m_display; }
-    [[nodiscard]] KeyMode keyMode() const { return m_keyMode; }
+    [[nodiscard]] chords::KeyMode keyMode() const { return m_keyMode; }
     [[nodiscard]] const QString& sourceLetters() const { return m_SourceLetters; }
 
 private:
@@ -105,7 +105,7 @@ private:
     platform::RandomSource& m_random;
     ItemsListener* m_listener = nullptr;
 
-    KeyMode m_keyMode = KeyMode::BothHands;
+    chords::KeyMode m_keyMode = chords::KeyMode::BothHands;
     QString m_SourceLetters;
     QString m_sourceName; // the practice file's, for the record
     ItemsDisplay m_display;

@@ -23,22 +23,22 @@ namespace {
 
 } // namespace
 
-QStringView randomLetterSet(KeyMode mode)
+QStringView randomLetterSet(chords::KeyMode mode)
 {
     switch (mode) {
-    case KeyMode::LeftHand: return u"yuiophjklnm";
-    case KeyMode::RightHand: return u"qwertasdfgzxcvb";
-    case KeyMode::BothHands: break;
+    case chords::KeyMode::LeftHand: return u"yuiophjklnm";
+    case chords::KeyMode::RightHand: return u"qwertasdfgzxcvb";
+    case chords::KeyMode::BothHands: break;
     }
     return u"abcdefghijklmnopqrstuvwxyz";
 }
 
-QString practiceFolderName(KeyMode mode)
+QString practiceFolderName(chords::KeyMode mode)
 {
     switch (mode) {
-    case KeyMode::LeftHand: return QStringLiteral("练习文件/左手练习");
-    case KeyMode::RightHand: return QStringLiteral("练习文件/右手练习");
-    case KeyMode::BothHands: break;
+    case chords::KeyMode::LeftHand: return QStringLiteral("练习文件/左手练习");
+    case chords::KeyMode::RightHand: return QStringLiteral("练习文件/右手练习");
+    case chords::KeyMode::BothHands: break;
     }
     return QStringLiteral("练习文件/双手并击");
 }
@@ -54,9 +54,9 @@ QString practiceLetters(QStringView text)
     return letters;
 }
 
-QStringList cutItems(QStringView letters, KeyMode mode)
+QStringList cutItems(QStringView letters, chords::KeyMode mode)
 {
-    const int length = mode == KeyMode::BothHands ? 2 : 1;
+    const int length = mode == chords::KeyMode::BothHands ? 2 : 1;
     const qsizetype count = letters.size() / length;
     QStringList items;
     items.reserve(count);
@@ -75,10 +75,10 @@ void sattoloShuffle(QString& letters, platform::RandomSource& random)
     }
 }
 
-QStringList randomItems(int count, KeyMode mode, platform::RandomSource& random)
+QStringList randomItems(int count, chords::KeyMode mode, platform::RandomSource& random)
 {
     const QStringView set = randomLetterSet(mode);
-    const int length = mode == KeyMode::BothHands ? 2 : 1;
+    const int length = mode == chords::KeyMode::BothHands ? 2 : 1;
     QStringList items;
     items.reserve(count);
     for (int k = 0; k < count; ++k) {

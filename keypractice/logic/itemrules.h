@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/keymode.h"
+#include "chords/keymode.h"
 #include "platform/randomsource.h"
 
 #include <QString>
@@ -17,24 +17,24 @@ inline constexpr int MaxItems = 32767;
 
 // The letters random items are drawn from: all 26 for both hands; for one hand the letters it
 // types by chords (the left hand the right hand's letters, and the other way round).
-[[nodiscard]] QStringView randomLetterSet(KeyMode mode);
+[[nodiscard]] QStringView randomLetterSet(chords::KeyMode mode);
 
 // The practice folder of a mode, below the program folder.
-[[nodiscard]] QString practiceFolderName(KeyMode mode);
+[[nodiscard]] QString practiceFolderName(chords::KeyMode mode);
 
 // The lowercase letters a..z of a text, in their order; nothing else counts.
 [[nodiscard]] QString practiceLetters(QStringView text);
 
 // The items cut from `letters` in order: two letters each for both hands, the last letter left
 // out when they are odd in number; one letter each for one hand.
-[[nodiscard]] QStringList cutItems(QStringView letters, KeyMode mode);
+[[nodiscard]] QStringList cutItems(QStringView letters, chords::KeyMode mode);
 
 // Shuffles `letters` into a single cycle (Sattolo's variant of the Fisher-Yates shuffle): every
 // letter moves, and following the moves from any position visits all of them.
 void sattoloShuffle(QString& letters, platform::RandomSource& random);
 
 // `count` items of letters drawn uniformly from the mode's letter set.
-[[nodiscard]] QStringList randomItems(int count, KeyMode mode, platform::RandomSource& random);
+[[nodiscard]] QStringList randomItems(int count, chords::KeyMode mode, platform::RandomSource& random);
 
 // The number a typed text begins with: blanks anywhere are skipped, reading stops at the first
 // character that cannot continue a decimal number (with an optional exponent), and a text that

@@ -51,7 +51,7 @@ QStringList PracticeRun::speedEntries()
     return entries;
 }
 
-void PracticeRun::setPracticeItems(KeyMode mode, const QStringList& items, ItemSource source)
+void PracticeRun::setPracticeItems(chords::KeyMode mode, const QStringList& items, ItemSource source)
 {
     m_keyMode = mode;
     m_items = items;
@@ -72,20 +72,20 @@ void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
     if (index < 0)
         return;
     setKeyPicture(index, true);
-    switch (m_chord.press(virtualKey, m_model.keyboard().isLeftHandKey(virtualKey), eventTime)) {
-    case ChordKeys::Press::Stored:
+    switch (m_chord.press(virtualKey, m_model.keyboard().handOf(virtualKey), eventTime)) {
+    case chords::ChordKeys::Press::Stored:
         // The first key of an armed run starts the timing and belongs to the first chord.
         if (m_armed && !m_running)
             BeginTiming();
         break;
-    case ChordKeys::Press::TooMany:
+    case chords::ChordKeys::Press::TooMany:
         if (m_listener)
-            m_listener->showCriticalMessage(TooManyKeysMessage.toString());
+            m_listener->showCriticalMessage(chords::TooManyKeysMessage.toString());
         // The keys were let go while the message had the keyboard.
         releaseAllKeys();
         break;
-    case ChordKeys::Press::Ignored:
-    case ChordKeys::Press::Space: break;
+    case chords::ChordKeys::Press::Ignored:
+    case chords::ChordKeys::Press::Space: break;
     }
 }
 
@@ -193,20 +193,23 @@ void PracticeRun::clickCircal(bool ticked)
 
 void PracticeRun::clickVerdict(bool ticked)
 {
-    m_display.ChkVerdict = ticked;
-    m_display.lblVerdict = {};
+    m_coaching.setVerdictShown(ticked);
+    m_display.verdictShown = ticked;
+    m_display.verdictLine = {};
     changed(DisplayPart::Settings | DisplayPart::Caption);
 }
 
 void PracticeRun::clickHintAfterMistake(bool ticked)
 {
-    m_display.ChkHintAfterMistake = ticked;
+    m_coaching.setHintAfterMistake(ticked);
+    m_display.hintAfterMistake = ticked;
     changed(DisplayPart::Settings);
 }
 
 void PracticeRun::setTogetherMs(int milliseconds)
 {
-    m_display.togetherMs = std::max(0, milliseconds);
+    m_coaching.setTogetherMs(milliseconds);
+    m_display.togetherMs = m_coaching.togetherMs();
     changed(DisplayPart::Settings);
 }
 
@@ -225,7 +228,7 @@ void PracticeRun::StartRun()
     m_display.lblSpeed = QStringLiteral("当前速度: 0");
     m_display.lblCharCur = QStringLiteral("当前字数: 0");
     m_display.lblRight = QStringLiteral("正确率");
-    m_display.lblVerdict = {};
+    m_display.verdictLine = {};
     m_chord.clearHands();
     m_display.lblPosVisible = true;
     m_display.lblPosWidth = 30;
@@ -247,9 +250,18 @@ void PracticeRun::ShowItem(const QString& item)
         = m_display.lblAlphColour == colours::Red ? colours::Green : colours::Red;
     // The caption is centred: a one-hand letter stands on its hand's side.
     switch (m_keyMode) {
-    case KeyMode::BothHands: m_display.lblAlph = item.left(1) + u' ' + item.right(1); break;
-    case KeyMode::LeftHand: m_display.lblAlph = item + QStringLiteral("  "); break;
-    case KeyMode::RightHand: m_display.lblAlph = QStringLiteral("  ") + item; break;
+    case chords::KeyMode::BothHands:
+        m_display.lblAlph = item.left(1) + u' ' + item.right(1);
+        m_shown = { firstLetter(item), lastLetter(item) };
+        break;
+    case chords::KeyMode::LeftHand:
+        m_display.lblAlph = item + QStringLiteral("  ");
+        m_shown = { firstLetter(item), {} };
+        break;
+    case chords::KeyMode::RightHand:
+        m_display.lblAlph = QStringLiteral("  ") + item;
+        m_shown = { {}, lastLetter(item) };
+        break;
     }
     changed(DisplayPart::Caption);
 
@@ -270,7 +282,7 @@ void PracticeRun::ShowItem(const QString& item)
         markItemKeys(item);
     if (m_demoMode) {
         for (int key : m_shownKeys) {
-            if (key != NoKey)
+            if (key != chords::NoKey)
                 setKeyPicture(key, true);
         }
     }
@@ -279,22 +291,22 @@ void PracticeRun::ShowItem(const QString& item)
 void PracticeRun::markItemKeys(const QString& item)
 {
     switch (m_keyMode) {
-    case KeyMode::BothHands:
+    case chords::KeyMode::BothHands:
         fillShownKeys(0, firstLetter(item), LeftKeyLetters);
         fillShownKeys(2, lastLetter(item), RightKeyLetters);
         break;
-    case KeyMode::LeftHand:
+    case chords::KeyMode::LeftHand:
         fillShownKeys(0, firstLetter(item), LeftKeyLetters);
-        m_shownKeys[2] = m_shownKeys[3] = NoKey;
+        m_shownKeys[2] = m_shownKeys[3] = chords::NoKey;
         break;
-    case KeyMode::RightHand:
+    case chords::KeyMode::RightHand:
         fillShownKeys(2, lastLetter(item), RightKeyLetters);
-        m_shownKeys[0] = m_shownKeys[1] = NoKey;
+        m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
         break;
     }
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         RingMark& ring = m_display.ShpPos[slot];
-        if (m_shownKeys[slot] == NoKey)
+        if (m_shownKeys[slot] == chords::NoKey)
             ring.visible = false;
         else
             ring = { true, m_shownKeys[slot] };
@@ -305,11 +317,11 @@ void PracticeRun::markItemKeys(const QString& item)
 // A letter of the hand's own is struck with its one key, any other with a chord of two.
 void PracticeRun::fillShownKeys(int slot, QChar letter, QStringView ownLetters)
 {
-    const PositionTexts& positions
+    const chords::PositionTexts& positions
         = ownLetters.contains(letter) ? m_model.oneKeyPositions() : m_model.twoKeyPositions();
     const QString text
         = letter.unicode() < positions.size() ? positions[letter.unicode()] : QString();
-    const KeyPair keys = readPositionText(text);
+    const chords::KeyPair keys = chords::readPositionText(text);
     m_shownKeys[slot] = keys.first;
     m_shownKeys[slot + 1] = keys.second;
 }
@@ -322,12 +334,10 @@ void PracticeRun::BeginTiming()
     m_doneCount = 0;
     m_running = true;
     if (m_recorder && !m_demoMode) {
-        static const QString HandsNames[]
-            = { QStringLiteral("both"), QStringLiteral("left"), QStringLiteral("right") };
         record::RunStart run;
         run.window = record::Window::KeyPractice;
         run.speed = m_speed;
-        run.hands = HandsNames[int(m_keyMode)];
+        run.hands = m_keyMode;
         run.sourceKind = m_source.kind;
         run.source = m_source.name;
         run.itemCount = itemCount();
@@ -410,27 +420,28 @@ void PracticeRun::JudgeChord()
 {
     if (!m_running)
         return;
-    const ChordKeyboard& keyboard = m_model.keyboard();
+    const chords::ChordKeyboard& keyboard = m_model.keyboard();
     const std::array<int, 2>& left = m_chord.leftKeys();
     const std::array<int, 3>& right = m_chord.rightKeys();
     const QString leftText = keyboard.letter(left[0], left[1]);
     const QString rightText = keyboard.letter(right[0], right[1]);
     QString struck;
     switch (m_keyMode) {
-    case KeyMode::BothHands: struck = leftText + u' ' + rightText; break;
-    case KeyMode::LeftHand: struck = leftText + QStringLiteral("  "); break;
-    case KeyMode::RightHand: struck = QStringLiteral("  ") + rightText; break;
+    case chords::KeyMode::BothHands: struck = leftText + u' ' + rightText; break;
+    case chords::KeyMode::LeftHand: struck = leftText + QStringLiteral("  "); break;
+    case chords::KeyMode::RightHand: struck = QStringLiteral("  ") + rightText; break;
     }
 
     const bool isRight = struck == m_display.lblAlph;
-    measureQuality(isRight);
+    m_coaching.judge(m_chord, chords::strokeKeys(keyboard, m_shown.left, m_shown.right), isRight,
+        keyboard, recording());
     recordStroke(leftText, rightText, isRight);
     showVerdict(isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
     } else {
         ++m_rightCount;
-        m_display.lblAlph.clear();
+        clearCaption();
         if (m_voiceOn)
             speak(struck);
     }
@@ -456,111 +467,54 @@ void PracticeRun::JudgeChord()
     m_chord.clearHands();
 }
 
-// Measured only when someone reads it: the verdict line or the record. In place, as nothing on
-// the key path is built that the judgement can do without.
-void PracticeRun::measureQuality(bool isRight)
-{
-    const bool recording = m_recorder && m_recorder->recording();
-    if (!m_display.ChkVerdict && !recording)
-        return;
-    const ShownLetters shown = shownLetters();
-    const ChordKeyboard& keyboard = m_model.keyboard();
-    judgeKeys(m_chord.struckKeys(), strokeKeys(keyboard, shown.left, shown.right), isRight,
-        keyboard, m_quality);
-    m_quality.spreadMs = m_chord.spreadMs();
-    m_quality.overlap = m_chord.overlapped();
-}
-
 void PracticeRun::showVerdict(bool isRight)
 {
-    if (!m_display.ChkVerdict)
+    if (!m_coaching.verdictShown())
         return;
-    VerdictLine& line = m_display.lblVerdict;
-    line.judged = true;
-    m_display.lblVerdictColour
-        = isGoodStroke(m_quality, isRight, m_display.togetherMs) ? colours::Green : colours::Yellow;
-    line.struck = m_chord.struckKeys();
-    line.right = isRight;
-    line.togetherMs = m_display.togetherMs;
+    m_display.verdictColour = m_coaching.isGood(isRight) ? colours::Green : colours::Yellow;
+    m_display.verdictLine = m_coaching.verdictLine(m_chord.struckKeys(), isRight);
     // Shown with the caption, which the judgement changes next.
 }
 
 // The keys of the item on show, after a wrong stroke on it, until the next item.
 void PracticeRun::showHintAfterMistake()
 {
-    if (!m_display.ChkHintAfterMistake || m_showPositions || !m_running
+    if (!m_coaching.hintAfterMistake() || m_showPositions || !m_running
         || m_display.lblAlph.isEmpty() || m_doneCount >= itemCount())
         return;
     markItemKeys(m_items[m_doneCount]);
     m_hintShown = true;
 }
 
-PracticeRun::ShownLetters PracticeRun::shownLetters() const
-{
-    // The caption as ShowItem writes it: "a b", "m  " or "  m"; empty once struck right.
-    const QString& caption = m_display.lblAlph;
-    auto at = [&caption](qsizetype i) { return i < caption.size() ? caption[i] : QChar(); };
-    switch (m_keyMode) {
-    case KeyMode::BothHands: return { at(0), at(2) };
-    case KeyMode::LeftHand: return { at(0), {} };
-    case KeyMode::RightHand: return { {}, at(2) };
-    }
-    return {};
-}
+bool PracticeRun::recording() const { return m_recorder && m_recorder->recording(); }
 
-// A stroke as the record keeps it: per hand the letter shown and the letter struck; the record
-// writes them as texts without the caption's spacing, a '-' for a hand that struck nothing.
 void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
 {
-    if (!m_recorder || !m_recorder->recording())
+    if (!recording())
         return;
     m_itemStruck = true;
-    const ShownLetters shown = shownLetters();
-    const ChordKeyboard& keyboard = m_model.keyboard();
-    record::Stroke stroke;
-    stroke.right = isRight;
-    stroke.reactionMs = platform::ticksBetween(m_itemShownTick, m_ticks.now());
-    stroke.spreadMs = m_chord.spreadMs();
-    stroke.itemsDone = isRight ? 1 : 0;
-    stroke.keys = m_chord.struckKeys();
-    auto hand = [&](record::Hand side, QChar expected, const QString& typed) {
-        const bool leftHand = side == record::Hand::Left;
-        const QChar struck = typed.isEmpty() ? QChar() : typed.front();
-        stroke.letters.append({ side, expected, struck, keyboard.keysFor(expected, leftHand) });
-    };
-    if (m_keyMode != KeyMode::RightHand)
-        hand(record::Hand::Left, shown.left, left);
-    if (m_keyMode != KeyMode::LeftHand)
-        hand(record::Hand::Right, shown.right, right);
-    addQuality(stroke, m_quality, keyboard);
-    m_recorder->addStroke(std::move(stroke));
+    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
+    const JudgedStroke judged { m_keyMode, m_shown, { letter(left), letter(right) }, isRight,
+        platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
+    m_recorder->addStroke(keyStroke(judged, m_chord, m_coaching.quality(), m_model.keyboard()));
 }
 
 // A fixed-speed item whose time is up without a stroke.
 void PracticeRun::recordMissedItem()
 {
-    if (!m_recorder || !m_recorder->recording() || m_itemStruck || m_doneCount >= itemCount())
+    if (!recording() || m_itemStruck || m_doneCount >= itemCount())
         return;
-    const QString& item = m_items[m_doneCount];
-    record::Stroke stroke;
-    stroke.missed = true;
-    const bool both = m_keyMode == KeyMode::BothHands;
-    for (qsizetype i = 0; i < item.size(); ++i) {
-        const bool leftHand = both ? i == 0 : m_keyMode == KeyMode::LeftHand;
-        stroke.letters.append({ leftHand ? record::Hand::Left : record::Hand::Right, item[i], {},
-            m_model.keyboard().keysFor(item[i], leftHand) });
-    }
-    m_recorder->addStroke(std::move(stroke));
+    m_recorder->addStroke(missedStroke(m_items[m_doneCount], m_keyMode, m_model.keyboard()));
 }
 
 void PracticeRun::speak(const QString& struck)
 {
     if (!m_speaker)
         return;
-    if (m_keyMode != KeyMode::RightHand)
-        m_speaker->speakLetter(HandSide::Left, firstLetter(struck));
-    if (m_keyMode != KeyMode::LeftHand)
-        m_speaker->speakLetter(HandSide::Right, lastLetter(struck));
+    if (m_keyMode != chords::KeyMode::RightHand)
+        m_speaker->speakLetter(chords::Hand::Left, firstLetter(struck));
+    if (m_keyMode != chords::KeyMode::LeftHand)
+        m_speaker->speakLetter(chords::Hand::Right, lastLetter(struck));
 }
 
 void PracticeRun::StopRun()
@@ -573,7 +527,7 @@ void PracticeRun::StopRun()
     m_period = 0;
     if (m_speed == 0)
         m_display.lblSpeed = speedText();
-    m_display.lblAlph.clear();
+    clearCaption();
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         m_display.ShpPos[slot].visible = false;
         setKeyPicture(m_shownKeys[slot], false);
@@ -600,9 +554,15 @@ QString PracticeRun::speedText() const
     return QStringLiteral("当前速度: ") + platform::ratioText(m_doneCount / (elapsed / 60000.0));
 }
 
+void PracticeRun::clearCaption()
+{
+    m_display.lblAlph.clear();
+    m_shown = {};
+}
+
 void PracticeRun::setKeyPicture(int keyIndex, bool down)
 {
-    if (keyIndex < 0 || keyIndex >= KeyCount || m_display.keyDown[keyIndex] == down)
+    if (keyIndex < 0 || keyIndex >= chords::KeyCount || m_display.keyDown[keyIndex] == down)
         return;
     m_display.keyDown[keyIndex] = down;
     if (m_listener)

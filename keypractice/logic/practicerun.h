@@ -1,11 +1,13 @@
 #pragma once
 
-#include "keypractice/logic/chordkeys.h"
-#include "keypractice/logic/keymode.h"
-#include "keypractice/logic/keymodel.h"
+#include "chords/chordkeys.h"
+#include "chords/keymode.h"
+#include "chords/keymodel.h"
+#include "keypractice/logic/coaching.h"
 #include "keypractice/logic/rundisplay.h"
-#include "keypractice/logic/strokequality.h"
+#include "keypractice/logic/strokerecord.h"
 #include "platform/tickcounter.h"
+#include "record/vocabulary.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -20,10 +22,9 @@ namespace keypractice {
 
 class LetterSpeaker;
 
-// Where the items of a run come from, for the practice record: "random" items, or a practice
-// "file" with its name.
+// Where the items of a run come from, for the practice record, with the practice file's name.
 struct ItemSource {
-    QString kind = QStringLiteral("random");
+    record::SourceKind kind = record::SourceKind::Random;
     QString name;
 };
 
@@ -54,7 +55,7 @@ public:
     void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
 
     // The items of the next run, the hands they are for and where they come from.
-    void setPracticeItems(KeyMode mode, const QStringList& items, ItemSource source = {});
+    void setPracticeItems(chords::KeyMode mode, const QStringList& items, ItemSource source = {});
     // Called when a circular run ends, before the next one starts; without it the same items
     // are practised again.
     void setDealItems(std::function<void()> dealItems) { m_dealItems = std::move(dealItems); }
@@ -89,11 +90,12 @@ public:
     void endForClose();
 
     [[nodiscard]] const RunDisplay& display() const { return m_display; }
-    [[nodiscard]] const KeyModel& keyModel() const { return m_model; }
-    [[nodiscard]] const ChordKeys& chordKeys() const { return m_chord; }
+    [[nodiscard]] const chords::KeyModel& keyModel() const { return m_model; }
+    [[nodiscard]] const chords::ChordKeys& chordKeys() const { return m_chord; }
+    [[nodiscard]] const Coaching& coaching() const { return m_coaching; }
     [[nodiscard]] static QStringList speedEntries();
 
-    [[nodiscard]] KeyMode keyMode() const { return m_keyMode; }
+    [[nodiscard]] chords::KeyMode keyMode() const { return m_keyMode; }
     [[nodiscard]] const QStringList& practiceItems() const { return m_items; }
     [[nodiscard]] int itemCount() const { return int(m_items.size()); }
     [[nodiscard]] int speed() const { return m_speed; }
@@ -124,16 +126,11 @@ private:
     void speak(const QString& struck);
     void changed(DisplayParts parts);
     void recordStroke(const QString& left, const QString& right, bool isRight);
-    void measureQuality(bool isRight);
     void showVerdict(bool isRight);
     void showHintAfterMistake();
     void recordMissedItem();
-
-    struct ShownLetters {
-        QChar left;
-        QChar right;
-    };
-    [[nodiscard]] ShownLetters shownLetters() const;
+    void clearCaption();
+    [[nodiscard]] bool recording() const;
 
     const platform::TickCounter& m_ticks;
     LetterSpeaker* m_speaker = nullptr;
@@ -141,17 +138,16 @@ private:
     record::RunRecorder* m_recorder = nullptr;
     std::function<void()> m_dealItems;
 
-    KeyModel m_model;
-    ChordKeys m_chord;
+    chords::KeyModel m_model;
+    chords::ChordKeys m_chord;
+    Coaching m_coaching;
     RunDisplay m_display;
-    // The quality of the stroke last judged, for the verdict line and the record. It is measured
-    // into the verdict line itself, so that the key path never copies it; while the line is off,
-    // the line keeps it unshown.
-    StrokeQuality& m_quality = m_display.lblVerdict.quality;
 
-    KeyMode m_keyMode = KeyMode::BothHands;
+    chords::KeyMode m_keyMode = chords::KeyMode::BothHands;
     QStringList m_items;
     ItemSource m_source;
+    // The letters of the item on show, as the caption shows them; none once struck right.
+    ShownLetters m_shown;
     // When the item on show appeared, and whether a stroke has met it.
     quint32 m_itemShownTick = 0;
     bool m_itemStruck = false;
@@ -164,7 +160,7 @@ private:
     quint32 m_advanceTick = 0;
     double m_period = 0; // milliseconds per item, taken when fixed-speed timing begins
     // The keys marked for the item: slots 0 and 1 the left hand's, 2 and 3 the right hand's.
-    std::array<int, 4> m_shownKeys { NoKey, NoKey, NoKey, NoKey };
+    std::array<int, 4> m_shownKeys { chords::NoKey, chords::NoKey, chords::NoKey, chords::NoKey };
     bool m_showPositions = false;
     bool m_voiceOn = false;
     bool m_demoMode = false;

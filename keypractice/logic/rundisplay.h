@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keypractice/logic/keymodel.h"
-#include "keypractice/logic/strokequality.h"
+#include "chords/keymodel.h"
+#include "keypractice/logic/verdict.h"
 #include "platform/rgb.h"
 
 #include <QFlags>
@@ -35,14 +35,14 @@ struct RunDisplay {
     QString lblCharCur = QStringLiteral("当前字数:");
     QString lblRight = QStringLiteral("正确率");
     // The verdict on the last stroke as a chord, under the caption while 和击提示 is ticked.
-    VerdictLine lblVerdict;
-    platform::Rgb lblVerdictColour = platform::colours::Yellow;
+    VerdictLine verdictLine;
+    platform::Rgb verdictColour = platform::colours::Yellow;
     // The progress bar lblPos; its width in twips, never below 0.
     bool lblPosVisible = false;
     int lblPosWidth = 735;
 
     // Per key index: the key shows its down picture instead of its up picture.
-    std::array<bool, KeyCount> keyDown {};
+    std::array<bool, chords::KeyCount> keyDown {};
     std::array<RingMark, 4> ShpPos {};
 
     // Settings the run reads.
@@ -58,8 +58,8 @@ struct RunDisplay {
     bool ChkCircalEnabled = false;
     // Coaching of the chord: the verdict line, the keys shown only after a wrong stroke, and the
     // widest spread in milliseconds of keys struck together.
-    bool ChkVerdict = false;
-    bool ChkHintAfterMistake = false;
+    bool verdictShown = false;
+    bool hintAfterMistake = false;
     int togetherMs = 50;
 };
 

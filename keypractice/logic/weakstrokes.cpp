@@ -8,14 +8,14 @@ namespace keypractice {
 
 namespace {
 
-    bool dealsHand(KeyMode mode, record::Hand hand)
+    bool dealsHand(chords::KeyMode mode, chords::Hand hand)
     {
-        return mode == KeyMode::BothHands
-            || (mode == KeyMode::LeftHand) == (hand == record::Hand::Left);
+        return mode == chords::KeyMode::BothHands
+            || (mode == chords::KeyMode::LeftHand) == (hand == chords::Hand::Left);
     }
 
     const record::LetterSummary* summaryOf(
-        std::span<const record::LetterSummary> letters, record::Hand hand, QChar letter)
+        std::span<const record::LetterSummary> letters, chords::Hand hand, QChar letter)
     {
         for (const record::LetterSummary& summary : letters) {
             if (summary.hand == hand && summary.letter == letter)
@@ -38,7 +38,7 @@ namespace {
     }
 
     QList<WeightedLetter> handPlan(std::span<const record::LetterSummary> letters,
-        record::Hand hand, QStringView order, int targetMs)
+        chords::Hand hand, QStringView order, int targetMs)
     {
         // Practised letters first; then, in order, enough to start with.
         QList<QChar> dealt;
@@ -85,11 +85,11 @@ namespace {
 
 } // namespace
 
-WeakPlan weakPlan(std::span<const record::LetterSummary> letters, KeyMode mode, int targetMs)
+WeakPlan weakPlan(std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs)
 {
     WeakPlan plan;
     const QStringView order = randomLetterSet(mode);
-    for (const record::Hand hand : { record::Hand::Left, record::Hand::Right }) {
+    for (const chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
         if (!dealsHand(mode, hand))
             continue;
         for (const QChar letter : order) {
@@ -99,7 +99,7 @@ WeakPlan weakPlan(std::span<const record::LetterSummary> letters, KeyMode mode, 
     }
     if (!plan.fromRecord)
         return plan;
-    for (const record::Hand hand : { record::Hand::Left, record::Hand::Right }) {
+    for (const chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
         if (dealsHand(mode, hand))
             plan.hands[int(hand)] = handPlan(letters, hand, order, targetMs);
     }
@@ -107,7 +107,7 @@ WeakPlan weakPlan(std::span<const record::LetterSummary> letters, KeyMode mode, 
 }
 
 QStringList dealWeakItems(
-    const WeakPlan& plan, int count, KeyMode mode, platform::RandomSource& random)
+    const WeakPlan& plan, int count, chords::KeyMode mode, platform::RandomSource& random)
 {
     std::array<double, 2> totals {};
     for (int hand = 0; hand < 2; ++hand) {
@@ -119,7 +119,7 @@ QStringList dealWeakItems(
     for (int i = 0; i < count; ++i) {
         QString item;
         for (int hand = 0; hand < 2; ++hand) {
-            if (dealsHand(mode, record::Hand(hand)) && !plan.hands[hand].isEmpty())
+            if (dealsHand(mode, chords::Hand(hand)) && !plan.hands[hand].isEmpty())
                 item += draw(plan.hands[hand], totals[hand], random);
         }
         items.append(item);

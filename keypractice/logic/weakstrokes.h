@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/keymode.h"
+#include "chords/keymode.h"
 #include "platform/randomsource.h"
 #include "record/reader.h"
 
@@ -43,11 +43,11 @@ struct WeakPlan {
 
 // The plan for `mode` from the record's per-letter summary of the key practice window.
 [[nodiscard]] WeakPlan weakPlan(
-    std::span<const record::LetterSummary> letters, KeyMode mode, int targetMs);
+    std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs);
 
 // `count` items drawn from the plan by weight, as random items are cut: two letters (left then
 // right) for both hands, one for one hand.
 [[nodiscard]] QStringList dealWeakItems(
-    const WeakPlan& plan, int count, KeyMode mode, platform::RandomSource& random);
+    const WeakPlan& plan, int count, chords::KeyMode mode, platform::RandomSource& random);
 
 } // namespace keypractice

@@ -94,7 +94,7 @@ int minuteAtFullSpeed(QApplication& app, frmKey& window)
     click(window, "OptSpeed(1)");
     window.findChild<QComboBox*>(QStringLiteral("cmbSpeed"))->activated(17);
     PracticeRun& run = window.practiceRun();
-    run.setPracticeItems(KeyMode::BothHands, randomItems(360, 2));
+    run.setPracticeItems(chords::KeyMode::BothHands, randomItems(360, 2));
     click(window, "cmdShow");
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, &app, [&] {
@@ -111,7 +111,7 @@ int minuteAtFullSpeed(QApplication& app, frmKey& window)
 int holdChord(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
-    window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    window.practiceRun().setPracticeItems(chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
     tick(window, "ChkShowPos");
     click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
@@ -139,7 +139,7 @@ int holdChord(QApplication& app, frmKey& window)
 int verdictAfterMistake(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
-    window.practiceRun().setPracticeItems(KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    window.practiceRun().setPracticeItems(chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
     tick(window, "ChkVerdict");
     tick(window, "ChkHintAfterMistake");
     click(window, "cmdStart");
@@ -193,7 +193,7 @@ int fileFrame(QApplication& app, frmKey& window, bool run)
 int recordedRun(QApplication& app, frmKey& window)
 {
     PracticeRun& run = window.practiceRun();
-    run.setPracticeItems(KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
+    run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(10000, QStringLiteral("m")));
     click(window, "cmdStart");
     QTimer strokes;
     QObject::connect(&strokes, &QTimer::timeout, &window, [&window] {
@@ -266,7 +266,7 @@ int main(int argc, char** argv)
     }
     if (mode == "caption") {
         const QString item = argc > 2 ? QString::fromUtf8(argv[2]) : QStringLiteral("l1");
-        window.practiceRun().setPracticeItems(KeyMode::BothHands, QStringList(6, item));
+        window.practiceRun().setPracticeItems(chords::KeyMode::BothHands, QStringList(6, item));
         click(window, "cmdStart");
     }
     if (mode == "settings" || mode == "caption") {

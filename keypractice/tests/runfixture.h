@@ -11,9 +11,9 @@
 // Writes down the letters spoken: "La" for a on the left voice.
 class RecordingSpeaker final : public keypractice::LetterSpeaker {
 public:
-    void speakLetter(keypractice::HandSide side, QChar letter) override
+    void speakLetter(chords::Hand side, QChar letter) override
     {
-        spoken << (side == keypractice::HandSide::Left ? QStringLiteral("L") : QStringLiteral("R"))
+        spoken << (side == chords::Hand::Left ? QStringLiteral("L") : QStringLiteral("R"))
                 + letter;
     }
     QStringList spoken;
@@ -48,7 +48,7 @@ struct RunFixture {
         down(keys);
         up(keys);
     }
-    void start(keypractice::KeyMode mode, const QStringList& items)
+    void start(chords::KeyMode mode, const QStringList& items)
     {
         run.setPracticeItems(mode, items);
         run.clickStart();

@@ -70,32 +70,32 @@ private slots:
         QFETCH(int, togetherMs);
         m_fixture->run.clickVerdict(true);
         m_fixture->run.setTogetherMs(togetherMs);
-        m_fixture->start(KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+        m_fixture->start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
         strikeAt(keys);
-        QTEST(m_fixture->run.display().lblVerdict.text(), "verdict");
+        QTEST(m_fixture->run.display().verdictLine.text(), "verdict");
         QFETCH(bool, good);
-        QCOMPARE(m_fixture->run.display().lblVerdictColour,
+        QCOMPARE(m_fixture->run.display().verdictColour,
             good ? platform::colours::Green : platform::colours::Yellow);
     }
 
     void noVerdictUnlessAskedFor()
     {
-        m_fixture->start(KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+        m_fixture->start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
         strikeAt({ { 'W', 0 }, { 'E', 0 }, { 'J', 0 }, { 'K', 90 } });
-        QCOMPARE(m_fixture->run.display().lblVerdict.text(), QString());
+        QCOMPARE(m_fixture->run.display().verdictLine.text(), QString());
         // Ticked, then unticked: the line goes.
         m_fixture->run.clickVerdict(true);
         strikeAt({ { 'W', 0 }, { 'E', 0 }, { 'J', 0 }, { 'K', 90 } });
-        QVERIFY(!m_fixture->run.display().lblVerdict.text().isEmpty());
+        QVERIFY(!m_fixture->run.display().verdictLine.text().isEmpty());
         m_fixture->run.clickVerdict(false);
-        QCOMPARE(m_fixture->run.display().lblVerdict.text(), QString());
+        QCOMPARE(m_fixture->run.display().verdictLine.text(), QString());
     }
 
     // The verdict names a stroke begun before the keys of the one before were all up.
     void aStrokeBegunOverTheOneBefore()
     {
         m_fixture->run.clickVerdict(true);
-        m_fixture->start(KeyMode::RightHand, QStringList(5, QStringLiteral("a")));
+        m_fixture->start(chords::KeyMode::RightHand, QStringList(5, QStringLiteral("a")));
         m_fixture->run.keyDown('J', 0);
         m_fixture->run.keyDown('K', 10);
         m_fixture->run.keyUp('J'); // judged: a, right
@@ -103,7 +103,7 @@ private slots:
         m_fixture->run.keyUp('K');
         m_fixture->run.keyDown('J', 150);
         m_fixture->run.keyUp('J');
-        QCOMPARE(m_fixture->run.display().lblVerdict.text(),
+        QCOMPARE(m_fixture->run.display().verdictLine.text(),
             QStringLiteral("上一击未松开,  少按 K,  J"));
     }
 
@@ -119,7 +119,7 @@ private slots:
         m_fixture->run.clickHintAfterMistake(true);
         if (fixedSpeed)
             m_fixture->fixedSpeed(60);
-        m_fixture->start(KeyMode::BothHands, { "ma", "ab", "ma", "ab", "ma" });
+        m_fixture->start(chords::KeyMode::BothHands, { "ma", "ab", "ma", "ab", "ma" });
         m_fixture->strike({ 'W', 'E', 'J', 'K' }); // right: the next item
         if (fixedSpeed)
             m_fixture->pass(1000);
@@ -141,7 +141,7 @@ private slots:
 
     void withoutTheOptionAMistakeShowsNoKeys()
     {
-        m_fixture->start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        m_fixture->start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
         m_fixture->strike({ 'A', 'J', 'K' });
         QVERIFY(!ringsVisible());
     }

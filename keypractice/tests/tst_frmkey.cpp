@@ -57,7 +57,7 @@ private slots:
             fixture.click(QStringLiteral("ChkVerdict"));
             fixture.control<QSpinBox>(QStringLiteral("spnTogether"))->setValue(80);
             fixture.window->practiceRun().setPracticeItems(
-                KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+                chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
             fixture.click(QStringLiteral("cmdStart"));
             const std::pair<int, quint32> keys[]
                 = { { Qt::Key_W, 25 }, { Qt::Key_E, 26 }, { Qt::Key_J, 44 }, { Qt::Key_K, 45 } };
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!m_fixture->control("PicShow")->isVisible());
         QCOMPARE(m_fixture->caption(), QStringLiteral("A B"));
         QCOMPARE(m_fixture->lblAlph()->colour(), QColor(255, 0, 0));
-        for (int key = 0; key < KeyCount; ++key)
+        for (int key = 0; key < chords::KeyCount; ++key)
             QVERIFY(!m_fixture->shownDown(key));
         QVERIFY(!m_fixture->control("lblPos")->isVisibleTo(m_fixture->window.get()));
         QVERIFY(!m_fixture->control("cmbSpeed")->isEnabled());
@@ -159,7 +159,7 @@ private slots:
     void aRunThroughTheWindow()
     {
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+            chords::KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
         m_fixture->control<QAbstractButton>("ChkShowPos")->click();
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         QVERIFY(!m_fixture->control("PicSet")->isVisible());
@@ -207,7 +207,7 @@ private slots:
     void runPanelKeepsKeysFromItsButton()
     {
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
+            chords::KeyMode::LeftHand, { "m", "p", "l", "y", "h" });
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         auto* endButton = m_fixture->control<QAbstractButton>("cmdEndExe");
         endButton->setFocus();
@@ -260,7 +260,7 @@ private slots:
     {
         m_fixture->control<QAbstractButton>("OptSpeed(1)")->click();
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::RightHand, { "a", "y", "a", "y", "a" });
+            chords::KeyMode::RightHand, { "a", "y", "a", "y", "a" });
         m_fixture->control<QAbstractButton>("cmdShow")->click();
         QVERIFY(m_fixture->control<QAbstractButton>("ChkShowPos")->isChecked());
         QVERIFY(m_fixture->shownDown(35) && m_fixture->shownDown(36)); // J+K

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(shown.text.contains(QStringLiteral("左手练习")));
         QCOMPARE(shown.icon, platform::MessageIcon::None);
         // The hands and the items have changed all the same.
-        QCOMPARE(m_fixture->window->practiceRun().keyMode(), KeyMode::LeftHand);
+        QCOMPARE(m_fixture->window->practiceRun().keyMode(), chords::KeyMode::LeftHand);
         QCOMPARE(m_fixture->window->practiceRun().itemCount(), 100);
     }
 

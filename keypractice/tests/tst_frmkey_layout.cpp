@@ -297,7 +297,7 @@ private slots:
         QTest::addColumn<int>("index");
         QTest::addColumn<QRect>("rectangle");
         // Left, top, width, height of the up pictures; the down pictures lie on the same.
-        const int table[KeyCount][4] = { { 0, 120, 1035, 1035 }, { 960, 120, 1035, 1035 },
+        const int table[chords::KeyCount][4] = { { 0, 120, 1035, 1035 }, { 960, 120, 1035, 1035 },
             { 1920, 120, 1035, 1035 }, { 2880, 120, 1035, 1035 }, { 3840, 120, 1035, 1035 },
             { 4800, 120, 1035, 1035 }, { 5760, 120, 1035, 1035 }, { 6720, 120, 1035, 1035 },
             { 7680, 120, 1035, 1035 }, { 8640, 120, 1035, 1035 }, { 9600, 120, 1035, 1035 },
@@ -315,7 +315,7 @@ private slots:
             { 4920, 3360, 1035, 1035 }, { 5880, 3360, 1035, 1035 }, { 6840, 3360, 1035, 1035 },
             { 7800, 3360, 1035, 1035 }, { 8760, 3360, 1035, 1035 }, { 9720, 3360, 1035, 1035 },
             { 10680, 3360, 1035, 1035 }, { 11640, 3360, 2880, 1035 }, { 12120, 1200, 2385, 2135 } };
-        for (int i = 0; i < KeyCount; ++i) {
+        for (int i = 0; i < chords::KeyCount; ++i) {
             const auto& r = table[i];
             QTest::newRow(qPrintable(QStringLiteral("key %1").arg(i)))
                 << i << twips(r[0], r[1], r[2], r[3]);

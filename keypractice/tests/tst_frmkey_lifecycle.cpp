@@ -229,7 +229,7 @@ private slots:
 
         QCOMPARE(keyboard->key(18)->geometry(), placed);
         QVERIFY(m_fixture->shownDown(18));
-        for (int i = 0; i < KeyCount; ++i) {
+        for (int i = 0; i < chords::KeyCount; ++i) {
             QCOMPARE(keyboard->pictureRect(i, true), keyboard->key(i)->geometry());
             QCOMPARE(keyboard->pictureRect(i, false), keyboard->key(i)->geometry());
         }
@@ -251,7 +251,7 @@ private:
             return;
         if (state == State::FixedRun)
             m_fixture->click("OptSpeed(1)");
-        m_fixture->window->practiceRun().setPracticeItems(KeyMode::LeftHand, QStringList(5, "m"));
+        m_fixture->window->practiceRun().setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, "m"));
         m_fixture->click("cmdStart");
         if (state != State::Armed)
             sendKey(W, Qt::Key_W);

@@ -50,7 +50,7 @@ private slots:
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             PracticeRun& run = window.practiceRun();
-            run.setPracticeItems(KeyMode::BothHands, { "ab", "ab", "ab", "ab", "ab" });
+            run.setPracticeItems(chords::KeyMode::BothHands, { "ab", "ab", "ab", "ab", "ab" });
             run.clickVoice(true);
             run.clickStart();
 

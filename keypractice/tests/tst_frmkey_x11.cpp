@@ -87,7 +87,7 @@ private slots:
     void oneHandChords()
     {
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
+            chords::KeyMode::LeftHand, { "m", "p", "i", "m", "p" });
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         QCOMPARE(m_fixture->caption(), QStringLiteral("m  "));
 
@@ -120,7 +120,7 @@ private slots:
     void twoHandChord()
     {
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::BothHands, { "ab", "aa", "ab", "aa", "ab" });
+            chords::KeyMode::BothHands, { "ab", "aa", "ab", "aa", "ab" });
         m_fixture->control<QAbstractButton>("cmdStart")->click();
         QCOMPARE(m_fixture->caption(), QStringLiteral("a b"));
         press(A);
@@ -157,7 +157,7 @@ private slots:
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
         PracticeRun& run = m_fixture->window->practiceRun();
-        run.setPracticeItems(KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
 
         press(W);
@@ -203,7 +203,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
         m_fixture->click(QStringLiteral("ChkVerdict"));
         PracticeRun& run = m_fixture->window->practiceRun();
-        run.setPracticeItems(KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
         auto* verdict = m_fixture->control<CaptionLabel>(QStringLiteral("lblVerdict"));
 
@@ -255,7 +255,7 @@ private slots:
         ui::ModalDialogs dialogs;
         openWithRealDialogs(dialogs);
         m_fixture->window->practiceRun().setPracticeItems(
-            KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+            chords::KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
 
         press(W); // m, and the run's clock starts
@@ -281,7 +281,7 @@ private slots:
         ui::ModalDialogs dialogs;
         openWithRealDialogs(dialogs);
         PracticeRun& run = m_fixture->window->practiceRun();
-        run.setPracticeItems(KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
 
         const QList<quint8> eleven { 10, 11, 12, 13, 14, 24, 25, 26, 27, 28, 29 }; // 1-5, Q-Y
@@ -311,7 +311,7 @@ private slots:
     void aKeyLetGoInAnotherWindow()
     {
         PracticeRun& run = m_fixture->window->practiceRun();
-        run.setPracticeItems(KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
         press(W);
         QTRY_VERIFY(m_fixture->shownDown(17));

@@ -14,7 +14,7 @@ namespace colours = platform::colours;
 using namespace keypractice;
 using Outcome = LoadResult::Outcome;
 
-Q_DECLARE_METATYPE(keypractice::KeyMode)
+Q_DECLARE_METATYPE(chords::KeyMode)
 Q_DECLARE_METATYPE(keypractice::LoadResult::Outcome)
 Q_DECLARE_METATYPE(platform::testing::UnreadableFile)
 
@@ -57,7 +57,7 @@ private slots:
     void atLoad()
     {
         QCOMPARE(m_run->run.itemCount(), 0);
-        QCOMPARE(m_items->keyMode(), KeyMode::BothHands);
+        QCOMPARE(m_items->keyMode(), chords::KeyMode::BothHands);
         QCOMPARE(m_items->display().txtCharSum, QStringLiteral("100"));
         QCOMPARE(m_items->display().Shape1, FrameBack);
         QCOMPARE(m_items->display().Shape2, FrameBack);
@@ -101,7 +101,7 @@ private slots:
             QVERIFY(result.error.endsWith(path));
         if (outcome == Outcome::Loaded) {
             QCOMPARE(m_items->sourceLetters(), QStringLiteral("elloorldabc"));
-            QCOMPARE(m_run->run.keyMode(), KeyMode::BothHands);
+            QCOMPARE(m_run->run.keyMode(), chords::KeyMode::BothHands);
             QCOMPARE(m_items->display().txtCharSum, QStringLiteral("5"));
             QCOMPARE(m_items->display().Shape1, colours::Orange);
             QCOMPARE(m_items->display().Shape2, FrameBack);
@@ -176,7 +176,7 @@ private slots:
         file.write(QByteArray("AB12").repeated(1000));
         file.write(QByteArray(letters, 'q'));
         file.close();
-        m_items->clickOptKeyPos(int(KeyMode::RightHand));
+        m_items->clickOptKeyPos(int(chords::KeyMode::RightHand));
         const int randomItems = m_run->run.itemCount();
         m_listener.messages.clear();
 
@@ -191,7 +191,7 @@ private slots:
     void theShuffle()
     {
         useDraws({ 0.7, 0.1, 0.4 });
-        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
         const int seeds = m_random->seeds;
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("abcde.txt")));
@@ -254,24 +254,24 @@ private slots:
     void switchingHands_data()
     {
         QTest::addColumn<bool>("fromFile");
-        QTest::addColumn<KeyMode>("from");
-        QTest::addColumn<KeyMode>("to");
+        QTest::addColumn<chords::KeyMode>("from");
+        QTest::addColumn<chords::KeyMode>("to");
         QTest::addColumn<QStringList>("dealt");
         QTest::newRow("file: left to both hands halves the items")
-            << true << KeyMode::LeftHand << KeyMode::BothHands << HelloPairs;
+            << true << chords::KeyMode::LeftHand << chords::KeyMode::BothHands << HelloPairs;
         QTest::newRow("file: both hands to right")
-            << true << KeyMode::BothHands << KeyMode::RightHand << HelloLetters;
+            << true << chords::KeyMode::BothHands << chords::KeyMode::RightHand << HelloLetters;
         // Draws of 0 take the first letter of each set.
         QTest::newRow("random: left to both hands draws pairs")
-            << false << KeyMode::LeftHand << KeyMode::BothHands << QStringList(100, "aa");
+            << false << chords::KeyMode::LeftHand << chords::KeyMode::BothHands << QStringList(100, "aa");
         QTest::newRow("random: both hands to right")
-            << false << KeyMode::BothHands << KeyMode::RightHand << QStringList(100, "q");
+            << false << chords::KeyMode::BothHands << chords::KeyMode::RightHand << QStringList(100, "q");
     }
     void switchingHands()
     {
         QFETCH(bool, fromFile);
-        QFETCH(KeyMode, from);
-        QFETCH(KeyMode, to);
+        QFETCH(chords::KeyMode, from);
+        QFETCH(chords::KeyMode, to);
         QFETCH(QStringList, dealt);
         m_items->clickOptKeyPos(int(from));
         if (fromFile)
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(m_run->run.keyMode(), to);
         QCOMPARE(m_run->run.practiceItems(), dealt);
         QCOMPARE(m_items->display().txtCharSum, QString::number(dealt.size()));
-        for (int i = 0; i < KeyModes; ++i)
+        for (int i = 0; i < chords::KeyModes; ++i)
             QCOMPARE(m_items->display().OptKeyPosColour[i],
                 i == int(to) ? colours::Red : colours::Black);
     }
@@ -292,7 +292,7 @@ private slots:
     {
         QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
         m_items->clickRnd(); // 5 items, the count the file left in the box
-        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
         QCOMPARE(m_run->run.practiceItems(), QStringList(5, "y"));
         m_items->clickReset(true);
         QCOMPARE(m_run->run.practiceItems(), QStringList(5, "y"));
@@ -301,7 +301,7 @@ private slots:
     // Circular practice deals the file again at the end of each run, shuffled anew.
     void circularPracticeDealsAgain()
     {
-        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("m.txt")));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -322,9 +322,9 @@ private slots:
     // Every practice text that comes with the program deals at least five items for its hands.
     void theShippedTexts_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QString>("path");
-        for (KeyMode mode : { KeyMode::BothHands, KeyMode::LeftHand, KeyMode::RightHand }) {
+        for (chords::KeyMode mode : { chords::KeyMode::BothHands, chords::KeyMode::LeftHand, chords::KeyMode::RightHand }) {
             const QDir folder(QStringLiteral(CHORDLET_ASSETS "/") + practiceFolderName(mode));
             const QStringList names = folder.entryList(QDir::Files);
             QVERIFY(!names.isEmpty());
@@ -338,14 +338,14 @@ private slots:
     {
         QList<record::LetterSummary> recorded;
         m_items->setLetterSource([&recorded] { return recorded; });
-        m_items->clickOptKeyPos(int(KeyMode::LeftHand));
+        m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
         m_items->clickWeak();
         QCOMPARE(m_listener.information.size(), 1);
         QCOMPARE(m_run->run.itemCount(), 100);
         QVERIFY(m_items->display().weakSource);
 
         record::LetterSummary y;
-        y.hand = record::Hand::Left;
+        y.hand = chords::Hand::Left;
         y.letter = u'y';
         y.strokes = 20;
         y.meanReactionMs = 400;
@@ -368,7 +368,7 @@ private slots:
 
     void theShippedTexts()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QString, path);
         m_items->clickOptKeyPos(int(mode));
         QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Loaded);

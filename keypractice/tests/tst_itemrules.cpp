@@ -7,7 +7,7 @@
 
 using namespace keypractice;
 
-Q_DECLARE_METATYPE(keypractice::KeyMode)
+Q_DECLARE_METATYPE(chords::KeyMode)
 
 namespace {
 
@@ -44,23 +44,23 @@ private slots:
     void lettersAndItems_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QStringList>("items");
         const QString hello = QStringLiteral("Hello World 123中文abc");
         QTest::newRow("both hands pair the letters and leave the odd one out")
-            << hello << KeyMode::BothHands << QStringList { "el", "lo", "or", "ld", "ab" };
+            << hello << chords::KeyMode::BothHands << QStringList { "el", "lo", "or", "ld", "ab" };
         QTest::newRow("one hand takes every letter")
-            << hello << KeyMode::LeftHand
+            << hello << chords::KeyMode::LeftHand
             << QStringList { "e", "l", "l", "o", "o", "r", "l", "d", "a", "b", "c" };
         QTest::newRow("nothing but capitals, digits and signs")
-            << QStringLiteral("ABC 123 ,.;'\t") << KeyMode::RightHand << QStringList {};
+            << QStringLiteral("ABC 123 ,.;'\t") << chords::KeyMode::RightHand << QStringList {};
         QTest::newRow("letters beyond z do not count")
-            << QStringLiteral("àéöxyzß") << KeyMode::BothHands << QStringList { "xy" };
+            << QStringLiteral("àéöxyzß") << chords::KeyMode::BothHands << QStringList { "xy" };
     }
     void lettersAndItems()
     {
         QFETCH(QString, text);
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QStringList, items);
         QCOMPARE(cutItems(practiceLetters(text), mode), items);
     }
@@ -97,22 +97,22 @@ private slots:
 
     void randomItems_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QList<double>>("draws");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("both hands: two letters of all 26")
-            << KeyMode::BothHands << QList<double> { 0.0, 0.999, 0.5 }
+            << chords::KeyMode::BothHands << QList<double> { 0.0, 0.999, 0.5 }
             << QStringList { "az", "na", "zn" };
         QTest::newRow("left hand: the letters it types by chords")
-            << KeyMode::LeftHand << QList<double> { 0.0, 0.999, 0.5 }
+            << chords::KeyMode::LeftHand << QList<double> { 0.0, 0.999, 0.5 }
             << QStringList { "y", "m", "h" };
         QTest::newRow("right hand: the letters it types by chords")
-            << KeyMode::RightHand << QList<double> { 0.0, 0.999, 0.5 }
+            << chords::KeyMode::RightHand << QList<double> { 0.0, 0.999, 0.5 }
             << QStringList { "q", "b", "d" };
     }
     void randomItems()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QList<double>, draws);
         QFETCH(QStringList, items);
         platform::testing::ScriptedRandom random(draws);

@@ -18,7 +18,7 @@ using namespace keypractice::voice;
 using namespace platform::testing;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(keypractice::HandSide)
+Q_DECLARE_METATYPE(chords::Hand)
 
 namespace {
 
@@ -92,21 +92,21 @@ private slots:
 
     void speaksTheLetterOnItsSide_data()
     {
-        QTest::addColumn<HandSide>("side");
+        QTest::addColumn<chords::Hand>("side");
         QTest::addColumn<QChar>("letter");
-        QTest::newRow("left") << HandSide::Left << QChar('a');
-        QTest::newRow("right") << HandSide::Right << QChar('z');
+        QTest::newRow("left") << chords::Hand::Left << QChar('a');
+        QTest::newRow("right") << chords::Hand::Right << QChar('z');
     }
     void speaksTheLetterOnItsSide()
     {
-        QFETCH(HandSide, side);
+        QFETCH(chords::Hand, side);
         QFETCH(QChar, letter);
         platform::testing::ScriptedDialogs dialogs;
         VoiceSpeaker speaker(ProgramFolder, dialogs);
 
         speaker.speakLetter(side, letter);
 
-        const bool left = side == HandSide::Left;
+        const bool left = side == chords::Hand::Left;
         QCOMPARE(left ? LeftVoicePath() : RightVoicePath(), voiceFile(letter));
         QVERIFY((left ? LeftVoiceWorker() : RightVoiceWorker()).waitForLastThread(10s));
         const QByteArray samples = wavSamples(voiceFile(letter));
@@ -135,8 +135,8 @@ private slots:
         VoiceSpeaker speaker(program.path(), dialogs);
         FrameRecorder recorder;
 
-        speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
-        speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
+        speaker.speakLetter(chords::Hand::Left, QLatin1Char('a'));
+        speaker.speakLetter(chords::Hand::Right, QLatin1Char('b'));
         QVERIFY(recorder.waitForFrames(LeftVoicePath(), 1));
         QVERIFY(recorder.waitForFrames(RightVoicePath(), 1));
 
@@ -158,7 +158,7 @@ private slots:
         const QString letters = QStringLiteral("abcdef");
 
         for (QChar letter : letters)
-            speaker.speakLetter(HandSide::Left, letter);
+            speaker.speakLetter(chords::Hand::Left, letter);
 
         QCOMPARE(LeftVoicePath(), voiceFile(QLatin1Char('f')));
         QTRY_VERIFY_WITH_TIMEOUT(allVoiceThreadsEnded(), 10000);
@@ -182,8 +182,8 @@ private slots:
         platform::testing::ScriptedDialogs dialogs;
         VoiceSpeaker speaker(voiceFilesThere ? ProgramFolder : m_folder.path(), dialogs);
 
-        speaker.speakLetter(HandSide::Left, QLatin1Char('a'));
-        speaker.speakLetter(HandSide::Right, QLatin1Char('b'));
+        speaker.speakLetter(chords::Hand::Left, QLatin1Char('a'));
+        speaker.speakLetter(chords::Hand::Right, QLatin1Char('b'));
 
         QVERIFY(LeftVoiceWorker().waitForLastThread(10s));
         QVERIFY(RightVoiceWorker().waitForLastThread(10s));
@@ -198,7 +198,7 @@ private slots:
         VoiceSpeaker speaker(ProgramFolder, dialogs);
         FrameRecorder recorder;
 
-        speaker.speakLetter(HandSide::Right, QLatin1Char('c'));
+        speaker.speakLetter(chords::Hand::Right, QLatin1Char('c'));
 
         QVERIFY(RightVoiceWorker().waitForLastThread(10s));
         QCOMPARE(recorder.frames(voiceFile(QLatin1Char('c'))), voiceFrames(QLatin1Char('c')));

@@ -7,7 +7,7 @@
 namespace colours = platform::colours;
 using namespace keypractice;
 
-Q_DECLARE_METATYPE(keypractice::KeyMode)
+Q_DECLARE_METATYPE(chords::KeyMode)
 Q_DECLARE_METATYPE(platform::Rgb)
 
 namespace {
@@ -25,13 +25,13 @@ private slots:
 
     void aRunNeedsFiveItems()
     {
-        m_fixture->start(KeyMode::LeftHand, { "m", "i", "l", "y" });
+        m_fixture->start(chords::KeyMode::LeftHand, { "m", "i", "l", "y" });
         QCOMPARE(m_fixture->listener.messages, QStringList { "请选择练习文本!" });
         QVERIFY(!m_fixture->run.display().PicShow);
         QVERIFY(!m_fixture->run.armed());
         QCOMPARE(m_fixture->run.display().lblAlph, QStringLiteral("A B"));
 
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         QCOMPARE(m_fixture->listener.messages.size(), 1);
         QVERIFY(m_fixture->run.display().PicShow);
         QVERIFY(m_fixture->run.armed());
@@ -40,24 +40,24 @@ private slots:
 
     void startShowsTheRunPanel_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QString>("keyPos");
         QTest::addColumn<QString>("caption");
         QTest::newRow("both hands")
-            << KeyMode::BothHands << QStringList { "ab", "cd", "ef", "gh", "ij" }
+            << chords::KeyMode::BothHands << QStringList { "ab", "cd", "ef", "gh", "ij" }
             << "练习键位: 双键位"
             << "a b";
-        QTest::newRow("left hand") << KeyMode::LeftHand << FiveLeft << "练习键位: 左键位"
+        QTest::newRow("left hand") << chords::KeyMode::LeftHand << FiveLeft << "练习键位: 左键位"
                                    << "m  ";
         QTest::newRow("right hand")
-            << KeyMode::RightHand << QStringList { "a", "b", "c", "d", "e", "f" }
+            << chords::KeyMode::RightHand << QStringList { "a", "b", "c", "d", "e", "f" }
             << "练习键位: 右键位"
             << "  a";
     }
     void startShowsTheRunPanel()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QStringList, items);
         QFETCH(QString, keyPos);
         QFETCH(QString, caption);
@@ -76,44 +76,44 @@ private slots:
 
     void strokes_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("keys"); // struck together, released in the same order
         QTest::addColumn<bool>("right");
         using Keys = QList<int>;
         QTest::newRow("ab: A with K+L")
-            << KeyMode::BothHands << "ab" << Keys { 'A', 'K', 'L' } << true;
+            << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'K', 'L' } << true;
         QTest::newRow("ab: K+L before A")
-            << KeyMode::BothHands << "ab" << Keys { 'K', 'L', 'A' } << true;
+            << chords::KeyMode::BothHands << "ab" << Keys { 'K', 'L', 'A' } << true;
         QTest::newRow("ab: A with J+K, which types a")
-            << KeyMode::BothHands << "ab" << Keys { 'A', 'J', 'K' } << false;
+            << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'J', 'K' } << false;
         QTest::newRow("aa: A with J+K")
-            << KeyMode::BothHands << "aa" << Keys { 'A', 'J', 'K' } << true;
-        QTest::newRow("ab: A with L") << KeyMode::BothHands << "ab" << Keys { 'A', 'L' } << false;
-        QTest::newRow("ab: A alone") << KeyMode::BothHands << "ab" << Keys { 'A' } << false;
+            << chords::KeyMode::BothHands << "aa" << Keys { 'A', 'J', 'K' } << true;
+        QTest::newRow("ab: A with L") << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'L' } << false;
+        QTest::newRow("ab: A alone") << chords::KeyMode::BothHands << "ab" << Keys { 'A' } << false;
         QTest::newRow("my: W+E with Y")
-            << KeyMode::BothHands << "my" << Keys { 'W', 'E', 'Y' } << true;
-        QTest::newRow("left m: W+E") << KeyMode::LeftHand << "m" << Keys { 'W', 'E' } << true;
-        QTest::newRow("left m: M alone") << KeyMode::LeftHand << "m" << Keys { 'M' } << false;
+            << chords::KeyMode::BothHands << "my" << Keys { 'W', 'E', 'Y' } << true;
+        QTest::newRow("left m: W+E") << chords::KeyMode::LeftHand << "m" << Keys { 'W', 'E' } << true;
+        QTest::newRow("left m: M alone") << chords::KeyMode::LeftHand << "m" << Keys { 'M' } << false;
         QTest::newRow("left p: W, E, R give W+R")
-            << KeyMode::LeftHand << "p" << Keys { 'W', 'E', 'R' } << true;
+            << chords::KeyMode::LeftHand << "p" << Keys { 'W', 'E', 'R' } << true;
         QTest::newRow("left m: W, E, R")
-            << KeyMode::LeftHand << "m" << Keys { 'W', 'E', 'R' } << false;
+            << chords::KeyMode::LeftHand << "m" << Keys { 'W', 'E', 'R' } << false;
         QTest::newRow("left a: the other hand is ignored")
-            << KeyMode::LeftHand << "a" << Keys { 'A', Shift } << true;
+            << chords::KeyMode::LeftHand << "a" << Keys { 'A', Shift } << true;
         QTest::newRow("left a: Enter counts for the right hand")
-            << KeyMode::LeftHand << "a" << Keys { 'A', Enter } << true;
-        QTest::newRow("right a: J+K") << KeyMode::RightHand << "a" << Keys { 'J', 'K' } << true;
-        QTest::newRow("right y: its own key") << KeyMode::RightHand << "y" << Keys { 'Y' } << true;
+            << chords::KeyMode::LeftHand << "a" << Keys { 'A', Enter } << true;
+        QTest::newRow("right a: J+K") << chords::KeyMode::RightHand << "a" << Keys { 'J', 'K' } << true;
+        QTest::newRow("right y: its own key") << chords::KeyMode::RightHand << "y" << Keys { 'Y' } << true;
         QTest::newRow("right t: M and full stop")
-            << KeyMode::RightHand << "t" << Keys { 'M', 190 } << true;
-        QTest::newRow("right a: left A") << KeyMode::RightHand << "a" << Keys { 'A' } << false;
+            << chords::KeyMode::RightHand << "t" << Keys { 'M', 190 } << true;
+        QTest::newRow("right a: left A") << chords::KeyMode::RightHand << "a" << Keys { 'A' } << false;
         QTest::newRow("right a: J, K and Shift")
-            << KeyMode::RightHand << "a" << Keys { 'J', 'K', Shift } << false;
+            << chords::KeyMode::RightHand << "a" << Keys { 'J', 'K', Shift } << false;
     }
     void strokes()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QString, item);
         QFETCH(QList<int>, keys);
         QFETCH(bool, right);
@@ -133,7 +133,7 @@ private slots:
 
     void aChordIsJudgedAtItsFirstRelease()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ 'W', 'E' });
         m_fixture->up({ 'E' });
         QCOMPARE(m_fixture->run.rightCount(), 1);
@@ -147,7 +147,7 @@ private slots:
 
     void aRepeatingKeyAddsNothing()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ 'W', 'W', 'W', 'E', 'E' });
         QCOMPARE(m_fixture->run.chordKeys().heldCount(), 2);
         m_fixture->up({ 'W', 'E' });
@@ -156,7 +156,7 @@ private slots:
 
     void keysOffTheListChangeNothing()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         const RunDisplay before = m_fixture->run.display();
         m_fixture->strike({ Space, Control, 0, 255 });
         QVERIFY(m_fixture->run.armed());
@@ -189,7 +189,7 @@ private slots:
     void anyKeyStartsAnArmedRun()
     {
         QFETCH(int, key);
-        m_fixture->start(KeyMode::RightHand, QStringList(5, "a"));
+        m_fixture->start(chords::KeyMode::RightHand, QStringList(5, "a"));
         m_fixture->down({ key });
         QVERIFY(m_fixture->run.running());
         QVERIFY(m_fixture->run.timer1Active());
@@ -202,7 +202,7 @@ private slots:
 
     void freePractice()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->strike({ 'W', 'E' }); // starts the clock at 1000 and is right
         QCOMPARE(m_fixture->run.display().lblCharCur, QStringLiteral("当前字数: 1"));
         QCOMPARE(m_fixture->run.display().lblPosWidth, 12735 / 5);
@@ -244,7 +244,7 @@ private slots:
         QFETCH(int, rightStrokes);
         QFETCH(int, elapsed);
         QFETCH(QString, speed);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         const QList<QList<int>> chords { { 'W', 'E' }, { 'R', 'E' }, { 'S', 'D' } };
         for (int i = 0; i < rightStrokes; ++i)
             m_fixture->strike(chords[i]);
@@ -257,7 +257,7 @@ private slots:
     {
         m_fixture->fixedSpeed(60);
         QCOMPARE(m_fixture->run.speed(), 60);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         QCOMPARE(m_fixture->run.paceCheckDelay(), -1);
         m_fixture->down({ 'W', 'E' }); // timing begins at 1000
         QVERIFY(!m_fixture->run.timer1Active());
@@ -304,7 +304,7 @@ private slots:
     void fixedSpeedPeriodsCountFromTheCheckThatSawThem()
     {
         m_fixture->fixedSpeed(360); // 166.67 ms
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ 'W' });
         QCOMPARE(m_fixture->run.paceCheckDelay(), 167);
         m_fixture->pass(166);
@@ -321,7 +321,7 @@ private slots:
     void fixedSpeedAccuracy()
     {
         m_fixture->fixedSpeed(60);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->strike({ 'W', 'E' }); // m right
         m_fixture->pass(1000);
         m_fixture->strike({ 'A' }); // i wrong
@@ -341,7 +341,7 @@ private slots:
     void longRunsStartWithAnEmptyBar()
     {
         m_fixture->fixedSpeed(360);
-        m_fixture->start(KeyMode::LeftHand, QStringList(300, "m"));
+        m_fixture->start(chords::KeyMode::LeftHand, QStringList(300, "m"));
         m_fixture->down({ 'W' });
         m_fixture->pass(167);
         QCOMPARE(m_fixture->run.doneCount(), 1);
@@ -355,7 +355,7 @@ private slots:
     {
         m_fixture->run.setCircularAvailable(true);
         m_fixture->run.clickCircal(true);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->strike({ 'W', 'E' });
         m_fixture->run.clickEndExe();
         QVERIFY(!m_fixture->run.running());
@@ -371,7 +371,7 @@ private slots:
     void leavingAnArmedRunDisarmsIt()
     {
         m_fixture->run.clickShowPos(true);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         QVERIFY(m_fixture->run.display().ShpPos[0].visible);
         m_fixture->run.clickEndExe();
         QVERIFY(!m_fixture->run.display().PicShow);
@@ -384,24 +384,24 @@ private slots:
 
     void ringsMarkTheKeysOfTheItem_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("shown");
         QTest::newRow("ab: own a, chord b")
-            << KeyMode::BothHands << "ab" << QList<int> { 29, NoKey, 36, 37 };
+            << chords::KeyMode::BothHands << "ab" << QList<int> { 29, chords::NoKey, 36, 37 };
         QTest::newRow("my: chord m, own y")
-            << KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, NoKey };
-        QTest::newRow("left m") << KeyMode::LeftHand << "m" << QList<int> { 17, 18, NoKey, NoKey };
-        QTest::newRow("left a") << KeyMode::LeftHand << "a"
-                                << QList<int> { 29, NoKey, NoKey, NoKey };
-        QTest::newRow("right a") << KeyMode::RightHand << "a"
-                                 << QList<int> { NoKey, NoKey, 35, 36 };
-        QTest::newRow("right y") << KeyMode::RightHand << "y"
-                                 << QList<int> { NoKey, NoKey, 21, NoKey };
+            << chords::KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, chords::NoKey };
+        QTest::newRow("left m") << chords::KeyMode::LeftHand << "m" << QList<int> { 17, 18, chords::NoKey, chords::NoKey };
+        QTest::newRow("left a") << chords::KeyMode::LeftHand << "a"
+                                << QList<int> { 29, chords::NoKey, chords::NoKey, chords::NoKey };
+        QTest::newRow("right a") << chords::KeyMode::RightHand << "a"
+                                 << QList<int> { chords::NoKey, chords::NoKey, 35, 36 };
+        QTest::newRow("right y") << chords::KeyMode::RightHand << "y"
+                                 << QList<int> { chords::NoKey, chords::NoKey, 21, chords::NoKey };
     }
     void ringsMarkTheKeysOfTheItem()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QString, item);
         QFETCH(QList<int>, shown);
         m_fixture->run.clickShowPos(true);
@@ -409,7 +409,7 @@ private slots:
         for (int slot = 0; slot < 4; ++slot) {
             QCOMPARE(m_fixture->run.shownKeys()[slot], shown[slot]);
             const RingMark& ring = m_fixture->run.display().ShpPos[slot];
-            QCOMPARE(ring.visible, shown[slot] != NoKey);
+            QCOMPARE(ring.visible, shown[slot] != chords::NoKey);
             if (ring.visible)
                 QCOMPARE(ring.keyIndex, shown[slot]);
         }
@@ -417,7 +417,7 @@ private slots:
 
     void withoutPositionsTheRingsStayHidden()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         for (const RingMark& ring : m_fixture->run.display().ShpPos)
             QVERIFY(!ring.visible);
     }
@@ -425,14 +425,14 @@ private slots:
     void theDemonstrationPressesTheKeys()
     {
         m_fixture->fixedSpeed(60);
-        m_fixture->run.setPracticeItems(KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
+        m_fixture->run.setPracticeItems(chords::KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
         m_fixture->run.clickShow();
         QVERIFY(m_fixture->run.running()); // at once, no key needed
         QVERIFY(m_fixture->run.display().ChkShowPos);
         const auto& down = m_fixture->run.display().keyDown;
         auto pressed = [&down] {
             QList<int> keys;
-            for (int i = 0; i < KeyCount; ++i) {
+            for (int i = 0; i < chords::KeyCount; ++i) {
                 if (down[i])
                     keys << i;
             }
@@ -455,7 +455,7 @@ private slots:
         m_fixture->run.setDealItems([&deals] { ++deals; });
         m_fixture->run.setCircularAvailable(true);
         m_fixture->run.clickCircal(true);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         for (const QList<int>& chord : QList<QList<int>> {
                  { 'W', 'E' }, { 'R', 'E' }, { 'S', 'D' }, { 'D', 'F' }, { 'C', 'X' } })
             m_fixture->strike(chord);
@@ -476,7 +476,7 @@ private slots:
         m_fixture->run.setCircularAvailable(true);
         m_fixture->run.clickCircal(true);
         m_fixture->fixedSpeed(60);
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ 'W' });
         for (int i = 0; i < 6; ++i)
             m_fixture->pass(1000);
@@ -499,7 +499,7 @@ private slots:
         m_fixture->run.setCircularAvailable(true);
         m_fixture->run.clickCircal(true);
         m_fixture->fixedSpeed(360);
-        m_fixture->run.setPracticeItems(KeyMode::LeftHand, FiveLeft);
+        m_fixture->run.setPracticeItems(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->run.clickShow();
         for (int i = 0; i < 6 * 200; ++i)
             m_fixture->pass(167);
@@ -528,22 +528,22 @@ private slots:
 
     void rightStrokesAreSpoken_data()
     {
-        QTest::addColumn<KeyMode>("mode");
+        QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("spoken");
-        QTest::newRow("both hands") << KeyMode::BothHands << "ab" << QList<int> { 'A', 'K', 'L' }
+        QTest::newRow("both hands") << chords::KeyMode::BothHands << "ab" << QList<int> { 'A', 'K', 'L' }
                                     << QStringList { "La", "Rb" };
         QTest::newRow("left hand")
-            << KeyMode::LeftHand << "m" << QList<int> { 'W', 'E' } << QStringList { "Lm" };
+            << chords::KeyMode::LeftHand << "m" << QList<int> { 'W', 'E' } << QStringList { "Lm" };
         QTest::newRow("right hand")
-            << KeyMode::RightHand << "a" << QList<int> { 'J', 'K' } << QStringList { "Ra" };
+            << chords::KeyMode::RightHand << "a" << QList<int> { 'J', 'K' } << QStringList { "Ra" };
         QTest::newRow("wrong stroke")
-            << KeyMode::RightHand << "a" << QList<int> { 'J' } << QStringList {};
+            << chords::KeyMode::RightHand << "a" << QList<int> { 'J' } << QStringList {};
     }
     void rightStrokesAreSpoken()
     {
-        QFETCH(KeyMode, mode);
+        QFETCH(chords::KeyMode, mode);
         QFETCH(QString, item);
         QFETCH(QList<int>, keys);
         QFETCH(QStringList, spoken);
@@ -558,7 +558,7 @@ private slots:
 
     void voiceOffOrNoSpeakerIsSilent()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->strike({ 'W', 'E' });
         QCOMPARE(m_fixture->speaker.spoken, QStringList());
         m_fixture->run.setLetterSpeaker(nullptr);
@@ -569,7 +569,7 @@ private slots:
 
     void theEleventhKeyIsReportedOnce()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T' });
         QVERIFY(m_fixture->listener.messages.isEmpty());
         m_fixture->down({ 'Y' });
@@ -584,7 +584,7 @@ private slots:
     // on the drawn keyboard too, late key-ups judge nothing, and the next chord is judged.
     void practiceGoesOnAfterTheEleventhKey()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         const QList<int> eleven { '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T', 'Y' };
         m_fixture->down(eleven);
         QCOMPARE(m_fixture->listener.messages.size(), 1);
@@ -607,7 +607,7 @@ private slots:
     // A window that stops being active lets go of the keys held.
     void keysHeldWhenTheWindowLosesTheKeyboard()
     {
-        m_fixture->start(KeyMode::LeftHand, FiveLeft);
+        m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);
         m_fixture->down({ 'W', 'E' });
         m_fixture->run.releaseAllKeys();
         QVERIFY(!m_fixture->run.display().keyDown[17] && !m_fixture->run.display().keyDown[18]);

@@ -50,7 +50,7 @@ private slots:
     void strokesOfAFreeRun()
     {
         RecordedRun f;
-        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
         f.ticks.advance(700);
         f.strikeAt({ { A, 5000 }, { K, 5030 }, { L, 5060 } }); // a with A, b with K+L
         f.ticks.advance(400);
@@ -62,9 +62,9 @@ private slots:
         const QList<record::RunRow> runs = f.runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].window, record::Window::KeyPractice);
-        QCOMPARE(runs[0].hands, QStringLiteral("both"));
+        QCOMPARE(record::storedText(runs[0].hands), QStringLiteral("both"));
         QCOMPARE(runs[0].speed, 0);
-        QCOMPARE(runs[0].sourceKind, QStringLiteral("random"));
+        QCOMPARE(record::storedText(runs[0].sourceKind), QStringLiteral("random"));
         QCOMPARE(runs[0].itemCount, 5);
         QCOMPARE(runs[0].items, 1);
         QCOMPARE(runs[0].right, 1);
@@ -118,7 +118,7 @@ private slots:
         QFETCH(bool, verdictLine);
         RecordedRun f;
         f.run.clickVerdict(verdictLine);
-        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab"))); // A with K+L
+        f.start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab"))); // A with K+L
         f.strikeAt({ { Q, 100 }, { K, 110 } }); // the left hand off, the right one key short
         f.strikeAt({ { A, 200 }, { K, 200 }, { L, 200 }, { Q, 200 } }); // Q too many
         f.strikeAt({ { A, 300 }, { K, 300 }, { L, 300 } }); // right
@@ -140,15 +140,15 @@ private slots:
     void oneHandItemsAndTheirSource()
     {
         RecordedRun f;
-        f.run.setPracticeItems(KeyMode::RightHand, QStringList(5, QStringLiteral("b")),
-            { QStringLiteral("file"), QStringLiteral("right.txt") });
+        f.run.setPracticeItems(chords::KeyMode::RightHand, QStringList(5, QStringLiteral("b")),
+            { record::SourceKind::File, QStringLiteral("right.txt") });
         f.run.clickStart();
         f.strike({ K, L });
         f.run.clickEndExe();
         const QList<record::RunRow> runs = f.runs();
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs[0].hands, QStringLiteral("right"));
-        QCOMPARE(runs[0].sourceKind, QStringLiteral("file"));
+        QCOMPARE(record::storedText(runs[0].hands), QStringLiteral("right"));
+        QCOMPARE(record::storedText(runs[0].sourceKind), QStringLiteral("file"));
         QCOMPARE(runs[0].source, QStringLiteral("right.txt"));
         const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 1);
@@ -162,7 +162,7 @@ private slots:
     {
         RecordedRun f;
         f.fixedSpeed(60); // an item a second
-        f.start(KeyMode::BothHands, { "ab", "cd", "ef", "gh", "ij" });
+        f.start(chords::KeyMode::BothHands, { "ab", "cd", "ef", "gh", "ij" });
         f.strike({ A, K, L });
         f.pass(1000); // "ab" struck: nothing missed
         f.pass(1000); // "cd" missed
@@ -190,7 +190,7 @@ private slots:
     {
         RecordedRun f;
         f.fixedSpeed(60);
-        f.run.setPracticeItems(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.run.setPracticeItems(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
         f.run.clickShow();
         for (int i = 0; i < 7; ++i)
             f.pass(1000);
@@ -201,7 +201,7 @@ private slots:
     void aRunLeftBeforeItsFirstKeyIsNotRecorded()
     {
         RecordedRun f;
-        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
         f.run.clickEndExe();
         QVERIFY(f.runs().isEmpty());
     }
@@ -209,7 +209,7 @@ private slots:
     void closingTheWindowKeepsTheRunUnfinished()
     {
         RecordedRun f;
-        f.start(KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        f.start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
         f.strike({ A, K, L });
         f.ticks.advance(1500);
         f.run.endForClose();

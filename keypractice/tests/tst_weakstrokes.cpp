@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace keypractice;
-using record::Hand;
+using chords::Hand;
 using record::LetterSummary;
 
 namespace {
@@ -26,7 +26,7 @@ private:
 };
 
 // "y:20:20:400" — letter, strokes, right, mean time — for the given hand.
-QList<LetterSummary> summary(Hand hand, const QStringList& rows)
+QList<LetterSummary> summary(chords::Hand hand, const QStringList& rows)
 {
     QList<LetterSummary> letters;
     for (const QString& row : rows) {
@@ -57,13 +57,13 @@ class TestWeakStrokes : public QObject {
 private slots:
     void anEmptyRecordDealsNothing()
     {
-        const WeakPlan plan = weakPlan({}, KeyMode::BothHands, 1000);
+        const WeakPlan plan = weakPlan({}, chords::KeyMode::BothHands, 1000);
         QVERIFY(!plan.fromRecord);
         QVERIFY(plan.hands[0].isEmpty() && plan.hands[1].isEmpty());
         // Strokes of the other hand only: nothing for left-hand practice either.
-        const QList<LetterSummary> right = summary(Hand::Right, { "q:10:10:300" });
-        QVERIFY(!weakPlan(right, KeyMode::LeftHand, 1000).fromRecord);
-        QVERIFY(weakPlan(right, KeyMode::RightHand, 1000).fromRecord);
+        const QList<LetterSummary> right = summary(chords::Hand::Right, { "q:10:10:300" });
+        QVERIFY(!weakPlan(right, chords::KeyMode::LeftHand, 1000).fromRecord);
+        QVERIFY(weakPlan(right, chords::KeyMode::RightHand, 1000).fromRecord);
     }
 
     // Left-hand practice deals y u i o p h j k l n m, in that order.
@@ -94,7 +94,7 @@ private slots:
     {
         QFETCH(QStringList, record);
         QFETCH(QString, dealt);
-        const WeakPlan plan = weakPlan(summary(Hand::Left, record), KeyMode::LeftHand, 1000);
+        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, record), chords::KeyMode::LeftHand, 1000);
         QVERIFY(plan.fromRecord);
         QVERIFY(plan.hands[1].isEmpty());
         QCOMPARE(lettersOf(plan.hands[0]), dealt);
@@ -107,11 +107,11 @@ private slots:
         QStringList rows { "y:20:0:400" };
         for (const QChar c : QStringLiteral("uiophjklnm"))
             rows << QString(c) + QStringLiteral(":20:20:400");
-        const WeakPlan plan = weakPlan(summary(Hand::Left, rows), KeyMode::LeftHand, 1000);
+        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, rows), chords::KeyMode::LeftHand, 1000);
         QCOMPARE(plan.hands[0].size(), 11);
         CountingRandom random;
         constexpr int Count = 100000;
-        const QStringList items = dealWeakItems(plan, Count, KeyMode::LeftHand, random);
+        const QStringList items = dealWeakItems(plan, Count, chords::KeyMode::LeftHand, random);
         QCOMPARE(items.size(), Count);
         QHash<QString, int> counts;
         for (const QString& item : items)
@@ -126,7 +126,7 @@ private slots:
     void slowLettersWeighMore()
     {
         const WeakPlan plan = weakPlan(
-            summary(Hand::Right, { "q:20:20:2000", "w:20:20:500" }), KeyMode::RightHand, 1000);
+            summary(chords::Hand::Right, { "q:20:20:2000", "w:20:20:500" }), chords::KeyMode::RightHand, 1000);
         const auto weightOf = [&plan](QChar c) {
             for (const WeightedLetter& w : plan.hands[1]) {
                 if (w.letter == c)
@@ -141,11 +141,11 @@ private slots:
 
     void bothHandsDealALetterEach()
     {
-        QList<LetterSummary> letters = summary(Hand::Left, { "a:20:20:400" });
-        letters += summary(Hand::Right, { "b:20:20:400" });
-        const WeakPlan plan = weakPlan(letters, KeyMode::BothHands, 1000);
+        QList<LetterSummary> letters = summary(chords::Hand::Left, { "a:20:20:400" });
+        letters += summary(chords::Hand::Right, { "b:20:20:400" });
+        const WeakPlan plan = weakPlan(letters, chords::KeyMode::BothHands, 1000);
         CountingRandom random;
-        const QStringList items = dealWeakItems(plan, 500, KeyMode::BothHands, random);
+        const QStringList items = dealWeakItems(plan, 500, chords::KeyMode::BothHands, random);
         for (const QString& item : items) {
             QCOMPARE(item.size(), 2);
             QVERIFY(lettersOf(plan.hands[0]).contains(item[0]));

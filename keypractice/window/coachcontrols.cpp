@@ -78,8 +78,8 @@ CoachControls::CoachControls(QWidget* panel, PracticeRun& run, ItemChoice& items
 
 void CoachControls::show(const RunDisplay& display)
 {
-    m_ChkVerdict->setChecked(display.ChkVerdict);
-    m_ChkHintAfterMistake->setChecked(display.ChkHintAfterMistake);
+    m_ChkVerdict->setChecked(display.verdictShown);
+    m_ChkHintAfterMistake->setChecked(display.hintAfterMistake);
     if (m_spnTogether->value() != display.togetherMs) {
         const QSignalBlocker quiet(m_spnTogether);
         m_spnTogether->setValue(display.togetherMs);

@@ -42,7 +42,7 @@ FileFrame::FileFrame(
     hide();
 }
 
-void FileFrame::pointAt(KeyMode mode, bool atLoad)
+void FileFrame::pointAt(chords::KeyMode mode, bool atLoad)
 {
     const QString folder = platform::resolveBelow(m_programFolder, practiceFolderName(mode));
     const std::optional<QString> problem = m_mFile->setFolder(folder);

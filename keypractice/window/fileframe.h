@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/keymode.h"
+#include "chords/keymode.h"
 
 #include <QGroupBox>
 
@@ -27,7 +27,7 @@ public:
 
     // Lists the practice folder of `mode`. A folder that cannot be listed is reported, at load in
     // the words for a missing practice folder, later with the system's description.
-    void pointAt(KeyMode mode, bool atLoad);
+    void pointAt(chords::KeyMode mode, bool atLoad);
 
     [[nodiscard]] ui::FileListBox* fileList() const { return m_mFile; }
 

@@ -6,7 +6,7 @@
 #include "keypractice/logic/voice/voicespeaker.h"
 #include "keypractice/window/fileframe.h"
 #include "keypractice/window/keyboardframe.h"
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keycaps.h"
 #include "keypractice/window/panelcontrols.h"
 #include "keypractice/window/runpanel.h"
 #include "keypractice/window/settingspanel.h"
@@ -51,10 +51,10 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
 {
     setWindowTitle(
         QStringLiteral("中英Zorfel速录(") + ui::MakerWebAddress + QStringLiteral(")-键位练习v4"));
-    setWindowIcon(drawWindowIcon());
+    setWindowIcon(chords::drawWindowIcon());
     setFixedClientSizeTwips(14535, 7965);
     // The strip below the keyboard frame matches it.
-    setPanelColour(this, KeyboardBack);
+    setPanelColour(this, chords::KeyboardBack);
     setKeyPreview(true);
     setInputMethodsEnabled(false);
 
@@ -75,7 +75,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);
     m_itemChoice.setLetterSource([this] { return recordedLetters(); });
-    m_PicSet->fileFrame()->pointAt(KeyMode::BothHands, true);
+    m_PicSet->fileFrame()->pointAt(chords::KeyMode::BothHands, true);
     applyCoachSettings();
 }
 
@@ -98,8 +98,8 @@ void frmKey::keepCoachSettings()
         return;
     const RunDisplay& display = m_run.display();
     CoachSettings now = *m_coach;
-    now.verdict = display.ChkVerdict;
-    now.hintAfterMistake = display.ChkHintAfterMistake;
+    now.verdict = display.verdictShown;
+    now.hintAfterMistake = display.hintAfterMistake;
     now.togetherMs = display.togetherMs;
     now.targetMs = m_itemChoice.display().targetMs;
     if (now == m_coach)

@@ -1,6 +1,7 @@
 #include "keypractice/window/keyboardframe.h"
 
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keycaps.h"
+#include "chords/window/keygeometry.h"
 #include "keypractice/window/panelcontrols.h"
 #include "ui/controls.h"
 #include "ui/shapes.h"
@@ -13,67 +14,6 @@
 namespace keypractice {
 
 namespace {
-
-    // Twips rectangles of the up pictures, by key index, inside Frame1.
-    struct KeyRect {
-        int left, top, width, height;
-    };
-    constexpr int Row1 = 120, Row2 = 1200, Row3 = 2280, Row4 = 3360, Key = 1035;
-    constexpr std::array<KeyRect, KeyCount> KeyRects { {
-        { 0, Row1, Key, Key },
-        { 960, Row1, Key, Key },
-        { 1920, Row1, Key, Key },
-        { 2880, Row1, Key, Key },
-        { 3840, Row1, Key, Key },
-        { 4800, Row1, Key, Key },
-        { 5760, Row1, Key, Key },
-        { 6720, Row1, Key, Key },
-        { 7680, Row1, Key, Key },
-        { 8640, Row1, Key, Key },
-        { 9600, Row1, Key, Key },
-        { 10560, Row1, Key, Key },
-        { 11520, Row1, Key, Key },
-        { 12480, Row1, Key, Key },
-        { 13440, Row1, Key, Key },
-        { 0, Row2, 1380, Key },
-        { 1320, Row2, Key, Key },
-        { 2280, Row2, Key, Key },
-        { 3240, Row2, Key, Key },
-        { 4200, Row2, Key, Key },
-        { 5160, Row2, Key, Key },
-        { 6120, Row2, Key, Key },
-        { 7080, Row2, Key, Key },
-        { 8040, Row2, Key, Key },
-        { 9000, Row2, Key, Key },
-        { 9960, Row2, Key, Key },
-        { 10920, Row2, Key, Key },
-        { 11880, Row2, Key, Key },
-        { 0, Row3, 1380, Key },
-        { 1560, Row3, Key, Key },
-        { 2520, Row3, Key, Key },
-        { 3480, Row3, Key, Key },
-        { 4440, Row3, Key, Key },
-        { 5400, Row3, Key, Key },
-        { 6360, Row3, Key, Key },
-        { 7320, Row3, Key, Key },
-        { 8280, Row3, Key, Key },
-        { 9240, Row3, Key, Key },
-        { 10200, Row3, Key, Key },
-        { 11160, Row3, Key, Key },
-        { 0, Row4, 2070, Key },
-        { 2040, Row4, Key, Key },
-        { 3000, Row4, Key, Key },
-        { 3960, Row4, Key, Key },
-        { 4920, Row4, Key, Key },
-        { 5880, Row4, Key, Key },
-        { 6840, Row4, Key, Key },
-        { 7800, Row4, Key, Key },
-        { 8760, Row4, Key, Key },
-        { 9720, Row4, Key, Key },
-        { 10680, Row4, Key, Key },
-        { 11640, Row4, 2880, Key },
-        { 12120, Row2, 2385, 2135 },
-    } };
 
     // The staircase between the hands: between 5 and 6, T and Y, G and H, B and N.
     struct Segment {
@@ -95,44 +35,12 @@ namespace {
 
 } // namespace
 
-QRect keyTwipsRect(int keyIndex)
-{
-    const KeyRect& r = KeyRects[keyIndex];
-    return { r.left, r.top, r.width, r.height };
-}
-
-QRect keyboardTwipsBounds()
-{
-    QRect bounds;
-    for (int i = 0; i < KeyCount; ++i)
-        bounds |= keyTwipsRect(i);
-    return bounds;
-}
-
-QRectF scaledKeysArea(const QRectF& area)
-{
-    const QRectF bounds = keyboardTwipsBounds();
-    const qreal scale = std::min(area.width() / bounds.width(), area.height() / bounds.height());
-    const QSizeF size = bounds.size() * scale;
-    return { area.center() - QPointF(size.width(), size.height()) / 2, size };
-}
-
-QRectF scaledKeyRect(const QRectF& keysArea, int keyIndex)
-{
-    const QRectF bounds = keyboardTwipsBounds();
-    const qreal scale = keysArea.width() / bounds.width();
-    const QRectF key = keyTwipsRect(keyIndex);
-    return QRectF(
-        keysArea.topLeft() + (key.topLeft() - bounds.topLeft()) * scale, key.size() * scale)
-        .toAlignedRect();
-}
-
 KeyboardFrame::KeyboardFrame(QWidget* parent)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
-    ui::setBackColour(this, KeyboardBack);
+    ui::setBackColour(this, chords::KeyboardBack);
     addKeyPictures();
     addFingerGuide();
 
@@ -150,7 +58,7 @@ void KeyboardFrame::addKeyPictures()
 {
     m_keyLayer = new QWidget(this);
     m_keyLayer->setObjectName(QStringLiteral("keyLayer"));
-    for (int i = 0; i < KeyCount; ++i) {
+    for (int i = 0; i < chords::KeyCount; ++i) {
         auto* picture = new ui::ImageControl(m_keyLayer);
         picture->setObjectName(indexedName("ImgKey", i));
         m_keys[i] = picture;
@@ -161,8 +69,8 @@ void KeyboardFrame::addKeyPictures()
 void KeyboardFrame::placeKeys()
 {
     const qreal ratio = qApp->devicePixelRatio();
-    for (int i = 0; i < KeyCount; ++i) {
-        const QRect r = keyTwipsRect(i);
+    for (int i = 0; i < chords::KeyCount; ++i) {
+        const QRect r = chords::keyTwipsRect(i);
         m_keys[i]->setGeometry(ui::twipsRect(r.left(), r.top(), r.width(), r.height()));
         const QPixmap& up = m_ImgKeyU[i];
         if (up.isNull() || up.deviceIndependentSize().toSize() != m_keys[i]->size()
@@ -176,8 +84,8 @@ void KeyboardFrame::drawPictures(int keyIndex)
 {
     const qreal ratio = qApp->devicePixelRatio();
     const QSize size = m_keys[keyIndex]->size();
-    m_ImgKeyU[keyIndex] = drawKeyPicture(keyIndex, size, false, ratio);
-    m_imgKeyD[keyIndex] = drawKeyPicture(keyIndex, size, true, ratio);
+    m_ImgKeyU[keyIndex] = chords::drawKeyPicture(keyIndex, size, false, ratio);
+    m_imgKeyD[keyIndex] = chords::drawKeyPicture(keyIndex, size, true, ratio);
     m_keys[keyIndex]->setPixmap(m_down[keyIndex] ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
 }
 
@@ -223,7 +131,7 @@ void KeyboardFrame::showKey(int keyIndex, bool down)
     m_down[keyIndex] = down;
     m_keys[keyIndex]->setPixmap(down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
     // The Enter picture overlaps ] and ': they stay in front of it.
-    if (keyIndex == EnterKeyIndex) {
+    if (keyIndex == chords::EnterKeyIndex) {
         m_keys[27]->raise();
         m_keys[39]->raise();
     } else if (down) {
@@ -234,7 +142,7 @@ void KeyboardFrame::showKey(int keyIndex, bool down)
 void KeyboardFrame::showRing(int slot, const RingMark& mark)
 {
     ui::ShapeControl* ring = m_rings[slot];
-    if (!mark.visible || mark.keyIndex < 0 || mark.keyIndex >= KeyCount) {
+    if (!mark.visible || mark.keyIndex < 0 || mark.keyIndex >= chords::KeyCount) {
         ring->hide();
         return;
     }

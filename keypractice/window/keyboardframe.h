@@ -1,6 +1,7 @@
 #pragma once
 
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
+#include "chords/window/keygeometry.h"
 #include "keypractice/logic/rundisplay.h"
 
 #include <QColor>
@@ -17,19 +18,6 @@ class ShapeControl;
 }
 
 namespace keypractice {
-
-// The colour of the drawn keyboard's frame.
-inline const QColor KeyboardBack(182, 197, 199);
-
-// Where the up picture of key `keyIndex` (an index of KeyCodeList) lies inside Frame1, in twips,
-// and the rectangle that holds every key's; for other drawings of the same keyboard.
-[[nodiscard]] QRect keyTwipsRect(int keyIndex);
-[[nodiscard]] QRect keyboardTwipsBounds();
-// The same keyboard drawn at any size: the rectangle of all its keys scaled into `area`, centred
-// with their proportions kept, and a key's rectangle there in whole pixels (so that each picture
-// is drawn at exactly the size it is shown).
-[[nodiscard]] QRectF scaledKeysArea(const QRectF& area);
-[[nodiscard]] QRectF scaledKeyRect(const QRectF& keysArea, int keyIndex);
 
 // Frame1: the drawn keyboard. Each key has an up picture m_ImgKeyU[i] and a down picture
 // m_imgKeyD[i] for the same rectangle, shown by one picture control (swapping a picture is far
@@ -63,10 +51,10 @@ private:
     // The keys lie on a layer of their own, so that raising one never covers the guide or the
     // rings.
     QWidget* m_keyLayer = nullptr;
-    std::array<ui::ImageControl*, KeyCount> m_keys {};
-    std::array<QPixmap, KeyCount> m_ImgKeyU;
-    std::array<QPixmap, KeyCount> m_imgKeyD;
-    std::array<bool, KeyCount> m_down {};
+    std::array<ui::ImageControl*, chords::KeyCount> m_keys {};
+    std::array<QPixmap, chords::KeyCount> m_ImgKeyU;
+    std::array<QPixmap, chords::KeyCount> m_imgKeyD;
+    std::array<bool, chords::KeyCount> m_down {};
     std::array<ui::ShapeControl*, 4> m_rings {};
 };
 

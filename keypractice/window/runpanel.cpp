@@ -50,7 +50,7 @@ RunPanel::RunPanel(QWidget* parent)
     m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
     m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
     m_cmdEndExe->setFont(ui::songti(10.5));
-    ui::setBackColour(m_cmdEndExe, KeyboardBack);
+    ui::setBackColour(m_cmdEndExe, chords::KeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
@@ -96,7 +96,7 @@ QLabel* RunPanel::addLabel(
 void RunPanel::showCaption(const RunDisplay& display)
 {
     m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
-    m_lblVerdict->setVerdict(display.lblVerdict, ui::toColour(display.lblVerdictColour));
+    m_lblVerdict->setVerdict(display.verdictLine, ui::toColour(display.verdictColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

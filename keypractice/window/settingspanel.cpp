@@ -85,14 +85,14 @@ void SettingsPanel::addKeyPositions(ItemChoice& items)
     auto* options = new QButtonGroup(frame);
     const QString captions[]
         = { QStringLiteral("全键盘"), QStringLiteral("左键盘"), QStringLiteral("右键盘") };
-    for (int i = 0; i < KeyModes; ++i) {
+    for (int i = 0; i < chords::KeyModes; ++i) {
         m_OptKeyPos[i] = place(new QRadioButton(captions[i], frame), indexedName("OptKeyPos", i),
             optionFont(), { 480, 480 + i * 720, 1335, 495 });
         options->addButton(m_OptKeyPos[i], i);
     }
     connect(options, &QButtonGroup::idClicked, this, [this, &items](int id) {
         items.clickOptKeyPos(id);
-        m_FraFile->pointAt(KeyMode(id), false);
+        m_FraFile->pointAt(chords::KeyMode(id), false);
     });
 }
 
@@ -232,7 +232,7 @@ void SettingsPanel::showSettings(const RunDisplay& display)
 
 void SettingsPanel::showItems(const ItemsDisplay& display)
 {
-    for (int i = 0; i < KeyModes; ++i) {
+    for (int i = 0; i < chords::KeyModes; ++i) {
         m_OptKeyPos[i]->setChecked(display.OptKeyPos == i);
         ui::setTextColour(m_OptKeyPos[i], ui::toColour(display.OptKeyPosColour[i]));
     }

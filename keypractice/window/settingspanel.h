@@ -60,7 +60,7 @@ private:
     void addWordExe();
     void addKeyboardCheck();
 
-    std::array<QRadioButton*, KeyModes> m_OptKeyPos {};
+    std::array<QRadioButton*, chords::KeyModes> m_OptKeyPos {};
     ui::ShapeControl* m_Shape1 = nullptr;
     ui::ShapeControl* m_Shape2 = nullptr;
     QCheckBox* m_ChkReset = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/strokequality.h"
+#include "keypractice/logic/verdict.h"
 #include "keypractice/window/captionlabel.h"
 
 namespace keypractice {

@@ -1,6 +1,6 @@
 #include "record/testing/generatedrecord.h"
 
-#include "keypractice/logic/chordkeyboard.h"
+#include "chords/chordkeyboard.h"
 #include "platform/testing/scriptedtime.h"
 #include "record/writer.h"
 
@@ -23,11 +23,12 @@ namespace {
     // By hand (left, right), the keys of every letter as the practice windows have them.
     std::array<HandTypings, 2> letterTypings()
     {
-        const keypractice::ChordKeyboard keyboard;
+        const chords::ChordKeyboard keyboard;
         std::array<HandTypings, 2> typings;
         for (int hand = 0; hand < 2; ++hand) {
             for (int letter = 0; letter < Letters; ++letter) {
-                const auto keys = keyboard.keysFor(QChar(u'a' + letter), hand == 0);
+                const auto keys = keyboard.keysFor(
+                    QChar(u'a' + letter), hand == 0 ? chords::Hand::Left : chords::Hand::Right);
                 typings[hand][letter] = { keys, keys[1] != 0 };
             }
         }
@@ -38,8 +39,8 @@ namespace {
         QStringLiteral("Luke 15.txt"), QStringLiteral("Ruth 1-2.txt") };
     const QStringList Articles { QStringLiteral("论语01 学而.txt"),
         QStringLiteral("论语02 为政.txt"), QStringLiteral("论语04 里仁.txt") };
-    const QStringList CodeKinds { QStringLiteral("shuangpin"), QStringLiteral("fivestroke"),
-        QStringLiteral("english") };
+    constexpr std::array CodeKinds { codetables::CodeKind::Shuangpin,
+        codetables::CodeKind::FiveStroke, codetables::CodeKind::English };
     // Article pieces: a character and the two letters that type it, one by each hand.
     const QStringList Pieces { QStringLiteral("我wo"), QStringLiteral("的de"),
         QStringLiteral("是ui"), QStringLiteral("在zd"), QStringLiteral("人rf"),
@@ -128,11 +129,11 @@ namespace {
             run.window = Window::KeyPractice;
             run.speed = chance(0.4) ? pick(Speeds) : 0;
             const double hands = unit();
-            run.hands = hands < 0.6 ? QStringLiteral("both")
-                : hands < 0.8       ? QStringLiteral("left")
-                                    : QStringLiteral("right");
-            const bool file = run.hands == QStringLiteral("both") && chance(0.5);
-            run.sourceKind = file ? QStringLiteral("file") : QStringLiteral("random");
+            run.hands = hands < 0.6 ? chords::KeyMode::BothHands
+                : hands < 0.8       ? chords::KeyMode::LeftHand
+                                    : chords::KeyMode::RightHand;
+            const bool file = run.hands == chords::KeyMode::BothHands && chance(0.5);
+            run.sourceKind = file ? SourceKind::File : SourceKind::Random;
             if (file)
                 run.source = pick(BothHandsFiles);
             run.itemCount = m_shape.strokesPerRun;
@@ -144,7 +145,7 @@ namespace {
             RunStart run;
             run.window = Window::Article;
             run.codeKind = pick(CodeKinds);
-            run.sourceKind = QStringLiteral("article");
+            run.sourceKind = SourceKind::Article;
             run.source = pick(Articles);
             run.itemCount = 400 + below(800);
             return run;
@@ -196,9 +197,9 @@ namespace {
                 hands.append({ 0, piece[1].unicode() - u'a' });
                 hands.append({ 1, piece[2].unicode() - u'a' });
             } else {
-                if (run.hands != QStringLiteral("right"))
+                if (run.hands != chords::KeyMode::RightHand)
                     hands.append({ 0, below(Letters) });
-                if (run.hands != QStringLiteral("left"))
+                if (run.hands != chords::KeyMode::LeftHand)
                     hands.append({ 1, below(Letters) });
             }
             stroke.missed = run.speed > 0 && chance(0.02);
@@ -215,7 +216,7 @@ namespace {
                             stroke.keys.append(key);
                     }
                 }
-                stroke.letters.append({ hand == 0 ? Hand::Left : Hand::Right, letter, typed,
+                stroke.letters.append({ hand == 0 ? chords::Hand::Left : chords::Hand::Right, letter, typed,
                     m_typings[hand][expected].keys });
                 // A single key struck for a chord left a key out; a chord for a single key
                 // struck one too many.

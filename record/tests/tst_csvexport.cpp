@@ -60,8 +60,8 @@ private slots:
         RunRecorder recorder(&session, folder.ticks);
         RunStart run;
         run.window = Window::Article;
-        run.codeKind = QStringLiteral("shuangpin");
-        run.sourceKind = QStringLiteral("article");
+        run.codeKind = codetables::CodeKind::Shuangpin;
+        run.sourceKind = SourceKind::Article;
         run.source = QStringLiteral("论语01, \"学而\".txt");
         run.itemCount = 300;
         recorder.startRun(run);

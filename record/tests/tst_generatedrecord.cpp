@@ -111,17 +111,17 @@ private slots:
             QVERIFY(letter.meanReactionMs > 0);
             QVERIFY(letter.meanSpreadMs >= 0);
         }
-        auto keysOf = [&](Hand hand, QChar letter) {
+        auto keysOf = [&](chords::Hand hand, QChar letter) {
             for (const LetterSummary& summary : letters) {
                 if (summary.hand == hand && summary.letter == letter)
                     return summary.keys;
             }
             return QString();
         };
-        QCOMPARE(keysOf(Hand::Left, u'a'), QStringLiteral("A"));
-        QCOMPARE(keysOf(Hand::Left, u'm'), QStringLiteral("W+E"));
-        QCOMPARE(keysOf(Hand::Right, u'a'), QStringLiteral("J+K"));
-        QCOMPARE(keysOf(Hand::Right, u'j'), QStringLiteral("J"));
+        QCOMPARE(keysOf(chords::Hand::Left, u'a'), QStringLiteral("A"));
+        QCOMPARE(keysOf(chords::Hand::Left, u'm'), QStringLiteral("W+E"));
+        QCOMPARE(keysOf(chords::Hand::Right, u'a'), QStringLiteral("J+K"));
+        QCOMPARE(keysOf(chords::Hand::Right, u'j'), QStringLiteral("J"));
         QVERIFY(!reader.confusions(profile, Window::KeyPractice, 5).isEmpty());
         QVERIFY(!reader.letters(profile, Window::Article).isEmpty());
 

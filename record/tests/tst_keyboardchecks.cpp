@@ -18,7 +18,7 @@ namespace {
 
 constexpr quint8 Comma = 188, FullStop = 190;
 
-CheckedCombination held(StrokeKeys keys, StrokeKeys reported)
+CheckedCombination held(chords::KeyList keys, chords::KeyList reported)
 {
     const bool arrived = keys == reported;
     return { std::move(keys), std::move(reported), arrived };

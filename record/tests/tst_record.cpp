@@ -28,8 +28,8 @@ RunStart keyRun(int speed = 0)
     RunStart run;
     run.window = Window::KeyPractice;
     run.speed = speed;
-    run.hands = QStringLiteral("both");
-    run.sourceKind = QStringLiteral("file");
+    run.hands = chords::KeyMode::BothHands;
+    run.sourceKind = SourceKind::File;
     run.source = QStringLiteral("hello.txt");
     run.itemCount = 20;
     return run;
@@ -48,8 +48,8 @@ Stroke stroke(
     s.spreadMs = spreadMs;
     s.itemsDone = s.right ? 1 : 0;
     auto letter = [](QChar c) { return c == u'-' ? QChar() : c; };
-    s.letters.append({ Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
-    s.letters.append({ Hand::Right, expected[1], letter(typed[1]), { 'J', 'K' } });
+    s.letters.append({ chords::Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
+    s.letters.append({ chords::Hand::Right, expected[1], letter(typed[1]), { 'J', 'K' } });
     return s;
 }
 
@@ -200,7 +200,7 @@ private slots:
         const QList<LetterSummary> letters = reader.letters(profile, Window::KeyPractice);
         QCOMPARE(letters.size(), 2);
         const LetterSummary& a = letters[0]; // left a
-        QCOMPARE(a.hand, Hand::Left);
+        QCOMPARE(a.hand, chords::Hand::Left);
         QCOMPARE(a.letter, QChar(u'a'));
         QCOMPARE(a.keys, QStringLiteral("A"));
         QCOMPARE(a.strokes, 3);
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(a.extra, 1);
         QCOMPARE(a.overlap, 1);
         const LetterSummary& b = letters[1]; // right b: the last stroke's right hand typed nothing
-        QCOMPARE(b.hand, Hand::Right);
+        QCOMPARE(b.hand, chords::Hand::Right);
         QCOMPARE(b.right, 2);
         QCOMPARE(b.missing, 1);
         QCOMPARE(b.extra, 0);

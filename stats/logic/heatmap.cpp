@@ -35,7 +35,7 @@ platform::Rgb heatColour(double weakness)
     return t <= 0.5 ? mix(HeatGood, HeatMiddle, t * 2) : mix(HeatMiddle, HeatWeak, t * 2 - 1);
 }
 
-HeatMap heatMap(const QList<record::LetterSummary>& letters, record::Hand hand, HeatMetric metric)
+HeatMap heatMap(const QList<record::LetterSummary>& letters, chords::Hand hand, HeatMetric metric)
 {
     HeatMap map;
     for (int i = 0; i < int(map.cells.size()); ++i)

@@ -45,6 +45,6 @@ struct HeatMap {
 };
 
 [[nodiscard]] HeatMap heatMap(
-    const QList<record::LetterSummary>& letters, record::Hand hand, HeatMetric metric);
+    const QList<record::LetterSummary>& letters, chords::Hand hand, HeatMetric metric);
 
 } // namespace stats

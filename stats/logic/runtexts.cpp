@@ -8,26 +8,28 @@ namespace {
 
     QString orNone(const QString& text) { return text.isEmpty() ? None : text; }
 
-    QString handsText(const QString& hands)
+    QString handsText(std::optional<chords::KeyMode> hands)
     {
-        if (hands == QLatin1String("left"))
-            return QStringLiteral("左手");
-        if (hands == QLatin1String("right"))
-            return QStringLiteral("右手");
-        if (hands == QLatin1String("both"))
-            return QStringLiteral("双手");
-        return hands;
+        if (!hands)
+            return {};
+        switch (*hands) {
+        case chords::KeyMode::LeftHand: return QStringLiteral("左手");
+        case chords::KeyMode::RightHand: return QStringLiteral("右手");
+        case chords::KeyMode::BothHands: break;
+        }
+        return QStringLiteral("双手");
     }
 
-    QString codeKindText(const QString& kind)
+    QString codeKindText(std::optional<codetables::CodeKind> kind)
     {
-        if (kind == QLatin1String("shuangpin"))
-            return QStringLiteral("双拼");
-        if (kind == QLatin1String("fivestroke"))
-            return QStringLiteral("五笔");
-        if (kind == QLatin1String("english"))
-            return QStringLiteral("英文");
-        return kind;
+        if (!kind)
+            return {};
+        switch (*kind) {
+        case codetables::CodeKind::Shuangpin: return QStringLiteral("双拼");
+        case codetables::CodeKind::FiveStroke: return QStringLiteral("五笔");
+        case codetables::CodeKind::English: break;
+        }
+        return QStringLiteral("英文");
     }
 
     QString windowCell(const record::RunRow& run)
@@ -47,9 +49,9 @@ namespace {
 
     QString sourceText(const record::RunRow& run)
     {
-        if (run.sourceKind == QLatin1String("random"))
+        if (run.sourceKind == record::SourceKind::Random)
             return QStringLiteral("随机");
-        if (run.sourceKind == QLatin1String("weak"))
+        if (run.sourceKind == record::SourceKind::Weak)
             return QStringLiteral("弱项练习");
         return orNone(run.source);
     }

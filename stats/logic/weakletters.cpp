@@ -18,7 +18,7 @@ namespace {
         if (a.meanReactionMs != b.meanReactionMs)
             return a.meanReactionMs > b.meanReactionMs; // -1, never measured, comes last
         if (a.hand != b.hand)
-            return a.hand == record::Hand::Left;
+            return a.hand == chords::Hand::Left;
         return a.letter < b.letter;
     }
 
@@ -38,9 +38,9 @@ QList<RankedLetter> weakestLetters(const QList<record::LetterSummary>& letters)
     return ranked;
 }
 
-QString handText(record::Hand hand)
+QString handText(chords::Hand hand)
 {
-    return hand == record::Hand::Left ? QStringLiteral("左手") : QStringLiteral("右手");
+    return hand == chords::Hand::Left ? QStringLiteral("左手") : QStringLiteral("右手");
 }
 
 QString percentText(double percent) { return QString::number(percent, 'f', 1) + u'%'; }

@@ -22,7 +22,7 @@ struct RankedLetter {
 // the same order.
 [[nodiscard]] QList<RankedLetter> weakestLetters(const QList<record::LetterSummary>& letters);
 
-[[nodiscard]] QString handText(record::Hand hand);
+[[nodiscard]] QString handText(chords::Hand hand);
 
 // The columns of the weakest-letters table and a row's texts: letter, hand, keys, strokes,
 // accuracy, mean reaction time and mean press spread in milliseconds ("—" where never measured).

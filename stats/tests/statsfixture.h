@@ -24,8 +24,8 @@ struct StatsFixture {
         s.spreadMs = 20;
         s.itemsDone = s.right ? 1 : 0;
         auto letter = [](QChar c) { return c == u'-' ? QChar() : c; };
-        s.letters.append({ record::Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
-        s.letters.append({ record::Hand::Right, expected[1], letter(typed[1]), { 'J', 0 } });
+        s.letters.append({ chords::Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
+        s.letters.append({ chords::Hand::Right, expected[1], letter(typed[1]), { 'J', 0 } });
         return s;
     }
 
@@ -38,8 +38,8 @@ struct StatsFixture {
         record::RunRecorder recorder(&session, folder.ticks);
         record::RunStart run;
         run.window = practiceWindow;
-        run.hands = QStringLiteral("both");
-        run.sourceKind = QStringLiteral("random");
+        run.hands = chords::KeyMode::BothHands;
+        run.sourceKind = record::SourceKind::Random;
         run.itemCount = int(strokes.size());
         recorder.startRun(run);
         int right = 0;

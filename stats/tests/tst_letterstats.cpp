@@ -6,7 +6,7 @@
 #include <QTest>
 
 using namespace stats;
-using record::Hand;
+using chords::Hand;
 using record::LetterSummary;
 
 namespace {
@@ -19,7 +19,7 @@ QList<LetterSummary> letters(const QString& table)
     for (const QString& entry : table.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList fields = entry.mid(2).split(u':');
         LetterSummary letter;
-        letter.hand = entry[0] == u'L' ? Hand::Left : Hand::Right;
+        letter.hand = entry[0] == u'L' ? chords::Hand::Left : chords::Hand::Right;
         letter.letter = entry[1];
         letter.strokes = fields[1].toLongLong();
         letter.right = fields[2].toLongLong();
@@ -34,7 +34,7 @@ QString ranking(const QList<RankedLetter>& ranked)
 {
     QStringList names;
     for (const RankedLetter& entry : ranked) {
-        names << (entry.letter.hand == Hand::Left ? QStringLiteral("L") : QStringLiteral("R"))
+        names << (entry.letter.hand == chords::Hand::Left ? QStringLiteral("L") : QStringLiteral("R"))
                 + entry.letter.letter + (entry.judged ? QString() : QStringLiteral("?"));
     }
     return names.join(u' ');
@@ -111,7 +111,7 @@ private slots:
         QFETCH(QChar, expected);
         QFETCH(QChar, typed);
         QFETCH(QStringList, cells);
-        const Hand hand = cells[0] == QStringLiteral("左手") ? Hand::Left : Hand::Right;
+        const chords::Hand hand = cells[0] == QStringLiteral("左手") ? chords::Hand::Left : chords::Hand::Right;
         const record::Confusion confusion { hand, expected, typed, 12 };
         QCOMPARE(confusionText(confusion), cells[1]);
         QCOMPARE(confusionCells(confusion), cells);
@@ -147,35 +147,35 @@ private slots:
         const QString mixed = QStringLiteral(
             "La:10:10:300 Lb:10:9:400 Lc:10:8:500 Ld:10:6:600 Le:2:0:900 Lf:10:10:-1 Ra:10:5:900");
         QTest::newRow("accuracy, left hand")
-            << mixed << Hand::Left << HeatMetric::Accuracy
+            << mixed << chords::Hand::Left << HeatMetric::Accuracy
             << QStringLiteral("a=%1 b=%2 c=%3 d=%3 e=%4 f=%1 g=%4")
                    .arg(rgb(HeatGood), rgb(HeatMiddle), rgb(HeatWeak), rgb(HeatNoData))
             << "100.0%"
             << "≤80.0%";
         QTest::newRow("accuracy, right hand")
-            << mixed << Hand::Right << HeatMetric::Accuracy
+            << mixed << chords::Hand::Right << HeatMetric::Accuracy
             << QStringLiteral("a=%1 b=%2").arg(rgb(HeatWeak), rgb(HeatNoData)) << "100.0%"
             << "≤80.0%";
         QTest::newRow("mean time, from the fastest to the slowest")
-            << mixed << Hand::Left << HeatMetric::MeanTime
+            << mixed << chords::Hand::Left << HeatMetric::MeanTime
             << QStringLiteral("a=%1 b=%2 c=%3 d=%4 e=%5 f=%5")
                    .arg(rgb(HeatGood), rgb(heatColour(1 / 3.0)), rgb(heatColour(2 / 3.0)),
                        rgb(HeatWeak), rgb(HeatNoData))
             << "300 ms"
             << "600 ms";
         QTest::newRow("mean time, one letter judged")
-            << mixed << Hand::Right << HeatMetric::MeanTime
+            << mixed << chords::Hand::Right << HeatMetric::MeanTime
             << QStringLiteral("a=%1 z=%2").arg(rgb(HeatGood), rgb(HeatNoData)) << "900 ms"
             << "900 ms";
         QTest::newRow("mean time, nothing measured")
-            << "La:2:2:300" << Hand::Left << HeatMetric::MeanTime
+            << "La:2:2:300" << chords::Hand::Left << HeatMetric::MeanTime
             << QStringLiteral("a=%1").arg(rgb(HeatNoData)) << "—"
             << "—";
     }
     void heatColoursFollowTheChosenHandAndMetric()
     {
         QFETCH(QString, table);
-        QFETCH(Hand, hand);
+        QFETCH(chords::Hand, hand);
         QFETCH(HeatMetric, metric);
         QFETCH(QString, colours);
         QFETCH(QString, good);

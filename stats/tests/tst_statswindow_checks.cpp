@@ -10,7 +10,7 @@
 
 namespace {
 
-record::CheckedCombination held(record::StrokeKeys keys, record::StrokeKeys reported)
+record::CheckedCombination held(chords::KeyList keys, chords::KeyList reported)
 {
     const bool arrived = keys == reported;
     return { std::move(keys), std::move(reported), arrived };

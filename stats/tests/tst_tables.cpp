@@ -17,8 +17,8 @@ RunRow keyRun()
     RunRow run;
     run.startedAt = QDateTime(QDate(2026, 3, 2), QTime(19, 5)).toUTC(); // local 19:05
     run.window = record::Window::KeyPractice;
-    run.hands = QStringLiteral("both");
-    run.sourceKind = QStringLiteral("random");
+    run.hands = chords::KeyMode::BothHands;
+    run.sourceKind = record::SourceKind::Random;
     run.itemCount = 100;
     run.items = 98;
     run.right = 95;
@@ -56,8 +56,8 @@ private slots:
                    "95", "95%", "42", "完成" };
         RunRow fixed = free;
         fixed.speed = 120;
-        fixed.hands = QStringLiteral("left");
-        fixed.sourceKind = QStringLiteral("file");
+        fixed.hands = chords::KeyMode::LeftHand;
+        fixed.sourceKind = record::SourceKind::File;
         fixed.source = QStringLiteral("左手01 单键.txt");
         fixed.finished = false;
         fixed.accuracy.clear();
@@ -67,16 +67,16 @@ private slots:
             << QStringList { "2026-03-02 19:05", "键位练习 · 左手", "限速 120", "左手01 单键.txt",
                    "100", "98", "95", "—", "—", "未完成" };
         RunRow weak = free;
-        weak.sourceKind = QStringLiteral("weak");
+        weak.sourceKind = record::SourceKind::Weak;
         QTest::newRow("the weakest strokes")
             << weak
             << QStringList { "2026-03-02 19:05", "键位练习 · 双手", "自由", "弱项练习", "100", "98",
                    "95", "95%", "42", "完成" };
         RunRow article = free;
         article.window = record::Window::Article;
-        article.hands.clear();
-        article.codeKind = QStringLiteral("fivestroke");
-        article.sourceKind = QStringLiteral("article");
+        article.hands.reset();
+        article.codeKind = codetables::CodeKind::FiveStroke;
+        article.sourceKind = record::SourceKind::Article;
         article.source = QStringLiteral("论语01 学而.txt");
         article.speedShown = QStringLiteral("37");
         article.accuracy = QStringLiteral("正确率：95%"); // a full-width colon

@@ -1,7 +1,7 @@
 #include "stats/window/heatkeyboard.h"
 
-#include "keypractice/window/keyboardframe.h"
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keygeometry.h"
+#include "chords/window/keycaps.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -19,8 +19,8 @@ namespace {
         std::array<int, HeatKeyboard::Letters> keys {};
         for (int letter = 0; letter < HeatKeyboard::Letters; ++letter) {
             const auto* code = std::find(
-                keypractice::KeyCodeList.begin(), keypractice::KeyCodeList.end(), 'A' + letter);
-            keys[letter] = int(code - keypractice::KeyCodeList.begin());
+                chords::KeyCodeList.begin(), chords::KeyCodeList.end(), 'A' + letter);
+            keys[letter] = int(code - chords::KeyCodeList.begin());
         }
         return keys;
     }();
@@ -67,35 +67,35 @@ QRectF HeatKeyboard::letterKeyRect(QChar letter) const
 QSize HeatKeyboard::sizeHint() const
 {
     // A key about 46 pixels wide, as in the key practice window at 96 dots an inch.
-    const QRect bounds = keypractice::keyboardTwipsBounds();
+    const QRect bounds = chords::keyboardTwipsBounds();
     return QSize(bounds.width() / 15, bounds.height() / 15) + QSize(2 * Margin, 2 * Margin);
 }
 
 QSize HeatKeyboard::minimumSizeHint() const
 {
-    const QRect bounds = keypractice::keyboardTwipsBounds();
+    const QRect bounds = chords::keyboardTwipsBounds();
     return QSize(bounds.width() / 30, bounds.height() / 30) + QSize(2 * Margin, 2 * Margin);
 }
 
 QRectF HeatKeyboard::keysArea() const
 {
-    return keypractice::scaledKeysArea(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin));
+    return chords::scaledKeysArea(QRectF(rect()).adjusted(Margin, Margin, -Margin, -Margin));
 }
 
 QRectF HeatKeyboard::keyRect(int keyIndex) const
 {
-    return keypractice::scaledKeyRect(keysArea(), keyIndex);
+    return chords::scaledKeyRect(keysArea(), keyIndex);
 }
 
 void HeatKeyboard::drawPictures()
 {
     const qreal ratio = devicePixelRatioF();
-    for (int i = 0; i < keypractice::KeyCount; ++i) {
+    for (int i = 0; i < chords::KeyCount; ++i) {
         const QSize size = keyRect(i).size().toSize();
         const int letter = letterOfKey(i);
         m_pictures[i] = letter < 0
-            ? keypractice::drawKeyPicture(i, size, false, ratio)
-            : keypractice::drawTintedKeyPicture(i, size, m_letters[letter].colour, ratio);
+            ? chords::drawKeyPicture(i, size, false, ratio)
+            : chords::drawTintedKeyPicture(i, size, m_letters[letter].colour, ratio);
     }
     m_stale = false;
 }
@@ -114,14 +114,14 @@ void HeatKeyboard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(keypractice::KeyboardBack);
+    painter.setBrush(chords::KeyboardBack);
     painter.drawRoundedRect(keysArea().adjusted(-Margin, -Margin, Margin, Margin), 8, 8);
 
     // Enter first: ] and ' lie over its corners.
-    std::array<int, keypractice::KeyCount> order {};
-    order[0] = keypractice::EnterKeyIndex;
-    for (int i = 0, next = 1; i < keypractice::KeyCount; ++i) {
-        if (i != keypractice::EnterKeyIndex)
+    std::array<int, chords::KeyCount> order {};
+    order[0] = chords::EnterKeyIndex;
+    for (int i = 0, next = 1; i < chords::KeyCount; ++i) {
+        if (i != chords::EnterKeyIndex)
             order[next++] = i;
     }
     for (const int key : order) {
@@ -140,7 +140,7 @@ void HeatKeyboard::paintEvent(QPaintEvent*)
         QFont font = this->font();
         font.setPixelSize(std::max(7, qRound(key.height() * 0.17)));
         painter.setFont(font);
-        painter.setPen(keypractice::legendColour(m_letters[letter].colour));
+        painter.setPen(chords::legendColour(m_letters[letter].colour));
         const QRectF band(
             key.left(), key.top() + key.height() * 0.07, key.width(), key.height() * 0.24);
         painter.drawText(band, Qt::AlignCenter, figure);

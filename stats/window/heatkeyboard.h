@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -48,7 +48,7 @@ private:
     void drawPictures();
 
     std::array<LetterKey, Letters> m_letters;
-    std::array<QPixmap, keypractice::KeyCount> m_pictures;
+    std::array<QPixmap, chords::KeyCount> m_pictures;
     bool m_stale = true;
 };
 

@@ -25,7 +25,7 @@ namespace {
                                               : QString::number(rounded);
     }
 
-    QString tip(QChar letter, record::Hand hand, const QList<record::LetterSummary>& letters)
+    QString tip(QChar letter, chords::Hand hand, const QList<record::LetterSummary>& letters)
     {
         const QString name = QStringLiteral("%1 · %2").arg(letter).arg(handText(hand));
         for (const record::LetterSummary& summary : letters) {
@@ -78,9 +78,9 @@ HeatPage::HeatPage(QWidget* parent)
     redraw();
 }
 
-record::Hand HeatPage::hand() const
+chords::Hand HeatPage::hand() const
 {
-    return m_hands->chosen() == 0 ? record::Hand::Left : record::Hand::Right;
+    return m_hands->chosen() == 0 ? chords::Hand::Left : chords::Hand::Right;
 }
 
 HeatMetric HeatPage::metric() const

@@ -20,7 +20,7 @@ public:
 
     void setLetters(const QList<record::LetterSummary>& letters);
 
-    [[nodiscard]] record::Hand hand() const;
+    [[nodiscard]] chords::Hand hand() const;
     [[nodiscard]] HeatMetric metric() const;
 
 private:

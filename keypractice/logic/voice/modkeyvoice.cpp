@@ -44,9 +44,9 @@ void playVoice(const QString& path, std::stop_token stop)
 }
 
 void SpeakLetter(
-    HandSide side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
+    chords::Hand side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
 {
-    const bool left = side == HandSide::Left;
+    const bool left = side == chords::Hand::Left;
     QString& path = left ? g_leftVoicePath : g_rightVoicePath;
     path = voiceFilePath(programFolder, letter);
     // The thread keeps its own copy: the next stroke may set a new path while this one plays.

@@ -34,7 +34,7 @@ void playVoice(const QString& path, std::stop_token stop);
 // Speaks `letter` on the worker of `side`. Returns at once; the sound plays on its own thread,
 // which gets the file's path as it is now.
 void SpeakLetter(
-    HandSide side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs);
+    chords::Hand side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs);
 
 // For the closing key practice window: stops the last playback of both workers, waits for them
 // briefly and releases the workers. A later stroke creates them again.

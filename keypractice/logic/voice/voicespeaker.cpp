@@ -10,7 +10,7 @@ VoiceSpeaker::VoiceSpeaker(QString programFolder, platform::Dialogs& dialogs)
 {
 }
 
-void VoiceSpeaker::speakLetter(HandSide side, QChar letter)
+void VoiceSpeaker::speakLetter(chords::Hand side, QChar letter)
 {
     SpeakLetter(side, letter, m_programFolder, m_dialogs);
 }

@@ -14,7 +14,7 @@ public:
     // `dialogs` reports a thread that cannot be started; it must outlive the speaker.
     VoiceSpeaker(QString programFolder, platform::Dialogs& dialogs);
 
-    void speakLetter(HandSide side, QChar letter) override;
+    void speakLetter(chords::Hand side, QChar letter) override;
 
 private:
     QString m_programFolder;

@@ -1,6 +1,6 @@
-#include "keypractice/logic/chordkeyboard.h"
+#include "chords/chordkeyboard.h"
 
-namespace keypractice {
+namespace chords {
 
 ChordKeyboard::ChordKeyboard()
     : m_handMap(buildHandMap())
@@ -8,8 +8,7 @@ ChordKeyboard::ChordKeyboard()
     for (const ChordRegistration& entry : chordList()) {
         m_chordTable.set(entry.firstKey, entry.secondKey, QChar(entry.character));
         // The hand of a chord is that of its keys, whatever hand it is listed under.
-        const int hand = isLeftHandKey(entry.firstKey) ? 0 : 1;
-        HandKeys& keys = m_keysFor[hand][entry.character & 0x7F];
+        HandKeys& keys = m_keysFor[size_t(handOf(entry.firstKey))][entry.character & 0x7F];
         if (entry.character < 128 && keys[0] == 0)
             keys = { quint8(entry.firstKey), quint8(entry.secondKey) };
     }
@@ -17,15 +16,10 @@ ChordKeyboard::ChordKeyboard()
 
 void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(key, 0, character); }
 
-bool ChordKeyboard::isLeftHandKey(int code) const
-{
-    return code >= 0 && code < int(m_handMap.size()) && m_handMap[code] == LeftHandKey;
-}
-
 QString ChordKeyboard::letter(int first, int second) const
 {
     const QChar character = m_chordTable.at(first, second);
     return character.isNull() ? QString() : QString(character);
 }
 
-} // namespace keypractice
+} // namespace chords

@@ -1,23 +1,26 @@
 #pragma once
 
+#include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 
-namespace record {
+namespace chords {
 
 // The keys of one stroke as virtual-key codes, in the order struck, held in place. A stroke has
 // at most Capacity keys: a run stops taking keys at its held-keys limit long before. Lists of
 // them are made, copied and compared after every stroke, so they are plain bytes and never
 // allocate.
-class StrokeKeys {
+class KeyList {
 public:
     static constexpr qsizetype Capacity = 15;
 
-    StrokeKeys() = default;
-    StrokeKeys(std::initializer_list<quint8> keys) { append(keys.begin(), qsizetype(keys.size())); }
+    KeyList() = default;
+    KeyList(std::initializer_list<quint8> keys) { append(keys.begin(), qsizetype(keys.size())); }
 
     // A key beyond Capacity is not kept.
     void append(quint8 key)
@@ -46,11 +49,24 @@ public:
     [[nodiscard]] const quint8* end() const { return m_keys.data() + m_size; }
 
     // The places past the size stay 0, so that equal lists are equal bytes.
-    friend bool operator==(const StrokeKeys&, const StrokeKeys&) = default;
+    friend bool operator==(const KeyList&, const KeyList&) = default;
 
 private:
     std::array<quint8, Capacity> m_keys {};
     quint8 m_size = 0;
 };
 
-} // namespace record
+// The keys' names as the learner reads them on the caps, in the given order, joined by
+// `separator` and leaving out 0: "J+K". Appended to `text`, which the key path keeps and reuses.
+void appendKeysText(QString& text, std::span<const quint8> keys, QStringView separator = u"+");
+[[nodiscard]] QString keysText(std::span<const quint8> keys, QStringView separator = u"+");
+[[nodiscard]] inline QString keysText(const KeyList& keys, QStringView separator = u"+")
+{
+    return keysText(std::span<const quint8>(keys.begin(), keys.end()), separator);
+}
+inline void appendKeysText(QString& text, const KeyList& keys, QStringView separator = u"+")
+{
+    appendKeysText(text, std::span<const quint8>(keys.begin(), keys.end()), separator);
+}
+
+} // namespace chords

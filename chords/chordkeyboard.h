@@ -1,12 +1,12 @@
 #pragma once
 
-#include "keypractice/logic/chordlist.h"
+#include "chords/chordlist.h"
 
 #include <QString>
 
 #include <array>
 
-namespace keypractice {
+namespace chords {
 
 // What the keys of a practice window type: the hand of every key (HandMap) and the character of
 // every single key and two-key chord of the chord list (ChordTable). Both practice windows build
@@ -18,16 +18,17 @@ public:
     // A key that types `character` alone in this window only.
     void addSingleKey(int key, QChar character);
 
-    [[nodiscard]] bool isLeftHandKey(int code) const;
+    // The hand whose slots the key fills.
+    [[nodiscard]] Hand handOf(int code) const { return chords::handOf(m_handMap, code); }
     // What a hand's two slots type, in either order; empty text for a cell that nothing set.
     [[nodiscard]] QString letter(int first, int second) const;
 
     // The keys with which one hand types `character`: its own key, or the chord of two of its
     // keys; 0 for none (a character that hand cannot type). Characters below 128 only.
     using HandKeys = std::array<quint8, 2>;
-    [[nodiscard]] HandKeys keysFor(QChar character, bool leftHand) const
+    [[nodiscard]] HandKeys keysFor(QChar character, Hand hand) const
     {
-        return character.unicode() < 128 ? m_keysFor[leftHand ? 0 : 1][character.unicode()]
+        return character.unicode() < 128 ? m_keysFor[size_t(hand)][character.unicode()]
                                          : HandKeys {};
     }
 
@@ -37,8 +38,8 @@ public:
 private:
     HandMap m_handMap;
     ChordTable m_chordTable;
-    // By hand (0 left, 1 right) and character.
-    std::array<std::array<HandKeys, 128>, 2> m_keysFor {};
+    // By hand and character.
+    std::array<std::array<HandKeys, 128>, Hands> m_keysFor {};
 };
 
-} // namespace keypractice
+} // namespace chords

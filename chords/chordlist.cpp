@@ -1,16 +1,20 @@
-#include "keypractice/logic/chordlist.h"
+#include "chords/chordlist.h"
 
-namespace keypractice {
+namespace chords {
 
 namespace {
 
+    // The values of HandMap.
+    constexpr qint16 LeftHandValue = 1;
+    constexpr qint16 RightHandValue = 3;
+
     constexpr ChordRegistration single(int key, char16_t character)
     {
-        return { key, 0, LeftHandKey, character, 0, false };
+        return { key, 0, Hand::Left, character, 0, false };
     }
 
-    constexpr int L = LeftHandKey;
-    constexpr int R = RightHandKey;
+    constexpr Hand L = Hand::Left;
+    constexpr Hand R = Hand::Right;
     constexpr int Shift = 16;
 
     // Each letter key types its own lowercase letter whichever hand owns it; a hand types the
@@ -122,15 +126,21 @@ HandMap buildHandMap()
         for (int code = from; code <= to; ++code)
             map[code] = hand;
     };
-    fill(48, 192, RightHandKey);
-    fill(49, 53, LeftHandKey); // 1..5
-    fill(65, 71, LeftHandKey); // A..G
-    fill(81, 88, LeftHandKey); // Q..X
-    map['U'] = RightHandKey;
-    map['Z'] = LeftHandKey;
+    fill(48, 192, RightHandValue);
+    fill(49, 53, LeftHandValue); // 1..5
+    fill(65, 71, LeftHandValue); // A..G
+    fill(81, 88, LeftHandValue); // Q..X
+    map['U'] = RightHandValue;
+    map['Z'] = LeftHandValue;
     for (int code : { 186, 188, 190 })
-        map[code] = RightHandKey;
+        map[code] = RightHandValue;
     return map;
+}
+
+Hand handOf(const HandMap& map, int code)
+{
+    return code >= 0 && code < int(map.size()) && map[code] == LeftHandValue ? Hand::Left
+                                                                             : Hand::Right;
 }
 
 ChordTable::ChordTable()
@@ -151,4 +161,4 @@ QChar ChordTable::at(int firstKey, int secondKey) const
     return QChar((*m_cells)[firstKey * Codes + secondKey]);
 }
 
-} // namespace keypractice
+} // namespace chords

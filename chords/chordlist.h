@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chords/hand.h"
+
 #include <QChar>
 #include <QtGlobal>
 
@@ -7,12 +9,7 @@
 #include <memory>
 #include <span>
 
-namespace keypractice {
-
-// Hand values of HandMap: a key whose value is LeftHandKey fills the left-hand slots of a chord;
-// every other key counts for the right hand.
-inline constexpr qint16 LeftHandKey = 1;
-inline constexpr qint16 RightHandKey = 3;
+namespace chords {
 
 // One entry of the chord list: a single key (secondKey 0) or two keys of one hand struck together,
 // and the character they type. Key codes are virtual-key codes. hand, shiftKey and numberChord
@@ -20,7 +17,7 @@ inline constexpr qint16 RightHandKey = 3;
 struct ChordRegistration {
     int firstKey = 0;
     int secondKey = 0;
-    int hand = LeftHandKey;
+    Hand hand = Hand::Left; // the hand it is listed under
     char16_t character = 0;
     int shiftKey = 0; // 16 where the symbol is typed with Shift
     bool numberChord = false;
@@ -33,9 +30,12 @@ struct ChordRegistration {
 [[nodiscard]] std::span<const ChordRegistration> singleKeyRegistrations();
 [[nodiscard]] std::span<const ChordRegistration> twoKeyChords();
 
-// Virtual-key code to hand value: LeftHandKey, RightHandKey or 0.
+// Virtual-key code to hand value, as the design gives it: 1 for a key of the left hand, 3 for one
+// of the right hand, 0 for a key of neither (which counts as the right hand's).
 using HandMap = std::array<qint16, 256>;
 [[nodiscard]] HandMap buildHandMap();
+// The hand whose slots a key fills.
+[[nodiscard]] Hand handOf(const HandMap& map, int code);
 
 // The character that one key, or two keys of one hand, type: 256 x 256 cells indexed by two
 // virtual-key codes (0 for no key), kept symmetric. A single key k is the cell [k][0]. A cell that
@@ -52,4 +52,4 @@ private:
     std::unique_ptr<std::array<char16_t, Codes * Codes>> m_cells;
 };
 
-} // namespace keypractice
+} // namespace chords

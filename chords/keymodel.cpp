@@ -1,6 +1,6 @@
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
 
-namespace keypractice {
+namespace chords {
 
 KeyPair readPositionText(const QString& text)
 {
@@ -32,7 +32,7 @@ int KeyModel::keyIndex(int code) const
 
 // The chord table already holds the chord (ChordKeyboard); what is left is the position text that
 // marks its keys. The hand, the Shift key and the number group describe the chord for the reader.
-void KeyModel::RegisterChord(int firstKey, int secondKey, int /*hand*/, QChar character,
+void KeyModel::RegisterChord(int firstKey, int secondKey, Hand /*hand*/, QChar character,
     int /*shiftKey*/, bool /*numberChord*/)
 {
     auto listIndex = [this](int code) { return code == 0 ? 0 : int(m_keyIndexMap[code]); };
@@ -44,4 +44,4 @@ void KeyModel::RegisterChord(int firstKey, int secondKey, int /*hand*/, QChar ch
     positions[character.unicode()] = text;
 }
 
-} // namespace keypractice
+} // namespace chords

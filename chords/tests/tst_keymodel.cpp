@@ -1,9 +1,9 @@
 // The key model: key list, hand map, chord table and the position texts that mark keys.
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
 
 #include <QTest>
 
-using namespace keypractice;
+using namespace chords;
 
 class TestKeyModel : public QObject {
     Q_OBJECT
@@ -58,8 +58,8 @@ private slots:
         }
         QCOMPARE(m_model.keyboard().handMap()[85], 3); // U among the left letters' codes
         QCOMPARE(m_model.keyboard().handMap()[13], 0);
-        QVERIFY(m_model.keyboard().isLeftHandKey('T'));
-        QVERIFY(!m_model.keyboard().isLeftHandKey(16));
+        QCOMPARE(m_model.keyboard().handOf('T'), Hand::Left);
+        QCOMPARE(m_model.keyboard().handOf(16), Hand::Right);
     }
 
     void chordList_data()
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(table.at(first, second), character);
         QCOMPARE(table.at(second, first), character);
         // The position text the row writes names its two keys.
-        const KeyPair keys = keypractice::readPositionText(position);
+        const KeyPair keys = chords::readPositionText(position);
         QCOMPARE(keys, (KeyPair { m_model.keyIndex(first), m_model.keyIndex(second) }));
         // The full stop is registered three times; the last registration's text stays.
         const QString expected = character == u'.' ? QStringLiteral("001:002") : position;
@@ -204,7 +204,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, first);
         QFETCH(int, second);
-        QCOMPARE(keypractice::readPositionText(text), (KeyPair { first, second }));
+        QCOMPARE(chords::readPositionText(text), (KeyPair { first, second }));
     }
 
     void theSharedListSplitsIntoSingleKeysAndChords()

@@ -5,7 +5,7 @@
 #include <QPixmap>
 #include <QSize>
 
-namespace keypractice {
+namespace chords {
 
 // The picture of drawn key `keyIndex` (an index of KeyCodeList), up or down, `size` logical pixels
 // large, for a screen of the given device pixel ratio: a light grey cap with a dark legend, or
@@ -24,4 +24,4 @@ namespace keypractice {
 // of the key pictures.
 [[nodiscard]] QIcon drawWindowIcon();
 
-} // namespace keypractice
+} // namespace chords

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "record/strokekeys.h"
+#include "chords/hand.h"
+#include "chords/keylist.h"
 
 #include <QStringView>
 #include <QtGlobal>
@@ -9,7 +10,7 @@
 #include <bitset>
 #include <span>
 
-namespace keypractice {
+namespace chords {
 
 // The message of the eleventh key held at once, in both practice windows.
 inline constexpr QStringView TooManyKeysMessage
@@ -34,7 +35,7 @@ public:
     };
 
     // `eventTime` is the key event's own time in milliseconds, for the stroke's spread.
-    [[nodiscard]] Press press(int code, bool leftHand, quint64 eventTime = 0);
+    [[nodiscard]] Press press(int code, Hand hand, quint64 eventTime = 0);
     // True when this key-up is the chord's first, which judges the chord.
     [[nodiscard]] bool release(int code);
     // Empties the hands' slots, the space mark included.
@@ -57,7 +58,7 @@ public:
     [[nodiscard]] bool spaceStruck() const { return m_rightKeys[2] == SpaceMark; }
 
     // The keys of the chord now held or just taken, Space included, in the order struck.
-    [[nodiscard]] const record::StrokeKeys& struckKeys() const { return m_struck; }
+    [[nodiscard]] const chords::KeyList& struckKeys() const { return m_struck; }
     // Milliseconds from the chord's first key-down to its last, by the events' own times.
     [[nodiscard]] qint64 spreadMs() const;
     // The chord began over the one before: a key went down after that chord was taken and before
@@ -72,7 +73,7 @@ private:
     bool m_chordTaken = false;
     std::array<int, 2> m_leftKeys {};
     std::array<int, 3> m_rightKeys {};
-    record::StrokeKeys m_struck;
+    chords::KeyList m_struck;
     quint64 m_firstDownTime = 0;
     quint64 m_lastDownTime = 0;
     bool m_pressedOverTaken = false;
@@ -81,4 +82,4 @@ private:
     std::bitset<256> m_lost; // keys down when every key was made to count as up
 };
 
-} // namespace keypractice
+} // namespace chords

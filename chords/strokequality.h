@@ -1,16 +1,13 @@
 #pragma once
 
-#include "keypractice/logic/chordkeyboard.h"
-#include "record/records.h"
+#include "chords/chordkeyboard.h"
+#include "chords/keylist.h"
 
 #include <QString>
 
 #include <span>
 
-namespace keypractice {
-
-// Keys as virtual-key codes, in the order struck or, for an intended stroke, left hand first.
-using KeyList = record::StrokeKeys;
+namespace chords {
 
 // How a stroke went as a chord, beyond right or wrong. Measured against the intended stroke: of
 // the strokes that would have been right, the one nearest to the keys struck.
@@ -35,9 +32,9 @@ struct StrokeQuality {
         }
     };
     if (!left.isNull())
-        add(keyboard.keysFor(left, true));
+        add(keyboard.keysFor(left, Hand::Left));
     if (!right.isNull())
-        add(keyboard.keysFor(right, false));
+        add(keyboard.keysFor(right, Hand::Right));
     return keys;
 }
 
@@ -59,21 +56,6 @@ struct StrokeQuality {
 void judgeKeys(const KeyList& struck, const KeyList& intended, bool right,
     const ChordKeyboard& keyboard, StrokeQuality& quality);
 
-// Writes the quality into the stroke the record keeps, marking each hand that left out a key
-// of its chord or struck one beyond it.
-void addQuality(
-    record::Stroke& stroke, const StrokeQuality& quality, const ChordKeyboard& keyboard);
-
-// The one-line verdict on a stroke shown under the caption: what went wrong with the chord
-// ("上一击未松开", "少按 K", "多按 L", "应按 W+E+J+K"), then the keys struck with their spread
-// ("J+K 相隔 85 ms", marked when wider than `togetherMs`; a single key's name alone).
-struct Verdict {
-    QString text;
-    bool good = false; // right, and struck together
-};
-[[nodiscard]] Verdict strokeVerdict(
-    const StrokeQuality& quality, const KeyList& struck, bool right, int togetherMs);
-
 // A stroke that was right, struck together and clean: the verdict line's good colour.
 [[nodiscard]] inline bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)
 {
@@ -81,17 +63,4 @@ struct Verdict {
         && quality.extra.isEmpty();
 }
 
-// The stroke the verdict line speaks of, as it was judged. The line's words are made from it
-// only when the line is drawn: the key path judges the stroke, the painting writes about it.
-struct VerdictLine {
-    bool judged = false; // false: the line is empty
-    StrokeQuality quality;
-    KeyList struck; // in the order struck
-    bool right = false;
-    int togetherMs = 0;
-
-    [[nodiscard]] QString text() const;
-    friend bool operator==(const VerdictLine&, const VerdictLine&) = default;
-};
-
-} // namespace keypractice
+} // namespace chords

@@ -1,10 +1,10 @@
 #pragma once
 
-namespace keypractice {
+namespace chords {
 
 // Which hands are practised: an item is two letters (left, then right) or one letter.
 enum class KeyMode { BothHands = 0, LeftHand = 1, RightHand = 2 };
 
 inline constexpr int KeyModes = 3;
 
-} // namespace keypractice
+} // namespace chords

@@ -1,8 +1,8 @@
-#include "keypractice/logic/chordkeys.h"
+#include "chords/chordkeys.h"
 
 #include <algorithm>
 
-namespace keypractice {
+namespace chords {
 
 std::span<const int> ChordKeys::heldKeys() const
 {
@@ -15,7 +15,7 @@ qint64 ChordKeys::spreadMs() const
     return qint64(quint32(m_lastDownTime - m_firstDownTime));
 }
 
-ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
+ChordKeys::Press ChordKeys::press(int code, Hand hand, quint64 eventTime)
 {
     // A held key repeating. Space is looked for apart from the recorded keys: counted at every
     // repeat, it would hold the count up after its release and stop all input.
@@ -59,7 +59,7 @@ ChordKeys::Press ChordKeys::press(int code, bool leftHand, quint64 eventTime)
     // Recorded in an order of their own, not at the count: a Space struck first would leave a
     // slot of the previous chord in the list, and a key found there would be taken for a repeat.
     m_heldKeys[m_recorded++] = code;
-    if (leftHand)
+    if (hand == Hand::Left)
         m_leftKeys[m_leftKeys[0] == 0 ? 0 : 1] = code;
     else
         m_rightKeys[m_rightKeys[0] == 0 ? 0 : 1] = code;
@@ -109,4 +109,4 @@ void ChordKeys::releaseAll()
     m_down.reset();
 }
 
-} // namespace keypractice
+} // namespace chords

@@ -1,11 +1,11 @@
-// How a stroke went as a chord: missing and extra keys per hand, the nearest intended stroke of a
-// wrong one, and the verdict line that tells the learner.
-#include "keypractice/logic/chordkeys.h"
-#include "keypractice/logic/strokequality.h"
+// How a stroke went as a chord: missing and extra keys per hand, and the nearest intended stroke
+// of a wrong one.
+#include "chords/chordkeys.h"
+#include "chords/strokequality.h"
 
 #include <QTest>
 
-using namespace keypractice;
+using namespace chords;
 
 namespace {
 
@@ -35,9 +35,9 @@ private slots:
     void theKeysOfTheLetters()
     {
         const ChordKeyboard keyboard;
-        QCOMPARE(record::keysText(strokeKeys(keyboard, u'm', u'a')), QStringLiteral("W+E+J+K"));
-        QCOMPARE(record::keysText(strokeKeys(keyboard, {}, u'j')), QStringLiteral("J"));
-        QCOMPARE(record::keysText(strokeKeys(keyboard, u'm', {})), QStringLiteral("W+E"));
+        QCOMPARE(keysText(strokeKeys(keyboard, u'm', u'a')), QStringLiteral("W+E+J+K"));
+        QCOMPARE(keysText(strokeKeys(keyboard, {}, u'j')), QStringLiteral("J"));
+        QCOMPARE(keysText(strokeKeys(keyboard, u'm', {})), QStringLiteral("W+E"));
     }
 
     void missingExtraAndIntended_data()
@@ -111,49 +111,9 @@ private slots:
             strokes.append(keyList(candidate));
         const KeyList keys = keyList(struck);
         const StrokeQuality quality = judgeStroke(keys, strokes, right, ChordKeyboard());
-        QTEST(record::keysText(quality.missing), "missing");
-        QTEST(record::keysText(quality.extra), "extra");
-        QTEST(record::keysText(quality.intended), "intended");
-    }
-
-    void theVerdictLine_data()
-    {
-        QTest::addColumn<QString>("struck");
-        QTest::addColumn<bool>("right");
-        QTest::addColumn<qint64>("spread");
-        QTest::addColumn<bool>("overlap");
-        QTest::addColumn<QString>("verdict");
-        QTest::addColumn<bool>("good");
-        QTest::newRow("together") << "J+K" << true << qint64(12) << false << "J+K 相隔 12 ms"
-                                  << true;
-        QTest::newRow("at the threshold")
-            << "J+K" << true << qint64(50) << false << "J+K 相隔 50 ms" << true;
-        QTest::newRow("apart") << "J+K" << true << qint64(85) << false << "J+K 相隔 85 ms (未齐按)"
-                               << false;
-        QTest::newRow("a single key") << "J" << true << qint64(0) << false << "J" << true;
-        QTest::newRow("missing") << "W+E+J" << false << qint64(20) << false
-                                 << "少按 K,  W+E+J 相隔 20 ms" << false;
-        QTest::newRow("another chord, over the stroke before")
-            << "W+E+K+L" << false << qint64(30) << true
-            << "上一击未松开,  应按 W+E+J+K,  W+E+K+L 相隔 30 ms" << false;
-        QTest::newRow("extra") << "W+E+J+K+L" << false << qint64(40) << false
-                               << "多按 L,  W+E+J+K+L 相隔 40 ms" << false;
-    }
-    void theVerdictLine()
-    {
-        QFETCH(QString, struck);
-        QFETCH(bool, right);
-        QFETCH(qint64, spread);
-        QFETCH(bool, overlap);
-        const KeyList keys = keyList(struck);
-        const QList<KeyList> intended { keyList(QStringLiteral("W+E+J+K")) };
-        StrokeQuality quality
-            = judgeStroke(keys, right ? QList<KeyList> {} : intended, right, ChordKeyboard());
-        quality.spreadMs = spread;
-        quality.overlap = overlap;
-        const Verdict verdict = strokeVerdict(quality, keys, right, 50);
-        QTEST(verdict.text, "verdict");
-        QTEST(verdict.good, "good");
+        QTEST(keysText(quality.missing), "missing");
+        QTEST(keysText(quality.extra), "extra");
+        QTEST(keysText(quality.intended), "intended");
     }
 };
 

@@ -1,6 +1,6 @@
-#include "keypractice/window/keycaps.h"
+#include "chords/window/keycaps.h"
 
-#include "keypractice/logic/keymodel.h"
+#include "chords/keymodel.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -9,7 +9,7 @@
 
 #include <array>
 
-namespace keypractice {
+namespace chords {
 
 namespace {
 
@@ -313,4 +313,4 @@ QIcon drawWindowIcon()
     return icon;
 }
 
-} // namespace keypractice
+} // namespace chords

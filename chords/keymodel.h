@@ -1,12 +1,12 @@
 #pragma once
 
-#include "keypractice/logic/chordkeyboard.h"
+#include "chords/chordkeyboard.h"
 
 #include <QString>
 
 #include <array>
 
-namespace keypractice {
+namespace chords {
 
 inline constexpr int KeyCount = 53;
 
@@ -59,7 +59,7 @@ public:
 
 private:
     void RegisterChord(
-        int firstKey, int secondKey, int hand, QChar character, int shiftKey, bool numberChord);
+        int firstKey, int secondKey, Hand hand, QChar character, int shiftKey, bool numberChord);
 
     KeyIndexMap m_keyIndexMap {};
     ChordKeyboard m_keyboard;
@@ -67,4 +67,4 @@ private:
     PositionTexts m_oneKeyPositions;
 };
 
-} // namespace keypractice
+} // namespace chords

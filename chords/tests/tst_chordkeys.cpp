@@ -1,10 +1,10 @@
 // Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats, too
 // many keys, and the space mark.
-#include "keypractice/logic/chordkeys.h"
+#include "chords/chordkeys.h"
 
 #include <QTest>
 
-using namespace keypractice;
+using namespace chords;
 using Press = ChordKeys::Press;
 
 class TestChordKeys : public QObject {
@@ -32,9 +32,9 @@ private slots:
         QFETCH(QList<int>, rightSlots);
         ChordKeys keys;
         for (int code : left)
-            QCOMPARE(keys.press(code, true), Press::Stored);
+            QCOMPARE(keys.press(code, Hand::Left), Press::Stored);
         for (int code : right)
-            QCOMPARE(keys.press(code, false), Press::Stored);
+            QCOMPARE(keys.press(code, Hand::Right), Press::Stored);
         QCOMPARE((QList<int> { keys.leftKeys()[0], keys.leftKeys()[1] }), leftSlots);
         QCOMPARE((QList<int> { keys.rightKeys()[0], keys.rightKeys()[1] }), rightSlots);
         QCOMPARE(keys.heldCount(), int(left.size() + right.size()));
@@ -43,23 +43,23 @@ private slots:
     void theFirstReleaseTakesTheChordOnce()
     {
         ChordKeys keys;
-        (void)keys.press('W', true);
-        (void)keys.press('E', true);
+        (void)keys.press('W', Hand::Left);
+        (void)keys.press('E', Hand::Left);
         QVERIFY(keys.release('E'));
         QVERIFY(keys.chordTaken());
-        QCOMPARE(keys.press('R', true), Press::Ignored); // nothing counts until all keys are up
+        QCOMPARE(keys.press('R', Hand::Left), Press::Ignored); // nothing counts until all keys are up
         QVERIFY(!keys.release('W'));
         QVERIFY(!keys.chordTaken());
         QCOMPARE(keys.heldCount(), 0);
-        QCOMPARE(keys.press('R', true), Press::Stored);
+        QCOMPARE(keys.press('R', Hand::Left), Press::Stored);
     }
 
     void aRepeatOfAHeldKeyAddsNothing()
     {
         ChordKeys keys;
-        (void)keys.press('W', true);
-        QCOMPARE(keys.press('W', true), Press::Ignored);
-        QCOMPARE(keys.press('W', true), Press::Ignored);
+        (void)keys.press('W', Hand::Left);
+        QCOMPARE(keys.press('W', Hand::Left), Press::Ignored);
+        QCOMPARE(keys.press('W', Hand::Left), Press::Ignored);
         QCOMPARE(keys.heldCount(), 1);
         QCOMPARE(keys.leftKeys()[1], 0);
         QCOMPARE(keys.heldKeys().size(), 1u);
@@ -78,14 +78,14 @@ private slots:
         ChordKeys keys;
         const QList<int> ten { '1', '2', '3', '4', '5', 'Q', 'W', 'E', 'R', 'T' };
         for (int code : ten)
-            QCOMPARE(keys.press(code, true), Press::Stored);
-        QCOMPARE(keys.press('Y', false), Press::TooMany);
+            QCOMPARE(keys.press(code, Hand::Left), Press::Stored);
+        QCOMPARE(keys.press('Y', Hand::Right), Press::TooMany);
         QCOMPARE(keys.heldCount(), 11);
         QCOMPARE(keys.heldKeys().size(), 10u);
         QCOMPARE(keys.rightKeys()[0], 0);
         // Further keys and the eleventh key's repeats wait until keys come up.
-        QCOMPARE(keys.press('Y', false), Press::Ignored);
-        QCOMPARE(keys.press('U', false), Press::Ignored);
+        QCOMPARE(keys.press('Y', Hand::Right), Press::Ignored);
+        QCOMPARE(keys.press('U', Hand::Right), Press::Ignored);
         QCOMPARE(keys.heldCount(), 11);
         // Letting go of all eleven clears the chord.
         for (int code : ten)
@@ -99,9 +99,9 @@ private slots:
     void spaceSetsOnlyTheSpaceMark()
     {
         ChordKeys keys;
-        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Space);
-        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Ignored);
-        QCOMPARE(keys.press('J', false), Press::Stored);
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, Hand::Right), Press::Space);
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, Hand::Right), Press::Ignored);
+        QCOMPARE(keys.press('J', Hand::Right), Press::Stored);
         QCOMPARE(keys.heldCount(), 2);
         QCOMPARE(keys.heldKeys().size(), 1u);
         QCOMPARE(keys.rightKeys(), (std::array<int, 3> { 'J', 0, ChordKeys::SpaceMark }));
@@ -110,19 +110,19 @@ private slots:
         QVERIFY(!keys.release('J'));
         keys.clearHands();
         QVERIFY(!keys.spaceStruck());
-        QCOMPARE(keys.press(ChordKeys::SpaceMark, false), Press::Space); // released: counts again
+        QCOMPARE(keys.press(ChordKeys::SpaceMark, Hand::Right), Press::Space); // released: counts again
     }
 
     void resetLetsGoOfEveryKey()
     {
         ChordKeys keys;
-        (void)keys.press('W', true);
-        (void)keys.press('J', false);
+        (void)keys.press('W', Hand::Left);
+        (void)keys.press('J', Hand::Right);
         keys.reset();
         QCOMPARE(keys.heldCount(), 0);
         QCOMPARE(keys.heldKeys().size(), 0u);
         QCOMPARE(keys.leftKeys(), (std::array<int, 2> {}));
-        QCOMPARE(keys.press('W', true), Press::Stored); // no longer held: a new key
+        QCOMPARE(keys.press('W', Hand::Left), Press::Stored); // no longer held: a new key
     }
 
     // Keys held when the window lost the keyboard (a message box, another window): every key
@@ -131,10 +131,10 @@ private slots:
     void releaseAllForgetsTheKeysHeld()
     {
         ChordKeys keys;
-        (void)keys.press('W', true);
-        (void)keys.press('E', true);
+        (void)keys.press('W', Hand::Left);
+        (void)keys.press('E', Hand::Left);
         QVERIFY(keys.release('E')); // taken, W still down
-        (void)keys.press('R', true); // over the taken chord
+        (void)keys.press('R', Hand::Left); // over the taken chord
         keys.releaseAll();
         QCOMPARE(keys.heldCount(), 0);
         QVERIFY(!keys.chordTaken());
@@ -142,8 +142,8 @@ private slots:
         QVERIFY(!keys.release('W'));
         QCOMPARE(keys.heldCount(), 0);
 
-        QCOMPARE(keys.press('J', false), Press::Stored);
-        QCOMPARE(keys.press('K', false), Press::Stored);
+        QCOMPARE(keys.press('J', Hand::Right), Press::Stored);
+        QCOMPARE(keys.press('K', Hand::Right), Press::Stored);
         QVERIFY(!keys.release('R')); // lost before this chord began
         QCOMPARE(keys.heldCount(), 2);
         QVERIFY(!keys.chordTaken());
@@ -154,9 +154,9 @@ private slots:
 
         // Lost, then struck anew before its key-up came: it counts like any key.
         keys.releaseAll();
-        (void)keys.press('W', true);
+        (void)keys.press('W', Hand::Left);
         keys.releaseAll();
-        QCOMPARE(keys.press('W', true), Press::Stored);
+        QCOMPARE(keys.press('W', Hand::Left), Press::Stored);
         QVERIFY(keys.release('W'));
         QCOMPARE(keys.heldCount(), 0);
     }
@@ -183,14 +183,14 @@ private slots:
         QFETCH(qint64, spread);
         ChordKeys chord;
         for (qsizetype i = 0; i < keys.size(); ++i)
-            (void)chord.press(keys[i], keys[i] < 'H', times[i]);
-        (void)chord.press(keys[0], keys[0] < 'H', times.last() + 500); // a repeat adds nothing
+            (void)chord.press(keys[i], keys[i] < 'H' ? Hand::Left : Hand::Right, times[i]);
+        (void)chord.press(keys[0], keys[0] < 'H' ? Hand::Left : Hand::Right, times.last() + 500); // a repeat adds nothing
         QCOMPARE(QList<int>(chord.struckKeys().begin(), chord.struckKeys().end()), keys);
         QCOMPARE(chord.spreadMs(), spread);
         for (int key : keys)
             (void)chord.release(key);
         // The next stroke starts anew.
-        (void)chord.press('L', false, 9000);
+        (void)chord.press('L', Hand::Right, 9000);
         QCOMPARE(chord.struckKeys().size(), 1);
         QCOMPARE(chord.spreadMs(), 0);
     }
@@ -213,12 +213,12 @@ private slots:
         QFETCH(QStringList, events);
         QFETCH(bool, overlap);
         ChordKeys chord;
-        (void)chord.press('J', false);
-        (void)chord.press('K', false);
+        (void)chord.press('J', Hand::Right);
+        (void)chord.press('K', Hand::Right);
         for (const QString& event : events) {
             const int key = event[1].unicode();
             if (event[0] == u'+')
-                (void)chord.press(key, key < 'H');
+                (void)chord.press(key, key < 'H' ? Hand::Left : Hand::Right);
             else
                 (void)chord.release(key);
         }
@@ -226,7 +226,7 @@ private slots:
         // It belongs to that one stroke only.
         for (const int key : { 'D', 'F' })
             (void)chord.release(key);
-        (void)chord.press('A', true);
+        (void)chord.press('A', Hand::Left);
         QVERIFY(!chord.overlapped());
     }
 };

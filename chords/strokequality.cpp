@@ -1,12 +1,11 @@
-#include "keypractice/logic/strokequality.h"
+#include "chords/strokequality.h"
 
-#include "keypractice/logic/chordkeys.h"
-#include "platform/virtualkeys.h"
+#include "chords/chordkeys.h"
 
 #include <algorithm>
 #include <bitset>
 
-namespace keypractice {
+namespace chords {
 
 namespace {
 
@@ -96,7 +95,7 @@ namespace {
         KeySet leftHand;
         auto sortHands = [&keyboard, &leftHand](const KeyList& keys) {
             for (const quint8 key : keys) {
-                if (keyboard.isLeftHandKey(key))
+                if (keyboard.handOf(key) == Hand::Left)
                     leftHand.set(key);
             }
         };
@@ -134,78 +133,4 @@ StrokeQuality judgeStroke(const KeyList& struck, std::span<const KeyList> candid
     return quality;
 }
 
-void addQuality(record::Stroke& stroke, const StrokeQuality& quality, const ChordKeyboard& keyboard)
-{
-    stroke.overlap = quality.overlap;
-    stroke.missingKeys = quality.missing;
-    stroke.extraKeys = quality.extra;
-    stroke.intended = quality.intended;
-    auto anyOfHand = [&keyboard](const KeyList& keys, bool leftHand) {
-        return std::any_of(keys.begin(), keys.end(),
-            [&](quint8 key) { return keyboard.isLeftHandKey(key) == leftHand; });
-    };
-    for (record::HandLetter& hand : stroke.letters) {
-        const bool leftHand = hand.hand == record::Hand::Left;
-        hand.missing = anyOfHand(quality.missing, leftHand);
-        hand.extra = anyOfHand(quality.extra, leftHand);
-    }
-}
-
-Verdict strokeVerdict(
-    const StrokeQuality& quality, const KeyList& struck, bool right, int togetherMs)
-{
-    QString text;
-    text.reserve(64);
-    auto part = [&text](QStringView words) {
-        if (!text.isEmpty())
-            text += QLatin1String(",  ");
-        text += words;
-    };
-    auto appendKeys = [&text](auto keys) {
-        bool first = true;
-        for (const int key : keys) {
-            if (!first)
-                text += u'+';
-            first = false;
-            if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))
-                text += QChar(key);
-            else
-                text += platform::vk::keyName(key);
-        }
-    };
-    if (quality.overlap)
-        part(u"上一击未松开");
-    if (!quality.missing.isEmpty()) {
-        part(u"少按 ");
-        appendKeys(quality.missing);
-    }
-    if (!quality.extra.isEmpty()) {
-        part(u"多按 ");
-        appendKeys(quality.extra);
-    }
-    if (!right && quality.missing.isEmpty() && quality.extra.isEmpty()
-        && !quality.intended.isEmpty()) {
-        part(u"应按 ");
-        appendKeys(quality.intended);
-    }
-    if (!struck.isEmpty()) {
-        part(u"");
-        appendKeys(struck);
-        if (struck.size() > 1) {
-            text += u" 相隔 ";
-            text += QString::number(quality.spreadMs);
-            text += quality.spreadMs <= togetherMs ? QStringView(u" ms")
-                                                   : QStringView(u" ms (未齐按)");
-        }
-    }
-    return { text, isGoodStroke(quality, right, togetherMs) };
-}
-
-QString VerdictLine::text() const
-{
-    if (!judged)
-        return {};
-    return strokeVerdict(quality, struck, right, togetherMs).text;
-}
-
-} // namespace keypractice
+} // namespace chords

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "chords/hand.h"
+#include "chords/keymode.h"
+#include "codetables/codekind.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// The kinds the practice record keeps, and the one place where each is turned into the text the
+// record file stores. The texts never change: records written by every earlier version read the
+// same.
+namespace record {
+
+// The window a run was practised in: "key", "article".
+enum class Window { KeyPractice, Article };
+
+// Where the items of a run come from: random letters, a practice file, the weakest strokes of the
+// record, an article: "random", "file", "weak", "article".
+enum class SourceKind { Random, File, Weak, Article };
+
+// Stored texts. Hands practised (chords::KeyMode): "both", "left", "right"; a hand: "left",
+// "right"; a code kind: "shuangpin", "fivestroke", "english".
+[[nodiscard]] QString storedText(Window window);
+[[nodiscard]] QString storedText(SourceKind kind);
+[[nodiscard]] QString storedText(chords::KeyMode hands);
+[[nodiscard]] QString storedText(chords::Hand hand);
+[[nodiscard]] QString storedText(codetables::CodeKind kind);
+// An empty text for none.
+template <typename Kind> [[nodiscard]] QString storedText(const std::optional<Kind>& kind)
+{
+    return kind ? storedText(*kind) : QString();
+}
+
+// The kind a stored text names; none for a text that names none of them (an empty field, or a
+// kind of a later version).
+template <typename Kind> [[nodiscard]] std::optional<Kind> fromStoredText(QStringView text);
+
+} // namespace record
