@@ -27,7 +27,7 @@ CodeFileLock::Outcome CodeFileLock::lock()
 
 QString CodeFileLock::failure() const
 {
-    return platform::fileErrorText(QStringLiteral("The lock file cannot be created"), m_lockPath);
+    return platform::fileErrorText(QStringLiteral("无法创建锁文件"), m_lockPath);
 }
 
 } // namespace codetables

@@ -4,9 +4,9 @@
 
 namespace codetables {
 
-QString CodeFilePath(const QString& programFolder, QStringView fileName)
+QString CodeFilePath(const QString& dataFolder, QStringView fileName)
 {
-    return platform::resolveBelow(programFolder, QStringLiteral("code/") + fileName.toString());
+    return platform::resolveBelow(dataFolder, QStringLiteral("code/") + fileName.toString());
 }
 
 } // namespace codetables

@@ -11,6 +11,6 @@ inline constexpr QStringView FiveStrokeFileName = u"fiveCode.txt";
 // between the parts whether or not the program folder ends in one. Letter case of the names on
 // disk carries no meaning; a name that does not exist yet keeps the case written here, which is
 // the name a writer creates.
-[[nodiscard]] QString CodeFilePath(const QString& programFolder, QStringView fileName);
+[[nodiscard]] QString CodeFilePath(const QString& dataFolder, QStringView fileName);
 
 } // namespace codetables

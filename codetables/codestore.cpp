@@ -40,10 +40,9 @@ namespace {
     }
 
     template <typename Fill>
-    void load(
-        const TableFile& kind, const QString& programFolder, const Reporter& report, Fill fill)
+    void load(const TableFile& kind, const QString& dataFolder, const Reporter& report, Fill fill)
     {
-        const QString path = CodeFilePath(programFolder, kind.name);
+        const QString path = CodeFilePath(dataFolder, kind.name);
         const std::optional<QByteArray> bytes = readCodeFile(kind, path, report);
         if (!bytes)
             return;
@@ -59,9 +58,7 @@ namespace {
     {
         if ((table.kind && table.kind != kind) || !table.complete)
             return { platform::fileErrorText(
-                QStringLiteral("The table in memory is not the whole table of "
-                               "this file; saving it would lose entries"),
-                path) };
+                QStringLiteral("内存中的编码库不是这个文件的完整内容, 保存会丢失条目"), path) };
         if (!text.problem.isEmpty())
             return { platform::fileErrorText(text.problem, path) };
         const TableBytes bytes = encodeTableText(table, text);
@@ -72,30 +69,30 @@ namespace {
 
 } // namespace
 
-void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report)
+void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report)
 {
-    load(ShuangpinFile, programFolder, report,
+    load(ShuangpinFile, dataFolder, report,
         [&table](QByteArrayView gbk) { return fillShuangpinTable(table, gbk); });
 }
 
 void LoadFiveData(
-    CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report)
+    CodeTable& table, const QString& dataFolder, FiveStrokeForm form, const Reporter& report)
 {
-    load(FiveStrokeFile, programFolder, report,
+    load(FiveStrokeFile, dataFolder, report,
         [&table, form](QByteArrayView gbk) { return fillFiveStrokeTable(table, gbk, form); });
 }
 
 void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
 
-platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder)
+platform::SaveResult SaveSpellData(const CodeTable& table, const QString& dataFolder)
 {
-    return save(table, CodeKind::Shuangpin, CodeFilePath(programFolder, ShuangpinFileName),
+    return save(table, CodeKind::Shuangpin, CodeFilePath(dataFolder, ShuangpinFileName),
         shuangpinTableText(table));
 }
 
-platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder)
+platform::SaveResult SaveFiveData(const CodeTable& table, const QString& dataFolder)
 {
-    return save(table, CodeKind::FiveStroke, CodeFilePath(programFolder, FiveStrokeFileName),
+    return save(table, CodeKind::FiveStroke, CodeFilePath(dataFolder, FiveStrokeFileName),
         fiveStrokeTableText(table));
 }
 

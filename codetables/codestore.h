@@ -28,18 +28,18 @@ inline constexpr int FiveStrokeWarningSize = 10000;
 // from filling the memory.
 inline constexpr qint64 CodeFileBound = 16 * 1024 * 1024;
 
-// The loads fill `table` from the code file below `programFolder` and report their own warning or
+// The loads fill `table` from the code file below `dataFolder` and report their own warning or
 // failure through `report`; they pass no failure on, and the caller goes on either way. A file that
 // cannot be opened or read leaves the table as it was.
-void LoadSpellData(CodeTable& table, const QString& programFolder, const Reporter& report);
+void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report);
 void LoadFiveData(
-    CodeTable& table, const QString& programFolder, FiveStrokeForm form, const Reporter& report);
+    CodeTable& table, const QString& dataFolder, FiveStrokeForm form, const Reporter& report);
 void LoadEnglishData(CodeTable& table);
 
 // The saves rewrite the code file from the table, replacing it whole or not at all, and report
 // nothing themselves. They refuse a table of the other kind, or one whose load failed halfway,
 // since writing it would lose the entries of the file that it lacks.
-platform::SaveResult SaveSpellData(const CodeTable& table, const QString& programFolder);
-platform::SaveResult SaveFiveData(const CodeTable& table, const QString& programFolder);
+platform::SaveResult SaveSpellData(const CodeTable& table, const QString& dataFolder);
+platform::SaveResult SaveFiveData(const CodeTable& table, const QString& dataFolder);
 
 } // namespace codetables

@@ -135,17 +135,15 @@ namespace {
                 continue;
             const std::optional<qint32> sum = source.sum(fields.field[2]);
             if (!sum) {
-                result.failure
-                    = QStringLiteral("Overflow: the number in the third field of line %1 "
-                                     "lies outside the 32-bit range")
-                          .arg(lines.lineNumber());
+                result.failure = QStringLiteral("第 %1 行第三栏的数值超出了 32 位整数的范围")
+                                     .arg(lines.lineNumber());
                 break;
             }
             const qsizetype index = table.Codes.size();
             if (blocks) {
                 if (index == MaxBlockEntries) {
-                    result.failure = QStringLiteral("Too many entries: the table holds at most %1")
-                                         .arg(MaxBlockEntries);
+                    result.failure
+                        = QStringLiteral("条目太多: 编码库最多容纳 %1 条").arg(MaxBlockEntries);
                     break;
                 }
                 if (index % BlockSize == 0)
@@ -157,7 +155,7 @@ namespace {
             lastSum = *sum;
         }
         if (blocks && table.Codes.isEmpty() && result.failure.isEmpty())
-            result.failure = QStringLiteral("The file holds no entries");
+            result.failure = QStringLiteral("文件中没有任何条目");
         finishFill(table, source, result);
         if (blocks)
             closeBlocks(table, blocksBegun, lastSum);

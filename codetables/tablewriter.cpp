@@ -12,8 +12,7 @@ namespace {
     QString lastIndexProblem(const CodeTable& table, bool withSums)
     {
         if (!table.holdsItsEntries(withSums))
-            return QStringLiteral("The table is inconsistent: its last index %1 lies beyond its "
-                                  "%2 entries")
+            return QStringLiteral("编码库前后不一致: 最后序号 %1 超出了它的 %2 个条目")
                 .arg(table.LastIndex)
                 .arg(table.entryCount());
         return {};
@@ -21,9 +20,7 @@ namespace {
 
     QString fieldProblem(qsizetype index)
     {
-        return QStringLiteral("Entry %1 holds a \":\" or a line end, which a code file cannot keep "
-                              "in a field")
-            .arg(index);
+        return QStringLiteral("第 %1 条含有 \":\" 或换行符, 编码文件的一栏里容不下它们").arg(index);
     }
 
     // Copies `field` to `out` and says whether it is free of the characters that would cut it.
@@ -135,14 +132,13 @@ TableBytes encodeTableText(const CodeTable& table, const TableText& text)
         for (const QString* field : { &table.Codes[i], &table.Texts[i] }) {
             const QString character = firstUnencodable(*field);
             if (!character.isEmpty()) {
-                result.problem = QStringLiteral("The character %1 in entry %2 has no GBK code")
-                                     .arg(character)
-                                     .arg(i);
+                result.problem
+                    = QStringLiteral("第 %2 条中的字符 %1 没有 GBK 编码").arg(character).arg(i);
                 return result;
             }
         }
     }
-    result.problem = QStringLiteral("The table holds a character that has no GBK code");
+    result.problem = QStringLiteral("编码库中有字符没有 GBK 编码");
     return result;
 }
 

@@ -22,9 +22,9 @@ namespace {
         return { QString::number(run.id), run.profile, isoUtc(run.startedAt),
             run.endedAt.isValid() ? isoUtc(run.endedAt) : QString(), storedText(run.window),
             mode(run), run.speed > 0 ? QString::number(run.speed) : QString(),
-            storedText(run.hands), storedText(run.codeKind), storedText(run.sourceKind), run.source, QString::number(run.itemCount),
-            QString::number(run.items), QString::number(run.right), run.accuracy, run.speedShown,
-            QString::number(run.practiceMs),
+            storedText(run.hands), storedText(run.codeKind), storedText(run.sourceKind), run.source,
+            QString::number(run.itemCount), QString::number(run.items), QString::number(run.right),
+            run.accuracy, run.speedShown, QString::number(run.practiceMs),
             run.finished ? QStringLiteral("1") : QStringLiteral("0") };
     }
 
@@ -111,7 +111,7 @@ QStringList strokesColumns()
 QString exportRecord(RecordReader& reader, const QString& folder)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        return QStringLiteral("%1: the folder cannot be made").arg(folder);
+        return QStringLiteral("无法创建文件夹 %1").arg(folder);
     const QString runs = writeCsv(
         QDir(folder).filePath(QStringLiteral("runs.csv")), runsColumns(),
         [&](const auto& row) {

@@ -51,7 +51,7 @@ bool RecordReader::open()
         return true;
     }
     if (!file.isFile()) {
-        m_error = QStringLiteral("%1 is not a regular file").arg(m_path);
+        m_error = QStringLiteral("%1 不是普通文件").arg(m_path);
         return false;
     }
     m_connection = std::make_unique<RecordConnection>(m_path);
@@ -66,7 +66,7 @@ bool RecordReader::open()
     }
     const int version = query.value(0).toInt();
     if (version > SchemaVersion) {
-        m_error = QStringLiteral("%1 was written by a later version of the program").arg(m_path);
+        m_error = QStringLiteral("%1 是较新版本的程序写的").arg(m_path);
         return false;
     }
     m_empty = version == 0;
@@ -164,8 +164,9 @@ QList<Confusion> RecordReader::confusions(qint64 profile, Window window, int lim
     query.addBindValue(limit);
     if (run(query)) {
         while (query.next())
-            all.append({ storedKind(query.value(0), chords::Hand::Left), firstCharacter(query.value(1)),
-                firstCharacter(query.value(2)), query.value(3).toLongLong() });
+            all.append(
+                { storedKind(query.value(0), chords::Hand::Left), firstCharacter(query.value(1)),
+                    firstCharacter(query.value(2)), query.value(3).toLongLong() });
     }
     return all;
 }

@@ -156,10 +156,9 @@ Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform
 {
     const QString path = connection->path();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return notWritable(
-            QStringLiteral("cannot make the folder %1").arg(QFileInfo(path).absolutePath()));
+        return notWritable(QStringLiteral("无法创建文件夹 %1").arg(QFileInfo(path).absolutePath()));
     if (QFileInfo info(path); info.exists() && !info.isFile())
-        return notWritable(QStringLiteral("not a regular file"));
+        return notWritable(QStringLiteral("不是普通文件"));
     // SQLite would write a file marked read-only where the system lets it (as root).
     for (const QString& marked : { path, QFileInfo(path).absolutePath() }) {
         if (QFileInfo::exists(marked) && platform::isMarkedReadOnly(marked))
@@ -178,7 +177,7 @@ Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform
         connection.reset(); // closed before its file moves
         opening.brokenCopy = setAside(path, clock);
         if (opening.brokenCopy.isEmpty())
-            return notWritable(QStringLiteral("the damaged file cannot be moved aside"));
+            return notWritable(QStringLiteral("无法把损坏的文件移到一旁"));
         opening.outcome = Opening::Outcome::Renewed;
         connection = std::make_unique<RecordConnection>(path);
         failure = bringUp(*connection, migration);

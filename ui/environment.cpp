@@ -7,10 +7,10 @@
 
 namespace ui {
 
-QString Environment::dataFolder(const QString& name) const
+QString Environment::folderOf(const QString& name) const
 {
     return platform::resolveBelow(
-        platform::dataFolderHolding(programFolder, shippedFolder, name), name);
+        platform::dataFolderHolding(dataFolder, shippedFolder, name), name);
 }
 
 Environment Environment::system()

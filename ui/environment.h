@@ -21,18 +21,18 @@ struct Environment {
     // Where the code tables (code/) and the practice text folders are read and written: the
     // program folder, or the learner's data folder when the programs are installed
     // (platform::DataLayout).
-    QString programFolder;
+    QString dataFolder;
     // Where the practice windows record their runs; none: nothing is recorded.
     record::RecordSession* record = nullptr;
     // Where the learner's settings are kept; empty: they are not kept.
     QString settingsFile {};
-    // Where the shipped articles and voices lie when programFolder lacks its own; empty: in
-    // programFolder.
+    // Where the shipped articles and voices lie when dataFolder lacks its own; empty: in
+    // dataFolder.
     QString shippedFolder {};
 
     // The folder that `name`, a data folder such as "voice" or "Spellfile", is read from: its path
-    // below programFolder when that has its own, else below shippedFolder.
-    [[nodiscard]] QString dataFolder(const QString& name) const;
+    // below dataFolder when that has its own, else below shippedFolder.
+    [[nodiscard]] QString folderOf(const QString& name) const;
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
     // and the data folders of platform::runningDataLayout (the first call copies the learner's

@@ -12,13 +12,13 @@ QString articleFolderName(CodeKind kind)
     return {};
 }
 
-void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& programFolder,
+void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& dataFolder,
     const codetables::Reporter& report)
 {
     switch (kind) {
-    case CodeKind::Shuangpin: codetables::LoadSpellData(table, programFolder, report); break;
+    case CodeKind::Shuangpin: codetables::LoadSpellData(table, dataFolder, report); break;
     case CodeKind::FiveStroke:
-        codetables::LoadFiveData(table, programFolder, codetables::FiveStrokeForm::Blocks, report);
+        codetables::LoadFiveData(table, dataFolder, codetables::FiveStrokeForm::Blocks, report);
         break;
     case CodeKind::English: codetables::LoadEnglishData(table); break;
     }

@@ -62,7 +62,7 @@ private slots:
     void theRecordLinkAsksForTheStatisticsWindow()
     {
         QSignalSpy requests(m_fixture->window.get(), &frmWord::recordRequested);
-        QTest::mouseClick(m_fixture->control("lblRecord"), Qt::LeftButton);
+        QTest::mouseClick(m_fixture->control("statsLabel"), Qt::LeftButton);
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
     }

@@ -63,10 +63,10 @@ int main(int argc, char* argv[])
     const int pieces = argc > 2 ? QByteArray(argv[2]).toInt() : 12;
 
     ui::Environment environment = ui::Environment::system();
-    environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
+    environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     auto report = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     loadCodeTable(
-        CodeKind::Shuangpin, codetables::ModSetData::table(), environment.programFolder, report);
+        CodeKind::Shuangpin, codetables::ModSetData::table(), environment.dataFolder, report);
     frmWord window(environment);
     window.show();
 

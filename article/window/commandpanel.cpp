@@ -103,14 +103,14 @@ CommandPanel::CommandPanel(QWidget* parent)
 
     // The practice record: a link on the panel's caption line, right of "操作", in the blue of
     // the panel's other captions.
-    m_lblRecord = new ui::CommandLabel(QStringLiteral("练习记录"), this);
-    m_lblRecord->setObjectName(QStringLiteral("lblRecord"));
-    m_lblRecord->setFont(ui::songti(10.5));
-    m_lblRecord->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_lblRecord->setCursor(Qt::PointingHandCursor);
-    ui::setTextColour(m_lblRecord, QColor(0, 0, 255));
-    ui::placeTwips(m_lblRecord, 1095, 0, 1200, 240);
-    connect(m_lblRecord, &ui::CommandLabel::clicked, this, &CommandPanel::recordClicked);
+    m_statsLabel = new ui::CommandLabel(QStringLiteral("练习记录"), this);
+    m_statsLabel->setObjectName(QStringLiteral("statsLabel"));
+    m_statsLabel->setFont(ui::songti(10.5));
+    m_statsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_statsLabel->setCursor(Qt::PointingHandCursor);
+    ui::setTextColour(m_statsLabel, QColor(0, 0, 255));
+    ui::placeTwips(m_statsLabel, 1095, 0, 1200, 240);
+    connect(m_statsLabel, &ui::CommandLabel::clicked, this, &CommandPanel::recordClicked);
 
     showDisplay(WordDisplay {});
 }

@@ -53,7 +53,7 @@ private:
     ui::CommandLabel* m_lblStart = nullptr;
     ui::CommandLabel* m_lblExit = nullptr;
     ui::CommandLabel* m_lblOpen = nullptr;
-    ui::CommandLabel* m_lblRecord = nullptr;
+    ui::CommandLabel* m_statsLabel = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QGroupBox* m_FraSelFile = nullptr;
     ui::FileListBox* m_mFile = nullptr;

@@ -195,7 +195,7 @@ void frmWord::clickOptSelCode(int index)
     const auto kind = CodeKind(index);
     m_run.setCodeKind(kind);
     loadCodeTable(
-        kind, m_table, m_environment.programFolder, [this](const QString& text) { inform(text); });
+        kind, m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); });
     listArticleFolder(kind);
 }
 
@@ -203,7 +203,7 @@ void frmWord::clickOptSelCode(int index)
 void frmWord::listArticleFolder(CodeKind kind)
 {
     ui::FileListBox* list = m_FraOpe->fileList();
-    const QString folder = m_environment.dataFolder(articleFolderName(kind));
+    const QString folder = m_environment.folderOf(articleFolderName(kind));
     if (const auto problem = list->setFolder(folder)) {
         inform(QStringLiteral("出错啦:") + *problem);
         if (list->folder().isEmpty())

@@ -11,10 +11,10 @@ namespace editor {
 using codetables::CodeFileLock;
 using codetables::FileStamp;
 
-TableEditor::TableEditor(codetables::CodeTable& table, QString programFolder, EditPrompts& prompts,
+TableEditor::TableEditor(codetables::CodeTable& table, QString dataFolder, EditPrompts& prompts,
     codetables::LockTiming lockTiming)
     : m_table(table)
-    , m_programFolder(std::move(programFolder))
+    , m_dataFolder(std::move(dataFolder))
     , m_prompts(prompts)
     , m_lockTiming(lockTiming)
 {
@@ -27,9 +27,9 @@ void TableEditor::load(CodeKind selected, const codetables::Reporter& report)
     m_stamp = codetables::stampFile(filePath(selected));
     if (selected == CodeKind::FiveStroke)
         codetables::LoadFiveData(
-            m_table, m_programFolder, codetables::FiveStrokeForm::AnsiSums, report);
+            m_table, m_dataFolder, codetables::FiveStrokeForm::AnsiSums, report);
     else
-        codetables::LoadSpellData(m_table, m_programFolder, report);
+        codetables::LoadSpellData(m_table, m_dataFolder, report);
 }
 
 void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind selected)
@@ -185,8 +185,8 @@ bool TableEditor::bringUpToFile(CodeKind selected, Messages& messages)
 bool TableEditor::save(CodeKind selected, const std::function<void()>& undo, Messages& messages)
 {
     const platform::SaveResult result = selected == CodeKind::FiveStroke
-        ? codetables::SaveFiveData(m_table, m_programFolder)
-        : codetables::SaveSpellData(m_table, m_programFolder);
+        ? codetables::SaveFiveData(m_table, m_dataFolder)
+        : codetables::SaveSpellData(m_table, m_dataFolder);
     if (result.ok()) {
         m_stamp = codetables::stampFile(filePath(selected));
         return true;
@@ -200,7 +200,7 @@ bool TableEditor::save(CodeKind selected, const std::function<void()>& undo, Mes
 
 QString TableEditor::filePath(CodeKind selected) const
 {
-    return codetables::CodeFilePath(m_programFolder,
+    return codetables::CodeFilePath(m_dataFolder,
         selected == CodeKind::FiveStroke ? codetables::FiveStrokeFileName
                                          : codetables::ShuangpinFileName);
 }

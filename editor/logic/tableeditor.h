@@ -25,7 +25,7 @@ namespace editor {
 // so, so that it never writes an old copy over another editor's edit.
 class TableEditor {
 public:
-    TableEditor(codetables::CodeTable& table, QString programFolder, EditPrompts& prompts,
+    TableEditor(codetables::CodeTable& table, QString dataFolder, EditPrompts& prompts,
         codetables::LockTiming lockTiming = {});
 
     // The window's loads: fill the table from the selected file and keep what the file held.
@@ -68,7 +68,7 @@ private:
     [[nodiscard]] QString filePath(CodeKind selected) const;
 
     codetables::CodeTable& m_table;
-    QString m_programFolder;
+    QString m_dataFolder;
     EditPrompts& m_prompts;
     codetables::LockTiming m_lockTiming;
     // What the file held when the table was last read from it or written to it.

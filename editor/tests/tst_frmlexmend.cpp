@@ -301,7 +301,7 @@ private slots:
         auto* box = f.control<QLineEdit>(QStringLiteral("txtChar"));
         box->setText(QStringLiteral("x"));
         box->setText(typed);
-        QTEST(f.control<QLabel>(QStringLiteral("lblEntries"))->text(), "shown");
+        QTEST(f.control<QLabel>(QStringLiteral("entriesLabel"))->text(), "shown");
     }
 
     // A change shows at once: after Add the new code is listed with the others.
@@ -312,9 +312,9 @@ private slots:
         f.control<QLineEdit>(QStringLiteral("txtChar"))->setText(QStringLiteral("中"));
         f.control<QLineEdit>(QStringLiteral("txtCode"))->setText(QStringLiteral("khk"));
         f.control<QPushButton>(QStringLiteral("cmdAdd"))->click();
-        QCOMPARE(f.control<QLabel>(QStringLiteral("lblEntries"))->text(),
+        QCOMPARE(f.control<QLabel>(QStringLiteral("entriesLabel"))->text(),
             QStringLiteral("库中 中: z1; khk"));
-        QVERIFY(f.control<QLabel>(QStringLiteral("lblEntries"))->toolTip().contains(u"2 条"));
+        QVERIFY(f.control<QLabel>(QStringLiteral("entriesLabel"))->toolTip().contains(u"2 条"));
     }
 
     void tabOrder_data()

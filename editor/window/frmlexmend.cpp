@@ -69,7 +69,7 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
     : ui::Form(parent)
     , m_environment(environment)
     , m_prompts(*environment.dialogs)
-    , m_editor(m_table, environment.programFolder, m_prompts)
+    , m_editor(m_table, environment.dataFolder, m_prompts)
 {
     setObjectName(QStringLiteral("frmLexmend"));
     setWindowTitle(QStringLiteral("编码管理"));
@@ -105,9 +105,9 @@ void frmLexmend::LoadFiveData()
 void frmLexmend::showEntries()
 {
     const EntryPreview preview = previewEntries(m_table, m_txtChar->text(), selected());
-    m_lblEntries->setText(m_lblEntries->fontMetrics().elidedText(
-        preview.line, Qt::ElideRight, m_lblEntries->contentsRect().width()));
-    m_lblEntries->setToolTip(
+    m_entriesLabel->setText(m_entriesLabel->fontMetrics().elidedText(
+        preview.line, Qt::ElideRight, m_entriesLabel->contentsRect().width()));
+    m_entriesLabel->setToolTip(
         preview.line.isEmpty() ? QString() : preview.line + u'\n' + preview.detail);
 }
 
@@ -172,9 +172,9 @@ void frmLexmend::addEditButtons()
     }
 
     // Above the buttons, in the frame's free space: the entries an edit would touch.
-    m_lblEntries = place(
-        new QLabel(frame), QStringLiteral("lblEntries"), ui::songti(10.5), { 240, 150, 3615, 375 });
-    ui::setTextColour(m_lblEntries, QColor(0, 0, 255));
+    m_entriesLabel = place(new QLabel(frame), QStringLiteral("entriesLabel"), ui::songti(10.5),
+        { 240, 150, 3615, 375 });
+    ui::setTextColour(m_entriesLabel, QColor(0, 0, 255));
     connect(m_txtChar, &QLineEdit::textChanged, this, &frmLexmend::showEntries);
 
     auto* rule = place(

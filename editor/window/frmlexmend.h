@@ -43,7 +43,7 @@ private:
     TableEditor m_editor;
     QLineEdit* m_txtChar = nullptr;
     QLineEdit* m_txtCode = nullptr;
-    QLabel* m_lblEntries = nullptr;
+    QLabel* m_entriesLabel = nullptr;
     QRadioButton* m_Option1 = nullptr;
     QRadioButton* m_Option2 = nullptr;
 };

@@ -39,7 +39,10 @@ struct WindowFixture {
     {
         return control<keycheck::CheckKeyboard>(QStringLiteral("checkKeyboard"));
     }
-    QTableWidget* failedTable() const { return control<QTableWidget>(QStringLiteral("tblFailed")); }
+    QTableWidget* failedTable() const
+    {
+        return control<QTableWidget>(QStringLiteral("failedTable"));
+    }
     // The rows of the table of combinations that never arrived: "keys | keys reported".
     QStringList failedRows() const
     {

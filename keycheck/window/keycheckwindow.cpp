@@ -1,10 +1,10 @@
 #include "keycheck/window/keycheckwindow.h"
 
+#include "chords/window/keycaps.h"
+#include "chords/window/keygeometry.h"
 #include "keycheck/logic/checktexts.h"
 #include "keycheck/window/checkkeyboard.h"
 #include "keycheck/window/resultpanel.h"
-#include "chords/window/keygeometry.h"
-#include "chords/window/keycaps.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -61,7 +61,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
     , m_check(std::move(combinations), *environment.ticks)
 {
-    setObjectName(QStringLiteral("frmKeyCheck"));
+    setObjectName(QStringLiteral("keyboardCheckWindow"));
     setWindowTitle(QStringLiteral("键盘检测"));
     setWindowIcon(chords::drawWindowIcon());
     setKeyPreview(true);
@@ -108,11 +108,11 @@ QWidget* KeyboardCheckWindow::addPrompt()
     layout->setSpacing(10);
 
     auto* top = new QHBoxLayout;
-    m_progress = addLabel("lblProgress", ui::songti(14, true), Cyan, panel);
+    m_progress = addLabel("progressLabel", ui::songti(14, true), Cyan, panel);
     top->addWidget(m_progress);
     top->addStretch();
     m_skip = new QPushButton(QStringLiteral("跳过 (空格)"), panel);
-    m_skip->setObjectName(QStringLiteral("cmdSkip"));
+    m_skip->setObjectName(QStringLiteral("skipButton"));
     m_skip->setFont(ui::songti(11));
     m_skip->setFocusPolicy(Qt::NoFocus);
     m_skip->setMinimumWidth(130);
@@ -120,7 +120,7 @@ QWidget* KeyboardCheckWindow::addPrompt()
     top->addWidget(m_skip);
     layout->addLayout(top);
 
-    m_instruction = addLabel("lblInstruction", keysFont(28), CaptionText, panel);
+    m_instruction = addLabel("instructionLabel", keysFont(28), CaptionText, panel);
     m_instruction->setAlignment(Qt::AlignCenter);
     m_instruction->setMinimumHeight(84);
     ui::setSingleBorder(m_instruction);
@@ -128,14 +128,14 @@ QWidget* KeyboardCheckWindow::addPrompt()
     layout->addWidget(m_instruction);
 
     m_bar = new QProgressBar(panel);
-    m_bar->setObjectName(QStringLiteral("barProgress"));
+    m_bar->setObjectName(QStringLiteral("progressBar"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);
     m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: black; border: none; }"
                                         " QProgressBar::chunk { background: rgb(192, 64, 0); }"));
     layout->addWidget(m_bar);
 
-    m_status = addLabel("lblStatus", ui::songti(12), PaleCyan, panel);
+    m_status = addLabel("statusLabel", ui::songti(12), PaleCyan, panel);
     m_status->setAlignment(Qt::AlignCenter);
     m_status->setWordWrap(true);
     layout->addWidget(m_status);

@@ -1,7 +1,7 @@
 #include "keycheck/window/resultpanel.h"
 
-#include "keycheck/logic/checktexts.h"
 #include "chords/window/keygeometry.h"
+#include "keycheck/logic/checktexts.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -43,7 +43,7 @@ ResultPanel::ResultPanel(QWidget* parent)
     layout->setSpacing(12);
 
     m_summary = new QLabel(this);
-    m_summary->setObjectName(QStringLiteral("lblSummary"));
+    m_summary->setObjectName(QStringLiteral("summaryLabel"));
     m_summary->setFont(ui::songti(18, true));
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
@@ -53,7 +53,7 @@ ResultPanel::ResultPanel(QWidget* parent)
     layout->addWidget(m_tableTitle);
 
     m_failed = new QTableWidget(0, 2, this);
-    m_failed->setObjectName(QStringLiteral("tblFailed"));
+    m_failed->setObjectName(QStringLiteral("failedTable"));
     m_failed->setFont(ui::songti(12));
     m_failed->setHorizontalHeaderLabels({ QStringLiteral("组合的键"), QStringLiteral("送达的键") });
     m_failed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -66,8 +66,8 @@ ResultPanel::ResultPanel(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_again = addButton("cmdAgain", QStringLiteral("重新检测"), this);
-    m_close = addButton("cmdClose", QStringLiteral("关闭"), this);
+    m_again = addButton("againButton", QStringLiteral("重新检测"), this);
+    m_close = addButton("closeButton", QStringLiteral("关闭"), this);
     buttons->addWidget(m_again);
     buttons->addWidget(m_close);
     layout->addLayout(buttons);

@@ -111,7 +111,8 @@ int minuteAtFullSpeed(QApplication& app, frmKey& window)
 int holdChord(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
-    window.practiceRun().setPracticeItems(chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    window.practiceRun().setPracticeItems(
+        chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
     tick(window, "ChkShowPos");
     click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
@@ -139,9 +140,10 @@ int holdChord(QApplication& app, frmKey& window)
 int verdictAfterMistake(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
-    window.practiceRun().setPracticeItems(chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
-    tick(window, "ChkVerdict");
-    tick(window, "ChkHintAfterMistake");
+    window.practiceRun().setPracticeItems(
+        chords::KeyMode::BothHands, { "ma", "ab", "my", "ab", "ma" });
+    tick(window, "verdictBox");
+    tick(window, "hintAfterMistakeBox");
     click(window, "cmdStart");
     QTimer::singleShot(1000, &app, [&app] {
         if (!XTestKeyboard::available()) {
@@ -227,7 +229,7 @@ int main(int argc, char** argv)
     PrintingDialogs dialogs;
     ui::Environment environment = ui::Environment::system();
     environment.dialogs = &dialogs;
-    environment.programFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
+    environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, dialogs);
     if (mode == "weak" && !QFile::exists(record::defaultRecordPath())) {
@@ -256,7 +258,7 @@ int main(int argc, char** argv)
         return verdictAfterMistake(app, window);
     if (mode == "weak") {
         click(window, "OptKeyPos(1)");
-        click(window, "cmdWeak");
+        click(window, "weakButton");
         std::printf("%s\n", qPrintable(window.practiceRun().practiceItems().mid(0, 40).join(u' ')));
         std::fflush(stdout);
         tick(window, "ChkShowPos");

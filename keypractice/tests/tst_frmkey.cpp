@@ -39,7 +39,7 @@ private slots:
     void theRecordButtonAsksForTheStatisticsWindow()
     {
         QSignalSpy requests(m_fixture->window.get(), &frmKey::recordRequested);
-        m_fixture->click(QStringLiteral("cmdRecord"));
+        m_fixture->click(QStringLiteral("statsButton"));
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
@@ -54,8 +54,8 @@ private slots:
         {
             WindowFixture fixture(TestProgramFolder, nullptr, settings);
             fixture.window->show();
-            fixture.click(QStringLiteral("ChkVerdict"));
-            fixture.control<QSpinBox>(QStringLiteral("spnTogether"))->setValue(80);
+            fixture.click(QStringLiteral("verdictBox"));
+            fixture.control<QSpinBox>(QStringLiteral("togetherBox"))->setValue(80);
             fixture.window->practiceRun().setPracticeItems(
                 chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
             fixture.click(QStringLiteral("cmdStart"));
@@ -65,22 +65,23 @@ private slots:
                 ui::testing::sendKeyPress(fixture.window.get(), qtKey, keycode);
             for (const auto& [qtKey, keycode] : keys)
                 ui::testing::sendKeyRelease(fixture.window.get(), qtKey, keycode);
-            auto* verdict = fixture.control<CaptionLabel>(QStringLiteral("lblVerdict"));
+            auto* verdict = fixture.control<CaptionLabel>(QStringLiteral("verdictLine"));
             QVERIFY(verdict->isVisible());
             QVERIFY(verdict->text().startsWith(QStringLiteral("W+E+J+K 相隔 ")));
             QCOMPARE(fixture.caption(), QStringLiteral("m a")); // the next item came at once
         }
         WindowFixture again(TestProgramFolder, nullptr, settings);
-        QVERIFY(again.control<QCheckBox>(QStringLiteral("ChkVerdict"))->isChecked());
-        QVERIFY(!again.control<QCheckBox>(QStringLiteral("ChkHintAfterMistake"))->isChecked());
-        QCOMPARE(again.control<QSpinBox>(QStringLiteral("spnTogether"))->value(), 80);
+        QVERIFY(again.control<QCheckBox>(QStringLiteral("verdictBox"))->isChecked());
+        QVERIFY(!again.control<QCheckBox>(QStringLiteral("hintAfterMistakeBox"))->isChecked());
+        QCOMPARE(again.control<QSpinBox>(QStringLiteral("togetherBox"))->value(), 80);
     }
 
     // The controls added to the panels stand in free space: none covers another control.
     void addedControlsCoverNothing()
     {
-        for (const char* name : { "ChkVerdict", "lblTogether", "spnTogether", "ChkHintAfterMistake",
-                 "cmdRecord", "cmdKeyCheck", "lblVerdict", "cmdWeak", "lblTarget", "spnTarget" }) {
+        for (const char* name :
+            { "verdictBox", "togetherLabel", "togetherBox", "hintAfterMistakeBox", "statsButton",
+                "keyCheckButton", "verdictLine", "weakButton", "targetLabel", "targetBox" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {
@@ -97,7 +98,7 @@ private slots:
     void theKeyboardCheckButtonAsksForTheCheck()
     {
         QSignalSpy requests(m_fixture->window.get(), &frmKey::keyboardCheckRequested);
-        m_fixture->click(QStringLiteral("cmdKeyCheck"));
+        m_fixture->click(QStringLiteral("keyCheckButton"));
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);

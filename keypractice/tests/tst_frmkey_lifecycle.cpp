@@ -137,16 +137,16 @@ private slots:
     // the switch goes on.
     void toTheArticleWindow_data()
     {
-        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QString>("dataFolder");
         QTest::addColumn<bool>("tableLoads");
         QTest::newRow("with the table") << QStringLiteral(CHORDLET_ASSETS) << true;
         QTest::newRow("without it") << TestProgramFolder << false;
     }
     void toTheArticleWindow()
     {
-        QFETCH(QString, programFolder);
+        QFETCH(QString, dataFolder);
         QFETCH(bool, tableLoads);
-        m_fixture = showWindow(programFolder);
+        m_fixture = showWindow(dataFolder);
         codetables::ModSetData::table() = {};
         m_fixture->dialogs.clear();
         bool shownAtRequest = true;
@@ -236,9 +236,9 @@ private slots:
     }
 
 private:
-    std::unique_ptr<WindowFixture> showWindow(const QString& programFolder)
+    std::unique_ptr<WindowFixture> showWindow(const QString& dataFolder)
     {
-        auto fixture = std::make_unique<WindowFixture>(programFolder);
+        auto fixture = std::make_unique<WindowFixture>(dataFolder);
         fixture->window->show();
         if (!QTest::qWaitForWindowExposed(fixture->window.get()))
             qWarning("the window was not exposed");
@@ -251,7 +251,8 @@ private:
             return;
         if (state == State::FixedRun)
             m_fixture->click("OptSpeed(1)");
-        m_fixture->window->practiceRun().setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, "m"));
+        m_fixture->window->practiceRun().setPracticeItems(
+            chords::KeyMode::LeftHand, QStringList(5, "m"));
         m_fixture->click("cmdStart");
         if (state != State::Armed)
             sendKey(W, Qt::Key_W);

@@ -201,11 +201,11 @@ private slots:
         m_fixture->window->show();
         m_fixture->window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
-        m_fixture->click(QStringLiteral("ChkVerdict"));
+        m_fixture->click(QStringLiteral("verdictBox"));
         PracticeRun& run = m_fixture->window->practiceRun();
         run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
         m_fixture->click(QStringLiteral("cmdStart"));
-        auto* verdict = m_fixture->control<CaptionLabel>(QStringLiteral("lblVerdict"));
+        auto* verdict = m_fixture->control<CaptionLabel>(QStringLiteral("verdictLine"));
 
         press(W);
         XTestKeyboard::pressAfter(E, 90);

@@ -22,14 +22,13 @@ inline const QString TestProgramFolder = QStringLiteral(KEYPRACTICE_TEST_DATA "/
 // watched, so that closing it never ends the test program.
 struct WindowFixture {
     // `realDialogs`, when given, answers the window's questions in place of the scripted ones.
-    explicit WindowFixture(const QString& programFolder = TestProgramFolder,
+    explicit WindowFixture(const QString& dataFolder = TestProgramFolder,
         record::RecordSession* record = nullptr, const QString& settingsFile = {},
         platform::Dialogs* realDialogs = nullptr)
     {
         platform::Dialogs* asked = realDialogs ? realDialogs : &dialogs;
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { asked, &ticks, &random, programFolder, record, settingsFile },
-            &speaker);
+            ui::Environment { asked, &ticks, &random, dataFolder, record, settingsFile }, &speaker);
         window->setVoiceShutdown([this] { ++voiceShutdowns; });
         programEnds
             = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::programEndRequested);

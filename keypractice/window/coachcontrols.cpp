@@ -30,16 +30,16 @@ namespace {
         return box;
     }
 
-    // A caption and a box of milliseconds on one line.
+    // A caption and a box of milliseconds on one line: "<name>Label" and "<name>Box".
     QSpinBox* addMilliseconds(QWidget* panel, const char* name, const QString& caption, int top,
         std::pair<int, int> range, int step, const QString& toolTip)
     {
-        auto* label = place(new QLabel(caption, panel),
-            QStringLiteral("lbl%1").arg(QLatin1String(name).mid(3)), controlFont(),
-            { Left + 30, top + 45, 420, 330 });
+        auto* label
+            = place(new QLabel(caption, panel), QLatin1String(name) + QStringLiteral("Label"),
+                controlFont(), { Left + 30, top + 45, 420, 330 });
         label->setToolTip(toolTip);
-        auto* box = place(new QSpinBox(panel), QLatin1String(name), controlFont(),
-            { Left + 450, top, Width - 450, 330 });
+        auto* box = place(new QSpinBox(panel), QLatin1String(name) + QStringLiteral("Box"),
+            controlFont(), { Left + 450, top, Width - 450, 330 });
         box->setRange(range.first, range.second);
         box->setSingleStep(step);
         box->setSuffix(QStringLiteral(" ms"));
@@ -51,47 +51,47 @@ namespace {
 
 CoachControls::CoachControls(QWidget* panel, PracticeRun& run, ItemChoice& items)
 {
-    m_ChkVerdict = addOption(panel, "ChkVerdict", QStringLiteral("和击提示"), 480,
+    m_verdictBox = addOption(panel, "verdictBox", QStringLiteral("和击提示"), 480,
         QStringLiteral("每击之后在字母下方说明这一击:按键间隔、少按、多按"));
-    QObject::connect(m_ChkVerdict, &QCheckBox::clicked, panel,
+    QObject::connect(m_verdictBox, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickVerdict(ticked); });
 
-    m_spnTogether = addMilliseconds(panel, "spnTogether", QStringLiteral("齐按"), 915,
+    m_togetherBox = addMilliseconds(panel, "together", QStringLiteral("齐按"), 915,
         { FewestMs, MostMs }, 10, QStringLiteral("一击的各键在此时间内按下算作同时按下"));
-    QObject::connect(m_spnTogether, &QSpinBox::valueChanged, panel,
+    QObject::connect(m_togetherBox, &QSpinBox::valueChanged, panel,
         [&run](int milliseconds) { run.setTogetherMs(milliseconds); });
 
-    m_ChkHintAfterMistake = addOption(panel, "ChkHintAfterMistake", QStringLiteral("错后提示"),
+    m_hintAfterMistakeBox = addOption(panel, "hintAfterMistakeBox", QStringLiteral("错后提示"),
         1440, QStringLiteral("只在按错之后显示本项的键位,换项即隐去"));
-    QObject::connect(m_ChkHintAfterMistake, &QCheckBox::clicked, panel,
+    QObject::connect(m_hintAfterMistakeBox, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickHintAfterMistake(ticked); });
 
-    m_cmdWeak = place(new QPushButton(QStringLiteral("弱项练习"), panel), QStringLiteral("cmdWeak"),
-        controlFont(), { Left, 1965, Width, 375 });
-    m_cmdWeak->setToolTip(QStringLiteral("按练习记录多出最弱的键位,达到目标后再加入新的键位"));
-    QObject::connect(m_cmdWeak, &QPushButton::clicked, panel, [&items] { items.clickWeak(); });
-    m_spnTarget = addMilliseconds(panel, "spnTarget", QStringLiteral("目标"), 2430, { 200, 5000 },
-        100, QStringLiteral("弱项练习中每一击的目标用时"));
-    QObject::connect(m_spnTarget, &QSpinBox::valueChanged, panel,
+    m_weakButton = place(new QPushButton(QStringLiteral("弱项练习"), panel),
+        QStringLiteral("weakButton"), controlFont(), { Left, 1965, Width, 375 });
+    m_weakButton->setToolTip(QStringLiteral("按练习记录多出最弱的键位,达到目标后再加入新的键位"));
+    QObject::connect(m_weakButton, &QPushButton::clicked, panel, [&items] { items.clickWeak(); });
+    m_targetBox = addMilliseconds(panel, "target", QStringLiteral("目标"), 2430, { 200, 5000 }, 100,
+        QStringLiteral("弱项练习中每一击的目标用时"));
+    QObject::connect(m_targetBox, &QSpinBox::valueChanged, panel,
         [&items](int milliseconds) { items.setTargetMs(milliseconds); });
 }
 
 void CoachControls::show(const RunDisplay& display)
 {
-    m_ChkVerdict->setChecked(display.verdictShown);
-    m_ChkHintAfterMistake->setChecked(display.hintAfterMistake);
-    if (m_spnTogether->value() != display.togetherMs) {
-        const QSignalBlocker quiet(m_spnTogether);
-        m_spnTogether->setValue(display.togetherMs);
+    m_verdictBox->setChecked(display.verdictShown);
+    m_hintAfterMistakeBox->setChecked(display.hintAfterMistake);
+    if (m_togetherBox->value() != display.togetherMs) {
+        const QSignalBlocker quiet(m_togetherBox);
+        m_togetherBox->setValue(display.togetherMs);
     }
 }
 
 void CoachControls::showItems(const ItemsDisplay& display)
 {
-    ui::setBackColour(m_cmdWeak, display.weakSource ? Chosen : MenuButton);
-    if (m_spnTarget->value() != display.targetMs) {
-        const QSignalBlocker quiet(m_spnTarget);
-        m_spnTarget->setValue(display.targetMs);
+    ui::setBackColour(m_weakButton, display.weakSource ? Chosen : MenuButton);
+    if (m_targetBox->value() != display.targetMs) {
+        const QSignalBlocker quiet(m_targetBox);
+        m_targetBox->setValue(display.targetMs);
     }
 }
 

@@ -24,11 +24,11 @@ public:
     void showItems(const ItemsDisplay& display);
 
 private:
-    QCheckBox* m_ChkVerdict = nullptr;
-    QSpinBox* m_spnTogether = nullptr;
-    QCheckBox* m_ChkHintAfterMistake = nullptr;
-    QPushButton* m_cmdWeak = nullptr;
-    QSpinBox* m_spnTarget = nullptr;
+    QCheckBox* m_verdictBox = nullptr;
+    QSpinBox* m_togetherBox = nullptr;
+    QCheckBox* m_hintAfterMistakeBox = nullptr;
+    QPushButton* m_weakButton = nullptr;
+    QSpinBox* m_targetBox = nullptr;
 };
 
 } // namespace keypractice

@@ -15,11 +15,11 @@
 namespace keypractice {
 
 FileFrame::FileFrame(
-    ItemChoice& items, platform::Dialogs& dialogs, QString programFolder, QWidget* parent)
+    ItemChoice& items, platform::Dialogs& dialogs, QString dataFolder, QWidget* parent)
     : QGroupBox(QStringLiteral("选择文本"), parent)
     , m_itemChoice(items)
     , m_dialogs(dialogs)
-    , m_programFolder(std::move(programFolder))
+    , m_dataFolder(std::move(dataFolder))
 {
     setObjectName(QStringLiteral("FraFile"));
     setFont(ui::songti(12));
@@ -44,7 +44,7 @@ FileFrame::FileFrame(
 
 void FileFrame::pointAt(chords::KeyMode mode, bool atLoad)
 {
-    const QString folder = platform::resolveBelow(m_programFolder, practiceFolderName(mode));
+    const QString folder = platform::resolveBelow(m_dataFolder, practiceFolderName(mode));
     const std::optional<QString> problem = m_mFile->setFolder(folder);
     if (!problem)
         return;

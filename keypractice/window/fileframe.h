@@ -22,7 +22,7 @@ class ItemChoice;
 // and is hidden until "打开文本" shows it.
 class FileFrame final : public QGroupBox {
 public:
-    FileFrame(ItemChoice& items, platform::Dialogs& dialogs, QString programFolder,
+    FileFrame(ItemChoice& items, platform::Dialogs& dialogs, QString dataFolder,
         QWidget* parent = nullptr);
 
     // Lists the practice folder of `mode`. A folder that cannot be listed is reported, at load in
@@ -37,7 +37,7 @@ private:
 
     ItemChoice& m_itemChoice;
     platform::Dialogs& m_dialogs;
-    QString m_programFolder;
+    QString m_dataFolder;
     ui::FileListBox* m_mFile = nullptr;
 };
 

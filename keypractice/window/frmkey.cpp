@@ -1,12 +1,12 @@
 #include "keypractice/window/frmkey.h"
 
+#include "chords/window/keycaps.h"
 #include "codetables/codestore.h"
 #include "codetables/modsetdata.h"
 #include "keypractice/logic/voice/modkeyvoice.h"
 #include "keypractice/logic/voice/voicespeaker.h"
 #include "keypractice/window/fileframe.h"
 #include "keypractice/window/keyboardframe.h"
-#include "chords/window/keycaps.h"
 #include "keypractice/window/panelcontrols.h"
 #include "keypractice/window/runpanel.h"
 #include "keypractice/window/settingspanel.h"
@@ -41,7 +41,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_environment(withStartUpNotice(environment))
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
-                          platform::dataFolderHolding(environment.programFolder,
+                          platform::dataFolderHolding(environment.dataFolder,
                               environment.shippedFolder, QStringLiteral("voice")),
                           *environment.dialogs))
     , m_recorder(environment.record, *environment.ticks)
@@ -122,7 +122,7 @@ void frmKey::setVoiceShutdown(std::function<void()> endVoiceWorkers)
 void frmKey::clickWordExe()
 {
     // Its warnings and failures are its own; the switch goes on.
-    codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.programFolder,
+    codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.dataFolder,
         [this](const QString& text) { m_environment.dialogs->inform(text); });
     m_ToArticle = true;
     // The article window comes once this one has gone, so the two are never on screen together;

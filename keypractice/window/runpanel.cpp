@@ -54,10 +54,10 @@ RunPanel::RunPanel(QWidget* parent)
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
-    m_lblVerdict = new VerdictLabel(this);
-    m_lblVerdict->setObjectName(QStringLiteral("lblVerdict"));
-    m_lblVerdict->setFont(ui::kaiti(12, true));
-    ui::placeTwips(m_lblVerdict, 9135, 2100, 5280, 375);
+    m_verdictLine = new VerdictLabel(this);
+    m_verdictLine->setObjectName(QStringLiteral("verdictLine"));
+    m_verdictLine->setFont(ui::kaiti(12, true));
+    ui::placeTwips(m_verdictLine, 9135, 2100, 5280, 375);
 
     m_lblRight = addLabel(
         "lblRight", QStringLiteral("正确率"), QColor(255, 255, 0), { 5880, 2760, 2955, 495 });
@@ -96,7 +96,7 @@ QLabel* RunPanel::addLabel(
 void RunPanel::showCaption(const RunDisplay& display)
 {
     m_lblAlph->setCaption(display.lblAlph, ui::toColour(display.lblAlphColour));
-    m_lblVerdict->setVerdict(display.verdictLine, ui::toColour(display.verdictColour));
+    m_verdictLine->setVerdict(display.verdictLine, ui::toColour(display.verdictColour));
 }
 
 void RunPanel::showLabels(const RunDisplay& display)

@@ -35,7 +35,7 @@ private:
     QLabel* m_lblCharCur = nullptr;
     QLabel* m_lblPos = nullptr;
     QPushButton* m_cmdEndExe = nullptr;
-    VerdictLabel* m_lblVerdict = nullptr;
+    VerdictLabel* m_verdictLine = nullptr;
 };
 
 } // namespace keypractice

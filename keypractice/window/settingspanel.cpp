@@ -66,7 +66,7 @@ SettingsPanel::SettingsPanel(
     setPanelColour(this, ui::toColour(FrameBack));
     addKeyPositions(items);
     addContent(items);
-    m_FraFile = new FileFrame(items, *environment.dialogs, environment.programFolder, this);
+    m_FraFile = new FileFrame(items, *environment.dialogs, environment.dataFolder, this);
     addPracticeWay(run);
     addOperations(run);
     addWordExe();
@@ -210,8 +210,8 @@ void SettingsPanel::addWordExe()
 
     // The practice record, below the circle in the free corner of the panel, in the look of the
     // panel's other buttons, level with the frames' lower edge.
-    m_cmdRecord = addButton(
-        this, "cmdRecord", QStringLiteral("练习记录"), { 12600, 2385, 1575, 375 }, MenuButton);
+    m_statsButton = addButton(
+        this, "statsButton", QStringLiteral("练习记录"), { 12600, 2385, 1575, 375 }, MenuButton);
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)
@@ -249,8 +249,8 @@ void SettingsPanel::addKeyboardCheck()
 {
     // The keyboard check, above the circle in the free corner of the panel, in the look of the
     // panel's other buttons, level with the frames' first buttons.
-    m_cmdKeyCheck = addButton(
-        this, "cmdKeyCheck", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
+    m_keyCheckButton = addButton(
+        this, "keyCheckButton", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice

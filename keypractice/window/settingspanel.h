@@ -48,9 +48,9 @@ public:
     [[nodiscard]] QPushButton* shutMenuButton() const { return m_cmdShutMenu; }
     [[nodiscard]] ui::CommandLabel* wordExeLabel() const { return m_lblWordExe; }
     // "练习记录": opens the statistics window of the practice record.
-    [[nodiscard]] QPushButton* recordButton() const { return m_cmdRecord; }
+    [[nodiscard]] QPushButton* recordButton() const { return m_statsButton; }
     // "键盘检测": opens the check of what the keyboard reports.
-    [[nodiscard]] QPushButton* keyboardCheckButton() const { return m_cmdKeyCheck; }
+    [[nodiscard]] QPushButton* keyboardCheckButton() const { return m_keyCheckButton; }
 
 private:
     void addKeyPositions(ItemChoice& items);
@@ -75,8 +75,8 @@ private:
     QCheckBox* m_ChkShowPos = nullptr;
     QCheckBox* m_ChkVoice = nullptr;
     ui::CommandLabel* m_lblWordExe = nullptr;
-    QPushButton* m_cmdRecord = nullptr;
-    QPushButton* m_cmdKeyCheck = nullptr;
+    QPushButton* m_statsButton = nullptr;
+    QPushButton* m_keyCheckButton = nullptr;
     std::unique_ptr<CoachControls> m_coach;
 };
 

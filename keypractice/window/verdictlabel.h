@@ -5,7 +5,7 @@
 
 namespace keypractice {
 
-// The verdict line lblVerdict under the caption. It keeps the judged stroke and writes its words
+// The verdict line verdictLine under the caption. It keeps the judged stroke and writes its words
 // when it is drawn, once a frame, however many strokes came in between.
 class VerdictLabel final : public CaptionLabel {
 public:

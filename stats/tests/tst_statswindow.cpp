@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(axisTitle(speed, Qt::Vertical), QStringLiteral("速度 (个/分)"));
         QCOMPARE(axisTitle(accuracy, Qt::Vertical), QStringLiteral("正确率 (%)"));
         QCOMPARE(axisTitle(minutes, Qt::Vertical), QStringLiteral("练习时间 (分钟)"));
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblHint"))->isHidden());
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
     }
 
     // The article window's practice is apart from key practice's, in characters a minute.
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(fixture.window->shownWindow(), Window::Article);
         QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 5.0);
         QCOMPARE(axisTitle(speed, Qt::Vertical), QStringLiteral("速度 (字/分)"));
-        auto* letters = fixture.control<QTableView>(QStringLiteral("tblLetters"));
+        auto* letters = fixture.control<QTableView>(QStringLiteral("lettersTable"));
         QCOMPARE(column(letters, 0), (QStringList { "c", "d" }));
     }
 
@@ -215,7 +215,7 @@ private slots:
                 + strokes(2, "dj", "dj", 500),
             60);
         fixture.open();
-        auto* letters = fixture.control<QTableView>(QStringLiteral("tblLetters"));
+        auto* letters = fixture.control<QTableView>(QStringLiteral("lettersTable"));
         QCOMPARE(column(letters, 0), (QStringList { "c", "b", "a", "d", "j" }));
         QCOMPARE(column(letters, 1), (QStringList { "左手", "右手", "左手", "左手", "右手" }));
         QCOMPARE(cell(letters, 0, 3), QStringLiteral("4"));
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(!dimmed(2));
         QVERIFY(dimmed(3) && dimmed(4));
 
-        auto* confusions = fixture.control<QTableView>(QStringLiteral("tblConfusions"));
+        auto* confusions = fixture.control<QTableView>(QStringLiteral("confusionsTable"));
         QCOMPARE(confusions->model()->rowCount(), 1);
         QCOMPARE(cell(confusions, 0, 0), QStringLiteral("左手"));
         QCOMPARE(cell(confusions, 0, 1), QStringLiteral("把 c 打成 q"));
@@ -242,7 +242,7 @@ private slots:
         fixture.practise(1, strokes(3, "ab", "ab", 400), 30);
         fixture.practise(0, strokes(1, "ab", "ab", 400) + strokes(1, "cd", "cx", 700), 20);
         fixture.open();
-        auto* runs = fixture.control<QTableView>(QStringLiteral("tblRuns"));
+        auto* runs = fixture.control<QTableView>(QStringLiteral("runsTable"));
         QCOMPARE(runs->model()->rowCount(), 2);
         const QString noon = QStringLiteral(" 12:00");
         QCOMPARE(cell(runs, 0, 0), StatsFixture::Today.toString(Qt::ISODate) + noon);
@@ -250,10 +250,10 @@ private slots:
         QCOMPARE(cell(runs, 0, 1), QStringLiteral("键位练习 · 双手"));
         QCOMPARE(cell(runs, 0, 7), QStringLiteral("1%"));
         QCOMPARE(cell(runs, 0, 9), QStringLiteral("完成"));
-        QCOMPARE(fixture.control<QLabel>(QStringLiteral("lblRunCount"))->text(),
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
             QStringLiteral("共 2 次练习, 最近的在前."));
 
-        auto* strokesTable = fixture.control<QTableView>(QStringLiteral("tblStrokes"));
+        auto* strokesTable = fixture.control<QTableView>(QStringLiteral("strokesTable"));
         QCOMPARE(strokesTable->model()->rowCount(), 0);
         runs->selectRow(0);
         QCOMPARE(strokesTable->model()->rowCount(), 2);
@@ -276,9 +276,9 @@ private slots:
             QString());
         fixture.open();
         fixture.control<QTabWidget>(QStringLiteral("tabs"))->setCurrentIndex(3);
-        auto* runs = fixture.control<QTableView>(QStringLiteral("tblRuns"));
+        auto* runs = fixture.control<QTableView>(QStringLiteral("runsTable"));
         QCOMPARE(runs->model()->rowCount(), 200);
-        QCOMPARE(fixture.control<QLabel>(QStringLiteral("lblRunCount"))->text(),
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
             QStringLiteral("共 450 次练习, 最近的在前."));
         for (const int rows : { 400, 450 }) {
             QCoreApplication::processEvents(); // the view lays out the rows it was given
@@ -293,15 +293,16 @@ private slots:
     {
         StatsFixture fixture;
         fixture.open();
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblHint"))->isVisible());
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblHint"))
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isVisible());
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))
                     ->text()
                     .startsWith(QStringLiteral("还没有练习记录")));
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
         QVERIFY(speed->isVisible());
         QVERIFY(speed->chart()->series().isEmpty());
-        QCOMPARE(fixture.control<QTableView>(QStringLiteral("tblRuns"))->model()->rowCount(), 0);
-        QCOMPARE(fixture.control<QTableView>(QStringLiteral("tblLetters"))->model()->rowCount(), 0);
+        QCOMPARE(fixture.control<QTableView>(QStringLiteral("runsTable"))->model()->rowCount(), 0);
+        QCOMPARE(
+            fixture.control<QTableView>(QStringLiteral("lettersTable"))->model()->rowCount(), 0);
     }
 
     // The session cannot open the record, or it opens and the record then cannot be read: the
@@ -328,10 +329,10 @@ private slots:
         record::RecordSession& session = *fixture.folder.session;
         stats::StatsWindow window(session, fixture.folder.clock, fixture.folder.dialogs);
         window.show();
-        auto* problem = window.findChild<QLabel*>(QStringLiteral("lblProblem"));
+        auto* problem = window.findChild<QLabel*>(QStringLiteral("problemLabel"));
         QVERIFY(problem && problem->isVisible());
         if (sessionOpensFirst) {
-            QVERIFY(problem->text().contains(QStringLiteral("later version")));
+            QVERIFY(problem->text().contains(QStringLiteral("较新版本")));
         } else {
             QVERIFY(!session.message().isEmpty());
             QCOMPARE(problem->text(), session.message());

@@ -34,10 +34,10 @@ struct TwoProfiles : StatsFixture {
         open();
     }
 
-    QComboBox* profiles() const { return control<QComboBox>(QStringLiteral("cmbProfile")); }
+    QComboBox* profiles() const { return control<QComboBox>(QStringLiteral("profileBox")); }
     int runRows() const
     {
-        return control<QTableView>(QStringLiteral("tblRuns"))->model()->rowCount();
+        return control<QTableView>(QStringLiteral("runsTable"))->model()->rowCount();
     }
 
     // Clicks a button that opens the name dialog, types `name` and presses OK.
@@ -69,13 +69,13 @@ private slots:
         QCOMPARE(profiles->count(), 2);
         QCOMPARE(profiles->currentText(), QStringLiteral("默认"));
         QCOMPARE(fixture.runRows(), 1);
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblHint"))->isHidden());
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
 
         profiles->setCurrentIndex(1);
         emit profiles->activated(1);
         QCOMPARE(fixture.session.currentProfile(), fixture.second);
         QCOMPARE(fixture.runRows(), 0);
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblHint"))->isVisible());
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isVisible());
 
         record::RecordSession& again = fixture.folder.newSession();
         QCOMPARE(again.currentProfile(), fixture.second);
@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, refusal);
         TwoProfiles fixture;
-        const QPointer dialog = fixture.enterName(QStringLiteral("cmdNewProfile"), name);
+        const QPointer dialog = fixture.enterName(QStringLiteral("newProfileButton"), name);
         const QList<Profile> profiles = fixture.session.profiles();
         if (!refusal.isEmpty()) {
             QCOMPARE(fixture.folder.dialogs.texts(), QStringList { refusal });
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, shown);
         TwoProfiles fixture;
-        fixture.control<QAbstractButton>(QStringLiteral("cmdRenameProfile"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("renameProfileButton"))->click();
         QPointer dialog = fixture.window->findChild<stats::ProfileNameDialog*>();
         QVERIFY(dialog);
         QCOMPARE(dialog->nameEdit()->text(), QStringLiteral("默认")); // the name to change
@@ -163,7 +163,7 @@ private slots:
         fixture.session.waitForWrites();
         QTemporaryDir target;
         fixture.folder.dialogs.chooseFolderNext(target.path());
-        fixture.control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("exportButton"))->click();
 
         const QString runs = target.filePath(QStringLiteral("runs.csv"));
         const QString strokes = target.filePath(QStringLiteral("strokes.csv"));
@@ -184,7 +184,7 @@ private slots:
             QStringList {
                 QStringLiteral("练习记录已导出到:\n%1\n%2\n%3").arg(runs, strokes, checks) });
         // The next export starts where this one went.
-        fixture.control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("exportButton"))->click();
         QCOMPARE(fixture.folder.dialogs.folderChoices[1].startFolder, target.path());
     }
 
@@ -207,7 +207,7 @@ private slots:
         const QString folder = file + QStringLiteral("/export");
         if (!cancel)
             fixture.folder.dialogs.chooseFolderNext(folder);
-        fixture.control<QAbstractButton>(QStringLiteral("cmdExport"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("exportButton"))->click();
         QCOMPARE(fixture.folder.dialogs.folderChoices.size(), 1);
         QCOMPARE(QDir(target.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
             QStringList { QStringLiteral("a file") });

@@ -55,23 +55,23 @@ private slots:
         auto* tabs = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabs->tabText(4), QStringLiteral("键盘检测"));
         tabs->setCurrentIndex(4);
-        auto* checks = fixture.control<QTableView>(QStringLiteral("tblChecks"));
+        auto* checks = fixture.control<QTableView>(QStringLiteral("checksTable"));
         QVERIFY(checks->isVisible());
-        QCOMPARE(fixture.control<QLabel>(QStringLiteral("lblCheckCount"))->text(),
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("checkCountLabel"))->text(),
             QStringLiteral("共 2 次键盘检测, 最近的在前."));
         QCOMPARE(rows(checks),
             (QStringList { "2026-03-02 12:00|1|0|全部组合均能送达",
                 "2026-03-01 08:30|3|2|2 项按键未能全部送达" }));
 
-        auto* failed = fixture.control<QTableView>(QStringLiteral("tblFailedKeys"));
+        auto* failed = fixture.control<QTableView>(QStringLiteral("failedKeysTable"));
         QVERIFY(rows(failed).isEmpty());
         checks->selectRow(1);
         QCOMPARE(rows(failed), (QStringList { "D + F + J + K|D + J + K", "M + ,|—" }));
-        QCOMPARE(fixture.control<QLabel>(QStringLiteral("lblFailedTitle"))->text(),
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("failedTitleLabel"))->text(),
             QStringLiteral("2026-03-01 08:30 的检测, 2 项按键未能全部送达:"));
         checks->selectRow(0);
         QVERIFY(rows(failed).isEmpty());
-        QCOMPARE(fixture.control<QLabel>(QStringLiteral("lblFailedTitle"))->text(),
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("failedTitleLabel"))->text(),
             QStringLiteral("2026-03-02 12:00 的检测: 全部组合均能送达."));
     }
 
@@ -81,10 +81,10 @@ private slots:
         fixture.practise(0, { StatsFixture::stroke("ab", "ab", 400) }, 10);
         fixture.open();
         fixture.control<QTabWidget>(QStringLiteral("tabs"))->setCurrentIndex(4);
-        QVERIFY(fixture.control<QLabel>(QStringLiteral("lblCheckCount"))
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("checkCountLabel"))
                     ->text()
                     .startsWith(QStringLiteral("还没有键盘检测.")));
-        QVERIFY(!fixture.control<QTableView>(QStringLiteral("tblChecks"))->isVisible());
+        QVERIFY(!fixture.control<QTableView>(QStringLiteral("checksTable"))->isVisible());
     }
 
     void failedOnlyKeepsTheLostInOrder()

@@ -45,7 +45,7 @@ constexpr Tab Tabs[] = {
     { "weak", 2, nullptr },
     { "runs", 3, nullptr },
     { "checks", 4, nullptr },
-    { "new-profile", 0, "cmdNewProfile" },
+    { "new-profile", 0, "newProfileButton" },
     { "empty", 0, nullptr },
     { "unreadable", 0, nullptr },
 };
@@ -117,11 +117,11 @@ int main(int argc, char** argv)
     if (tab->option)
         window.findChild<QAbstractButton*>(QLatin1String(tab->option))->click();
     if (name == "runs") {
-        auto* runs = window.findChild<QTableView*>(QStringLiteral("tblRuns"));
+        auto* runs = window.findChild<QTableView*>(QStringLiteral("runsTable"));
         runs->selectRow(1);
     }
     if (name == "checks")
-        window.findChild<QTableView*>(QStringLiteral("tblChecks"))->selectRow(1);
+        window.findChild<QTableView*>(QStringLiteral("checksTable"))->selectRow(1);
     if (seconds > 0)
         QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     return QApplication::exec();

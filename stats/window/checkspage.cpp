@@ -27,14 +27,14 @@ ChecksPage::ChecksPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("lblCheckCount"));
+    m_count->setObjectName(QStringLiteral("checkCountLabel"));
     m_count->setWordWrap(true);
     layout->addWidget(m_count);
 
     m_tables = new QSplitter(Qt::Vertical, this);
     m_tables->setChildrenCollapsible(false);
     m_checks = new TextTableModel(checkColumns(), { 1, 2 });
-    m_checkTable = new TextTable(QStringLiteral("tblChecks"), m_checks, m_tables);
+    m_checkTable = new TextTable(QStringLiteral("checksTable"), m_checks, m_tables);
     m_checkTable->stretchColumn(ResultColumn);
 
     auto* failedPane = new QWidget(m_tables);
@@ -42,10 +42,10 @@ ChecksPage::ChecksPage(QWidget* parent)
     failedLayout->setContentsMargins(0, 6, 0, 0);
     failedLayout->setSpacing(6);
     m_failedTitle = new QLabel(ChooseCheck, failedPane);
-    m_failedTitle->setObjectName(QStringLiteral("lblFailedTitle"));
+    m_failedTitle->setObjectName(QStringLiteral("failedTitleLabel"));
     failedLayout->addWidget(m_failedTitle);
     m_failed = new TextTableModel(failedColumns());
-    m_failedTable = new TextTable(QStringLiteral("tblFailedKeys"), m_failed, failedPane);
+    m_failedTable = new TextTable(QStringLiteral("failedKeysTable"), m_failed, failedPane);
     m_failedTable->stretchColumn(ReportedColumn);
     failedLayout->addWidget(m_failedTable);
     m_tables->addWidget(m_checkTable);

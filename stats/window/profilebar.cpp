@@ -22,15 +22,15 @@ ProfileBar::ProfileBar(record::RecordSession& session, platform::Dialogs& dialog
     layout->setSpacing(8);
     layout->addWidget(new QLabel(QStringLiteral("档案:"), this));
     m_profiles = new QComboBox(this);
-    m_profiles->setObjectName(QStringLiteral("cmbProfile"));
+    m_profiles->setObjectName(QStringLiteral("profileBox"));
     m_profiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_profiles->setMinimumContentsLength(8);
     layout->addWidget(m_profiles);
     auto* add = new QPushButton(QStringLiteral("新建…"), this);
-    add->setObjectName(QStringLiteral("cmdNewProfile"));
+    add->setObjectName(QStringLiteral("newProfileButton"));
     layout->addWidget(add);
     auto* rename = new QPushButton(QStringLiteral("改名…"), this);
-    rename->setObjectName(QStringLiteral("cmdRenameProfile"));
+    rename->setObjectName(QStringLiteral("renameProfileButton"));
     layout->addWidget(rename);
 
     fill();

@@ -20,7 +20,7 @@ ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, 
     auto* layout = new QFormLayout(this);
     layout->setSpacing(10);
     m_name = new QLineEdit(name, this);
-    m_name->setObjectName(QStringLiteral("txtProfileName"));
+    m_name->setObjectName(QStringLiteral("profileNameBox"));
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     m_name->selectAll();
     layout->addRow(QStringLiteral("档案名:"), m_name);

@@ -48,7 +48,7 @@ ProgressPage::ProgressPage(QWidget* parent)
         this);
     top->addWidget(m_spans);
     m_totals = new QLabel(this);
-    m_totals->setObjectName(QStringLiteral("lblTotals"));
+    m_totals->setObjectName(QStringLiteral("totalsLabel"));
     top->addWidget(m_totals, 1, Qt::AlignRight);
     layout->addLayout(top);
 

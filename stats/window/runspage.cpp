@@ -24,12 +24,12 @@ RunsPage::RunsPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
     m_count = new QLabel(this);
-    m_count->setObjectName(QStringLiteral("lblRunCount"));
+    m_count->setObjectName(QStringLiteral("runCountLabel"));
     layout->addWidget(m_count);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    m_runs = new TextTable(QStringLiteral("tblRuns"), new RunsModel({}, 0), splitter);
+    m_runs = new TextTable(QStringLiteral("runsTable"), new RunsModel({}, 0), splitter);
 
     auto* strokesPane = new QWidget(splitter);
     auto* strokesLayout = new QVBoxLayout(strokesPane);
@@ -38,7 +38,7 @@ RunsPage::RunsPage(QWidget* parent)
     m_strokesTitle = new QLabel(QStringLiteral("选择一次练习, 这里显示它的每一击."), strokesPane);
     strokesLayout->addWidget(m_strokesTitle);
     m_strokes = new TextTableModel(strokeColumns(), { 0, 6, 7 });
-    m_strokeTable = new TextTable(QStringLiteral("tblStrokes"), m_strokes, strokesPane);
+    m_strokeTable = new TextTable(QStringLiteral("strokesTable"), m_strokes, strokesPane);
     m_strokeTable->stretchColumn(KeysColumn);
     strokesLayout->addWidget(m_strokeTable);
     splitter->addWidget(m_runs);

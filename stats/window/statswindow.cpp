@@ -54,7 +54,7 @@ namespace {
         bold.setBold(true);
         title->setFont(bold);
         inside->addWidget(title);
-        reason = wrappingLabel(QStringLiteral("lblProblem"), box);
+        reason = wrappingLabel(QStringLiteral("problemLabel"), box);
         inside->addWidget(reason);
         layout->addWidget(box);
         layout->addStretch();
@@ -71,7 +71,7 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
     , m_dialogs(dialogs)
     , m_exportFolder(QDir::homePath())
 {
-    setObjectName(QStringLiteral("frmStats"));
+    setObjectName(QStringLiteral("statsWindow"));
     setWindowTitle(Title);
     resize(1040, 760);
 
@@ -121,7 +121,7 @@ QWidget* StatsWindow::addHeader()
     row->addWidget(m_windows);
     row->addStretch();
     m_export = new QPushButton(QStringLiteral("导出 CSV…"), header);
-    m_export->setObjectName(QStringLiteral("cmdExport"));
+    m_export->setObjectName(QStringLiteral("exportButton"));
     row->addWidget(m_export);
 
     connect(m_profiles, &ProfileBar::profileChanged, this, &StatsWindow::reload);
@@ -136,7 +136,7 @@ void StatsWindow::addPages()
     auto* layout = new QVBoxLayout(m_pages);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    m_hint = wrappingLabel(QStringLiteral("lblHint"), m_pages);
+    m_hint = wrappingLabel(QStringLiteral("hintLabel"), m_pages);
     m_hint->setStyleSheet(QStringLiteral("QLabel { background: #fff8e1; border: 1px solid #ffe082;"
                                          " border-radius: 4px; padding: 6px 10px; }"));
     m_hint->setText(QStringLiteral("还没有练习记录. 在键位练习或文章练习中练完一次之后, "

@@ -37,8 +37,8 @@ WeakPage::WeakPage(QWidget* parent)
 {
     m_letters = new TextTableModel(letterColumns(), { 3, 4, 5, 6, 7, 8 });
     m_confusions = new TextTableModel(confusionColumns(), { 2 });
-    m_letterTable = new TextTable(QStringLiteral("tblLetters"), m_letters, this);
-    m_confusionTable = new TextTable(QStringLiteral("tblConfusions"), m_confusions, this);
+    m_letterTable = new TextTable(QStringLiteral("lettersTable"), m_letters, this);
+    m_confusionTable = new TextTable(QStringLiteral("confusionsTable"), m_confusions, this);
     m_confusionTable->stretchColumn(1);
 
     auto* layout = new QHBoxLayout(this);

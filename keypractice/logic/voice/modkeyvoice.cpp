@@ -31,10 +31,10 @@ QString LeftVoicePath() { return g_leftVoicePath; }
 
 QString RightVoicePath() { return g_rightVoicePath; }
 
-QString voiceFilePath(const QString& programFolder, QChar letter)
+QString voiceFilePath(const QString& dataFolder, QChar letter)
 {
     return platform::resolveBelow(
-        programFolder, QStringLiteral("voice/") + letter + QStringLiteral(".wav"));
+        dataFolder, QStringLiteral("voice/") + letter + QStringLiteral(".wav"));
 }
 
 void playVoice(const QString& path, std::stop_token stop)
@@ -44,11 +44,11 @@ void playVoice(const QString& path, std::stop_token stop)
 }
 
 void SpeakLetter(
-    chords::Hand side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs)
+    chords::Hand side, QChar letter, const QString& dataFolder, platform::Dialogs& dialogs)
 {
     const bool left = side == chords::Hand::Left;
     QString& path = left ? g_leftVoicePath : g_rightVoicePath;
-    path = voiceFilePath(programFolder, letter);
+    path = voiceFilePath(dataFolder, letter);
     // The thread keeps its own copy: the next stroke may set a new path while this one plays.
     (left ? LeftVoiceWorker() : RightVoiceWorker())
         .Initialize([path](std::stop_token stop) { playVoice(path, std::move(stop)); }, dialogs);

@@ -24,7 +24,7 @@ namespace keypractice::voice {
 
 // The sound file of `letter`: "voice/" and the letter with ".wav" below the program folder,
 // letter case in the names carrying no meaning.
-[[nodiscard]] QString voiceFilePath(const QString& programFolder, QChar letter);
+[[nodiscard]] QString voiceFilePath(const QString& dataFolder, QChar letter);
 
 // Plays the sound file at `path` to its end, or until `stop` is requested; the threads of both
 // sides run it. A missing or unreadable file and a busy or missing sound device play nothing and
@@ -34,7 +34,7 @@ void playVoice(const QString& path, std::stop_token stop);
 // Speaks `letter` on the worker of `side`. Returns at once; the sound plays on its own thread,
 // which gets the file's path as it is now.
 void SpeakLetter(
-    chords::Hand side, QChar letter, const QString& programFolder, platform::Dialogs& dialogs);
+    chords::Hand side, QChar letter, const QString& dataFolder, platform::Dialogs& dialogs);
 
 // For the closing key practice window: stops the last playback of both workers, waits for them
 // briefly and releases the workers. A later stroke creates them again.

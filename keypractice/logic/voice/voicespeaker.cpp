@@ -4,15 +4,15 @@
 
 namespace keypractice::voice {
 
-VoiceSpeaker::VoiceSpeaker(QString programFolder, platform::Dialogs& dialogs)
-    : m_programFolder(std::move(programFolder))
+VoiceSpeaker::VoiceSpeaker(QString dataFolder, platform::Dialogs& dialogs)
+    : m_dataFolder(std::move(dataFolder))
     , m_dialogs(dialogs)
 {
 }
 
 void VoiceSpeaker::speakLetter(chords::Hand side, QChar letter)
 {
-    SpeakLetter(side, letter, m_programFolder, m_dialogs);
+    SpeakLetter(side, letter, m_dataFolder, m_dialogs);
 }
 
 } // namespace keypractice::voice

@@ -12,12 +12,12 @@ namespace keypractice::voice {
 class VoiceSpeaker final : public LetterSpeaker {
 public:
     // `dialogs` reports a thread that cannot be started; it must outlive the speaker.
-    VoiceSpeaker(QString programFolder, platform::Dialogs& dialogs);
+    VoiceSpeaker(QString dataFolder, platform::Dialogs& dialogs);
 
     void speakLetter(chords::Hand side, QChar letter) override;
 
 private:
-    QString m_programFolder;
+    QString m_dataFolder;
     platform::Dialogs& m_dialogs;
 };
 

@@ -14,13 +14,13 @@
 #include <unistd.h>
 
 // Chordlet's two practice windows taking turns as a learner makes them, on the shipped data
-// under `programFolder`: the key practice window opens and switches to the article window, whose
+// under `dataFolder`: the key practice window opens and switches to the article window, whose
 // "关闭" brings a new key practice window. Each window deletes itself when it closes, as in the
 // program.
 class WindowTurns {
 public:
-    explicit WindowTurns(const QString& programFolder)
-        : m_environment { &m_dialogs, &m_ticks, &m_random, programFolder, nullptr }
+    explicit WindowTurns(const QString& dataFolder)
+        : m_environment { &m_dialogs, &m_ticks, &m_random, dataFolder, nullptr }
     {
     }
 

@@ -260,7 +260,7 @@ private slots:
         LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks, practiceReports.reporter());
         QCOMPARE(practiceReports.texts.size(), 1);
         QVERIFY(
-            isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("no entries")));
+            isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("没有任何条目")));
         QCOMPARE(practice.LastIndex, -1);
         QCOMPARE(practice.BlockCount, 0);
         QCOMPARE(practice.Blocks[0], (CodeBlock { 0, -1 }));
@@ -289,7 +289,7 @@ private slots:
         Reports reports;
         LoadFiveData(table, folder.path(), form, reports.reporter());
         QCOMPARE(reports.texts.size(), 1); // the failure, and no size warning after it
-        QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("line 403")));
+        QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("第 403 行")));
         QCOMPARE(table.LastIndex, 400);
         QVERIFY(!table.complete);
         if (form == FiveStrokeForm::Blocks) {
@@ -428,4 +428,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCodeLoad)
-#include "tst_codeload.moc"
+#include "tst_codestore_load.moc"

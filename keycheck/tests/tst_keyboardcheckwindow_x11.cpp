@@ -67,7 +67,7 @@ private slots:
 
         QTRY_COMPARE(check.phase(), KeyboardCheck::Phase::Finished);
         QTRY_VERIFY(fixture.keyboard->pressed().isEmpty());
-        QCOMPARE(fixture.text(QStringLiteral("lblSummary")),
+        QCOMPARE(fixture.text(QStringLiteral("summaryLabel")),
             QStringLiteral("共检测 4 项, 1 项按键未能全部送达"));
         QCOMPARE(fixture.failedRows(), QStringList { "D + F + J + K | D + J + K" });
     }
@@ -99,4 +99,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKeyCheckWindowX11)
-#include "tst_keycheckwindow_x11.moc"
+#include "tst_keyboardcheckwindow_x11.moc"

@@ -96,4 +96,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestIndexAgainstScans)
-#include "tst_indexagainstscans.moc"
+#include "tst_codeindex_scans.moc"

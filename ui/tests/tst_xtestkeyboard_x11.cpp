@@ -91,4 +91,4 @@ private:
 };
 
 QTEST_MAIN(TestKeyboardX11)
-#include "tst_keyboard_x11.moc"
+#include "tst_xtestkeyboard_x11.moc"

@@ -90,4 +90,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestShippedEdits)
-#include "tst_shippededits.moc"
+#include "tst_tableeditor_shipped.moc"

@@ -222,4 +222,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestRunRecording)
-#include "tst_runrecording.moc"
+#include "tst_practicerun_recording.moc"

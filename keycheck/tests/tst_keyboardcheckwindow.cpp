@@ -84,21 +84,21 @@ private slots:
         WindowFixture fixture;
         fixture.window->show();
         QCOMPARE(
-            fixture.text(QStringLiteral("lblInstruction")), QStringLiteral("请同时按住: D + F"));
-        QCOMPARE(fixture.text(QStringLiteral("lblProgress")), QStringLiteral("第 1 / 4 项"));
+            fixture.text(QStringLiteral("instructionLabel")), QStringLiteral("请同时按住: D + F"));
+        QCOMPARE(fixture.text(QStringLiteral("progressLabel")), QStringLiteral("第 1 / 4 项"));
         keycheck::CheckKeyboard* keyboard = fixture.drawnKeyboard();
         QVERIFY(keyboard->ringed('D') && keyboard->ringed('F') && !keyboard->ringed('J'));
         play(fixture.window.get(), "+D");
         QVERIFY(keyboard->shownDown('D'));
         QVERIFY(!keyboard->shownDown('F'));
-        QCOMPARE(fixture.text(QStringLiteral("lblStatus")),
+        QCOMPARE(fixture.text(QStringLiteral("statusLabel")),
             QStringLiteral("已送达 1 / 2 个键, 还差: F"));
         play(fixture.window.get(), "D* +J");
         QVERIFY(keyboard->shownDown('J')); // a key beyond the combination is drawn down too
         play(fixture.window.get(), "+F -D -F -J");
         QCOMPARE(
-            fixture.text(QStringLiteral("lblInstruction")), QStringLiteral("请同时按住: J + K"));
-        QCOMPARE(fixture.text(QStringLiteral("lblProgress")), QStringLiteral("第 2 / 4 项"));
+            fixture.text(QStringLiteral("instructionLabel")), QStringLiteral("请同时按住: J + K"));
+        QCOMPARE(fixture.text(QStringLiteral("progressLabel")), QStringLiteral("第 2 / 4 项"));
         QVERIFY(keyboard->ringed('J') && keyboard->ringed('K') && !keyboard->ringed('D'));
         QVERIFY(!keyboard->shownDown('D') && !keyboard->shownDown('J'));
     }
@@ -118,23 +118,23 @@ private slots:
         WindowFixture fixture({ "DFJK" });
         fixture.window->show();
         play(fixture.window.get(), "DF JK SD +J +K +D +F");
-        QCOMPARE(fixture.text(QStringLiteral("lblStatus")),
+        QCOMPARE(fixture.text(QStringLiteral("statusLabel")),
             QStringLiteral("已送达 3 / 4 个键, 还差: F"));
         QVERIFY(!fixture.drawnKeyboard()->shownDown('F'));
         if (leaving == QLatin1String("space")) {
             play(fixture.window.get(), "space");
         } else if (leaving == QLatin1String("button")) {
-            fixture.control<QAbstractButton>(QStringLiteral("cmdSkip"))->click();
+            fixture.control<QAbstractButton>(QStringLiteral("skipButton"))->click();
         } else {
             fixture.ticks.advance(KeyboardCheck::TimeoutMs);
             fixture.window->check().checkTimeout();
         }
         auto* pages = fixture.control<QStackedWidget>(QStringLiteral("pages"));
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("results"));
-        QCOMPARE(fixture.text(QStringLiteral("lblSummary")),
+        QCOMPARE(fixture.text(QStringLiteral("summaryLabel")),
             QStringLiteral("共检测 4 项, 1 项按键未能全部送达"));
         QCOMPARE(fixture.failedRows(), QStringList { "D + F + J + K | D + J + K" });
-        QVERIFY(!fixture.control<QAbstractButton>(QStringLiteral("cmdSkip"))->isVisible());
+        QVERIFY(!fixture.control<QAbstractButton>(QStringLiteral("skipButton"))->isVisible());
     }
 
     void everythingArrives()
@@ -142,7 +142,7 @@ private slots:
         WindowFixture fixture;
         fixture.window->show();
         play(fixture.window.get(), "DF JK SD JKDF");
-        QCOMPARE(fixture.text(QStringLiteral("lblSummary")),
+        QCOMPARE(fixture.text(QStringLiteral("summaryLabel")),
             QStringLiteral("共检测 4 项, 全部组合均能送达"));
         QVERIFY(!fixture.failedTable()->isVisible());
     }
@@ -154,14 +154,14 @@ private slots:
         fixture.window->show();
         play(fixture.window.get(), "space space space space");
         QCOMPARE(fixture.failedRows().size(), 4);
-        fixture.control<QAbstractButton>(QStringLiteral("cmdAgain"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("againButton"))->click();
         auto* pages = fixture.control<QStackedWidget>(QStringLiteral("pages"));
         QCOMPARE(pages->currentWidget(), fixture.drawnKeyboard());
-        QCOMPARE(fixture.text(QStringLiteral("lblProgress")), QStringLiteral("第 1 / 4 项"));
-        QVERIFY(fixture.control<QAbstractButton>(QStringLiteral("cmdSkip"))->isVisible());
+        QCOMPARE(fixture.text(QStringLiteral("progressLabel")), QStringLiteral("第 1 / 4 项"));
+        QVERIFY(fixture.control<QAbstractButton>(QStringLiteral("skipButton"))->isVisible());
         play(fixture.window.get(), "DF JK SD JKDF");
         QVERIFY(fixture.failedRows().isEmpty());
-        fixture.control<QAbstractButton>(QStringLiteral("cmdClose"))->click();
+        fixture.control<QAbstractButton>(QStringLiteral("closeButton"))->click();
         QVERIFY(!fixture.window->isVisible());
     }
 
@@ -186,4 +186,4 @@ private slots:
 };
 
 QTEST_MAIN(TestKeyCheckWindow)
-#include "tst_keycheckwindow.moc"
+#include "tst_keyboardcheckwindow.moc"

@@ -294,4 +294,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestShippedTables)
-#include "tst_shippedtables.moc"
+#include "tst_codestore_shipped.moc"

@@ -24,4 +24,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestNoSoundDriver)
-#include "tst_nosounddriver.moc"
+#include "tst_wavplayer_nodriver.moc"

@@ -206,4 +206,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestTwoEditors)
-#include "tst_twoeditors.moc"
+#include "tst_tableeditor_two.moc"

@@ -186,15 +186,15 @@ private slots:
         QTest::newRow("lone surrogate") << "surrogate"
                                         << "U+D800";
         QTest::newRow("colon in a text") << "colon"
-                                         << "Entry 1 holds a \":\"";
+                                         << "第 1 条含有 \":\"";
         QTest::newRow("CR in a code") << "CR"
-                                      << "Entry 1 holds a \":\" or a line end";
+                                      << "第 1 条含有 \":\" 或换行符";
         QTest::newRow("last index beyond the lists") << "last index"
-                                                     << "inconsistent";
+                                                     << "前后不一致";
         QTest::newRow("table of the other kind") << "other kind"
-                                                 << "would lose entries";
+                                                 << "会丢失条目";
         QTest::newRow("load that failed halfway") << "incomplete"
-                                                  << "would lose entries";
+                                                  << "会丢失条目";
     }
     void failsWithoutTouchingTheFile()
     {
@@ -277,4 +277,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCodeSave)
-#include "tst_codesave.moc"
+#include "tst_codestore_save.moc"

@@ -92,4 +92,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCheckRecording)
-#include "tst_checkrecording.moc"
+#include "tst_keyboardcheck_recording.moc"

@@ -588,4 +588,4 @@ int main(int argc, char* argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_record.moc"
+#include "tst_recorder.moc"

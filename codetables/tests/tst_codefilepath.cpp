@@ -1,4 +1,3 @@
-#include "codetables/ansisum.h"
 #include "codetables/codefilepath.h"
 
 #include <QDir>
@@ -8,30 +7,10 @@
 
 using namespace codetables;
 
-// The code page as the code tables use it: the sums of the five-stroke table and the paths of the
-// code files.
-class TestCodePage : public QObject {
+// The paths of the code files below the data folder.
+class TestCodeFilePath : public QObject {
     Q_OBJECT
 private slots:
-    void sumsCodePageValues_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("sum");
-        QTest::newRow("ASCII") << "ab" << 195;
-        QTest::newRow("first GB2312 character") << "啊" << -20319;
-        QTest::newRow("word") << "中国" << -28470;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("one-byte euro sign") << "€" << 128;
-        QTest::newRow("mixed") << "a中" << 97 - 10544;
-        QTest::newRow("no GBK code counts as ?") << "a😀" << 97 + 63;
-    }
-    void sumsCodePageValues()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, sum);
-        QCOMPARE(AnsiSum(text), sum);
-    }
-
     void placesCodeFilesBelowTheProgramFolder_data()
     {
         QTest::addColumn<QString>("folder"); // relative to a temporary root
@@ -69,5 +48,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCodePage)
-#include "tst_codepage.moc"
+QTEST_GUILESS_MAIN(TestCodeFilePath)
+#include "tst_codefilepath.moc"

@@ -124,4 +124,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestCodeBytes)
-#include "tst_codebytes.moc"
+#include "tst_tablereader.moc"

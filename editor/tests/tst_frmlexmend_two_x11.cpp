@@ -189,4 +189,4 @@ private slots:
 };
 
 QTEST_MAIN(TestLexmendTwoX11)
-#include "tst_lexmend_two_x11.moc"
+#include "tst_frmlexmend_two_x11.moc"

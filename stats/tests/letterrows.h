@@ -1,0 +1,23 @@
+#pragma once
+
+#include "record/reader.h"
+
+#include <QStringList>
+
+// Letters as a table writes them, separated by spaces: hand (L or R), letter, strokes, right and
+// mean reaction time in ms (-1: never measured), as "La:10:9:300".
+inline QList<record::LetterSummary> letters(const QString& table)
+{
+    QList<record::LetterSummary> all;
+    for (const QString& entry : table.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList fields = entry.mid(2).split(u':');
+        record::LetterSummary letter;
+        letter.hand = entry[0] == u'L' ? chords::Hand::Left : chords::Hand::Right;
+        letter.letter = entry[1];
+        letter.strokes = fields[1].toLongLong();
+        letter.right = fields[2].toLongLong();
+        letter.meanReactionMs = fields[3].toDouble();
+        all.append(letter);
+    }
+    return all;
+}

@@ -1,0 +1,96 @@
+// A run's and a stroke's texts in the tables of the window.
+#include "runrows.h"
+#include "stats/logic/runtexts.h"
+
+#include <QTest>
+
+using namespace stats;
+using record::RunRow;
+using record::StrokeRow;
+
+class TestRunTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void aRunShowsItsFigures_data()
+    {
+        QTest::addColumn<RunRow>("run");
+        QTest::addColumn<QStringList>("cells");
+        const RunRow free = keyRun();
+        QTest::newRow("free, random items, both hands")
+            << free
+            << QStringList { "2026-03-02 19:05", "键位练习 · 双手", "自由", "随机", "100", "98",
+                   "95", "95%", "42", "完成" };
+        RunRow fixed = free;
+        fixed.speed = 120;
+        fixed.hands = chords::KeyMode::LeftHand;
+        fixed.sourceKind = record::SourceKind::File;
+        fixed.source = QStringLiteral("左手01 单键.txt");
+        fixed.finished = false;
+        fixed.accuracy.clear();
+        fixed.speedShown.clear();
+        QTest::newRow("fixed speed, a file, unfinished")
+            << fixed
+            << QStringList { "2026-03-02 19:05", "键位练习 · 左手", "限速 120", "左手01 单键.txt",
+                   "100", "98", "95", "—", "—", "未完成" };
+        RunRow weak = free;
+        weak.sourceKind = record::SourceKind::Weak;
+        QTest::newRow("the weakest strokes")
+            << weak
+            << QStringList { "2026-03-02 19:05", "键位练习 · 双手", "自由", "弱项练习", "100", "98",
+                   "95", "95%", "42", "完成" };
+        RunRow article = free;
+        article.window = record::Window::Article;
+        article.hands.reset();
+        article.codeKind = codetables::CodeKind::FiveStroke;
+        article.sourceKind = record::SourceKind::Article;
+        article.source = QStringLiteral("论语01 学而.txt");
+        article.speedShown = QStringLiteral("37");
+        article.accuracy = QStringLiteral("正确率：95%"); // a full-width colon
+        QTest::newRow("article") << article
+                                 << QStringList { "2026-03-02 19:05", "文章练习 · 五笔", "—",
+                                        "论语01 学而.txt", "100", "98", "95", "95%", "37", "完成" };
+    }
+    void aRunShowsItsFigures()
+    {
+        QFETCH(RunRow, run);
+        QFETCH(QStringList, cells);
+        QCOMPARE(runCells(run), cells);
+        QCOMPARE(runColumns().size(), cells.size());
+    }
+
+    void aStrokeShowsItsFigures_data()
+    {
+        QTest::addColumn<StrokeRow>("stroke");
+        QTest::addColumn<QStringList>("cells");
+        const StrokeRow right { 1, 1530, "ab", "ab", true, false, "A+K+L", 412, 23, false, "", "",
+            "" };
+        QTest::newRow("right") << right
+                               << QStringList { "1", "1.5s", "ab", "ab", "对", "A+K+L", "412", "23",
+                                      "—" };
+        const StrokeRow wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1, false, "", "",
+            "W+C+V" };
+        QTest::newRow("wrong, no spread")
+            << wrong
+            << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V", "900", "—", "应按 W+C+V" };
+        const StrokeRow short_ { 4, 63000, "ab", "a-", false, false, "A+K", 500, 30, true, "L", "",
+            "A+K+L" };
+        QTest::newRow("over the stroke before, a key short")
+            << short_
+            << QStringList { "4", "63.0s", "ab", "a-", "错", "A+K", "500", "30",
+                   "上一击未松开; 少按 L" };
+        const StrokeRow missed { 3, 62000, "cd", "", false, true, "", -1, -1, false, "", "", "" };
+        QTest::newRow("missed") << missed
+                                << QStringList { "3", "62.0s", "cd", "—", "漏", "—", "—", "—",
+                                       "—" };
+    }
+    void aStrokeShowsItsFigures()
+    {
+        QFETCH(StrokeRow, stroke);
+        QFETCH(QStringList, cells);
+        QCOMPARE(strokeCells(stroke), cells);
+        QCOMPARE(strokeColumns().size(), cells.size());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRunTexts)
+#include "tst_runtexts.moc"
