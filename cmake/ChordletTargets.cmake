@@ -1,12 +1,15 @@
 # Target helpers that keep the layering of the project:
 #   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header, nor a header
 #   of the window-system layer ui/ or of a window library (a feature's window/ folder);
-#   window libraries, ui and the programs are the only users of Qt6::Widgets.
+#   window libraries, ui and the programs are the only users of Qt6::Widgets;
+#   a library of a feature (FEATURE keypractice, article, …) never links a library of another
+#   feature: what two features share belongs in chords, codetables, record or platform.
 
 set(CHORDLET_LOGIC_GUARD_DIR ${CMAKE_CURRENT_LIST_DIR}/logic-guard)
 get_filename_component(CHORDLET_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(CHORDLET_WINDOW_GUARD_DIR ${CMAKE_BINARY_DIR}/window-guard)
 set_property(GLOBAL PROPERTY CHORDLET_LOGIC_TARGETS "")
+set_property(GLOBAL PROPERTY CHORDLET_FEATURE_TARGETS "")
 
 # For every header of ui/ and of the window/ folders, a header of the same path that stops the
 # build. Logic libraries search these first, so an include of a window header from logic, however
@@ -21,9 +24,17 @@ function(_chordlet_write_window_guards)
 endfunction()
 _chordlet_write_window_guards()
 
-# chordlet_logic_library(<name> SOURCES ... [LINKS ...])
+# Marks a library as part of a feature, for the check that no feature links another.
+function(_chordlet_mark_feature name feature)
+  if(feature)
+    set_property(TARGET ${name} PROPERTY CHORDLET_FEATURE ${feature})
+    set_property(GLOBAL APPEND PROPERTY CHORDLET_FEATURE_TARGETS ${name})
+  endif()
+endfunction()
+
+# chordlet_logic_library(<name> SOURCES ... [LINKS ...] [FEATURE <feature>])
 function(chordlet_logic_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FEATURE" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${CHORDLET_SOURCE_ROOT})
   # Shadow headers that stop the build at the first Gui, Widgets or window header.
@@ -31,14 +42,16 @@ function(chordlet_logic_library name)
                                                     ${CHORDLET_WINDOW_GUARD_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_LINKS})
   set_property(GLOBAL APPEND PROPERTY CHORDLET_LOGIC_TARGETS ${name})
+  _chordlet_mark_feature(${name} "${ARG_FEATURE}")
 endfunction()
 
-# chordlet_window_library(<name> SOURCES ... [LINKS ...])
+# chordlet_window_library(<name> SOURCES ... [LINKS ...] [FEATURE <feature>])
 function(chordlet_window_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "FEATURE" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC Qt6::Widgets ${ARG_LINKS})
+  _chordlet_mark_feature(${name} "${ARG_FEATURE}")
 endfunction()
 
 # chordlet_program(<name> SOURCES ... [LINKS ...]): built into the program folder beside the data.
@@ -100,8 +113,8 @@ function(chordlet_benchmark name)
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${ARG_LINKS})
 endfunction()
 
-# Walks the link closure of a target and fails the configuration if it reaches Gui or Widgets.
-function(_chordlet_check_logic_links target)
+# The targets that `target` links, directly or through others, itself included.
+function(_chordlet_link_closure target out)
   set(pending ${target})
   set(seen "")
   while(pending)
@@ -110,9 +123,6 @@ function(_chordlet_check_logic_links target)
       continue()
     endif()
     list(APPEND seen ${current})
-    if(current MATCHES "^Qt6::(Gui|Widgets)$")
-      message(FATAL_ERROR "Logic library ${target} reaches ${current}: logic links Qt6::Core only.")
-    endif()
     get_target_property(imported ${current} IMPORTED)
     get_target_property(libs ${current} INTERFACE_LINK_LIBRARIES)
     if(NOT imported)
@@ -127,13 +137,39 @@ function(_chordlet_check_logic_links target)
       endif()
     endforeach()
   endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-function(_chordlet_check_all_logic_links)
+# Fails the configuration if a logic library reaches Gui or Widgets, or a library of a feature
+# reaches a library of another feature.
+function(_chordlet_check_all_links)
   get_property(targets GLOBAL PROPERTY CHORDLET_LOGIC_TARGETS)
   foreach(target IN LISTS targets)
-    _chordlet_check_logic_links(${target})
+    _chordlet_link_closure(${target} reached)
+    foreach(current IN LISTS reached)
+      if(current MATCHES "^Qt6::(Gui|Widgets)$")
+        message(FATAL_ERROR
+          "Logic library ${target} reaches ${current}: logic links Qt6::Core only.")
+      endif()
+    endforeach()
+  endforeach()
+  get_property(features GLOBAL PROPERTY CHORDLET_FEATURE_TARGETS)
+  foreach(target IN LISTS features)
+    get_target_property(own ${target} CHORDLET_FEATURE)
+    _chordlet_link_closure(${target} reached)
+    foreach(current IN LISTS reached)
+      get_target_property(imported ${current} IMPORTED)
+      if(imported)
+        continue()
+      endif()
+      get_target_property(other ${current} CHORDLET_FEATURE)
+      if(other AND NOT other STREQUAL own)
+        message(FATAL_ERROR "Library ${target} of the feature ${own} links ${current} of the "
+          "feature ${other}: what two features share belongs in chords, codetables, record or "
+          "platform.")
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _chordlet_check_all_logic_links)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _chordlet_check_all_links)
