@@ -28,8 +28,8 @@ ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickC
 
 void ArticleRun::changed()
 {
-    if (m_view)
-        m_view->displayChanged();
+    if (m_listener)
+        m_listener->displayChanged();
 }
 
 void ArticleRun::setSourceText(const QString& text, const QString& name)
@@ -38,10 +38,10 @@ void ArticleRun::setSourceText(const QString& text, const QString& name)
     m_sourceName = name;
     m_colouredEnd = 0;
     m_typedShown = 0;
-    if (!m_view)
+    if (!m_listener)
         return;
-    m_view->setSourceText(text);
-    m_view->setTypedText(QString());
+    m_listener->setSourceText(text);
+    m_listener->setTypedText(QString());
 }
 
 void ArticleRun::clickStart()
@@ -73,13 +73,13 @@ void ArticleRun::startRun()
         m_display.lblStart = QStringLiteral("停止");
         m_display.mFileEnabled = false;
         changed();
-        if (m_view)
-            m_view->focusInput();
+        if (m_listener)
+            m_listener->focusInput();
         return;
     }
     changed();
-    if (m_view)
-        m_view->showCriticalMessage(NoPracticeText.toString());
+    if (m_listener)
+        m_listener->showError(NoPracticeText.toString());
     setIdle();
 }
 
@@ -115,8 +115,8 @@ void ArticleRun::keyDown(int virtualKey, quint64 eventTime)
         }
         break;
     case chords::ChordKeys::Press::TooMany:
-        if (m_view)
-            m_view->showCriticalMessage(chords::TooManyKeysMessage.toString());
+        if (m_listener)
+            m_listener->showError(chords::TooManyKeysMessage.toString());
         // The keys were let go while the message had the keyboard.
         releaseAllKeys();
         break;
@@ -191,8 +191,8 @@ std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
 {
     const std::optional<Piece> piece = m_hints.findPiece(m_codeKind, m_sourceText, from);
     if (!piece) {
-        if (m_view)
-            m_view->collapseSourceSelection();
+        if (m_listener)
+            m_listener->collapseSourceSelection();
         return std::nullopt;
     }
     showPiece(*piece);
@@ -222,22 +222,22 @@ void ArticleRun::showPiece(const Piece& piece)
 
 void ArticleRun::colourSource(qsizetype start, qsizetype length, platform::Rgb colour)
 {
-    if (!m_view || length <= 0)
+    if (!m_listener || length <= 0)
         return;
-    m_view->selectSource(start, length);
-    m_view->colourSourceSelection(colour);
+    m_listener->selectSource(start, length);
+    m_listener->colourSourceSelection(colour);
     if (colour != colours::Black)
         m_colouredEnd = std::max(m_colouredEnd, start + length);
 }
 
 void ArticleRun::showTypedUpTo(qsizetype end)
 {
-    if (!m_view)
+    if (!m_listener)
         return;
     if (end >= m_typedShown)
-        m_view->appendTypedText(m_sourceText.sliced(m_typedShown, end - m_typedShown));
+        m_listener->appendTypedText(m_sourceText.sliced(m_typedShown, end - m_typedShown));
     else
-        m_view->setTypedText(m_sourceText.first(end));
+        m_listener->setTypedText(m_sourceText.first(end));
     m_typedShown = end;
 }
 
@@ -312,8 +312,8 @@ void ArticleRun::inputBoxKeyDown(int virtualKey)
 void ArticleRun::clickChkInp(bool ticked)
 {
     m_showInput = ticked;
-    if (m_view)
-        m_view->focusInput();
+    if (m_listener)
+        m_listener->focusInput();
 }
 
 void ArticleRun::clickChkRemind(bool ticked)
@@ -323,8 +323,8 @@ void ArticleRun::clickChkRemind(bool ticked)
         m_display.lblRemind = m_hint;
         changed();
     }
-    if (m_view)
-        m_view->focusInput();
+    if (m_listener)
+        m_listener->focusInput();
 }
 
 void ArticleRun::mouseOverStart()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "article/logic/codehints.h"
-#include "article/logic/wordview.h"
+#include "article/logic/wordlistener.h"
 #include "chords/chordkeyboard.h"
 #include "chords/chordkeys.h"
 #include "platform/tickcounter.h"
@@ -27,7 +27,7 @@ public:
     ArticleRun(const ArticleRun&) = delete;
     ArticleRun& operator=(const ArticleRun&) = delete;
 
-    void setView(WordView* view) { m_view = view; }
+    void setListener(WordListener* view) { m_listener = view; }
     // Records the runs; none by default.
     void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
 
@@ -91,7 +91,7 @@ private:
     void endRecording();
 
     const platform::TickCounter& m_ticks;
-    WordView* m_view = nullptr;
+    WordListener* m_listener = nullptr;
     record::RunRecorder* m_recorder = nullptr;
     chords::ChordKeyboard m_keyboard;
     chords::ChordKeys m_chord;

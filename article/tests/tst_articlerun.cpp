@@ -7,7 +7,7 @@
 #include "record/reader.h"
 #include "record/recorder.h"
 #include "record/testing/recordfolder.h"
-#include "recordingview.h"
+#include "recordinglistener.h"
 #include "tables.h"
 
 #include <QTest>
@@ -26,7 +26,7 @@ struct Fixture {
         : table(std::move(codeTable))
         , run(table, ticks)
     {
-        run.setView(&view);
+        run.setListener(&view);
         run.setCodeKind(kind);
     }
     void load(const QString& text, const QString& name = {}) { run.setSourceText(text, name); }
@@ -55,7 +55,7 @@ struct Fixture {
 
     CodeTable table;
     platform::testing::ManualTickCounter ticks { 1000 };
-    RecordingView view;
+    RecordingListener view;
     ArticleRun run;
 };
 

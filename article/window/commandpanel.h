@@ -1,7 +1,7 @@
 #pragma once
 
 #include "article/logic/kindchoice.h"
-#include "article/logic/wordview.h"
+#include "article/logic/wordlistener.h"
 
 #include <QGroupBox>
 

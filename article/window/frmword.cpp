@@ -81,14 +81,14 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     listArticleFolder(CodeKind::Shuangpin);
     setKeyPreview(true);
     setInputMethodsEnabled(false);
-    m_run.setView(this);
+    m_run.setListener(this);
     m_run.setRecorder(&m_recorder);
 }
 
 frmWord::~frmWord()
 {
     m_run.windowClosing();
-    m_run.setView(nullptr);
+    m_run.setListener(nullptr);
     // The practice windows take turns for as long as Chordlet runs; what the style drew for them
     // would otherwise pile up turn after turn.
     ui::dropStylePixmaps();
@@ -269,6 +269,8 @@ void frmWord::clickExit()
     emit keyPracticeRequested();
 }
 
+bool frmWord::confirm(const QString& question) { return m_environment.dialogs->askYesNo(question); }
+
 void frmWord::inform(const QString& text, platform::MessageIcon icon)
 {
     m_environment.dialogs->inform(text, icon);
@@ -302,11 +304,6 @@ void frmWord::displayChanged()
 {
     m_FraShow->showDisplay(m_run.display());
     m_FraOpe->showDisplay(m_run.display());
-}
-
-void frmWord::showCriticalMessage(const QString& text)
-{
-    inform(text, platform::MessageIcon::Critical);
 }
 
 } // namespace article

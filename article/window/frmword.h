@@ -25,7 +25,7 @@ class ShowBar;
 // hint, the input code and the speed, and the command panel on the right. It opens maximised,
 // without border or title bar and outside the taskbar; it forwards keys and clicks to its run and
 // shows what the run decides. "关闭" closes it and asks for a new key practice window.
-class frmWord final : public ui::Form, private WordView {
+class frmWord final : public ui::Form, private WordListener {
     Q_OBJECT
 public:
     // `table` is the process-wide code table, which the code kinds reload.
@@ -63,7 +63,7 @@ private:
     ArticleText LoadArticle(const QString& path);
     void inform(const QString& text, platform::MessageIcon icon = platform::MessageIcon::None);
 
-    // WordView
+    // WordListener
     void setSourceText(const QString& text) override;
     void selectSource(qsizetype start, qsizetype length) override;
     void colourSourceSelection(platform::Rgb colour) override;
@@ -72,7 +72,9 @@ private:
     void appendTypedText(const QString& text) override;
     void focusInput() override;
     void displayChanged() override;
-    void showCriticalMessage(const QString& text) override;
+    void showError(const QString& text) override { inform(text, platform::MessageIcon::Critical); }
+    void showNotice(const QString& text) override { inform(text); }
+    bool confirm(const QString& question) override;
 
     ui::Environment m_environment;
     record::RunRecorder m_recorder; // before the run, which records through it

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/wordview.h"
+#include "article/logic/wordlistener.h"
 
 #include <QGroupBox>
 

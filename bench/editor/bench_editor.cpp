@@ -23,7 +23,7 @@ using codetables::CodeKind;
 namespace {
 
 // Says Yes to every question; an error would make the figures meaningless.
-class YesPrompts final : public editor::EditPrompts {
+class YesPrompts final : public platform::Prompts {
 public:
     bool confirm(const QString&) override { return true; }
     void showError(const QString& text) override { qFatal("%s", qPrintable(text)); }

@@ -11,8 +11,8 @@ namespace editor {
 using codetables::CodeFileLock;
 using codetables::FileStamp;
 
-TableEditor::TableEditor(codetables::CodeTable& table, QString dataFolder, EditPrompts& prompts,
-    codetables::LockTiming lockTiming)
+TableEditor::TableEditor(codetables::CodeTable& table, QString dataFolder,
+    platform::Prompts& prompts, codetables::LockTiming lockTiming)
     : m_table(table)
     , m_dataFolder(std::move(dataFolder))
     , m_prompts(prompts)

@@ -5,7 +5,7 @@
 #include "codetables/codetable.h"
 #include "codetables/filestamp.h"
 #include "editor/logic/editinput.h"
-#include "editor/logic/editprompts.h"
+#include "platform/prompts.h"
 
 #include <QList>
 #include <QString>
@@ -25,7 +25,7 @@ namespace editor {
 // so, so that it never writes an old copy over another editor's edit.
 class TableEditor {
 public:
-    TableEditor(codetables::CodeTable& table, QString dataFolder, EditPrompts& prompts,
+    TableEditor(codetables::CodeTable& table, QString dataFolder, platform::Prompts& prompts,
         codetables::LockTiming lockTiming = {});
 
     // The window's loads: fill the table from the selected file and keep what the file held.
@@ -69,7 +69,7 @@ private:
 
     codetables::CodeTable& m_table;
     QString m_dataFolder;
-    EditPrompts& m_prompts;
+    platform::Prompts& m_prompts;
     codetables::LockTiming m_lockTiming;
     // What the file held when the table was last read from it or written to it.
     codetables::FileStamp m_stamp;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codetables/testing/codefiles.h"
-#include "editor/logic/editprompts.h"
 #include "editor/logic/tableeditor.h"
+#include "platform/prompts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -13,7 +13,7 @@ inline QString error(const QString& text) { return QStringLiteral("! ") + text; 
 inline QString notice(const QString& text) { return QStringLiteral("i ") + text; }
 
 // Records every prompt and answers each question with `answer`.
-class RecordedPrompts final : public editor::EditPrompts {
+class RecordedPrompts final : public platform::Prompts {
 public:
     bool confirm(const QString& text) override
     {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "codetables/codetable.h"
-#include "editor/logic/dialogprompts.h"
 #include "editor/logic/tableeditor.h"
+#include "platform/prompts.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -39,7 +39,7 @@ private:
 
     ui::Environment m_environment;
     codetables::CodeTable m_table;
-    DialogPrompts m_prompts;
+    platform::DialogPrompts m_prompts;
     TableEditor m_editor;
     QLineEdit* m_txtChar = nullptr;
     QLineEdit* m_txtCode = nullptr;

@@ -184,8 +184,7 @@ void ItemChoice::dealWeakItems(bool announce)
         items = keypractice::dealWeakItems(plan, count, m_keyMode, m_random);
     } else {
         if (announce && m_listener)
-            m_listener->showInformation(
-                QStringLiteral("练习记录中还没有这些键位的练习,先出随机题目."));
+            m_listener->showNotice(QStringLiteral("练习记录中还没有这些键位的练习,先出随机题目."));
         items = randomItems(count, m_keyMode, m_random);
     }
     m_run.setPracticeItems(m_keyMode, items, { record::SourceKind::Weak, {} });
@@ -204,7 +203,7 @@ void ItemChoice::highlight(bool fileText)
 void ItemChoice::critical(const QString& text)
 {
     if (m_listener)
-        m_listener->showCriticalMessage(text);
+        m_listener->showError(text);
 }
 
 void ItemChoice::changed()

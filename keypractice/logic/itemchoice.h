@@ -2,6 +2,7 @@
 
 #include "chords/keymode.h"
 #include "keypractice/logic/rundisplay.h"
+#include "platform/prompts.h"
 #include "platform/randomsource.h"
 #include "record/reader.h"
 
@@ -35,14 +36,10 @@ struct ItemsDisplay {
     int targetMs = 1000;
 };
 
-class ItemsListener {
+// What the window does when the choice changes, and the messages the choice gives.
+class ItemsListener : public platform::Prompts {
 public:
-    virtual ~ItemsListener() = default;
     virtual void itemsChanged() = 0;
-    // A message box with the critical-error icon.
-    virtual void showCriticalMessage(const QString& text) = 0;
-    // A message box that only tells.
-    virtual void showInformation(const QString& text) = 0;
 };
 
 // The largest practice text that is read; far more than the letters that can be dealt.

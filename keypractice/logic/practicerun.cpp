@@ -51,7 +51,8 @@ QStringList PracticeRun::speedEntries()
     return entries;
 }
 
-void PracticeRun::setPracticeItems(chords::KeyMode mode, const QStringList& items, ItemSource source)
+void PracticeRun::setPracticeItems(
+    chords::KeyMode mode, const QStringList& items, ItemSource source)
 {
     m_keyMode = mode;
     m_items = items;
@@ -80,7 +81,7 @@ void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
         break;
     case chords::ChordKeys::Press::TooMany:
         if (m_listener)
-            m_listener->showCriticalMessage(chords::TooManyKeysMessage.toString());
+            m_listener->showError(chords::TooManyKeysMessage.toString());
         // The keys were let go while the message had the keyboard.
         releaseAllKeys();
         break;
@@ -217,7 +218,7 @@ void PracticeRun::StartRun()
 {
     if (itemCount() <= 4) {
         if (m_listener)
-            m_listener->showCriticalMessage(QStringLiteral("请选择练习文本!"));
+            m_listener->showError(QStringLiteral("请选择练习文本!"));
         return;
     }
     static const QString ModeNames[]

@@ -6,6 +6,7 @@
 #include "keypractice/logic/coaching.h"
 #include "keypractice/logic/rundisplay.h"
 #include "keypractice/logic/strokerecord.h"
+#include "platform/prompts.h"
 #include "platform/tickcounter.h"
 #include "record/vocabulary.h"
 
@@ -28,15 +29,12 @@ struct ItemSource {
     QString name;
 };
 
-// What the window does with the run's changes.
-class RunListener {
+// What the window does with the run's changes, and the messages the run gives.
+class RunListener : public platform::Prompts {
 public:
-    virtual ~RunListener() = default;
     virtual void displayChanged(DisplayParts parts) = 0;
     // The up or down picture of a key is to be shown, as display().keyDown says.
     virtual void keyPictureChanged(int keyIndex) = 0;
-    // A message box with the critical-error icon.
-    virtual void showCriticalMessage(const QString& text) = 0;
 };
 
 // The chord practice run of the key practice window: shows the items one at a time, gathers the

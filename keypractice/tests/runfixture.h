@@ -13,8 +13,7 @@ class RecordingSpeaker final : public keypractice::LetterSpeaker {
 public:
     void speakLetter(chords::Hand side, QChar letter) override
     {
-        spoken << (side == chords::Hand::Left ? QStringLiteral("L") : QStringLiteral("R"))
-                + letter;
+        spoken << (side == chords::Hand::Left ? QStringLiteral("L") : QStringLiteral("R")) + letter;
     }
     QStringList spoken;
 };
@@ -24,7 +23,13 @@ class RecordingListener final : public keypractice::RunListener {
 public:
     void displayChanged(keypractice::DisplayParts) override { }
     void keyPictureChanged(int) override { }
-    void showCriticalMessage(const QString& text) override { messages << text; }
+    void showError(const QString& text) override { messages << text; }
+    void showNotice(const QString& text) override { messages << text; }
+    bool confirm(const QString& question) override
+    {
+        messages << question;
+        return false;
+    }
     QStringList messages;
 };
 

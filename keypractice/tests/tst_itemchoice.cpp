@@ -31,8 +31,13 @@ const QStringList HelloLetters { "e", "l", "l", "o", "o", "r", "l", "d", "a", "b
 class RecordingItemsListener final : public ItemsListener {
 public:
     void itemsChanged() override { ++changes; }
-    void showCriticalMessage(const QString& text) override { messages << text; }
-    void showInformation(const QString& text) override { information << text; }
+    void showError(const QString& text) override { messages << text; }
+    void showNotice(const QString& text) override { information << text; }
+    bool confirm(const QString& question) override
+    {
+        messages << question;
+        return false;
+    }
     int changes = 0;
     QStringList messages;
     QStringList information;
@@ -263,9 +268,11 @@ private slots:
             << true << chords::KeyMode::BothHands << chords::KeyMode::RightHand << HelloLetters;
         // Draws of 0 take the first letter of each set.
         QTest::newRow("random: left to both hands draws pairs")
-            << false << chords::KeyMode::LeftHand << chords::KeyMode::BothHands << QStringList(100, "aa");
+            << false << chords::KeyMode::LeftHand << chords::KeyMode::BothHands
+            << QStringList(100, "aa");
         QTest::newRow("random: both hands to right")
-            << false << chords::KeyMode::BothHands << chords::KeyMode::RightHand << QStringList(100, "q");
+            << false << chords::KeyMode::BothHands << chords::KeyMode::RightHand
+            << QStringList(100, "q");
     }
     void switchingHands()
     {
@@ -324,7 +331,8 @@ private slots:
     {
         QTest::addColumn<chords::KeyMode>("mode");
         QTest::addColumn<QString>("path");
-        for (chords::KeyMode mode : { chords::KeyMode::BothHands, chords::KeyMode::LeftHand, chords::KeyMode::RightHand }) {
+        for (chords::KeyMode mode :
+            { chords::KeyMode::BothHands, chords::KeyMode::LeftHand, chords::KeyMode::RightHand }) {
             const QDir folder(QStringLiteral(CHORDLET_ASSETS "/") + practiceFolderName(mode));
             const QStringList names = folder.entryList(QDir::Files);
             QVERIFY(!names.isEmpty());

@@ -39,6 +39,7 @@ namespace {
 frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidget* parent)
     : ui::Form(parent)
     , m_environment(withStartUpNotice(environment))
+    , m_prompts(*environment.dialogs)
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
                           platform::dataFolderHolding(environment.dataFolder,
@@ -220,13 +221,6 @@ void frmKey::itemsChanged()
     m_PicSet->showItems(m_itemChoice.display());
     keepCoachSettings();
 }
-
-void frmKey::showCriticalMessage(const QString& text)
-{
-    m_environment.dialogs->inform(text, platform::MessageIcon::Critical);
-}
-
-void frmKey::showInformation(const QString& text) { m_environment.dialogs->inform(text); }
 
 // The current profile's letters of the key practice window, with every stroke handed to the
 // record written first. Empty while nothing is recorded.

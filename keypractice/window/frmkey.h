@@ -62,14 +62,16 @@ private:
     void displayChanged(DisplayParts parts) override;
     void keyPictureChanged(int keyIndex) override;
     void itemsChanged() override;
-    void showCriticalMessage(const QString& text) override;
-    void showInformation(const QString& text) override;
+    void showError(const QString& text) override { m_prompts.showError(text); }
+    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
+    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
     void endProgram();
     void applyCoachSettings();
     [[nodiscard]] QList<record::LetterSummary> recordedLetters() const;
     void keepCoachSettings();
 
     ui::Environment m_environment;
+    platform::DialogPrompts m_prompts;
     std::unique_ptr<LetterSpeaker> m_voice;
     record::RunRecorder m_recorder; // before the run, which records through it
     PracticeRun m_run;

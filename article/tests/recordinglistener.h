@@ -1,6 +1,6 @@
 #pragma once
 
-#include "article/logic/wordview.h"
+#include "article/logic/wordlistener.h"
 
 #include <QStringList>
 
@@ -9,7 +9,7 @@
 
 // Stands in for the boxes of the article window: keeps the source text with the colour of every
 // character and the selection, the input box's text, and the messages asked for.
-class RecordingView final : public article::WordView {
+class RecordingListener final : public article::WordListener {
 public:
     void setSourceText(const QString& text) override
     {
@@ -36,7 +36,13 @@ public:
     void appendTypedText(const QString& text) override { typed += text; }
     void focusInput() override { ++inputFocused; }
     void displayChanged() override { ++displayChanges; }
-    void showCriticalMessage(const QString& text) override { messages << text; }
+    void showError(const QString& text) override { messages << text; }
+    void showNotice(const QString& text) override { messages << text; }
+    bool confirm(const QString& question) override
+    {
+        messages << question;
+        return false;
+    }
 
     // The colours of the source text, one letter a character: k black, b blue, r red.
     QString colourMap() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prompts.h"
 #include "platform/rgb.h"
 
 #include <QString>
@@ -22,12 +23,12 @@ struct WordDisplay {
     platform::Rgb lblOpenColour = platform::colours::Green;
 };
 
-// The parts of the article window that a run drives step by step: the source box rtbOri, addressed
-// by 0-based positions in the source text where a CR LF counts two, and the input box rtbInp.
-class WordView {
+// What the article window does with the run's changes, and the messages the run gives. The run
+// drives two boxes step by step, since a stroke changes a few characters of texts that may be
+// long: the source box rtbOri, addressed by 0-based positions in the source text where a CR LF
+// counts two, and the input box rtbInp.
+class WordListener : public platform::Prompts {
 public:
-    virtual ~WordView() = default;
-
     // Shows `text` in the source box, all of it black, nothing selected.
     virtual void setSourceText(const QString& text) = 0;
     virtual void selectSource(qsizetype start, qsizetype length) = 0;
@@ -44,8 +45,6 @@ public:
 
     // The run's display() has changed.
     virtual void displayChanged() = 0;
-    // A message box with the critical-error icon.
-    virtual void showCriticalMessage(const QString& text) = 0;
 };
 
 } // namespace article
