@@ -1,8 +1,8 @@
 // Writes the programs' drawn icons as PNG files of the hicolor icon theme, at build time:
 //   exporticons <folder>   →   <folder>/hicolor/<n>x<n>/apps/<id>.png for n = 16 … 256.
 // Run on the offscreen platform (QT_QPA_PLATFORM=offscreen): it opens no window.
-#include "editor/window/lexmendicon.h"
 #include "chords/window/keycaps.h"
+#include "editor/window/lexmendicon.h"
 
 #include <QApplication>
 #include <QDir>

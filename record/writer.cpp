@@ -69,7 +69,8 @@ namespace {
                 ++sums.spreadCount;
             }
             if (!typedRight && !hand.typed.isNull())
-                ++confusions[{ storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
+                ++confusions[{
+                    storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
         }
     };
 
@@ -207,10 +208,10 @@ std::optional<qint64> RecordWriter::insertRun(
     query.prepare(QStringLiteral(
         "INSERT INTO runs (profile_id, started_at, window, speed, hands, code_kind, source_kind,"
         " source, item_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value : { QVariant(profile), QVariant(timestamp(startedAt)),
-             QVariant(storedText(run.window)), QVariant(run.speed), text(storedText(run.hands)),
-             text(storedText(run.codeKind)), text(storedText(run.sourceKind)), text(run.source),
-             QVariant(run.itemCount) })
+    for (const QVariant& value :
+        { QVariant(profile), QVariant(timestamp(startedAt)), QVariant(storedText(run.window)),
+            QVariant(run.speed), text(storedText(run.hands)), text(storedText(run.codeKind)),
+            text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
         query.addBindValue(value);
     if (!exec(query))
         return std::nullopt;

@@ -82,8 +82,9 @@ void requirePracticeText(const QString& path)
     for (int mode = 0; mode < chords::KeyModes; ++mode) {
         items.clickOptKeyPos(mode);
         const QString dealt = run.practiceItems().join(QString());
-        const qsizetype expected
-            = chords::KeyMode(mode) == chords::KeyMode::BothHands ? letters.size() / 2 * 2 : letters.size();
+        const qsizetype expected = chords::KeyMode(mode) == chords::KeyMode::BothHands
+            ? letters.size() / 2 * 2
+            : letters.size();
         require(dealt == QStringView(letters).first(expected), "items are not the letters");
     }
 }

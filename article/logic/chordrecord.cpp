@@ -50,8 +50,8 @@ namespace {
 
 } // namespace
 
-record::Stroke articleStroke(const JudgedChord& chord, const chords::ChordKeys& keys,
-    const chords::ChordKeyboard& keyboard)
+record::Stroke articleStroke(
+    const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard)
 {
     const QStringList codes = chord.hint.split(u'|', Qt::SkipEmptyParts);
     // The code the chord was heading for: of those that go on from the input so far, the one

@@ -27,7 +27,7 @@ struct JudgedChord {
 // the chord was heading for (of the codes that the input so far begins, the one whose next stroke
 // is nearest to the keys struck); when it begins none, no letter was to be typed. The stroke's
 // quality as a chord is measured against that code's stroke.
-[[nodiscard]] record::Stroke articleStroke(const JudgedChord& chord,
-    const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard);
+[[nodiscard]] record::Stroke articleStroke(
+    const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard);
 
 } // namespace article

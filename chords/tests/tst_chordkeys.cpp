@@ -47,7 +47,8 @@ private slots:
         (void)keys.press('E', Hand::Left);
         QVERIFY(keys.release('E'));
         QVERIFY(keys.chordTaken());
-        QCOMPARE(keys.press('R', Hand::Left), Press::Ignored); // nothing counts until all keys are up
+        QCOMPARE(
+            keys.press('R', Hand::Left), Press::Ignored); // nothing counts until all keys are up
         QVERIFY(!keys.release('W'));
         QVERIFY(!keys.chordTaken());
         QCOMPARE(keys.heldCount(), 0);
@@ -110,7 +111,8 @@ private slots:
         QVERIFY(!keys.release('J'));
         keys.clearHands();
         QVERIFY(!keys.spaceStruck());
-        QCOMPARE(keys.press(ChordKeys::SpaceMark, Hand::Right), Press::Space); // released: counts again
+        QCOMPARE(
+            keys.press(ChordKeys::SpaceMark, Hand::Right), Press::Space); // released: counts again
     }
 
     void resetLetsGoOfEveryKey()
@@ -184,7 +186,8 @@ private slots:
         ChordKeys chord;
         for (qsizetype i = 0; i < keys.size(); ++i)
             (void)chord.press(keys[i], keys[i] < 'H' ? Hand::Left : Hand::Right, times[i]);
-        (void)chord.press(keys[0], keys[0] < 'H' ? Hand::Left : Hand::Right, times.last() + 500); // a repeat adds nothing
+        (void)chord.press(keys[0], keys[0] < 'H' ? Hand::Left : Hand::Right,
+            times.last() + 500); // a repeat adds nothing
         QCOMPARE(QList<int>(chord.struckKeys().begin(), chord.struckKeys().end()), keys);
         QCOMPARE(chord.spreadMs(), spread);
         for (int key : keys)

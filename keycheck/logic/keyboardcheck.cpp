@@ -39,7 +39,8 @@ chords::KeyList KeyboardCheck::heldOf(const chords::KeyList& keys) const
 
 chords::KeyList KeyboardCheck::reportedNow() const
 {
-    return m_phase == Phase::Holding || m_phase == Phase::Arrived ? heldOf(current()) : chords::KeyList {};
+    return m_phase == Phase::Holding || m_phase == Phase::Arrived ? heldOf(current())
+                                                                  : chords::KeyList {};
 }
 
 QList<record::CheckedCombination> KeyboardCheck::failures() const

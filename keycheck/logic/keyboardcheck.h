@@ -40,8 +40,8 @@ public:
     // How the last combination left was ended.
     enum class Ending { None, Arrived, Skipped, TimedOut };
 
-    KeyboardCheck(
-        QList<chords::KeyList> combinations, const platform::TickCounter& ticks, QObject* parent = nullptr);
+    KeyboardCheck(QList<chords::KeyList> combinations, const platform::TickCounter& ticks,
+        QObject* parent = nullptr);
 
     // Where the check is kept when it ends, for the current profile; none: it is not kept. A
     // check left before its end is never kept.

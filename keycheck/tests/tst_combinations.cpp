@@ -8,8 +8,8 @@
 
 #include <vector>
 
-using chords::KeyList;
 using chords::ChordRegistration;
+using chords::KeyList;
 
 using Chords = std::vector<chords::ChordRegistration>;
 Q_DECLARE_METATYPE(Chords)
@@ -93,7 +93,8 @@ private slots:
     void strokesHoldEveryKeyAcrossTheHands()
     {
         QFETCH(Chords, chords);
-        const QList<chords::KeyList> strokes = keycheck::twoHandStrokes(chords, chords::buildHandMap());
+        const QList<chords::KeyList> strokes
+            = keycheck::twoHandStrokes(chords, chords::buildHandMap());
         const QList<chords::KeyList> left = strokeChords(chords, L);
         const QList<chords::KeyList> right = strokeChords(chords, R);
 
@@ -135,8 +136,7 @@ private slots:
     {
         const Chords chords = realChords();
         const qsizetype every = strokeChords(chords, L).size() * strokeChords(chords, R).size();
-        const qsizetype strokes
-            = keycheck::twoHandStrokes(chords, chords::buildHandMap()).size();
+        const qsizetype strokes = keycheck::twoHandStrokes(chords, chords::buildHandMap()).size();
         QVERIFY2(
             strokes * 4 < every, qPrintable(QStringLiteral("%1 of %2").arg(strokes).arg(every)));
     }

@@ -1,8 +1,8 @@
 #include "keycheck/window/checkkeyboard.h"
 
 #include "chords/chordlist.h"
-#include "chords/window/keygeometry.h"
 #include "chords/window/keycaps.h"
+#include "chords/window/keygeometry.h"
 
 #include <QPainter>
 
@@ -25,11 +25,8 @@ namespace {
     // The drawn key of a virtual-key code, -1 for none.
     int keyIndexOf(int code)
     {
-        const auto* found
-            = std::find(chords::KeyCodeList.begin(), chords::KeyCodeList.end(), code);
-        return found == chords::KeyCodeList.end()
-            ? -1
-            : int(found - chords::KeyCodeList.begin());
+        const auto* found = std::find(chords::KeyCodeList.begin(), chords::KeyCodeList.end(), code);
+        return found == chords::KeyCodeList.end() ? -1 : int(found - chords::KeyCodeList.begin());
     }
 
 } // namespace
@@ -114,7 +111,8 @@ void CheckKeyboard::drawRing(QPainter& painter, int keyIndex) const
     const qreal side = std::min(key.width(), key.height()) * RingGrowth;
     const QRectF ring(key.center() - QPointF(side, side) / 2, QSizeF(side, side));
     const qreal width = std::max<qreal>(2.5, side / 18);
-    painter.setPen(QPen(chords::handOf(Hands, code) == chords::Hand::Left ? LeftRing : RightRing, width));
+    painter.setPen(
+        QPen(chords::handOf(Hands, code) == chords::Hand::Left ? LeftRing : RightRing, width));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(ring.adjusted(width / 2, width / 2, -width / 2, -width / 2));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "keycheck/logic/combinations.h"
 #include "chords/keymodel.h"
+#include "keycheck/logic/combinations.h"
 
 #include <QPixmap>
 #include <QSet>

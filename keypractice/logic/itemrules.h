@@ -34,7 +34,8 @@ inline constexpr int MaxItems = 32767;
 void sattoloShuffle(QString& letters, platform::RandomSource& random);
 
 // `count` items of letters drawn uniformly from the mode's letter set.
-[[nodiscard]] QStringList randomItems(int count, chords::KeyMode mode, platform::RandomSource& random);
+[[nodiscard]] QStringList randomItems(
+    int count, chords::KeyMode mode, platform::RandomSource& random);
 
 // The number a typed text begins with: blanks anywhere are skipped, reading stops at the first
 // character that cannot continue a decimal number (with an optional exponent), and a text that

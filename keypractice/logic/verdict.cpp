@@ -2,8 +2,8 @@
 
 namespace keypractice {
 
-Verdict strokeVerdict(const chords::StrokeQuality& quality, const chords::KeyList& struck,
-    bool right, int togetherMs)
+Verdict strokeVerdict(
+    const chords::StrokeQuality& quality, const chords::KeyList& struck, bool right, int togetherMs)
 {
     QString text;
     text.reserve(64);

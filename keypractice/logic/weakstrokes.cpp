@@ -85,7 +85,8 @@ namespace {
 
 } // namespace
 
-WeakPlan weakPlan(std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs)
+WeakPlan weakPlan(
+    std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs)
 {
     WeakPlan plan;
     const QStringView order = randomLetterSet(mode);

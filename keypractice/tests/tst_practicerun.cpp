@@ -89,12 +89,15 @@ private slots:
             << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'J', 'K' } << false;
         QTest::newRow("aa: A with J+K")
             << chords::KeyMode::BothHands << "aa" << Keys { 'A', 'J', 'K' } << true;
-        QTest::newRow("ab: A with L") << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'L' } << false;
+        QTest::newRow("ab: A with L")
+            << chords::KeyMode::BothHands << "ab" << Keys { 'A', 'L' } << false;
         QTest::newRow("ab: A alone") << chords::KeyMode::BothHands << "ab" << Keys { 'A' } << false;
         QTest::newRow("my: W+E with Y")
             << chords::KeyMode::BothHands << "my" << Keys { 'W', 'E', 'Y' } << true;
-        QTest::newRow("left m: W+E") << chords::KeyMode::LeftHand << "m" << Keys { 'W', 'E' } << true;
-        QTest::newRow("left m: M alone") << chords::KeyMode::LeftHand << "m" << Keys { 'M' } << false;
+        QTest::newRow("left m: W+E")
+            << chords::KeyMode::LeftHand << "m" << Keys { 'W', 'E' } << true;
+        QTest::newRow("left m: M alone")
+            << chords::KeyMode::LeftHand << "m" << Keys { 'M' } << false;
         QTest::newRow("left p: W, E, R give W+R")
             << chords::KeyMode::LeftHand << "p" << Keys { 'W', 'E', 'R' } << true;
         QTest::newRow("left m: W, E, R")
@@ -103,11 +106,14 @@ private slots:
             << chords::KeyMode::LeftHand << "a" << Keys { 'A', Shift } << true;
         QTest::newRow("left a: Enter counts for the right hand")
             << chords::KeyMode::LeftHand << "a" << Keys { 'A', Enter } << true;
-        QTest::newRow("right a: J+K") << chords::KeyMode::RightHand << "a" << Keys { 'J', 'K' } << true;
-        QTest::newRow("right y: its own key") << chords::KeyMode::RightHand << "y" << Keys { 'Y' } << true;
+        QTest::newRow("right a: J+K")
+            << chords::KeyMode::RightHand << "a" << Keys { 'J', 'K' } << true;
+        QTest::newRow("right y: its own key")
+            << chords::KeyMode::RightHand << "y" << Keys { 'Y' } << true;
         QTest::newRow("right t: M and full stop")
             << chords::KeyMode::RightHand << "t" << Keys { 'M', 190 } << true;
-        QTest::newRow("right a: left A") << chords::KeyMode::RightHand << "a" << Keys { 'A' } << false;
+        QTest::newRow("right a: left A")
+            << chords::KeyMode::RightHand << "a" << Keys { 'A' } << false;
         QTest::newRow("right a: J, K and Shift")
             << chords::KeyMode::RightHand << "a" << Keys { 'J', 'K', Shift } << false;
     }
@@ -391,7 +397,8 @@ private slots:
             << chords::KeyMode::BothHands << "ab" << QList<int> { 29, chords::NoKey, 36, 37 };
         QTest::newRow("my: chord m, own y")
             << chords::KeyMode::BothHands << "my" << QList<int> { 17, 18, 21, chords::NoKey };
-        QTest::newRow("left m") << chords::KeyMode::LeftHand << "m" << QList<int> { 17, 18, chords::NoKey, chords::NoKey };
+        QTest::newRow("left m") << chords::KeyMode::LeftHand << "m"
+                                << QList<int> { 17, 18, chords::NoKey, chords::NoKey };
         QTest::newRow("left a") << chords::KeyMode::LeftHand << "a"
                                 << QList<int> { 29, chords::NoKey, chords::NoKey, chords::NoKey };
         QTest::newRow("right a") << chords::KeyMode::RightHand << "a"
@@ -425,7 +432,8 @@ private slots:
     void theDemonstrationPressesTheKeys()
     {
         m_fixture->fixedSpeed(60);
-        m_fixture->run.setPracticeItems(chords::KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
+        m_fixture->run.setPracticeItems(
+            chords::KeyMode::BothHands, { "ab", "my", "ab", "my", "ab" });
         m_fixture->run.clickShow();
         QVERIFY(m_fixture->run.running()); // at once, no key needed
         QVERIFY(m_fixture->run.display().ChkShowPos);
@@ -532,8 +540,8 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<QStringList>("spoken");
-        QTest::newRow("both hands") << chords::KeyMode::BothHands << "ab" << QList<int> { 'A', 'K', 'L' }
-                                    << QStringList { "La", "Rb" };
+        QTest::newRow("both hands") << chords::KeyMode::BothHands << "ab"
+                                    << QList<int> { 'A', 'K', 'L' } << QStringList { "La", "Rb" };
         QTest::newRow("left hand")
             << chords::KeyMode::LeftHand << "m" << QList<int> { 'W', 'E' } << QStringList { "Lm" };
         QTest::newRow("right hand")

@@ -94,7 +94,8 @@ private slots:
     {
         QFETCH(QStringList, record);
         QFETCH(QString, dealt);
-        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, record), chords::KeyMode::LeftHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Left, record), chords::KeyMode::LeftHand, 1000);
         QVERIFY(plan.fromRecord);
         QVERIFY(plan.hands[1].isEmpty());
         QCOMPARE(lettersOf(plan.hands[0]), dealt);
@@ -107,7 +108,8 @@ private slots:
         QStringList rows { "y:20:0:400" };
         for (const QChar c : QStringLiteral("uiophjklnm"))
             rows << QString(c) + QStringLiteral(":20:20:400");
-        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, rows), chords::KeyMode::LeftHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Left, rows), chords::KeyMode::LeftHand, 1000);
         QCOMPARE(plan.hands[0].size(), 11);
         CountingRandom random;
         constexpr int Count = 100000;
@@ -125,8 +127,9 @@ private slots:
     // A slow letter weighs more than a quick one of the same accuracy.
     void slowLettersWeighMore()
     {
-        const WeakPlan plan = weakPlan(
-            summary(chords::Hand::Right, { "q:20:20:2000", "w:20:20:500" }), chords::KeyMode::RightHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Right, { "q:20:20:2000", "w:20:20:500" }),
+                chords::KeyMode::RightHand, 1000);
         const auto weightOf = [&plan](QChar c) {
             for (const WeightedLetter& w : plan.hands[1]) {
                 if (w.letter == c)

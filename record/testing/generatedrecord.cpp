@@ -216,8 +216,8 @@ namespace {
                             stroke.keys.append(key);
                     }
                 }
-                stroke.letters.append({ hand == 0 ? chords::Hand::Left : chords::Hand::Right, letter, typed,
-                    m_typings[hand][expected].keys });
+                stroke.letters.append({ hand == 0 ? chords::Hand::Left : chords::Hand::Right,
+                    letter, typed, m_typings[hand][expected].keys });
                 // A single key struck for a chord left a key out; a chord for a single key
                 // struck one too many.
                 if (!typed.isNull() && typed != letter) {
