@@ -145,7 +145,7 @@ private slots:
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
         QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 10.0);
         fixture.control<QAbstractButton>(QStringLiteral("optArticle"))->click();
-        QCOMPARE(fixture.window->shownWindow(), Window::Article);
+        QCOMPARE(fixture.window->model().display().window, Window::Article);
         QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 5.0);
         QCOMPARE(axisTitle(speed, Qt::Vertical), QStringLiteral("速度 (字/分)"));
         auto* letters = fixture.control<QTableView>(QStringLiteral("lettersTable"));

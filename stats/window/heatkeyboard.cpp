@@ -1,7 +1,7 @@
 #include "stats/window/heatkeyboard.h"
 
-#include "chords/window/keygeometry.h"
 #include "chords/window/keycaps.h"
+#include "chords/window/keygeometry.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -18,8 +18,8 @@ namespace {
     const std::array<int, HeatKeyboard::Letters> LetterKeys = [] {
         std::array<int, HeatKeyboard::Letters> keys {};
         for (int letter = 0; letter < HeatKeyboard::Letters; ++letter) {
-            const auto* code = std::find(
-                chords::KeyCodeList.begin(), chords::KeyCodeList.end(), 'A' + letter);
+            const auto* code
+                = std::find(chords::KeyCodeList.begin(), chords::KeyCodeList.end(), 'A' + letter);
             keys[letter] = int(code - chords::KeyCodeList.begin());
         }
         return keys;
