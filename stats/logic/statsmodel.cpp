@@ -37,7 +37,6 @@ StatsModel::StatsModel(record::RecordSession& session, const platform::WallClock
     , m_clock(clock)
     , m_exportFolder(QDir::homePath())
 {
-    m_display.heat = heatDisplay({}, m_display.heat.hand, m_display.heat.metric);
     open();
 }
 
@@ -94,6 +93,8 @@ QString StatsModel::unreadableText() const
 
 void StatsModel::settle()
 {
+    if (!m_display.opened)
+        return; // the session's problem stands
     if (!m_readable || !m_reader->error().isEmpty()) {
         showProblem(unreadableText());
         return;
