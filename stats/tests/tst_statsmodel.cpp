@@ -359,6 +359,13 @@ private slots:
                 .arg(path));
         QVERIFY(!model.display().exportEnabled);
         QVERIFY(model.display().profiles.isEmpty());
+        // Whatever is chosen, the reason stands.
+        const QString reason = model.display().problem;
+        model.chooseWindow(Window::Article);
+        model.chooseSpan(Span::Year);
+        model.refresh();
+        QCOMPARE(model.display().problem, reason);
+        QVERIFY(!model.display().exportEnabled);
     }
     // The session opens the record, which then cannot be read: the profiles are there, the problem
     // in place of the pages, and nothing is exported; a refresh once it can be read shows it.
