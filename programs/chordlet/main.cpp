@@ -17,10 +17,11 @@
 
 namespace {
 
-// The statistics window "练习记录": one at a time, brought to the front when asked for again.
-class RecordWindow {
+// The statistics window "练习记录": one at a time, brought to the front when asked for again and
+// then read anew, so that it shows the practice since it was opened.
+class StatsWindowHolder {
 public:
-    RecordWindow(record::RecordSession& session, const platform::WallClock& clock,
+    StatsWindowHolder(record::RecordSession& session, const platform::WallClock& clock,
         platform::Dialogs& dialogs)
         : m_session(session)
         , m_clock(clock)
@@ -28,13 +29,15 @@ public:
     {
     }
     // Before the record it reads goes.
-    ~RecordWindow() { delete m_window.data(); }
-    RecordWindow(const RecordWindow&) = delete;
-    RecordWindow& operator=(const RecordWindow&) = delete;
+    ~StatsWindowHolder() { delete m_window.data(); }
+    StatsWindowHolder(const StatsWindowHolder&) = delete;
+    StatsWindowHolder& operator=(const StatsWindowHolder&) = delete;
 
     void show()
     {
-        if (!m_window) {
+        if (m_window) {
+            m_window->model().refresh();
+        } else {
             m_window = new stats::StatsWindow(m_session, m_clock, m_dialogs);
             m_window->setAttribute(Qt::WA_DeleteOnClose);
         }
@@ -51,16 +54,16 @@ private:
 };
 
 // The keyboard check "键盘检测": one at a time, brought to the front when asked for again.
-class KeyCheckWindow {
+class KeyboardCheckWindowHolder {
 public:
-    explicit KeyCheckWindow(const ui::Environment& environment)
+    explicit KeyboardCheckWindowHolder(const ui::Environment& environment)
         : m_environment(environment)
     {
     }
     // Before the record it writes to goes.
-    ~KeyCheckWindow() { delete m_window.data(); }
-    KeyCheckWindow(const KeyCheckWindow&) = delete;
-    KeyCheckWindow& operator=(const KeyCheckWindow&) = delete;
+    ~KeyboardCheckWindowHolder() { delete m_window.data(); }
+    KeyboardCheckWindowHolder(const KeyboardCheckWindowHolder&) = delete;
+    KeyboardCheckWindowHolder& operator=(const KeyboardCheckWindowHolder&) = delete;
 
     void show()
     {
@@ -84,31 +87,36 @@ private:
 // The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
 // the article window, whose "关闭" brings a new key practice window back. Either shows the
 // statistics window beside it; the key practice window, the keyboard check too.
-void showKeyPractice(
-    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks);
+void showKeyPractice(const ui::Environment& environment, StatsWindowHolder& statsWindow,
+    KeyboardCheckWindowHolder& keyboardCheckWindow);
 
-void showArticle(const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
+void showArticle(const ui::Environment& environment, StatsWindowHolder& statsWindow,
+    KeyboardCheckWindowHolder& keyboardCheckWindow)
 {
     auto* window = new article::frmWord(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment, &records, &checks] { showKeyPractice(environment, records, checks); });
+        [environment, &statsWindow, &keyboardCheckWindow] {
+            showKeyPractice(environment, statsWindow, keyboardCheckWindow);
+        });
     QObject::connect(
-        window, &article::frmWord::recordRequested, window, [&records] { records.show(); });
+        window, &article::frmWord::recordRequested, window, [&statsWindow] { statsWindow.show(); });
     window->show();
 }
 
-void showKeyPractice(
-    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
+void showKeyPractice(const ui::Environment& environment, StatsWindowHolder& statsWindow,
+    KeyboardCheckWindowHolder& keyboardCheckWindow)
 {
     auto* window = new keypractice::frmKey(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment, &records, &checks] { showArticle(environment, records, checks); });
-    QObject::connect(
-        window, &keypractice::frmKey::recordRequested, window, [&records] { records.show(); });
-    QObject::connect(
-        window, &keypractice::frmKey::keyboardCheckRequested, window, [&checks] { checks.show(); });
+        [environment, &statsWindow, &keyboardCheckWindow] {
+            showArticle(environment, statsWindow, keyboardCheckWindow);
+        });
+    QObject::connect(window, &keypractice::frmKey::recordRequested, window,
+        [&statsWindow] { statsWindow.show(); });
+    QObject::connect(window, &keypractice::frmKey::keyboardCheckRequested, window,
+        [&keyboardCheckWindow] { keyboardCheckWindow.show(); });
     window->show();
     window->centreOnScreen();
 }
@@ -160,11 +168,11 @@ int main(int argc, char* argv[])
     // Opened now, so that a record that cannot be used says so before practice begins, not at
     // its first key.
     (void)session.open();
-    RecordWindow records(session, clock, *environment.dialogs);
-    KeyCheckWindow checks(environment);
+    StatsWindowHolder statsWindow(session, clock, *environment.dialogs);
+    KeyboardCheckWindowHolder keyboardCheckWindow(environment);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)
-        records.show();
+        statsWindow.show();
     else
-        showKeyPractice(environment, records, checks);
+        showKeyPractice(environment, statsWindow, keyboardCheckWindow);
     return QApplication::exec();
 }

@@ -100,6 +100,17 @@ QStringList runCells(const record::RunRow& run)
         run.finished ? QStringLiteral("完成") : QStringLiteral("未完成") };
 }
 
+QString runCountText(qint64 runs)
+{
+    return runs > 0 ? QStringLiteral("共 %1 次练习, 最近的在前.").arg(runs)
+                    : QStringLiteral("还没有练习.");
+}
+
+QString strokesTitle(const record::RunRow& run, qsizetype strokes)
+{
+    return QStringLiteral("%1 开始的练习, %2 击:").arg(runCells(run).front()).arg(strokes);
+}
+
 QStringList strokeColumns()
 {
     return { QStringLiteral("序号"), QStringLiteral("时间"), QStringLiteral("应打"),

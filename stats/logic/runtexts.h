@@ -22,6 +22,13 @@ namespace stats {
 // How a stroke went as a chord: "上一击未松开; 少按 K", "应按 W+E+J+K"; "—" when cleanly.
 [[nodiscard]] QString chordText(const record::StrokeRow& stroke);
 
+// The line above the list of runs: how many there are.
+[[nodiscard]] QString runCountText(qint64 runs);
+// The line above a run's strokes: what to do before a run is chosen, and then the run's start and
+// its strokes.
+inline const QString ChooseRunText = QStringLiteral("选择一次练习, 这里显示它的每一击.");
+[[nodiscard]] QString strokesTitle(const record::RunRow& run, qsizetype strokes);
+
 // The window's name as the learner knows it.
 [[nodiscard]] QString windowText(record::Window window);
 

@@ -1,28 +1,6 @@
 #include "stats/logic/tablemodels.h"
 
-#include "stats/logic/runtexts.h"
-
 namespace stats {
-
-namespace {
-
-    const QList<int> RunNumberColumns { 4, 5, 6, 7, 8 };
-
-    QVariant alignment(bool number)
-    {
-        return QVariant::fromValue(
-            Qt::Alignment(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft)));
-    }
-
-    QVariant header(const QStringList& columns, int section, Qt::Orientation orientation, int role)
-    {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
-            || section >= columns.size())
-            return {};
-        return columns[section];
-    }
-
-} // namespace
 
 TextTableModel::TextTableModel(QStringList columns, QList<int> numberColumns, QObject* parent)
     : QAbstractTableModel(parent)
@@ -38,6 +16,16 @@ void TextTableModel::setRows(QList<QStringList> rows, QList<bool> dimmed)
     m_dimmed = std::move(dimmed);
     m_dimmed.resize(m_rows.size());
     endResetModel();
+}
+
+void TextTableModel::appendRows(const QList<QStringList>& rows)
+{
+    if (rows.isEmpty())
+        return;
+    beginInsertRows({}, int(m_rows.size()), int(m_rows.size() + rows.size() - 1));
+    m_rows.append(rows);
+    m_dimmed.resize(m_rows.size());
+    endInsertRows();
 }
 
 int TextTableModel::rowCount(const QModelIndex& parent) const
@@ -56,7 +44,9 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
         return {};
     switch (role) {
     case Qt::DisplayRole: return m_rows[index.row()].value(index.column());
-    case Qt::TextAlignmentRole: return alignment(m_numberColumns.contains(index.column()));
+    case Qt::TextAlignmentRole:
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignVCenter
+            | (m_numberColumns.contains(index.column()) ? Qt::AlignRight : Qt::AlignLeft)));
     case DimmedRole: return m_dimmed[index.row()];
     default: return {};
     }
@@ -64,65 +54,21 @@ QVariant TextTableModel::data(const QModelIndex& index, int role) const
 
 QVariant TextTableModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    return header(m_columns, section, orientation, role);
-}
-
-RunsModel::RunsModel(Pages pages, qint64 total, QObject* parent)
-    : QAbstractTableModel(parent)
-    , m_pages(std::move(pages))
-    , m_total(total)
-{
-    fetchMore({});
-}
-
-int RunsModel::rowCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_runs.size());
-}
-
-int RunsModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(runColumns().size());
-}
-
-QVariant RunsModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || index.row() >= m_cells.size())
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0
+        || section >= m_columns.size())
         return {};
-    switch (role) {
-    case Qt::DisplayRole: return m_cells[index.row()].value(index.column());
-    case Qt::TextAlignmentRole: return alignment(RunNumberColumns.contains(index.column()));
-    default: return {};
-    }
+    return m_columns[section];
 }
 
-QVariant RunsModel::headerData(int section, Qt::Orientation orientation, int role) const
+bool TextTableModel::canFetchMore(const QModelIndex& parent) const
 {
-    return header(runColumns(), section, orientation, role);
+    return !parent.isValid() && m_more && m_readMore;
 }
 
-bool RunsModel::canFetchMore(const QModelIndex& parent) const
+void TextTableModel::fetchMore(const QModelIndex& parent)
 {
-    if (parent.isValid() || m_atEnd)
-        return false;
-    return m_total < 0 || m_runs.size() < m_total;
-}
-
-void RunsModel::fetchMore(const QModelIndex& parent)
-{
-    if (!canFetchMore(parent))
-        return;
-    const QList<record::RunRow> page = m_pages(PageSize, int(m_runs.size()));
-    if (page.size() < PageSize)
-        m_atEnd = true;
-    if (page.isEmpty())
-        return;
-    beginInsertRows({}, int(m_runs.size()), int(m_runs.size() + page.size() - 1));
-    for (const record::RunRow& run : page) {
-        m_runs.append(run);
-        m_cells.append(runCells(run));
-    }
-    endInsertRows();
+    if (canFetchMore(parent))
+        m_readMore();
 }
 
 } // namespace stats

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "record/reader.h"
-
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
@@ -12,7 +10,8 @@ namespace stats {
 
 // Rows of texts under a row of column names, read-only. A row can be marked as dimmed (a letter
 // struck too seldom to judge): DimmedRole says so, and the view greys it. Columns of numbers are
-// aligned right.
+// aligned right. A list read a page at a time has more rows than it holds: when the view scrolls
+// down to its end, the model asks for them, and they come through appendRows.
 class TextTableModel final : public QAbstractTableModel {
 public:
     static constexpr int DimmedRole = Qt::UserRole + 1;
@@ -22,33 +21,11 @@ public:
 
     // Replaces every row; `dimmed` is empty or has a flag for each row.
     void setRows(QList<QStringList> rows, QList<bool> dimmed = {});
-
-    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QVariant headerData(
-        int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QStringList m_columns;
-    QList<int> m_numberColumns;
-    QList<QStringList> m_rows;
-    QList<bool> m_dimmed;
-};
-
-// The list of runs, read a page at a time as the view scrolls down to its end, so that a year of
-// practice (some 11,000 runs) opens as fast as a week.
-class RunsModel final : public QAbstractTableModel {
-public:
-    static constexpr int PageSize = 200;
-    // The runs after the first `offset`, at most `limit`, the latest first.
-    using Pages = std::function<QList<record::RunRow>(int limit, int offset)>;
-
-    // `total` is how many runs there are; -1 when unknown, and then pages are read until a short
-    // one comes. The first page is read at once.
-    RunsModel(Pages pages, qint64 total, QObject* parent = nullptr);
-
-    [[nodiscard]] const record::RunRow& run(int row) const { return m_runs[row]; }
+    // Rows after the last.
+    void appendRows(const QList<QStringList>& rows);
+    // Whether there are rows beyond those held, and what asks for them.
+    void setMoreRows(bool more) { m_more = more; }
+    void setReadMore(std::function<void()> readMore) { m_readMore = std::move(readMore); }
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -59,11 +36,12 @@ public:
     void fetchMore(const QModelIndex& parent) override;
 
 private:
-    Pages m_pages;
-    qint64 m_total;
-    bool m_atEnd = false;
-    QList<record::RunRow> m_runs;
-    QList<QStringList> m_cells;
+    QStringList m_columns;
+    QList<int> m_numberColumns;
+    QList<QStringList> m_rows;
+    QList<bool> m_dimmed;
+    bool m_more = false;
+    std::function<void()> m_readMore;
 };
 
 } // namespace stats

@@ -145,7 +145,7 @@ private slots:
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
         QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 10.0);
         fixture.control<QAbstractButton>(QStringLiteral("optArticle"))->click();
-        QCOMPARE(fixture.window->shownWindow(), Window::Article);
+        QCOMPARE(fixture.window->model().display().window, Window::Article);
         QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 5.0);
         QCOMPARE(axisTitle(speed, Qt::Vertical), QStringLiteral("速度 (字/分)"));
         auto* letters = fixture.control<QTableView>(QStringLiteral("lettersTable"));
@@ -303,6 +303,27 @@ private slots:
         QCOMPARE(fixture.control<QTableView>(QStringLiteral("runsTable"))->model()->rowCount(), 0);
         QCOMPARE(
             fixture.control<QTableView>(QStringLiteral("lettersTable"))->model()->rowCount(), 0);
+    }
+
+    // Read anew, as when it is asked for again, the window shows a run ended since it opened.
+    void aRefreshShowsARunEndedSince()
+    {
+        StatsFixture fixture;
+        fixture.open();
+        auto* runs = fixture.control<QTableView>(QStringLiteral("runsTable"));
+        auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
+        fixture.practise(0, strokes(4, "ab", "ab", 400), 60);
+        QCOMPARE(runs->model()->rowCount(), 0);
+
+        fixture.window->model().refresh();
+        QCOMPARE(runs->model()->rowCount(), 1);
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
+            QStringLiteral("共 1 次练习, 最近的在前."));
+        QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
+        QCOMPARE(speed->chart()->series().size(), 1);
+        QCOMPARE(pointsOf(speed->chart()->series()[0]), (QList<QPointF> { { 29.5, 4 } }));
+        QCOMPARE(column(fixture.control<QTableView>(QStringLiteral("lettersTable")), 0),
+            (QStringList { "a", "b" }));
     }
 
     // The session cannot open the record, or it opens and the record then cannot be read: the

@@ -1,6 +1,7 @@
 #include "stats/window/checkspage.h"
 
 #include "stats/logic/checktexts.h"
+#include "stats/logic/statsmodel.h"
 #include "stats/logic/tablemodels.h"
 #include "stats/window/texttable.h"
 
@@ -17,11 +18,9 @@ namespace {
     constexpr int ResultColumn = 3;
     constexpr int ReportedColumn = 1;
 
-    const QString ChooseCheck = QStringLiteral("选择一次检测, 这里显示它未能全部送达的组合.");
-
 } // namespace
 
-ChecksPage::ChecksPage(QWidget* parent)
+ChecksPage::ChecksPage(StatsModel& model, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -41,7 +40,7 @@ ChecksPage::ChecksPage(QWidget* parent)
     auto* failedLayout = new QVBoxLayout(failedPane);
     failedLayout->setContentsMargins(0, 6, 0, 0);
     failedLayout->setSpacing(6);
-    m_failedTitle = new QLabel(ChooseCheck, failedPane);
+    m_failedTitle = new QLabel(ChooseCheckText, failedPane);
     m_failedTitle->setObjectName(QStringLiteral("failedTitleLabel"));
     failedLayout->addWidget(m_failedTitle);
     m_failed = new TextTableModel(failedColumns());
@@ -54,44 +53,27 @@ ChecksPage::ChecksPage(QWidget* parent)
     layout->addStretch();
 
     connect(m_checkTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        &ChecksPage::showFailed);
+        [&model](const QModelIndex& current) {
+            model.chooseCheck(current.isValid() ? current.row() : -1);
+        });
 }
 
-void ChecksPage::showChecks(QList<record::KeyboardCheckRow> checks, Results results)
+void ChecksPage::showChecks(const ChecksDisplay& shown)
 {
-    m_rows = std::move(checks);
-    m_results = std::move(results);
-    QList<QStringList> rows;
-    for (const record::KeyboardCheckRow& check : m_rows)
-        rows.append(checkCells(check));
-    m_checks->setRows(rows);
+    m_checks->setRows(shown.rows);
     m_checkTable->fitColumns();
-    m_failed->setRows({});
-    m_failedTitle->setText(ChooseCheck);
-    m_tables->setVisible(!m_rows.isEmpty());
-    m_count->setText(m_rows.isEmpty()
-            ? QStringLiteral("还没有键盘检测. 在键位练习窗口点 \"键盘检测\", "
-                             "看看键盘能否送达练习用到的每一个组合.")
-            : QStringLiteral("共 %1 次键盘检测, 最近的在前.").arg(m_rows.size()));
+    m_tables->setVisible(shown.listed);
+    m_count->setText(shown.count);
 }
 
-void ChecksPage::showFailed(const QModelIndex& current)
+void ChecksPage::showFailed(const ChecksDisplay& shown)
 {
-    if (!current.isValid() || current.row() >= m_rows.size()) {
-        m_failed->setRows({});
-        m_failedTitle->setText(ChooseCheck);
-        return;
-    }
-    const record::KeyboardCheckRow& check = m_rows[current.row()];
-    QList<QStringList> rows;
-    for (const record::CheckResultRow& result : failedOnly(m_results(check.id)))
-        rows.append(failedCells(result));
-    m_failed->setRows(rows);
-    m_failedTable->fitColumns();
-    const QString when = checkCells(check).front();
-    m_failedTitle->setText(rows.isEmpty()
-            ? QStringLiteral("%1 的检测: 全部组合均能送达.").arg(when)
-            : QStringLiteral("%1 的检测, %2 项按键未能全部送达:").arg(when).arg(rows.size()));
+    m_failed->setRows(shown.failed);
+    // Emptied, the table keeps its widths: fitted to no rows, its columns would shrink to their
+    // headings.
+    if (shown.chosen >= 0)
+        m_failedTable->fitColumns();
+    m_failedTitle->setText(shown.failedTitle);
 }
 
 } // namespace stats

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "record/keyboardchecks.h"
+#include "stats/logic/statsdisplay.h"
 
 #include <QWidget>
 
-#include <functional>
-
 class QLabel;
-class QModelIndex;
 class QSplitter;
 
 namespace stats {
 
+class StatsModel;
 class TextTable;
 class TextTableModel;
 
@@ -19,16 +17,13 @@ class TextTableModel;
 // selected in it whose keys never all arrived; a line in their place when there is no check.
 class ChecksPage final : public QWidget {
 public:
-    using Results = std::function<QList<record::CheckResultRow>(qint64 checkId)>;
+    explicit ChecksPage(StatsModel& model, QWidget* parent = nullptr);
 
-    explicit ChecksPage(QWidget* parent = nullptr);
-
-    // A new list; `results` reads a check's combinations.
-    void showChecks(QList<record::KeyboardCheckRow> checks, Results results);
+    // A new list.
+    void showChecks(const ChecksDisplay& shown);
+    void showFailed(const ChecksDisplay& shown);
 
 private:
-    void showFailed(const QModelIndex& current);
-
     QLabel* m_count = nullptr;
     QSplitter* m_tables = nullptr;
     TextTableModel* m_checks = nullptr;
@@ -36,8 +31,6 @@ private:
     QLabel* m_failedTitle = nullptr;
     TextTableModel* m_failed = nullptr;
     TextTable* m_failedTable = nullptr;
-    QList<record::KeyboardCheckRow> m_rows;
-    Results m_results;
 };
 
 } // namespace stats

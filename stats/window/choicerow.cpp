@@ -28,13 +28,10 @@ ChoiceRow::ChoiceRow(const QString& caption, const QList<Choice>& choices, QWidg
         m_options.front()->setChecked(true);
 }
 
-int ChoiceRow::chosen() const
+void ChoiceRow::choose(int index)
 {
-    for (int i = 0; i < m_options.size(); ++i) {
-        if (m_options[i]->isChecked())
-            return i;
-    }
-    return 0;
+    const QSignalBlocker quiet(this);
+    m_options[index]->setChecked(true);
 }
 
 } // namespace stats

@@ -20,11 +20,12 @@ public:
 
     ChoiceRow(const QString& caption, const QList<Choice>& choices, QWidget* parent = nullptr);
 
-    [[nodiscard]] int chosen() const;
+    // Checks the choice at `index`, as shown, without telling.
+    void choose(int index);
     [[nodiscard]] QRadioButton* option(int index) const { return m_options[index]; }
 
 signals:
-    // The learner or the program checked another choice.
+    // The learner checked another choice.
     void chosenChanged(int index);
 
 private:

@@ -62,46 +62,45 @@ DayChart::DayChart(
     delete made;
 }
 
-void DayChart::setAxes(QDate today, Span span, const QString& valueTitle, double bottom, double top)
+void DayChart::setAxes(const QList<AxisLabel>& dates, int days, const ChartDisplay& values)
 {
     removeCategories(m_dates);
     m_dates->setStartValue(0);
-    for (const AxisLabel& label : dayAxisLabels(today, span))
+    for (const AxisLabel& label : dates)
         m_dates->append(label.text, label.position);
-    m_dates->setRange(0, spanDays(span));
-    m_values->setTitleText(valueTitle);
-    m_values->setRange(bottom, top);
+    m_dates->setRange(0, days);
+    m_values->setTitleText(values.valueTitle);
+    m_values->setRange(values.bottom, values.top);
     m_values->applyNiceNumbers();
 }
 
-void DayChart::showLines(const QList<QList<DayPoint>>& lines, QDate firstDay, Span span)
+void DayChart::showLines(const QList<QList<QPointF>>& lines, Span span)
 {
     chart()->removeAllSeries();
-    for (const QList<DayPoint>& line : lines) {
+    for (const QList<QPointF>& line : lines) {
         auto* series = new QLineSeries;
         QPen pen(m_colour, 2);
         series->setPen(pen);
         series->setColor(m_colour);
         series->setPointsVisible(true);
         series->setMarkerSize(markerSize(span));
-        for (const DayPoint& point : line)
-            series->append(firstDay.daysTo(point.day) + 0.5, point.value);
+        series->append(line);
         chart()->addSeries(series);
         series->attachAxis(m_dates);
         series->attachAxis(m_values);
     }
 }
 
-void DayChart::showBars(const QList<DayValues>& days)
+void DayChart::showBars(const QList<double>& values)
 {
     chart()->removeAllSeries();
     auto* outline = new QLineSeries;
     QList<QPointF> points;
-    points.reserve(days.size() * 4);
-    for (int i = 0; i < days.size(); ++i) {
+    points.reserve(values.size() * 4);
+    for (int i = 0; i < values.size(); ++i) {
         const qreal left = i + BarInset, right = i + 1 - BarInset;
-        points << QPointF(left, 0) << QPointF(left, days[i].minutes)
-               << QPointF(right, days[i].minutes) << QPointF(right, 0);
+        points << QPointF(left, 0) << QPointF(left, values[i]) << QPointF(right, values[i])
+               << QPointF(right, 0);
     }
     outline->replace(points);
     auto* bars = new QAreaSeries(outline);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stats/logic/dayseries.h"
+#include "stats/logic/progressdisplay.h"
 
 #include <QChartView>
 #include <QColor>
@@ -18,12 +18,12 @@ public:
     DayChart(const QString& objectName, const QString& title, const QColor& colour,
         QWidget* parent = nullptr);
 
-    // The date axis of a span ending today, and the value axis from `bottom` to `top`.
-    void setAxes(QDate today, Span span, const QString& valueTitle, double bottom, double top);
-    // One line for each stretch of days with a value, a point on each day.
-    void showLines(const QList<QList<DayPoint>>& lines, QDate firstDay, Span span);
+    // The date axis from 0 to `days` with its labels, and the value axis of `values`.
+    void setAxes(const QList<AxisLabel>& dates, int days, const ChartDisplay& values);
+    // Lines with a point on each day, marked as fits the span.
+    void showLines(const QList<QList<QPointF>>& lines, Span span);
     // A bar on each day, of zero height on a day without practice.
-    void showBars(const QList<DayValues>& days);
+    void showBars(const QList<double>& values);
 
 private:
     QColor m_colour;

@@ -1,6 +1,6 @@
 #include "stats/window/heatpage.h"
 
-#include "stats/logic/weakletters.h"
+#include "stats/logic/statsmodel.h"
 #include "stats/window/choicerow.h"
 #include "stats/window/heatkeyboard.h"
 #include "stats/window/heatlegend.h"
@@ -10,37 +10,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace stats {
 
-namespace {
-
-    QString figure(const HeatCell& cell, HeatMetric metric)
-    {
-        if (!cell.value)
-            return {};
-        const long long rounded = std::llround(*cell.value);
-        return metric == HeatMetric::Accuracy ? QString::number(rounded) + u'%'
-                                              : QString::number(rounded);
-    }
-
-    QString tip(QChar letter, chords::Hand hand, const QList<record::LetterSummary>& letters)
-    {
-        const QString name = QStringLiteral("%1 · %2").arg(letter).arg(handText(hand));
-        for (const record::LetterSummary& summary : letters) {
-            if (summary.hand == hand && summary.letter == letter) {
-                return QStringLiteral("%1 (%2)\n次数 %3\n正确率 %4\n平均用时 %5 ms")
-                    .arg(name, summary.keys, QString::number(summary.strokes),
-                        percentText(summary.accuracy()), millisecondsText(summary.meanReactionMs));
-            }
-        }
-        return name + QStringLiteral("\n还没有击键");
-    }
-
-} // namespace
-
-HeatPage::HeatPage(QWidget* parent)
+HeatPage::HeatPage(StatsModel& model, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -73,38 +45,25 @@ HeatPage::HeatPage(QWidget* parent)
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    connect(m_hands, &ChoiceRow::chosenChanged, this, &HeatPage::redraw);
-    connect(m_metrics, &ChoiceRow::chosenChanged, this, &HeatPage::redraw);
-    redraw();
+    connect(m_hands, &ChoiceRow::chosenChanged, this, [&model](int index) {
+        model.chooseHand(index == 0 ? chords::Hand::Left : chords::Hand::Right);
+    });
+    connect(m_metrics, &ChoiceRow::chosenChanged, this, [&model](int index) {
+        model.chooseMetric(index == 0 ? HeatMetric::Accuracy : HeatMetric::MeanTime);
+    });
 }
 
-chords::Hand HeatPage::hand() const
+void HeatPage::showHeat(const HeatDisplay& shown)
 {
-    return m_hands->chosen() == 0 ? chords::Hand::Left : chords::Hand::Right;
-}
-
-HeatMetric HeatPage::metric() const
-{
-    return m_metrics->chosen() == 0 ? HeatMetric::Accuracy : HeatMetric::MeanTime;
-}
-
-void HeatPage::setLetters(const QList<record::LetterSummary>& letters)
-{
-    m_letters = letters;
-    redraw();
-}
-
-void HeatPage::redraw()
-{
-    const HeatMap map = heatMap(m_letters, hand(), metric());
+    m_hands->choose(shown.hand == chords::Hand::Left ? 0 : 1);
+    m_metrics->choose(shown.metric == HeatMetric::Accuracy ? 0 : 1);
     std::array<HeatKeyboard::LetterKey, HeatKeyboard::Letters> keys;
     for (int i = 0; i < HeatKeyboard::Letters; ++i) {
-        const HeatCell& cell = map.cells[i];
-        keys[i] = { ui::toColour(cell.colour), figure(cell, metric()),
-            tip(cell.letter, hand(), m_letters) };
+        const HeatKey& key = shown.keys[i];
+        keys[i] = { ui::toColour(key.colour), key.figure, key.tip };
     }
     m_keyboard->setLetters(keys);
-    m_legend->setEnds(map.goodLabel, map.weakLabel);
+    m_legend->setEnds(shown.goodLabel, shown.weakLabel);
 }
 
 } // namespace stats

@@ -1,8 +1,7 @@
 #include "stats/window/profilebar.h"
 
 #include "platform/dialogs.h"
-#include "record/session.h"
-#include "stats/logic/profilenames.h"
+#include "stats/logic/statsmodel.h"
 #include "stats/window/profilenamedialog.h"
 
 #include <QComboBox>
@@ -12,9 +11,9 @@
 
 namespace stats {
 
-ProfileBar::ProfileBar(record::RecordSession& session, platform::Dialogs& dialogs, QWidget* parent)
+ProfileBar::ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
-    , m_session(session)
+    , m_model(model)
     , m_dialogs(dialogs)
 {
     auto* layout = new QHBoxLayout(this);
@@ -33,24 +32,18 @@ ProfileBar::ProfileBar(record::RecordSession& session, platform::Dialogs& dialog
     rename->setObjectName(QStringLiteral("renameProfileButton"));
     layout->addWidget(rename);
 
-    fill();
-    connect(m_profiles, &QComboBox::activated, this, &ProfileBar::choose);
+    connect(m_profiles, &QComboBox::activated, this,
+        [this](int index) { report(m_model.chooseProfile(index)); });
     connect(add, &QPushButton::clicked, this, &ProfileBar::askNewProfile);
     connect(rename, &QPushButton::clicked, this, &ProfileBar::askNewName);
 }
 
-qint64 ProfileBar::profile() const { return m_profiles->currentData().toLongLong(); }
-
-void ProfileBar::fill()
+void ProfileBar::showProfiles(const QStringList& names, int current)
 {
     const QSignalBlocker quiet(m_profiles);
     m_profiles->clear();
-    const qint64 current = m_session.currentProfile();
-    for (const record::Profile& profile : m_session.profiles()) {
-        m_profiles->addItem(profile.name, profile.id);
-        if (profile.id == current)
-            m_profiles->setCurrentIndex(m_profiles->count() - 1);
-    }
+    m_profiles->addItems(names);
+    m_profiles->setCurrentIndex(current);
 }
 
 void ProfileBar::tell(const QString& text)
@@ -59,52 +52,34 @@ void ProfileBar::tell(const QString& text)
         QStringLiteral("练习记录") });
 }
 
-void ProfileBar::choose(int index)
+QString ProfileBar::report(const ProfileResult& result)
 {
-    const qint64 id = m_profiles->itemData(index).toLongLong();
-    if (id == m_session.currentProfile())
-        return;
-    if (!m_session.setCurrentProfile(id))
-        tell(QStringLiteral("无法切换到档案\"%1\": 练习记录无法写入.")
-                 .arg(m_profiles->itemText(index)));
-    fill();
-    emit profileChanged();
+    if (result.outcome == ProfileResult::Outcome::NameRefused)
+        return result.message;
+    if (!result.message.isEmpty())
+        tell(result.message);
+    return {};
 }
 
 void ProfileBar::askNewProfile()
 {
     auto* dialog = new ProfileNameDialog(
         QStringLiteral("新建档案"), QString(),
-        [this](const QString& name) { return profileNameProblem(name, m_session.profiles()); },
-        m_dialogs, this);
+        [this](const QString& name) { return report(m_model.addProfile(name)); }, m_dialogs, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog] {
-        const std::optional<qint64> id = m_session.addProfile(dialog->name());
-        if (!id || !m_session.setCurrentProfile(*id))
-            tell(QStringLiteral("无法新建档案\"%1\": 练习记录无法写入.").arg(dialog->name()));
-        fill();
-        emit profileChanged();
-    });
     dialog->open();
 }
 
 void ProfileBar::askNewName()
 {
-    const qint64 id = profile();
-    if (id == 0)
+    const StatsDisplay& shown = m_model.display();
+    if (shown.currentProfile < 0)
         return;
     auto* dialog = new ProfileNameDialog(
-        QStringLiteral("档案改名"), m_profiles->currentText(),
-        [this, id](
-            const QString& name) { return profileNameProblem(name, m_session.profiles(), id); },
-        m_dialogs, this);
+        QStringLiteral("档案改名"), shown.profiles[shown.currentProfile],
+        [this](const QString& name) { return report(m_model.renameProfile(name)); }, m_dialogs,
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QDialog::accepted, this, [this, dialog, id] {
-        if (!m_session.renameProfile(id, dialog->name()))
-            tell(QStringLiteral("无法把档案改名为\"%1\": 练习记录无法写入.").arg(dialog->name()));
-        fill();
-        emit profileChanged();
-    });
     dialog->open();
 }
 

@@ -7,35 +7,29 @@ class QComboBox;
 namespace platform {
 class Dialogs;
 }
-namespace record {
-class RecordSession;
-}
 
 namespace stats {
+
+class StatsModel;
+struct ProfileResult;
 
 // The learner's profiles: a list to choose the current one (future runs belong to it), and
 // "新建…" and "改名…" through a small name dialog.
 class ProfileBar final : public QWidget {
-    Q_OBJECT
 public:
-    ProfileBar(
-        record::RecordSession& session, platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // The profile shown: the session's current one.
-    [[nodiscard]] qint64 profile() const;
-
-signals:
-    // Another profile is current, or the current one was renamed.
-    void profileChanged();
+    void showProfiles(const QStringList& names, int current);
 
 private:
-    void fill();
-    void choose(int index);
     void askNewProfile();
     void askNewName();
+    // Says what went wrong with a change of profiles, but for a name refused: that is returned,
+    // for the name dialog to say.
+    QString report(const ProfileResult& result);
     void tell(const QString& text);
 
-    record::RecordSession& m_session;
+    StatsModel& m_model;
     platform::Dialogs& m_dialogs;
     QComboBox* m_profiles = nullptr;
 };

@@ -9,10 +9,10 @@
 
 namespace stats {
 
-ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, Problem problem,
+ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, Attempt attempt,
     platform::Dialogs& dialogs, QWidget* parent)
     : QDialog(parent)
-    , m_problem(std::move(problem))
+    , m_attempt(std::move(attempt))
     , m_dialogs(dialogs)
 {
     setObjectName(QStringLiteral("profileNameDialog"));
@@ -32,13 +32,11 @@ ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, 
     layout->addRow(buttons);
 }
 
-QString ProfileNameDialog::name() const { return m_name->text().trimmed(); }
-
 void ProfileNameDialog::accept()
 {
-    const QString problem = m_problem(m_name->text());
-    if (!problem.isEmpty()) {
-        m_dialogs.message({ problem, platform::MessageButtons::Ok, platform::MessageIcon::Warning,
+    const QString refusal = m_attempt(m_name->text());
+    if (!refusal.isEmpty()) {
+        m_dialogs.message({ refusal, platform::MessageButtons::Ok, platform::MessageIcon::Warning,
             windowTitle() });
         m_name->setFocus();
         return;

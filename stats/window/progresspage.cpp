@@ -1,12 +1,12 @@
 #include "stats/window/progresspage.h"
 
+#include "stats/logic/statsmodel.h"
 #include "stats/window/choicerow.h"
 #include "stats/window/daychart.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -18,23 +18,9 @@ namespace {
     // The spans in the order of their options.
     constexpr Span Spans[] = { Span::Week, Span::Month, Span::Year };
 
-    // The least top of the speed and time axes, so that a first slow day does not fill them.
-    constexpr double LeastSpeedTop = 10;
-    constexpr double LeastMinutesTop = 10;
-
-    double highest(const QList<QList<DayPoint>>& lines)
-    {
-        double top = 0;
-        for (const QList<DayPoint>& line : lines) {
-            for (const DayPoint& point : line)
-                top = std::max(top, point.value);
-        }
-        return top;
-    }
-
 } // namespace
 
-ProgressPage::ProgressPage(QWidget* parent)
+ProgressPage::ProgressPage(StatsModel& model, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -65,37 +51,20 @@ ProgressPage::ProgressPage(QWidget* parent)
     charts->addWidget(m_minutes, 1, 0, 1, 2);
     layout->addLayout(charts, 1);
 
-    // The month at the start: enough days to show a trend, few enough to read each.
-    m_spans->option(1)->setChecked(true);
-    connect(m_spans, &ChoiceRow::chosenChanged, this, &ProgressPage::spanChanged);
+    connect(m_spans, &ChoiceRow::chosenChanged, this,
+        [&model](int index) { model.chooseSpan(Spans[index]); });
 }
 
-Span ProgressPage::span() const { return Spans[m_spans->chosen()]; }
-
-void ProgressPage::showDays(
-    const QList<record::DaySummary>& summaries, QDate today, record::Window window)
+void ProgressPage::showProgress(const ProgressDisplay& shown)
 {
-    const Span shown = span();
-    const QList<DayValues> days = dayValues(summaries, today, shown);
-    const QDate first = firstDay(today, shown);
-    m_totals->setText(totalsText(spanTotals(summaries), shown, window));
-
-    const QList<QList<DayPoint>> speeds = lineStretches(days, DayMetric::Speed);
-    m_speed->setAxes(today, shown, QStringLiteral("速度 (%1)").arg(speedUnit(window)), 0,
-        axisTop(highest(speeds), LeastSpeedTop));
-    m_speed->showLines(speeds, first, shown);
-
-    const QList<QList<DayPoint>> accuracies = lineStretches(days, DayMetric::Accuracy);
-    m_accuracy->setAxes(
-        today, shown, QStringLiteral("正确率 (%)"), accuracyAxisBottom(accuracies), 100);
-    m_accuracy->showLines(accuracies, first, shown);
-
-    double minutes = 0;
-    for (const DayValues& day : days)
-        minutes = std::max(minutes, day.minutes);
-    m_minutes->setAxes(
-        today, shown, QStringLiteral("练习时间 (分钟)"), 0, axisTop(minutes, LeastMinutesTop));
-    m_minutes->showBars(days);
+    m_spans->choose(int(std::find(std::begin(Spans), std::end(Spans), shown.span) - Spans));
+    m_totals->setText(shown.totals);
+    m_speed->setAxes(shown.dates, shown.days, shown.speed);
+    m_speed->showLines(shown.speed.lines, shown.span);
+    m_accuracy->setAxes(shown.dates, shown.days, shown.accuracy);
+    m_accuracy->showLines(shown.accuracy.lines, shown.span);
+    m_minutes->setAxes(shown.dates, shown.days, shown.minutes);
+    m_minutes->showBars(shown.minutes.bars);
 }
 
 } // namespace stats

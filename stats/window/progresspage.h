@@ -1,7 +1,6 @@
 #pragma once
 
-#include "record/reader.h"
-#include "stats/logic/dayseries.h"
+#include "stats/logic/progressdisplay.h"
 
 #include <QWidget>
 
@@ -11,20 +10,15 @@ namespace stats {
 
 class ChoiceRow;
 class DayChart;
+class StatsModel;
 
 // The progress tab: the span (7, 30 or 365 days), a line that sums it up, and the charts of
 // speed, accuracy and practice time a day.
 class ProgressPage final : public QWidget {
-    Q_OBJECT
 public:
-    explicit ProgressPage(QWidget* parent = nullptr);
+    explicit ProgressPage(StatsModel& model, QWidget* parent = nullptr);
 
-    [[nodiscard]] Span span() const;
-    // The summaries of the span's days that ends today, in a window.
-    void showDays(const QList<record::DaySummary>& summaries, QDate today, record::Window window);
-
-signals:
-    void spanChanged();
+    void showProgress(const ProgressDisplay& shown);
 
 private:
     ChoiceRow* m_spans = nullptr;

@@ -1,6 +1,8 @@
 #include "stats/window/runspage.h"
 
 #include "stats/logic/runtexts.h"
+#include "stats/logic/statsmodel.h"
+#include "stats/logic/tablemodels.h"
 #include "stats/window/texttable.h"
 
 #include <QItemSelectionModel>
@@ -18,7 +20,7 @@ namespace {
 
 } // namespace
 
-RunsPage::RunsPage(QWidget* parent)
+RunsPage::RunsPage(StatsModel& model, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -29,60 +31,55 @@ RunsPage::RunsPage(QWidget* parent)
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    m_runs = new TextTable(QStringLiteral("runsTable"), new RunsModel({}, 0), splitter);
+    m_runs = new TextTableModel(runColumns(), { 4, 5, 6, 7, 8 });
+    m_runs->setReadMore([&model] { model.readMoreRuns(); });
+    m_runTable = new TextTable(QStringLiteral("runsTable"), m_runs, splitter);
+    m_runTable->stretchColumn(SourceColumn);
 
     auto* strokesPane = new QWidget(splitter);
     auto* strokesLayout = new QVBoxLayout(strokesPane);
     strokesLayout->setContentsMargins(0, 6, 0, 0);
     strokesLayout->setSpacing(6);
-    m_strokesTitle = new QLabel(QStringLiteral("选择一次练习, 这里显示它的每一击."), strokesPane);
+    m_strokesTitle = new QLabel(ChooseRunText, strokesPane);
     strokesLayout->addWidget(m_strokesTitle);
     m_strokes = new TextTableModel(strokeColumns(), { 0, 6, 7 });
     m_strokeTable = new TextTable(QStringLiteral("strokesTable"), m_strokes, strokesPane);
     m_strokeTable->stretchColumn(KeysColumn);
     strokesLayout->addWidget(m_strokeTable);
-    splitter->addWidget(m_runs);
+    splitter->addWidget(m_runTable);
     splitter->addWidget(strokesPane);
     splitter->setStretchFactor(0, 3);
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
+
+    connect(m_runTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [&model](const QModelIndex& current) {
+            model.chooseRun(current.isValid() ? current.row() : -1);
+        });
 }
 
-void RunsPage::showRuns(RunsModel::Pages pages, qint64 total,
-    std::function<QList<record::StrokeRow>(qint64 runId)> strokes)
+void RunsPage::showRuns(const RunsDisplay& shown)
 {
-    m_strokesOf = std::move(strokes);
-    // The view owns neither the model nor the selection it replaces.
-    QAbstractItemModel* oldModel = m_runs->model();
-    QItemSelectionModel* oldSelection = m_runs->selectionModel();
-    m_model = new RunsModel(std::move(pages), total, m_runs);
-    m_runs->setModel(m_model);
-    m_runs->stretchColumn(SourceColumn);
-    delete oldSelection;
-    delete oldModel;
-    connect(m_runs->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        &RunsPage::showStrokes);
-    m_runs->fitColumns();
-    m_count->setText(total > 0 ? QStringLiteral("共 %1 次练习, 最近的在前.").arg(total)
-                               : QStringLiteral("还没有练习."));
-    m_strokes->setRows({});
-    m_strokesTitle->setText(QStringLiteral("选择一次练习, 这里显示它的每一击."));
+    m_runs->setMoreRows(shown.more);
+    m_runs->setRows(shown.rows);
+    m_runTable->fitColumns();
+    m_count->setText(shown.count);
 }
 
-void RunsPage::showStrokes(const QModelIndex& current)
+void RunsPage::showMoreRuns(const RunsDisplay& shown)
 {
-    if (!current.isValid()) {
-        m_strokes->setRows({});
-        return;
-    }
-    const record::RunRow& run = m_model->run(current.row());
-    QList<QStringList> rows;
-    for (const record::StrokeRow& stroke : m_strokesOf(run.id))
-        rows.append(strokeCells(stroke));
-    m_strokes->setRows(rows);
-    m_strokeTable->fitColumns();
-    m_strokesTitle->setText(
-        QStringLiteral("%1 开始的练习, %2 击:").arg(runCells(run).front()).arg(rows.size()));
+    m_runs->setMoreRows(shown.more);
+    m_runs->appendRows(shown.rows.mid(m_runs->rowCount()));
+}
+
+void RunsPage::showStrokes(const RunsDisplay& shown)
+{
+    m_strokes->setRows(shown.strokes);
+    // Emptied, the table keeps its widths: fitted to no rows, its columns would shrink to their
+    // headings.
+    if (shown.chosen >= 0)
+        m_strokeTable->fitColumns();
+    m_strokesTitle->setText(shown.strokesTitle);
 }
 
 } // namespace stats

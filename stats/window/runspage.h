@@ -1,37 +1,36 @@
 #pragma once
 
-#include "stats/logic/tablemodels.h"
+#include "stats/logic/statsdisplay.h"
 
 #include <QWidget>
-
-#include <functional>
 
 class QLabel;
 
 namespace stats {
 
+class StatsModel;
 class TextTable;
+class TextTableModel;
 
 // The list of runs, the latest first and read a page at a time as it scrolls, above the strokes of
 // the run selected in it.
 class RunsPage final : public QWidget {
 public:
-    explicit RunsPage(QWidget* parent = nullptr);
+    explicit RunsPage(StatsModel& model, QWidget* parent = nullptr);
 
-    // A new list: `total` runs, read through `pages`; `strokes` reads a run's strokes.
-    void showRuns(RunsModel::Pages pages, qint64 total,
-        std::function<QList<record::StrokeRow>(qint64 runId)> strokes);
+    // A new list.
+    void showRuns(const RunsDisplay& shown);
+    // The rows read after those of the list.
+    void showMoreRuns(const RunsDisplay& shown);
+    void showStrokes(const RunsDisplay& shown);
 
 private:
-    void showStrokes(const QModelIndex& current);
-
     QLabel* m_count = nullptr;
-    TextTable* m_runs = nullptr;
+    TextTableModel* m_runs = nullptr;
+    TextTable* m_runTable = nullptr;
     QLabel* m_strokesTitle = nullptr;
     TextTableModel* m_strokes = nullptr;
     TextTable* m_strokeTable = nullptr;
-    RunsModel* m_model = nullptr;
-    std::function<QList<record::StrokeRow>(qint64)> m_strokesOf;
 };
 
 } // namespace stats

@@ -1,9 +1,6 @@
 #include "stats/window/statswindow.h"
 
 #include "platform/dialogs.h"
-#include "platform/wallclock.h"
-#include "record/csvexport.h"
-#include "record/session.h"
 #include "stats/window/checkspage.h"
 #include "stats/window/choicerow.h"
 #include "stats/window/heatpage.h"
@@ -12,7 +9,6 @@
 #include "stats/window/runspage.h"
 #include "stats/window/weakpage.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,10 +62,8 @@ namespace {
 StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClock& clock,
     platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window)
-    , m_session(session)
-    , m_clock(clock)
+    , m_model(session, clock)
     , m_dialogs(dialogs)
-    , m_exportFolder(QDir::homePath())
 {
     setObjectName(QStringLiteral("statsWindow"));
     setWindowTitle(Title);
@@ -78,16 +72,14 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(14, 12, 14, 14);
     layout->setSpacing(10);
+    m_model.setListener(this);
 
-    // Nothing to choose from a record that cannot be read: the body says why.
-    if (!m_session.open()) {
+    // Nothing to choose from a record that cannot be opened: the body says why.
+    if (!m_model.display().opened) {
         layout->addWidget(problemPanel(this, m_problem), 1);
-        showProblem(m_session.message().isEmpty()
-                ? QStringLiteral("练习记录无法打开.\n记录文件:%1").arg(m_session.path())
-                : m_session.message());
+        displayChanged(StatsPart::Body);
         return;
     }
-    m_reader = std::make_unique<record::RecordReader>(m_session.path());
 
     layout->addWidget(addHeader());
     m_body = new QStackedWidget(this);
@@ -95,13 +87,7 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
     m_problemPanel = problemPanel(m_body, m_problem);
     m_body->addWidget(m_problemPanel);
     addPages();
-
-    if (!m_reader->open()) {
-        showProblem(QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%2")
-                        .arg(m_session.path(), m_reader->error()));
-        return;
-    }
-    reload();
+    displayChanged(EveryPart);
 }
 
 StatsWindow::~StatsWindow() = default;
@@ -112,7 +98,7 @@ QWidget* StatsWindow::addHeader()
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(32);
-    m_profiles = new ProfileBar(m_session, m_dialogs, header);
+    m_profiles = new ProfileBar(m_model, m_dialogs, header);
     row->addWidget(m_profiles);
     m_windows = new ChoiceRow(QStringLiteral("练习窗口:"),
         { { QStringLiteral("键位练习"), QStringLiteral("optKeyPractice") },
@@ -124,8 +110,9 @@ QWidget* StatsWindow::addHeader()
     m_export->setObjectName(QStringLiteral("exportButton"));
     row->addWidget(m_export);
 
-    connect(m_profiles, &ProfileBar::profileChanged, this, &StatsWindow::reload);
-    connect(m_windows, &ChoiceRow::chosenChanged, this, &StatsWindow::reload);
+    connect(m_windows, &ChoiceRow::chosenChanged, this, [this](int index) {
+        m_model.chooseWindow(index == 1 ? record::Window::Article : record::Window::KeyPractice);
+    });
     connect(m_export, &QPushButton::clicked, this, &StatsWindow::exportCsv);
     return header;
 }
@@ -146,90 +133,72 @@ void StatsWindow::addPages()
     m_tabs = new QTabWidget(m_pages);
     m_tabs->setObjectName(QStringLiteral("tabs"));
     m_tabs->setDocumentMode(true);
-    m_progress = new ProgressPage(m_tabs);
-    m_heat = new HeatPage(m_tabs);
+    m_progress = new ProgressPage(m_model, m_tabs);
+    m_heat = new HeatPage(m_model, m_tabs);
     m_weak = new WeakPage(m_tabs);
-    m_runs = new RunsPage(m_tabs);
+    m_runs = new RunsPage(m_model, m_tabs);
     m_tabs->addTab(m_progress, QStringLiteral("进度"));
     m_tabs->addTab(m_heat, QStringLiteral("键盘热图"));
     m_tabs->addTab(m_weak, QStringLiteral("薄弱键位"));
     m_tabs->addTab(m_runs, QStringLiteral("练习列表"));
-    m_checks = new ChecksPage(m_tabs);
+    m_checks = new ChecksPage(m_model, m_tabs);
     m_tabs->addTab(m_checks, QStringLiteral("键盘检测"));
     layout->addWidget(m_tabs, 1);
     m_body->addWidget(m_pages);
-
-    connect(m_progress, &ProgressPage::spanChanged, this, &StatsWindow::showProgress);
 }
 
-record::Window StatsWindow::shownWindow() const
+void StatsWindow::displayChanged(StatsParts parts)
 {
-    return m_windows && m_windows->chosen() == 1 ? record::Window::Article
-                                                 : record::Window::KeyPractice;
-}
-
-void StatsWindow::showProblem(const QString& text)
-{
-    m_problem->setText(text);
-    if (m_body)
-        m_body->setCurrentWidget(m_problemPanel);
-    if (m_export)
-        m_export->setEnabled(false);
-}
-
-void StatsWindow::showProgress()
-{
-    const QDate today = m_clock.nowUtc().toLocalTime().date();
-    const qint64 profile = m_profiles->profile();
-    const record::Window window = shownWindow();
-    m_progress->showDays(
-        m_reader->days(profile, window, firstDay(today, m_progress->span()), today), today, window);
-}
-
-void StatsWindow::reload()
-{
-    const qint64 profile = m_profiles->profile();
-    const record::Window window = shownWindow();
-    const qint64 runs = m_reader->runCount(profile);
-    showProgress();
-    const QList<record::LetterSummary> letters = m_reader->letters(profile, window);
-    m_heat->setLetters(letters);
-    m_weak->showLetters(letters, m_reader->confusions(profile, window, WeakPage::ConfusionsShown));
-    record::RecordReader& reader = *m_reader;
-    m_runs->showRuns(
-        [&reader, profile](int limit, int offset) { return reader.runs(profile, limit, offset); },
-        runs, [&reader](qint64 runId) { return reader.strokes(runId); });
-    m_checks->showChecks(m_reader->keyboardChecks(profile),
-        [&reader](qint64 checkId) { return reader.keyboardCheckResults(checkId); });
-    if (!m_reader->error().isEmpty()) {
-        showProblem(QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%2")
-                        .arg(m_session.path(), m_reader->error()));
+    const StatsDisplay& shown = m_model.display();
+    if (!m_body) {
+        m_problem->setText(shown.problem);
         return;
     }
-    m_hint->setVisible(runs == 0);
+    if (parts & StatsPart::Profiles)
+        m_profiles->showProfiles(shown.profiles, shown.currentProfile);
+    if (parts & StatsPart::PracticeWindow)
+        m_windows->choose(shown.window == record::Window::Article ? 1 : 0);
+    if (parts & StatsPart::Progress)
+        m_progress->showProgress(shown.progress);
+    if (parts & StatsPart::Heat)
+        m_heat->showHeat(shown.heat);
+    if (parts & StatsPart::Weak)
+        m_weak->showWeak(shown.weak);
+    if (parts & StatsPart::Runs)
+        m_runs->showRuns(shown.runs);
+    if (parts & StatsPart::MoreRuns)
+        m_runs->showMoreRuns(shown.runs);
+    if (parts & StatsPart::Strokes)
+        m_runs->showStrokes(shown.runs);
+    if (parts & StatsPart::Checks)
+        m_checks->showChecks(shown.checks);
+    if (parts & StatsPart::Failed)
+        m_checks->showFailed(shown.checks);
+    if (parts & StatsPart::Body)
+        showBody(shown);
+}
+
+void StatsWindow::showBody(const StatsDisplay& shown)
+{
+    m_export->setEnabled(shown.exportEnabled);
+    if (!shown.problem.isEmpty()) {
+        m_problem->setText(shown.problem);
+        m_body->setCurrentWidget(m_problemPanel);
+        return;
+    }
+    m_hint->setVisible(shown.hintShown);
     m_body->setCurrentWidget(m_pages);
 }
 
 void StatsWindow::exportCsv()
 {
     const QString folder
-        = m_dialogs.chooseFolder(QStringLiteral("导出练习记录到文件夹"), m_exportFolder);
+        = m_dialogs.chooseFolder(QStringLiteral("导出练习记录到文件夹"), m_model.exportFolder());
     if (folder.isEmpty())
         return;
-    m_exportFolder = folder;
-    const QString error = record::exportRecord(*m_reader, folder);
-    if (!error.isEmpty()) {
-        m_dialogs.message({ QStringLiteral("导出失败.\n%1").arg(error),
-            platform::MessageButtons::Ok, platform::MessageIcon::Critical, Title });
-        return;
-    }
-    const QDir target(folder);
-    m_dialogs.message(
-        { QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
-                .arg(QDir::toNativeSeparators(target.filePath(QStringLiteral("runs.csv"))),
-                    QDir::toNativeSeparators(target.filePath(QStringLiteral("strokes.csv"))),
-                    QDir::toNativeSeparators(target.filePath(record::KeyboardChecksFile))),
-            platform::MessageButtons::Ok, platform::MessageIcon::None, Title });
+    const ExportResult result = m_model.exportRecord(folder);
+    m_dialogs.message({ result.message, platform::MessageButtons::Ok,
+        result.exported ? platform::MessageIcon::None : platform::MessageIcon::Critical, Title });
 }
 
 } // namespace stats

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "record/reader.h"
+#include "stats/logic/statsmodel.h"
 
-#include <QString>
 #include <QWidget>
-
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -30,35 +27,27 @@ class ProgressPage;
 class RunsPage;
 class WeakPage;
 
-// "练习记录": the learner's practice record. A profile bar, the choice of window (key practice or
-// article), the export, and five tabs: progress charts, the heat map on the keyboard, the weakest
-// letters with the confusions, the list of runs with their strokes, and the keyboard checks.
-// Everything is read from the summaries the record keeps and a page of runs at a time, so that a
-// year of practice opens as fast as a week. A record that cannot be read is said so in the window's
-// body.
-class StatsWindow final : public QWidget {
+// "练习记录": the learner's practice record, as its model reads it. A profile bar, the choice of
+// window (key practice or article), the export, and five tabs: progress charts, the heat map on
+// the keyboard, the weakest letters with the confusions, the list of runs with their strokes, and
+// the keyboard checks. A record that cannot be read is said so in the window's body.
+class StatsWindow final : public QWidget, private StatsListener {
 public:
     StatsWindow(record::RecordSession& session, const platform::WallClock& clock,
         platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~StatsWindow() override;
 
-    // The window whose practice is shown.
-    [[nodiscard]] record::Window shownWindow() const;
+    [[nodiscard]] StatsModel& model() { return m_model; }
 
 private:
     QWidget* addHeader();
     void addPages();
-    // Reads everything shown anew, for the profile and window chosen.
-    void reload();
-    void showProgress();
-    void showProblem(const QString& text);
+    void displayChanged(StatsParts parts) override;
+    void showBody(const StatsDisplay& shown);
     void exportCsv();
 
-    record::RecordSession& m_session;
-    const platform::WallClock& m_clock;
+    StatsModel m_model;
     platform::Dialogs& m_dialogs;
-    std::unique_ptr<record::RecordReader> m_reader;
-    QString m_exportFolder;
 
     ProfileBar* m_profiles = nullptr;
     ChoiceRow* m_windows = nullptr;

@@ -54,22 +54,11 @@ WeakPage::WeakPage(QWidget* parent)
         2);
 }
 
-void WeakPage::showLetters(
-    const QList<record::LetterSummary>& letters, const QList<record::Confusion>& confusions)
+void WeakPage::showWeak(const WeakDisplay& shown)
 {
-    QList<QStringList> rows;
-    QList<bool> dimmed;
-    for (const RankedLetter& letter : weakestLetters(letters)) {
-        rows.append(letterCells(letter));
-        dimmed.append(!letter.judged);
-    }
-    m_letters->setRows(rows, dimmed);
+    m_letters->setRows(shown.letters, shown.dimmed);
     m_letterTable->fitColumns();
-
-    QList<QStringList> confusionRows;
-    for (const record::Confusion& confusion : confusions)
-        confusionRows.append(confusionCells(confusion));
-    m_confusions->setRows(confusionRows);
+    m_confusions->setRows(shown.confusions);
     m_confusionTable->fitColumns();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "record/reader.h"
+#include "stats/logic/statsdisplay.h"
 
 #include <QWidget>
 
@@ -13,12 +13,9 @@ class TextTableModel;
 // confusions.
 class WeakPage final : public QWidget {
 public:
-    static constexpr int ConfusionsShown = 15;
-
     explicit WeakPage(QWidget* parent = nullptr);
 
-    void showLetters(
-        const QList<record::LetterSummary>& letters, const QList<record::Confusion>& confusions);
+    void showWeak(const WeakDisplay& shown);
 
 private:
     TextTableModel* m_letters = nullptr;

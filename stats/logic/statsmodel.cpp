@@ -1,0 +1,313 @@
+#include "stats/logic/statsmodel.h"
+
+#include "platform/wallclock.h"
+#include "record/csvexport.h"
+#include "record/session.h"
+#include "stats/logic/profilenames.h"
+#include "stats/logic/weakletters.h"
+
+#include <QDir>
+
+namespace stats {
+
+namespace {
+
+    WeakDisplay weakDisplay(
+        const QList<record::LetterSummary>& letters, const QList<record::Confusion>& confusions)
+    {
+        WeakDisplay shown;
+        for (const RankedLetter& letter : weakestLetters(letters)) {
+            shown.letters.append(letterCells(letter));
+            shown.dimmed.append(!letter.judged);
+        }
+        for (const record::Confusion& confusion : confusions)
+            shown.confusions.append(confusionCells(confusion));
+        return shown;
+    }
+
+    QString notWritten(const QString& what, const QString& name)
+    {
+        return QStringLiteral("%1\"%2\": 练习记录无法写入.").arg(what, name);
+    }
+
+} // namespace
+
+StatsModel::StatsModel(record::RecordSession& session, const platform::WallClock& clock)
+    : m_session(session)
+    , m_clock(clock)
+    , m_exportFolder(QDir::homePath())
+{
+    open();
+}
+
+StatsModel::~StatsModel() = default;
+
+void StatsModel::changed(StatsParts parts)
+{
+    if (m_listener)
+        m_listener->displayChanged(parts);
+}
+
+void StatsModel::refresh()
+{
+    open();
+    changed(EveryPart);
+}
+
+void StatsModel::open()
+{
+    m_readable = false;
+    m_display.opened = m_session.open();
+    if (!m_display.opened) {
+        showProblem(m_session.message().isEmpty()
+                ? QStringLiteral("练习记录无法打开.\n记录文件:%1").arg(m_session.path())
+                : m_session.message());
+        return;
+    }
+    if (!m_reader)
+        m_reader = std::make_unique<record::RecordReader>(m_session.path());
+    m_readable = m_reader->open();
+    readEverything();
+}
+
+void StatsModel::readEverything()
+{
+    readProfiles();
+    readWindowParts();
+    readRuns();
+    readChecks();
+    settle();
+}
+
+void StatsModel::showProblem(const QString& text)
+{
+    m_display.problem = text;
+    m_display.exportEnabled = false;
+}
+
+QString StatsModel::unreadableText() const
+{
+    return QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%2")
+        .arg(m_session.path(), m_reader->error());
+}
+
+void StatsModel::settle()
+{
+    if (!m_display.opened)
+        return; // the session's problem stands
+    if (!m_readable || !m_reader->error().isEmpty()) {
+        showProblem(unreadableText());
+        return;
+    }
+    m_display.problem.clear();
+    m_display.exportEnabled = true;
+}
+
+void StatsModel::readProfiles()
+{
+    m_profiles = m_session.profiles();
+    m_profile = m_session.currentProfile();
+    m_display.profiles.clear();
+    m_display.currentProfile = -1;
+    for (const record::Profile& profile : m_profiles) {
+        if (profile.id == m_profile)
+            m_display.currentProfile = int(m_display.profiles.size());
+        m_display.profiles.append(profile.name);
+    }
+}
+
+void StatsModel::readProgress()
+{
+    const QDate today = m_clock.nowUtc().toLocalTime().date();
+    const Span span = m_display.progress.span;
+    const record::Window window = m_display.window;
+    m_display.progress = progressDisplay(m_readable
+            ? m_reader->days(m_profile, window, firstDay(today, span), today)
+            : QList<record::DaySummary> {},
+        today, span, window);
+}
+
+void StatsModel::readWindowParts()
+{
+    readProgress();
+    const record::Window window = m_display.window;
+    m_letters = m_readable ? m_reader->letters(m_profile, window) : QList<record::LetterSummary> {};
+    m_display.heat = heatDisplay(m_letters, m_display.heat.hand, m_display.heat.metric);
+    m_display.weak = weakDisplay(m_letters,
+        m_readable ? m_reader->confusions(m_profile, window, ConfusionsShown)
+                   : QList<record::Confusion> {});
+}
+
+void StatsModel::readRuns()
+{
+    RunsDisplay& shown = m_display.runs;
+    shown = RunsDisplay();
+    if (!m_readable) {
+        m_runs = RunList();
+        m_display.hintShown = false;
+        return;
+    }
+    const qint64 total = m_reader->runCount(m_profile);
+    m_runs = RunList([reader = m_reader.get(), profile = m_profile](
+                         int limit, int offset) { return reader->runs(profile, limit, offset); },
+        total);
+    shown.count = runCountText(total);
+    shown.rows = m_runs.cells();
+    shown.more = m_runs.more();
+    m_display.hintShown = total == 0;
+}
+
+void StatsModel::readChecks()
+{
+    ChecksDisplay& shown = m_display.checks;
+    shown = ChecksDisplay();
+    m_checks
+        = m_readable ? m_reader->keyboardChecks(m_profile) : QList<record::KeyboardCheckRow> {};
+    for (const record::KeyboardCheckRow& check : m_checks)
+        shown.rows.append(checkCells(check));
+    shown.listed = !m_checks.isEmpty();
+    shown.count = checkCountText(m_checks.size());
+}
+
+ProfileResult StatsModel::chooseProfile(int index)
+{
+    if (index < 0 || index >= m_profiles.size() || m_profiles[index].id == m_profile)
+        return {};
+    ProfileResult result;
+    if (!m_session.setCurrentProfile(m_profiles[index].id))
+        result = { ProfileResult::Outcome::NotWritten,
+            notWritten(QStringLiteral("无法切换到档案"), m_profiles[index].name) };
+    readEverything();
+    changed(EveryPart);
+    return result;
+}
+
+ProfileResult StatsModel::addProfile(const QString& name)
+{
+    const QString wanted = name.trimmed();
+    if (const QString problem = profileNameProblem(wanted, m_session.profiles());
+        !problem.isEmpty())
+        return { ProfileResult::Outcome::NameRefused, problem };
+    ProfileResult result;
+    const std::optional<qint64> id = m_session.addProfile(wanted);
+    if (!id || !m_session.setCurrentProfile(*id))
+        result = { ProfileResult::Outcome::NotWritten,
+            notWritten(QStringLiteral("无法新建档案"), wanted) };
+    readEverything();
+    changed(EveryPart);
+    return result;
+}
+
+ProfileResult StatsModel::renameProfile(const QString& name)
+{
+    if (m_display.currentProfile < 0)
+        return {};
+    const QString wanted = name.trimmed();
+    if (const QString problem = profileNameProblem(wanted, m_session.profiles(), m_profile);
+        !problem.isEmpty())
+        return { ProfileResult::Outcome::NameRefused, problem };
+    ProfileResult result;
+    if (!m_session.renameProfile(m_profile, wanted))
+        result = { ProfileResult::Outcome::NotWritten,
+            notWritten(QStringLiteral("无法把档案改名为"), wanted) };
+    readProfiles();
+    changed(StatsPart::Profiles);
+    return result;
+}
+
+void StatsModel::chooseWindow(record::Window window)
+{
+    if (window == m_display.window)
+        return;
+    m_display.window = window;
+    readWindowParts();
+    settle();
+    changed(StatsPart::Body | StatsPart::PracticeWindow | StatsPart::Progress | StatsPart::Heat
+        | StatsPart::Weak);
+}
+
+void StatsModel::chooseSpan(Span span)
+{
+    if (span == m_display.progress.span)
+        return;
+    m_display.progress.span = span;
+    readProgress();
+    settle();
+    changed(StatsPart::Body | StatsPart::Progress);
+}
+
+void StatsModel::chooseHand(chords::Hand hand)
+{
+    if (hand == m_display.heat.hand)
+        return;
+    m_display.heat = heatDisplay(m_letters, hand, m_display.heat.metric);
+    changed(StatsPart::Heat);
+}
+
+void StatsModel::chooseMetric(HeatMetric metric)
+{
+    if (metric == m_display.heat.metric)
+        return;
+    m_display.heat = heatDisplay(m_letters, m_display.heat.hand, metric);
+    changed(StatsPart::Heat);
+}
+
+void StatsModel::readMoreRuns()
+{
+    if (!m_runs.more())
+        return;
+    m_runs.readMore();
+    m_display.runs.rows = m_runs.cells();
+    m_display.runs.more = m_runs.more();
+    settle();
+    changed(StatsPart::Body | StatsPart::MoreRuns);
+}
+
+void StatsModel::chooseRun(int row)
+{
+    RunsDisplay& shown = m_display.runs;
+    shown.strokes.clear();
+    shown.strokesTitle = ChooseRunText;
+    shown.chosen = row >= 0 && row < m_runs.runs().size() ? row : -1;
+    if (shown.chosen >= 0) {
+        const record::RunRow& run = m_runs.runs()[row];
+        for (const record::StrokeRow& stroke : m_reader->strokes(run.id))
+            shown.strokes.append(strokeCells(stroke));
+        shown.strokesTitle = strokesTitle(run, shown.strokes.size());
+        settle();
+    }
+    changed(StatsPart::Body | StatsPart::Strokes);
+}
+
+void StatsModel::chooseCheck(int row)
+{
+    ChecksDisplay& shown = m_display.checks;
+    shown.failed.clear();
+    shown.failedTitle = ChooseCheckText;
+    shown.chosen = row >= 0 && row < m_checks.size() ? row : -1;
+    if (shown.chosen >= 0) {
+        const record::KeyboardCheckRow& check = m_checks[row];
+        for (const record::CheckResultRow& result :
+            failedOnly(m_reader->keyboardCheckResults(check.id)))
+            shown.failed.append(failedCells(result));
+        shown.failedTitle = failedTitle(check, shown.failed.size());
+        settle();
+    }
+    changed(StatsPart::Body | StatsPart::Failed);
+}
+
+ExportResult StatsModel::exportRecord(const QString& folder)
+{
+    m_exportFolder = folder;
+    const QString error = m_readable ? record::exportRecord(*m_reader, folder) : m_display.problem;
+    if (!error.isEmpty())
+        return { false, QStringLiteral("导出失败.\n%1").arg(error) };
+    const QDir target(folder);
+    return { true,
+        QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
+            .arg(QDir::toNativeSeparators(target.filePath(QStringLiteral("runs.csv"))),
+                QDir::toNativeSeparators(target.filePath(QStringLiteral("strokes.csv"))),
+                QDir::toNativeSeparators(target.filePath(record::KeyboardChecksFile))) };
+}
+
+} // namespace stats

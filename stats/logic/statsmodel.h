@@ -1,0 +1,120 @@
+#pragma once
+
+#include "record/reader.h"
+#include "stats/logic/runlist.h"
+#include "stats/logic/statsdisplay.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+namespace platform {
+class WallClock;
+}
+namespace record {
+class RecordSession;
+}
+
+namespace stats {
+
+// What the statistics window does with the model's changes.
+class StatsListener {
+public:
+    virtual ~StatsListener() = default;
+    virtual void displayChanged(StatsParts parts) = 0;
+};
+
+// How a change of profiles went. A name refused leaves everything as it was, for the learner to
+// type another; a change the record could not take leaves the profiles as the record has them.
+struct [[nodiscard]] ProfileResult {
+    enum class Outcome { Done, NameRefused, NotWritten };
+    Outcome outcome = Outcome::Done;
+    QString message; // for the learner; empty when done
+};
+
+// How an export went, in the words the learner reads: where the files went, or why they did not.
+struct [[nodiscard]] ExportResult {
+    bool exported = false;
+    QString message;
+};
+
+// What the statistics window "练习记录" shows of the practice record, read for it: the profiles
+// (future runs belong to the current one), the practice window chosen (key practice or article),
+// and for the profile and that window the progress over a span of days, the heat map of the
+// letters, the weakest letters and the confusions; the profile's runs a page at a time with a
+// run's strokes, its keyboard checks with a check's lost combinations; and the export. Everything
+// is read from the summaries the record keeps and a page of runs at a time, so that a year of
+// practice opens as fast as a week. It reads when made, and again when told to refresh.
+class StatsModel {
+public:
+    static constexpr int ConfusionsShown = 15;
+
+    // `session` is the running program's record; `clock` says which day is today.
+    StatsModel(record::RecordSession& session, const platform::WallClock& clock);
+    ~StatsModel();
+    StatsModel(const StatsModel&) = delete;
+    StatsModel& operator=(const StatsModel&) = delete;
+
+    void setListener(StatsListener* listener) { m_listener = listener; }
+    [[nodiscard]] const StatsDisplay& display() const { return m_display; }
+
+    // Reads everything anew for the current profile: runs and checks ended since are shown, and
+    // a record that has become unreadable says so.
+    void refresh();
+
+    // The profile at `index` in the list becomes the current one, and is shown.
+    ProfileResult chooseProfile(int index);
+    // A new profile, which becomes the current one.
+    ProfileResult addProfile(const QString& name);
+    // A new name for the current profile; with no profile shown, nothing happens.
+    ProfileResult renameProfile(const QString& name);
+
+    void chooseWindow(record::Window window);
+    void chooseSpan(Span span);
+    void chooseHand(chords::Hand hand);
+    void chooseMetric(HeatMetric metric);
+
+    // The next page of runs, where the list goes on.
+    void readMoreRuns();
+    // The strokes of the run at `row` of the list, the failed combinations of the check at `row`;
+    // -1: none chosen.
+    void chooseRun(int row);
+    void chooseCheck(int row);
+
+    // Where the next export starts looking: the folder of the last one.
+    [[nodiscard]] const QString& exportFolder() const { return m_exportFolder; }
+    // Writes the whole record, every profile, as CSV files into `folder` (record::exportRecord).
+    ExportResult exportRecord(const QString& folder);
+
+private:
+    void open();
+    // Everything shown for the current profile.
+    void readEverything();
+    void readProfiles();
+    // What depends on the practice window: progress, heat map, weakest letters.
+    void readWindowParts();
+    void readProgress();
+    void readRuns();
+    void readChecks();
+    // The pages, or why they cannot be shown when a read failed.
+    void settle();
+    void showProblem(const QString& text);
+    [[nodiscard]] QString unreadableText() const;
+    void changed(StatsParts parts);
+
+    record::RecordSession& m_session;
+    const platform::WallClock& m_clock;
+    StatsListener* m_listener = nullptr;
+    std::unique_ptr<record::RecordReader> m_reader;
+    bool m_readable = false; // the reader opened the record
+    QList<record::Profile> m_profiles;
+    qint64 m_profile = 0;
+    QList<record::LetterSummary> m_letters; // for the heat map's switches
+    RunList m_runs;
+    QList<record::KeyboardCheckRow> m_checks;
+    QString m_exportFolder;
+    StatsDisplay m_display;
+};
+
+} // namespace stats

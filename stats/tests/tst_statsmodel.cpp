@@ -1,0 +1,422 @@
+// What the statistics window's model reads of the record and shows: the profiles and their
+// changes, the practice window and the heat map's switches, the runs a page at a time, a refresh
+// after practice, and a record that cannot be read.
+#include "practisedrecord.h"
+#include "record/recordfile.h"
+#include "record/testing/generatedrecord.h"
+#include "stats/logic/statsmodel.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace stats;
+using record::Stroke;
+using record::Window;
+using Outcome = ProfileResult::Outcome;
+
+Q_DECLARE_METATYPE(Outcome)
+
+namespace {
+
+const QString Empty = QStringLiteral("档案名不能为空,请输入一个名字.");
+QString taken(const QString& name)
+{
+    return QStringLiteral("已有名为\"%1\"的档案,请换一个名字.").arg(name);
+}
+
+QList<Stroke> strokes(int count, const QString& expected, const QString& typed)
+{
+    return QList<Stroke>(count, PractisedRecord::stroke(expected, typed, 400));
+}
+
+// Runs `sql` on the record behind the program's back.
+bool change(const QString& path, const QStringList& sql)
+{
+    record::RecordConnection connection(path);
+    if (!connection.db().open())
+        return false;
+    QSqlQuery query(connection.db());
+    for (const QString& statement : sql) {
+        if (!query.exec(statement))
+            return false;
+    }
+    return true;
+}
+
+QStringList column(const QList<QStringList>& rows, int index)
+{
+    QStringList cells;
+    for (const QStringList& row : rows)
+        cells << row.value(index);
+    return cells;
+}
+
+// Remembers what the model said changed.
+struct Told final : StatsListener {
+    void displayChanged(StatsParts parts) override { changes.append(parts); }
+    QList<StatsParts> changes;
+};
+
+// A record with two runs of key practice and one in the article window in the first profile,
+// "默认", and a second profile, "笔记本", with none; the model on it, today at noon.
+struct TwoProfiles : PractisedRecord {
+    TwoProfiles()
+    {
+        practise(1, strokes(3, "ab", "ab"), 30);
+        practise(0, strokes(2, "ab", "ab") + strokes(2, "ab", "qb"), 20);
+        practise(0, strokes(4, "cd", "cd"), 60, Window::Article);
+        first = session.currentProfile();
+        second = session.addProfile(QStringLiteral("笔记本")).value_or(0);
+        model = std::make_unique<StatsModel>(session, folder.clock);
+        model->setListener(&told);
+    }
+
+    [[nodiscard]] const StatsDisplay& shown() const { return model->display(); }
+
+    qint64 first = 0;
+    qint64 second = 0;
+    std::unique_ptr<StatsModel> model;
+    Told told;
+};
+
+} // namespace
+
+class TestStatsModel : public QObject {
+    Q_OBJECT
+private slots:
+    void theFirstProfileIsShownWithItsRecord()
+    {
+        TwoProfiles fixture;
+        const StatsDisplay& shown = fixture.shown();
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.problem, QString());
+        QVERIFY(shown.exportEnabled);
+        QVERIFY(!shown.hintShown);
+        QCOMPARE(shown.profiles, (QStringList { "默认", "笔记本" }));
+        QCOMPARE(shown.currentProfile, 0);
+        QCOMPARE(shown.window, Window::KeyPractice);
+        QCOMPARE(shown.runs.count, QStringLiteral("共 3 次练习, 最近的在前."));
+        QCOMPARE(shown.runs.rows.size(), 3);
+        QVERIFY(!shown.runs.more);
+        QCOMPARE(column(shown.weak.letters, 0), (QStringList { "a", "b" }));
+        QCOMPARE(column(shown.weak.confusions, 1), QStringList { "把 a 打成 q" });
+        QCOMPARE(shown.progress.span, Span::Month);
+        QCOMPARE(shown.progress.days, 30);
+        // Yesterday 3 items in half a minute, today 2 of the 4 strokes in 20 seconds.
+        QCOMPARE(
+            shown.progress.speed.lines, (QList<QList<QPointF>> { { { 28.5, 6 }, { 29.5, 6 } } }));
+        QCOMPARE(shown.progress.accuracy.lines,
+            (QList<QList<QPointF>> { { { 28.5, 100 }, { 29.5, 50 } } }));
+        QCOMPARE(shown.progress.minutes.bars.size(), 30);
+        QCOMPARE(shown.progress.minutes.bars.back(), 20 / 60.0);
+        QCOMPARE(shown.progress.speed.valueTitle, QStringLiteral("速度 (个/分)"));
+        QCOMPARE(shown.checks.count.left(8), QStringLiteral("还没有键盘检测."));
+        QVERIFY(!shown.checks.listed);
+        QVERIFY(fixture.told.changes.isEmpty()); // made before anyone listened
+    }
+
+    void profilesAreAddedAndRenamedToFreeNames_data()
+    {
+        QTest::addColumn<bool>("add"); // else rename the current profile
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("profiles"); // after
+        QTest::addColumn<int>("current");
+        const QStringList both { "默认", "笔记本" };
+        QTest::newRow("add a free name") << true << "台式机" << Outcome::Done << ""
+                                         << QStringList { "默认", "笔记本", "台式机" } << 2;
+        QTest::newRow("add with spaces around") << true << "  台式机 " << Outcome::Done << ""
+                                                << QStringList { "默认", "笔记本", "台式机" } << 2;
+        QTest::newRow("add empty") << true << "" << Outcome::NameRefused << Empty << both << 0;
+        QTest::newRow("add only spaces")
+            << true << "   " << Outcome::NameRefused << Empty << both << 0;
+        QTest::newRow("add a taken name") << true << "笔记本" << Outcome::NameRefused
+                                          << taken(QStringLiteral("笔记本")) << both << 0;
+        QTest::newRow("rename to a free name")
+            << false << "台式机" << Outcome::Done << "" << QStringList { "台式机", "笔记本" } << 0;
+        QTest::newRow("rename to its own name")
+            << false << " 默认 " << Outcome::Done << "" << both << 0;
+        QTest::newRow("rename to empty")
+            << false << "" << Outcome::NameRefused << Empty << both << 0;
+        QTest::newRow("rename to a taken name") << false << "笔记本" << Outcome::NameRefused
+                                                << taken(QStringLiteral("笔记本")) << both << 0;
+    }
+    void profilesAreAddedAndRenamedToFreeNames()
+    {
+        QFETCH(bool, add);
+        QFETCH(QString, name);
+        QFETCH(Outcome, outcome);
+        QFETCH(QString, message);
+        QFETCH(QStringList, profiles);
+        QFETCH(int, current);
+        TwoProfiles fixture;
+        const ProfileResult result
+            = add ? fixture.model->addProfile(name) : fixture.model->renameProfile(name);
+        QCOMPARE(result.outcome, outcome);
+        QCOMPARE(result.message, message);
+        QCOMPARE(fixture.shown().profiles, profiles);
+        QCOMPARE(fixture.shown().currentProfile, current);
+        // The record has what is shown.
+        QStringList recorded;
+        for (const record::Profile& profile : fixture.session.profiles())
+            recorded << profile.name;
+        QCOMPARE(recorded, profiles);
+        QCOMPARE(fixture.session.currentProfile(), fixture.session.profiles()[current].id);
+        if (outcome == Outcome::NameRefused) {
+            QVERIFY(fixture.told.changes.isEmpty());
+            return;
+        }
+        QCOMPARE(fixture.told.changes.size(), 1);
+        QVERIFY(fixture.told.changes[0] & StatsPart::Profiles);
+        // A new profile has no run yet; a renamed one keeps its runs.
+        QCOMPARE(fixture.shown().hintShown, add);
+        QCOMPARE(fixture.shown().runs.rows.size(), add ? 0 : 3);
+    }
+
+    // The record refuses the change: the learner is told, and the profiles are shown as the
+    // record has them.
+    void aChangeTheRecordRefusesIsSaid_data()
+    {
+        QTest::addColumn<QString>("refusal"); // what the record refuses
+        QTest::addColumn<int>("action"); // 0 add, 1 rename, 2 choose the second profile
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a new profile")
+            << "INSERT ON profiles" << 0 << "无法新建档案\"台式机\": 练习记录无法写入.";
+        QTest::newRow("a new name")
+            << "UPDATE ON profiles" << 1 << "无法把档案改名为\"台式机\": 练习记录无法写入.";
+        QTest::newRow("another profile")
+            << "UPDATE ON settings" << 2 << "无法切换到档案\"笔记本\": 练习记录无法写入.";
+    }
+    void aChangeTheRecordRefusesIsSaid()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(int, action);
+        QFETCH(QString, message);
+        TwoProfiles fixture;
+        QVERIFY(change(fixture.folder.recordPath(),
+            { QStringLiteral("CREATE TRIGGER refusal BEFORE %1 BEGIN"
+                             " SELECT RAISE(ABORT, 'refused'); END")
+                    .arg(refusal) }));
+        const QString name = QStringLiteral("台式机");
+        const ProfileResult result = action == 0 ? fixture.model->addProfile(name)
+            : action == 1                        ? fixture.model->renameProfile(name)
+                                                 : fixture.model->chooseProfile(1);
+        QCOMPARE(result.outcome, Outcome::NotWritten);
+        QCOMPARE(result.message, message);
+        QCOMPARE(fixture.shown().profiles, (QStringList { "默认", "笔记本" }));
+        QCOMPARE(fixture.shown().currentProfile, 0);
+        QCOMPARE(fixture.session.currentProfile(), fixture.first);
+        QCOMPARE(fixture.shown().runs.rows.size(), 3);
+    }
+
+    // Another profile shows its own record; the practice window, its own practice, leaving the
+    // runs as they were.
+    void switchingProfileAndWindowChangesTheDisplay()
+    {
+        TwoProfiles fixture;
+        fixture.model->chooseWindow(Window::Article);
+        const StatsDisplay& shown = fixture.shown();
+        QCOMPARE(shown.window, Window::Article);
+        QCOMPARE(column(shown.weak.letters, 0), (QStringList { "c", "d" }));
+        QVERIFY(shown.weak.confusions.isEmpty());
+        QCOMPARE(shown.progress.speed.valueTitle, QStringLiteral("速度 (字/分)"));
+        QCOMPARE(shown.progress.speed.lines, (QList<QList<QPointF>> { { { 29.5, 4 } } }));
+        QCOMPARE(shown.heat.keys[2].figure, QStringLiteral("100%")); // c by the left hand
+        QCOMPARE(shown.heat.keys[0].figure, QString()); // a: key practice only
+        QCOMPARE(fixture.told.changes,
+            (QList<StatsParts> { StatsPart::Body | StatsPart::PracticeWindow | StatsPart::Progress
+                | StatsPart::Heat | StatsPart::Weak }));
+        fixture.model->chooseWindow(Window::Article); // again: nothing to tell
+        QCOMPARE(fixture.told.changes.size(), 1);
+
+        const ProfileResult result = fixture.model->chooseProfile(1);
+        QCOMPARE(result.outcome, Outcome::Done);
+        QCOMPARE(fixture.session.currentProfile(), fixture.second);
+        QCOMPARE(shown.currentProfile, 1);
+        QCOMPARE(shown.window, Window::Article);
+        QVERIFY(shown.hintShown);
+        QCOMPARE(shown.runs.count, QStringLiteral("还没有练习."));
+        QVERIFY(shown.runs.rows.isEmpty());
+        QVERIFY(shown.weak.letters.isEmpty());
+        QVERIFY(shown.progress.speed.lines.isEmpty());
+        QCOMPARE(fixture.told.changes.back(), EveryPart);
+        QVERIFY(fixture.model->chooseProfile(1).message.isEmpty()); // the shown one: nothing
+        QCOMPARE(fixture.told.changes.size(), 2);
+    }
+
+    // The span and the heat map's switches change their part alone.
+    void spanHandAndMetricChangeTheirPart()
+    {
+        TwoProfiles fixture;
+        fixture.model->chooseSpan(Span::Week);
+        QCOMPARE(fixture.shown().progress.span, Span::Week);
+        QCOMPARE(fixture.shown().progress.days, 7);
+        QCOMPARE(fixture.shown().progress.dates.size(), 7);
+        QCOMPARE(fixture.shown().progress.speed.lines,
+            (QList<QList<QPointF>> { { { 5.5, 6 }, { 6.5, 6 } } }));
+        fixture.model->chooseHand(chords::Hand::Right);
+        QCOMPARE(fixture.shown().heat.hand, chords::Hand::Right);
+        QCOMPARE(fixture.shown().heat.keys[1].figure, QStringLiteral("100%")); // b, 7 strokes
+        QCOMPARE(fixture.shown().heat.keys[0].figure, QString()); // a: the left hand's
+        fixture.model->chooseMetric(HeatMetric::MeanTime);
+        QCOMPARE(fixture.shown().heat.metric, HeatMetric::MeanTime);
+        QCOMPARE(fixture.shown().heat.keys[1].figure, QStringLiteral("400"));
+        QCOMPARE(fixture.shown().heat.goodLabel, QStringLiteral("400 ms"));
+        QCOMPARE(fixture.told.changes,
+            (QList<StatsParts> {
+                StatsPart::Body | StatsPart::Progress, StatsPart::Heat, StatsPart::Heat }));
+    }
+
+    // A run and a keyboard check ended after the model read the record are shown once it
+    // refreshes, and not before.
+    void refreshShowsWhatEndedSinceOpening()
+    {
+        TwoProfiles fixture;
+        fixture.model->chooseRun(0);
+        QVERIFY(!fixture.shown().runs.strokes.isEmpty());
+        fixture.practise(0, strokes(5, "ef", "ef"), 10);
+        fixture.session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J' }, false } });
+        fixture.session.waitForWrites();
+        QCOMPARE(fixture.shown().runs.rows.size(), 3);
+
+        fixture.model->refresh();
+        const StatsDisplay& shown = fixture.shown();
+        QCOMPARE(fixture.told.changes.back(), EveryPart);
+        QCOMPARE(shown.runs.count, QStringLiteral("共 4 次练习, 最近的在前."));
+        QCOMPARE(shown.runs.rows.size(), 4);
+        QCOMPARE(shown.runs.rows[0][3], QStringLiteral("随机"));
+        QCOMPARE(shown.runs.rows[0][4], QStringLiteral("5"));
+        // The list is new: no run is chosen.
+        QCOMPARE(shown.runs.chosen, -1);
+        QVERIFY(shown.runs.strokes.isEmpty());
+        QCOMPARE(shown.runs.strokesTitle, ChooseRunText);
+        QVERIFY(column(shown.weak.letters, 0).contains(QStringLiteral("e")));
+        QCOMPARE(shown.progress.minutes.bars.back(), 30 / 60.0);
+        QCOMPARE(shown.checks.count, QStringLiteral("共 1 次键盘检测, 最近的在前."));
+        QVERIFY(shown.checks.listed);
+        fixture.model->chooseCheck(0);
+        QCOMPARE(shown.checks.failed, (QList<QStringList> { { "J + K", "J" } }));
+        QVERIFY(shown.checks.failedTitle.endsWith(QStringLiteral("1 项按键未能全部送达:")));
+    }
+
+    // A long list holds its latest page; each read adds the next, until the end.
+    void runsAreReadAPageAtATime()
+    {
+        PractisedRecord practised;
+        QCOMPARE(record::testing::generateRecord(practised.folder.recordPath(),
+                     { 3, 150, 1, PractisedRecord::Today, false, 3 }),
+            QString());
+        StatsModel model(practised.session, practised.folder.clock);
+        Told told;
+        model.setListener(&told);
+        const RunsDisplay& runs = model.display().runs;
+        QCOMPARE(runs.count, QStringLiteral("共 450 次练习, 最近的在前."));
+        QList<qsizetype> rows { runs.rows.size() };
+        QList<bool> more { runs.more };
+        for (int page = 1; runs.more && page < 5; ++page) {
+            model.readMoreRuns();
+            rows << runs.rows.size();
+            more << runs.more;
+        }
+        QCOMPARE(rows, (QList<qsizetype> { 200, 400, 450 }));
+        QCOMPARE(more, (QList<bool> { true, true, false }));
+        QCOMPARE(told.changes,
+            (QList<StatsParts> {
+                StatsPart::Body | StatsPart::MoreRuns, StatsPart::Body | StatsPart::MoreRuns }));
+        model.readMoreRuns(); // at the end: nothing is read, nothing told
+        QCOMPARE(told.changes.size(), 2);
+
+        // The oldest run, two days ago, and its one stroke.
+        const QString twoDaysAgo = PractisedRecord::Today.addDays(-2).toString(Qt::ISODate);
+        QCOMPARE(runs.rows[449][0].left(10), twoDaysAgo);
+        model.chooseRun(449);
+        QCOMPARE(runs.chosen, 449);
+        QCOMPARE(runs.strokes.size(), 1);
+        QVERIFY(runs.strokesTitle.startsWith(twoDaysAgo));
+        QVERIFY(runs.strokesTitle.endsWith(QStringLiteral(" 开始的练习, 1 击:")));
+        model.chooseRun(-1);
+        QCOMPARE(runs.chosen, -1);
+        QVERIFY(runs.strokes.isEmpty());
+        QCOMPARE(runs.strokesTitle, ChooseRunText);
+    }
+
+    // The session cannot open the record: there is nothing but the problem.
+    void anUnopenableRecordGivesTheProblem()
+    {
+        PractisedRecord practised;
+        practised.practise(0, strokes(2, "ab", "ab"), 10);
+        const QString path = practised.folder.recordPath();
+        const QStringList newer { QStringLiteral("PRAGMA user_version = 99") };
+        QVERIFY(change(path, newer));
+
+        StatsModel model(practised.folder.newSession(), practised.folder.clock);
+        QVERIFY(!model.display().opened);
+        QCOMPARE(model.display().problem,
+            QStringLiteral("练习记录文件由更新版本的程序写成,本次练习不作记录.\n记录文件:%1")
+                .arg(path));
+        QVERIFY(!model.display().exportEnabled);
+        QVERIFY(model.display().profiles.isEmpty());
+        // Whatever is chosen, the reason stands.
+        const QString reason = model.display().problem;
+        model.chooseWindow(Window::Article);
+        model.chooseSpan(Span::Year);
+        model.refresh();
+        QCOMPARE(model.display().problem, reason);
+        QVERIFY(!model.display().exportEnabled);
+    }
+    // The session opens the record, which then cannot be read: the profiles are there, the problem
+    // in place of the pages, and nothing is exported; a refresh once it can be read shows it.
+    void aRecordThatBecomesUnreadableSaysSoUntilReadableAgain()
+    {
+        PractisedRecord practised;
+        practised.practise(0, strokes(2, "ab", "ab"), 10);
+        const QString path = practised.folder.recordPath();
+        QVERIFY(practised.session.open());
+        QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = 99") }));
+        StatsModel model(practised.session, practised.folder.clock);
+        const StatsDisplay& shown = model.display();
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.problem,
+            QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%1 是较新版本的程序写的")
+                .arg(path));
+        QVERIFY(!shown.exportEnabled);
+        QCOMPARE(shown.profiles, QStringList { "默认" });
+        QVERIFY(shown.runs.rows.isEmpty());
+
+        QTemporaryDir target;
+        const ExportResult exported = model.exportRecord(target.path());
+        QVERIFY(!exported.exported);
+        QCOMPARE(exported.message, QStringLiteral("导出失败.\n") + shown.problem);
+        QVERIFY(QDir(target.path()).isEmpty());
+        QCOMPARE(model.exportFolder(), target.path());
+
+        QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = 1") }));
+        model.refresh();
+        QCOMPARE(shown.problem, QString());
+        QVERIFY(shown.exportEnabled);
+        QCOMPARE(shown.runs.rows.size(), 1);
+    }
+
+    void theRecordIsExportedIntoTheFolderChosen()
+    {
+        TwoProfiles fixture;
+        QCOMPARE(fixture.model->exportFolder(), QDir::homePath());
+        QTemporaryDir target;
+        const ExportResult exported = fixture.model->exportRecord(target.path());
+        QVERIFY(exported.exported);
+        const QDir folder(target.path());
+        QCOMPARE(exported.message,
+            QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
+                .arg(folder.filePath("runs.csv"), folder.filePath("strokes.csv"),
+                    folder.filePath("keyboard_checks.csv")));
+        QCOMPARE(folder.entryList(QDir::Files),
+            (QStringList { "keyboard_checks.csv", "runs.csv", "strokes.csv" }));
+        QCOMPARE(fixture.model->exportFolder(), target.path());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStatsModel)
+#include "tst_statsmodel.moc"
