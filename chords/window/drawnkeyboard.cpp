@@ -197,11 +197,11 @@ void DrawnKeyboard::paintEvent(QPaintEvent* event)
         painter.setOpacity(m_looks[key].opacity);
         painter.drawPixmap(keys[key].topLeft(), picture(key));
     }
-    // Over every cap: a ring is wider than its key.
     for (int key = 0; key < KeyCount; ++key) {
         if (!m_looks[key].figure.isEmpty() && keys[key].intersects(dirty))
             paintFigure(painter, key);
     }
+    // Over every cap: a ring reaches past its key onto the neighbours.
     painter.setOpacity(1);
     for (const int key : m_ringOrder) {
         if (ringBounds(key).intersects(dirty))
