@@ -284,6 +284,13 @@ QColor legendColour(const QColor& face)
     return qGray(face.rgb()) < 140 ? Down.legend : Up.legend;
 }
 
+QColor keyLegendColour(bool down, const QColor& tint)
+{
+    if (down)
+        return Down.legend;
+    return tint.isValid() ? legendColour(tint) : Up.legend;
+}
+
 QPixmap drawKeyPicture(int keyIndex, QSize size, bool down, qreal devicePixelRatio)
 {
     return drawCap(keyIndex, size, down ? Down : Up, down, devicePixelRatio);

@@ -19,6 +19,9 @@ namespace chords {
 
 // The colour of a legend on a cap of colour `face`: dark on a light cap, light on a dark one.
 [[nodiscard]] QColor legendColour(const QColor& face);
+// The colour of the legend on a key's picture: the down or the up cap's own, or on a tinted up cap
+// the one that reads on the tint. Texts written on a key take it.
+[[nodiscard]] QColor keyLegendColour(bool down, const QColor& tint);
 
 // The window's icon: the two caps of a chord, W up behind and E pressed in front, in the look
 // of the key pictures.

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(fixture.window->size(), QSize(700, 450));
         // The keyboard fits the smaller window.
         QVERIFY(fixture.drawnKeyboard()->rect().contains(
-            fixture.drawnKeyboard()->keyRectOf(platform::vk::Enter).toRect()));
+            fixture.drawnKeyboard()->keyRectOf(platform::vk::Enter)));
     }
 
     // The first combination is asked for and ringed on the drawn keyboard; each key reported

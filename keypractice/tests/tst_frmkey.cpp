@@ -141,20 +141,29 @@ private slots:
         QVERIFY(!m_fixture->shownDown(picture));
     }
 
-    // The Enter picture overlaps ] and '; they stay in front of it.
+    // The Enter picture overlaps ] and '; they stay in front of it. A key going down or up
+    // repaints its own rectangle, and what the window then shows is the keyboard drawn whole.
     void enterStaysBehindItsNeighbours()
     {
-        QWidget* layer = m_fixture->key(0)->parentWidget();
-        auto order = [layer](QWidget* picture) { return layer->children().indexOf(picture); };
+        QWidget* frame = m_fixture->keyboard();
+        const auto shownAsDrawn = [&] {
+            QCoreApplication::sendPostedEvents();
+            const QRect area(frame->mapTo(m_fixture->window.get(), QPoint()), frame->size());
+            const QImage shown = frame->screen()
+                                     ->grabWindow(m_fixture->window->winId(), area.x(), area.y(),
+                                         area.width(), area.height())
+                                     .toImage()
+                                     .convertToFormat(QImage::Format_RGB32);
+            return shown == frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
         sendKeyPress(m_fixture->window.get(), Qt::Key_Return, Enter);
-        QVERIFY(order(m_fixture->key(27)) > order(m_fixture->key(52)));
-        QVERIFY(order(m_fixture->key(39)) > order(m_fixture->key(52)));
-        // A key going down comes to the front, over its neighbours.
+        QVERIFY(m_fixture->shownDown(52));
+        QVERIFY(shownAsDrawn());
         sendKeyPress(m_fixture->window.get(), Qt::Key_W, W);
-        QCOMPARE(layer->children().last(), m_fixture->key(17));
+        QVERIFY(shownAsDrawn());
         sendKeyRelease(m_fixture->window.get(), Qt::Key_Return, Enter);
-        QVERIFY(order(m_fixture->key(27)) > order(m_fixture->key(52)));
-        QVERIFY(order(m_fixture->key(39)) > order(m_fixture->key(52)));
+        QVERIFY(!m_fixture->shownDown(52));
+        QVERIFY(shownAsDrawn());
     }
 
     void aRunThroughTheWindow()
@@ -171,7 +180,7 @@ private slots:
         // The rings sit on W and E.
         QWidget* ring = m_fixture->control("ShpPos(0)");
         QVERIFY(ring->isVisible());
-        QCOMPARE(ring->pos(), m_fixture->key(17)->pos());
+        QCOMPARE(ring->pos(), m_fixture->keyRect(17).topLeft());
         QVERIFY(m_fixture->control("ShpPos(1)")->isVisible());
         QVERIFY(!m_fixture->control("ShpPos(2)")->isVisible());
 
@@ -183,8 +192,8 @@ private slots:
         QCOMPARE(m_fixture->lblAlph()->colour(), QColor(255, 0, 0));
         QCOMPARE(m_fixture->control<QLabel>("lblCharCur")->text(), QStringLiteral("当前字数: 1"));
         QCOMPARE(m_fixture->control("lblPos")->width(), ui::twipsToPixels(12735 / 5));
-        QCOMPARE(ring->pos(), m_fixture->key(17)->pos()); // W+R
-        QCOMPARE(m_fixture->control("ShpPos(1)")->pos(), m_fixture->key(19)->pos());
+        QCOMPARE(ring->pos(), m_fixture->keyRect(17).topLeft()); // W+R
+        QCOMPARE(m_fixture->control("ShpPos(1)")->pos(), m_fixture->keyRect(19).topLeft());
 
         // W, E, R give W+R: p.
         for (auto [qtKey, keycode] :

@@ -325,11 +325,14 @@ private slots:
     {
         QFETCH(int, index);
         QFETCH(QRect, rectangle);
-        KeyboardFrame* keyboard = m_fixture->keyboard();
-        QCOMPARE(keyboard->key(index)->geometry(), rectangle);
-        QCOMPARE(keyboard->pictureRect(index, false), rectangle);
-        QCOMPARE(keyboard->pictureRect(index, true), rectangle);
-        QVERIFY(!keyboard->showsDown(index));
+        chords::DrawnKeyboard* keys = m_fixture->keys();
+        QCOMPARE(keys->geometry(), m_fixture->keyboard()->rect());
+        QCOMPARE(keys->keyRect(index), rectangle);
+        QVERIFY(!m_fixture->shownDown(index));
+        QCOMPARE(keys->pictureRect(index), rectangle);
+        keys->setKeyDown(index, true);
+        QCOMPARE(keys->pictureRect(index), rectangle);
+        keys->setKeyDown(index, false);
     }
 
 private:

@@ -215,23 +215,27 @@ private slots:
         QTRY_COMPARE(ui::textColour(label), QColor(255, 255, 0));
     }
 
-    // One picture control per key shows its up or its down picture: both must fit its rectangle,
-    // after any resize, pressed or not.
+    // One drawn keyboard fills the frame and shows each key's up or down picture: both must fit
+    // the key's rectangle, after any resize, pressed or not.
     void downPicturesCoverTheirUpPictures()
     {
         sendKeyDown(E, Qt::Key_E);
-        KeyboardFrame* keyboard = m_fixture->keyboard();
-        const QRect placed = keyboard->key(18)->geometry();
-        for (int i : { 0, 18, 51, 52 })
-            keyboard->key(i)->setGeometry(3, 4, 20, 30);
-        QResizeEvent resize(m_fixture->window->size(), m_fixture->window->size());
-        QCoreApplication::sendEvent(m_fixture->window.get(), &resize);
+        KeyboardFrame* frame = m_fixture->keyboard();
+        chords::DrawnKeyboard* keys = m_fixture->keys();
+        const QRect placed = keys->keyRect(18);
+        keys->setGeometry(3, 4, 20, 30);
+        QResizeEvent resize(frame->size(), frame->size());
+        QCoreApplication::sendEvent(frame, &resize);
 
-        QCOMPARE(keyboard->key(18)->geometry(), placed);
+        QCOMPARE(keys->geometry(), frame->rect());
+        QCOMPARE(keys->keyRect(18), placed);
         QVERIFY(m_fixture->shownDown(18));
         for (int i = 0; i < chords::KeyCount; ++i) {
-            QCOMPARE(keyboard->pictureRect(i, true), keyboard->key(i)->geometry());
-            QCOMPARE(keyboard->pictureRect(i, false), keyboard->key(i)->geometry());
+            const bool down = m_fixture->shownDown(i);
+            QCOMPARE(keys->pictureRect(i), keys->keyRect(i));
+            keys->setKeyDown(i, !down);
+            QCOMPARE(keys->pictureRect(i), keys->keyRect(i));
+            keys->setKeyDown(i, down);
         }
     }
 

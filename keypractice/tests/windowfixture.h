@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chords/window/drawnkeyboard.h"
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/frmkey.h"
 #include "keypractice/window/keyboardframe.h"
@@ -45,9 +46,11 @@ struct WindowFixture {
     {
         return control<keypractice::KeyboardFrame>(QStringLiteral("Frame1"));
     }
-    QWidget* key(int index) const { return keyboard()->key(index); }
+    chords::DrawnKeyboard* keys() const { return keyboard()->keys(); }
+    // Where a key lies in Frame1: its key pictures fill the frame.
+    QRect keyRect(int index) const { return keys()->keyRect(index); }
     // The key shows its down picture.
-    bool shownDown(int index) const { return keyboard()->showsDown(index); }
+    bool shownDown(int index) const { return keys()->keyLook(index).down; }
     keypractice::CaptionLabel* lblAlph() const
     {
         return control<keypractice::CaptionLabel>(QStringLiteral("lblAlph"));

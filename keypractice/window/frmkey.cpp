@@ -1,6 +1,7 @@
 #include "keypractice/window/frmkey.h"
 
 #include "chords/window/keycaps.h"
+#include "chords/window/keygeometry.h"
 #include "codetables/codestore.h"
 #include "codetables/modsetdata.h"
 #include "keypractice/logic/voice/modkeyvoice.h"
@@ -181,13 +182,6 @@ void frmKey::endProgram()
     }
     QApplication::closeAllWindows();
     QCoreApplication::quit();
-}
-
-void frmKey::resizeEvent(QResizeEvent* event)
-{
-    ui::Form::resizeEvent(event);
-    // Each down picture covers its up picture exactly.
-    m_Frame1->placeKeys();
 }
 
 void frmKey::displayChanged(DisplayParts parts)

@@ -56,7 +56,6 @@ protected:
     void keysLost() override;
     [[nodiscard]] KeyRoute routeAfterRun() const;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void displayChanged(DisplayParts parts) override;

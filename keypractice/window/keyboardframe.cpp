@@ -1,15 +1,11 @@
 #include "keypractice/window/keyboardframe.h"
 
-#include "chords/window/keycaps.h"
+#include "chords/window/drawnkeyboard.h"
 #include "chords/window/keygeometry.h"
 #include "keypractice/window/panelcontrols.h"
 #include "ui/controls.h"
 #include "ui/shapes.h"
 #include "ui/twips.h"
-
-#include <QGuiApplication>
-
-#include <algorithm>
 
 namespace keypractice {
 
@@ -41,7 +37,9 @@ KeyboardFrame::KeyboardFrame(QWidget* parent)
     setObjectName(QStringLiteral("Frame1"));
     setFrameShape(QFrame::NoFrame);
     ui::setBackColour(this, chords::KeyboardBack);
-    addKeyPictures();
+    // Beneath the guide and the shapes.
+    m_keys = new chords::DrawnKeyboard(this);
+    m_keys->setObjectName(QStringLiteral("ImgKey"));
     addFingerGuide();
 
     // Between Caps Lock and A; nothing moves it.
@@ -52,47 +50,6 @@ KeyboardFrame::KeyboardFrame(QWidget* parent)
     ui::placeTwips(bar, 1320, 2400, 255, 855);
 
     addRings();
-}
-
-void KeyboardFrame::addKeyPictures()
-{
-    m_keyLayer = new QWidget(this);
-    m_keyLayer->setObjectName(QStringLiteral("keyLayer"));
-    for (int i = 0; i < chords::KeyCount; ++i) {
-        auto* picture = new ui::ImageControl(m_keyLayer);
-        picture->setObjectName(indexedName("ImgKey", i));
-        m_keys[i] = picture;
-    }
-    placeKeys();
-}
-
-void KeyboardFrame::placeKeys()
-{
-    const qreal ratio = qApp->devicePixelRatio();
-    for (int i = 0; i < chords::KeyCount; ++i) {
-        const QRect r = chords::keyTwipsRect(i);
-        m_keys[i]->setGeometry(ui::twipsRect(r.left(), r.top(), r.width(), r.height()));
-        const QPixmap& up = m_ImgKeyU[i];
-        if (up.isNull() || up.deviceIndependentSize().toSize() != m_keys[i]->size()
-            || up.devicePixelRatio() != ratio)
-            drawPictures(i);
-    }
-}
-
-// Drawn at the size of their rectangles, Shift and Enter included: nothing is stretched.
-void KeyboardFrame::drawPictures(int keyIndex)
-{
-    const qreal ratio = qApp->devicePixelRatio();
-    const QSize size = m_keys[keyIndex]->size();
-    m_ImgKeyU[keyIndex] = chords::drawKeyPicture(keyIndex, size, false, ratio);
-    m_imgKeyD[keyIndex] = chords::drawKeyPicture(keyIndex, size, true, ratio);
-    m_keys[keyIndex]->setPixmap(m_down[keyIndex] ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
-}
-
-QRect KeyboardFrame::pictureRect(int keyIndex, bool down) const
-{
-    const QPixmap& picture = down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex];
-    return { m_keys[keyIndex]->pos(), picture.deviceIndependentSize().toSize() };
 }
 
 void KeyboardFrame::addFingerGuide()
@@ -123,21 +80,10 @@ void KeyboardFrame::addRings()
 void KeyboardFrame::resizeEvent(QResizeEvent* event)
 {
     QFrame::resizeEvent(event);
-    m_keyLayer->setGeometry(rect());
+    m_keys->setGeometry(rect());
 }
 
-void KeyboardFrame::showKey(int keyIndex, bool down)
-{
-    m_down[keyIndex] = down;
-    m_keys[keyIndex]->setPixmap(down ? m_imgKeyD[keyIndex] : m_ImgKeyU[keyIndex]);
-    // The Enter picture overlaps ] and ': they stay in front of it.
-    if (keyIndex == chords::EnterKeyIndex) {
-        m_keys[27]->raise();
-        m_keys[39]->raise();
-    } else if (down) {
-        m_keys[keyIndex]->raise();
-    }
-}
+void KeyboardFrame::showKey(int keyIndex, bool down) { m_keys->setKeyDown(keyIndex, down); }
 
 void KeyboardFrame::showRing(int slot, const RingMark& mark)
 {
@@ -146,7 +92,7 @@ void KeyboardFrame::showRing(int slot, const RingMark& mark)
         ring->hide();
         return;
     }
-    ring->move(m_keys[mark.keyIndex]->pos());
+    ring->move(m_keys->keyRect(mark.keyIndex).topLeft());
     ring->show();
     ring->raise();
 }

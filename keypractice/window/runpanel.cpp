@@ -1,7 +1,7 @@
 #include "keypractice/window/runpanel.h"
 
+#include "chords/window/keygeometry.h"
 #include "keypractice/window/captionlabel.h"
-#include "keypractice/window/keyboardframe.h"
 #include "keypractice/window/panelcontrols.h"
 #include "keypractice/window/verdictlabel.h"
 #include "ui/controls.h"
