@@ -94,7 +94,8 @@ private slots:
     {
         QFETCH(QStringList, record);
         QFETCH(QString, dealt);
-        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, record), chords::KeyMode::LeftHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Left, record), chords::KeyMode::LeftHand, 1000);
         QVERIFY(plan.fromRecord);
         QVERIFY(plan.hands[1].isEmpty());
         QCOMPARE(lettersOf(plan.hands[0]), dealt);
@@ -107,7 +108,8 @@ private slots:
         QStringList rows { "y:20:0:400" };
         for (const QChar c : QStringLiteral("uiophjklnm"))
             rows << QString(c) + QStringLiteral(":20:20:400");
-        const WeakPlan plan = weakPlan(summary(chords::Hand::Left, rows), chords::KeyMode::LeftHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Left, rows), chords::KeyMode::LeftHand, 1000);
         QCOMPARE(plan.hands[0].size(), 11);
         CountingRandom random;
         constexpr int Count = 100000;
@@ -125,8 +127,9 @@ private slots:
     // A slow letter weighs more than a quick one of the same accuracy.
     void slowLettersWeighMore()
     {
-        const WeakPlan plan = weakPlan(
-            summary(chords::Hand::Right, { "q:20:20:2000", "w:20:20:500" }), chords::KeyMode::RightHand, 1000);
+        const WeakPlan plan
+            = weakPlan(summary(chords::Hand::Right, { "q:20:20:2000", "w:20:20:500" }),
+                chords::KeyMode::RightHand, 1000);
         const auto weightOf = [&plan](QChar c) {
             for (const WeightedLetter& w : plan.hands[1]) {
                 if (w.letter == c)
@@ -137,6 +140,46 @@ private slots:
         QCOMPARE(weightOf(u'q'), WeightFloor + 0.5);
         QCOMPARE(weightOf(u'w'), WeightFloor);
         QCOMPARE(weightOf(u'e'), WeightFloor + 1); // never practised
+    }
+
+    // 练习这些字母 in a run's report: the letters it named, of those the mode deals, weighed by
+    // the record; a hand it named none of keeps its usual plan.
+    void theLettersOfAReport_data()
+    {
+        QTest::addColumn<chords::KeyMode>("mode");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("dealtLeft");
+        QTest::addColumn<QString>("dealtRight");
+        QTest::newRow("left-hand practice: the letters named") << chords::KeyMode::LeftHand << "ko"
+                                                               << ""
+                                                               << "ko"
+                                                               << "";
+        QTest::newRow("a letter the hands practised cannot type is left out")
+            << chords::KeyMode::LeftHand << "kqk"
+            << ""
+            << "k"
+            << "";
+        QTest::newRow("both hands: the hand without named letters keeps its plan")
+            << chords::KeyMode::BothHands << ""
+            << "b"
+            << "kabcde"
+            << "b";
+    }
+    void theLettersOfAReport()
+    {
+        QFETCH(chords::KeyMode, mode);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, dealtLeft);
+        QFETCH(QString, dealtRight);
+        const QList<LetterSummary> letters = summary(chords::Hand::Left, { "k:20:10:900" });
+        const WeakPlan plan = weakPlan(letters, mode, 1000, { left, right });
+        QVERIFY(plan.fromRecord);
+        QCOMPARE(lettersOf(plan.hands[0]), dealtLeft);
+        QCOMPARE(lettersOf(plan.hands[1]), dealtRight);
+        // Named letters are dealt even where the record has none of theirs.
+        QVERIFY(weakPlan({}, mode, 1000, { left, right }).fromRecord);
     }
 
     void bothHandsDealALetterEach()
