@@ -195,30 +195,36 @@ int fileFrame(QApplication& app, frmKey& window, bool run)
     return QApplication::exec();
 }
 
-// A recorded left-hand run of m p i m p i struck with two mistakes, p as m and m as p, to its
-// end: the report comes up over the window.
+// A recorded left-hand run of m p i m p i struck with two mistakes, p as m and m as p, a stroke
+// every 400 ms, to its end: the report comes up over the window.
 int runWithReport(QApplication& app, frmKey& window)
 {
     using ui::testing::XTestKeyboard;
+    if (!XTestKeyboard::available()) {
+        std::fprintf(stderr, "report needs X11 with XTest\n");
+        return 1;
+    }
     window.practiceRun().setPracticeItems(
         chords::KeyMode::LeftHand, { "m", "p", "i", "m", "p", "i" });
     click(window, "cmdStart");
-    QTimer::singleShot(1000, &app, [&app] {
-        if (!XTestKeyboard::available()) {
-            std::fprintf(stderr, "report needs X11 with XTest\n");
-            app.exit(1);
+    constexpr quint8 W = 25, E = 26, R = 27;
+    static const QList<QList<quint8>> Strokes { { W, E }, { W, E }, { W, R }, { R, E }, { W, R },
+        { W, E }, { W, R }, { R, E } };
+    // Struck in real time, so that the run's clock sees them apart.
+    QTimer strokes;
+    qsizetype next = 0;
+    QObject::connect(&strokes, &QTimer::timeout, &app, [&] {
+        if (next == Strokes.size()) {
+            strokes.stop();
             return;
         }
-        constexpr quint8 W = 25, E = 26, R = 27;
-        const QList<QList<quint8>> strokes { { W, E }, { W, E }, { W, R }, { R, E }, { W, R },
-            { W, E }, { W, R }, { R, E } };
-        for (const QList<quint8>& keys : strokes) {
-            for (const quint8 key : keys)
-                XTestKeyboard::pressAfter(key, 300);
-            for (const quint8 key : keys)
-                XTestKeyboard::releaseAfter(key, 20);
-        }
+        for (const quint8 key : Strokes[next])
+            XTestKeyboard::press(key);
+        for (const quint8 key : Strokes[next])
+            XTestKeyboard::release(key);
+        ++next;
     });
+    strokes.start(400);
     QTimer::singleShot(20000, &app, &QApplication::quit);
     return QApplication::exec();
 }
