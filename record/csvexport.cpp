@@ -1,5 +1,6 @@
 #include "record/csvexport.h"
 
+#include "platform/numbertext.h"
 #include "record/reader.h"
 #include "record/writer.h"
 
@@ -11,6 +12,13 @@ namespace record {
 namespace {
 
     QString number(qint64 value) { return value < 0 ? QString() : QString::number(value); }
+
+    QString figure(const std::optional<double>& value)
+    {
+        return value ? platform::ratioText(*value) : QString();
+    }
+
+    QString flag(bool value) { return value ? QStringLiteral("1") : QStringLiteral("0"); }
 
     QString mode(const RunRow& run)
     {
@@ -24,18 +32,16 @@ namespace {
             mode(run), run.speed > 0 ? QString::number(run.speed) : QString(),
             storedText(run.hands), storedText(run.codeKind), storedText(run.sourceKind), run.source,
             QString::number(run.itemCount), QString::number(run.items), QString::number(run.right),
-            run.accuracy, run.speedShown, QString::number(run.practiceMs),
-            run.finished ? QStringLiteral("1") : QStringLiteral("0") };
+            figure(run.accuracy), figure(run.perMinute), QString::number(run.practiceMs),
+            flag(run.finished), flag(run.completed), storedText(run.scheme) };
     }
 
     QStringList strokeFields(qint64 runId, const StrokeRow& stroke)
     {
         return { QString::number(runId), QString::number(stroke.seq), QString::number(stroke.atMs),
-            stroke.expected, stroke.typed, stroke.right ? QStringLiteral("1") : QStringLiteral("0"),
-            stroke.missed ? QStringLiteral("1") : QStringLiteral("0"), stroke.keys,
-            number(stroke.reactionMs), number(stroke.spreadMs),
-            stroke.overlap ? QStringLiteral("1") : QStringLiteral("0"), stroke.missingKeys,
-            stroke.extraKeys, stroke.intended };
+            stroke.expected, stroke.typed, flag(stroke.right), flag(stroke.missed), stroke.keys,
+            number(stroke.reactionMs), number(stroke.spreadMs), flag(stroke.overlap),
+            stroke.missingKeys, stroke.extraKeys, stroke.intended, number(stroke.waitMs) };
     }
 
     // Writes a file through `rows`, which calls its argument for every row and says whether the
@@ -96,7 +102,8 @@ QStringList runsColumns()
         QStringLiteral("fixed_speed"), QStringLiteral("hands"), QStringLiteral("code_kind"),
         QStringLiteral("source_kind"), QStringLiteral("source"), QStringLiteral("item_count"),
         QStringLiteral("items"), QStringLiteral("right"), QStringLiteral("accuracy"),
-        QStringLiteral("speed"), QStringLiteral("practice_ms"), QStringLiteral("finished") };
+        QStringLiteral("speed"), QStringLiteral("practice_ms"), QStringLiteral("finished"),
+        QStringLiteral("completed"), QStringLiteral("scheme") };
 }
 
 QStringList strokesColumns()
@@ -105,7 +112,7 @@ QStringList strokesColumns()
         QStringLiteral("expected"), QStringLiteral("typed"), QStringLiteral("right"),
         QStringLiteral("missed"), QStringLiteral("keys"), QStringLiteral("reaction_ms"),
         QStringLiteral("spread_ms"), QStringLiteral("overlap"), QStringLiteral("missing_keys"),
-        QStringLiteral("extra_keys"), QStringLiteral("intended") };
+        QStringLiteral("extra_keys"), QStringLiteral("intended"), QStringLiteral("wait_ms") };
 }
 
 QString exportRecord(RecordReader& reader, const QString& folder)

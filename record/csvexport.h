@@ -12,7 +12,9 @@ class RecordReader;
 [[nodiscard]] QString csvField(const QString& value);
 [[nodiscard]] QString csvLine(const QStringList& fields);
 
-// The header rows of the two files.
+// The header rows of the two files. runs.csv holds accuracy (percent) and speed (items or
+// characters a minute) as numbers, empty where a run has none; strokes.csv an article stroke's
+// typed text as the whole input code after it.
 [[nodiscard]] QStringList runsColumns();
 [[nodiscard]] QStringList strokesColumns();
 

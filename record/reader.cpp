@@ -1,5 +1,6 @@
 #include "record/reader.h"
 
+#include "record/runreport.h"
 #include "record/schema.h"
 
 #include <QFileInfo>
@@ -17,6 +18,11 @@ namespace {
     }
 
     qint64 orMinusOne(const QVariant& value) { return value.isNull() ? -1 : value.toLongLong(); }
+
+    std::optional<double> orNone(const QVariant& value)
+    {
+        return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+    }
 
     QChar firstCharacter(const QVariant& value)
     {
@@ -195,8 +201,9 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
     // sort of them all: a condition that may match every profile would forgo that index.
     query.prepare(QStringLiteral(
         "SELECT r.id, p.name, r.started_at, r.ended_at, r.window, r.speed, r.hands, r.code_kind,"
-        " r.source_kind, r.source, r.item_count, r.items, r.right, r.accuracy, r.speed_shown,"
-        " r.active_ms, r.finished FROM runs r JOIN profiles p ON p.id = r.profile_id %1"
+        " r.source_kind, r.source, r.item_count, r.items, r.right, r.accuracy_percent,"
+        " r.per_minute, r.active_ms, r.finished, r.completed, r.scheme"
+        " FROM runs r JOIN profiles p ON p.id = r.profile_id %1"
         " ORDER BY r.started_at DESC, r.id DESC LIMIT ? OFFSET ?")
                       .arg(profile == 0 ? QString() : QStringLiteral("WHERE r.profile_id = ?")));
     if (profile != 0)
@@ -220,10 +227,12 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
         row.itemCount = query.value(10).toInt();
         row.items = query.value(11).toInt();
         row.right = query.value(12).toInt();
-        row.accuracy = query.value(13).toString();
-        row.speedShown = query.value(14).toString();
+        row.accuracy = orNone(query.value(13));
+        row.perMinute = orNone(query.value(14));
         row.practiceMs = query.value(15).toLongLong();
         row.finished = query.value(16).toBool();
+        row.completed = query.value(17).toBool();
+        row.scheme = optionalKind<Scheme>(query.value(18));
         all.append(row);
     }
     return all;
@@ -231,28 +240,44 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
 
 namespace {
 
-    StrokeRow strokeRow(const QSqlQuery& query, int first)
-    {
-        StrokeRow row;
-        row.seq = query.value(first).toInt();
-        row.atMs = query.value(first + 1).toLongLong();
-        row.expected = query.value(first + 2).toString();
-        row.typed = query.value(first + 3).toString();
-        row.right = query.value(first + 4).toBool();
-        row.missed = query.value(first + 5).toBool();
-        row.keys = query.value(first + 6).toString();
-        row.reactionMs = orMinusOne(query.value(first + 7));
-        row.spreadMs = orMinusOne(query.value(first + 8));
-        row.overlap = query.value(first + 9).toBool();
-        row.missingKeys = query.value(first + 10).toString();
-        row.extraKeys = query.value(first + 11).toString();
-        row.intended = query.value(first + 12).toString();
-        return row;
-    }
-
+    // The stored columns of a stroke and what it typed: an article stroke keeps the first
+    // code_kept characters of the input code from the stroke before, so that each run's strokes
+    // are read in order and the input code rebuilt as it goes.
     const QString StrokeColumns = QStringLiteral(
         "seq, at_ms, expected, typed, right, missed, keys, reaction_ms, spread_ms, overlap,"
-        " missing_keys, extra_keys, intended");
+        " missing_keys, extra_keys, intended, wait_ms, code_kept");
+
+    class StrokeRows {
+    public:
+        StrokeRow next(const QSqlQuery& query, int first)
+        {
+            StrokeRow row;
+            row.seq = query.value(first).toInt();
+            row.atMs = query.value(first + 1).toLongLong();
+            row.expected = query.value(first + 2).toString();
+            row.typed = query.value(first + 3).toString();
+            row.right = query.value(first + 4).toBool();
+            row.missed = query.value(first + 5).toBool();
+            row.keys = query.value(first + 6).toString();
+            row.reactionMs = orMinusOne(query.value(first + 7));
+            row.spreadMs = orMinusOne(query.value(first + 8));
+            row.overlap = query.value(first + 9).toBool();
+            row.missingKeys = query.value(first + 10).toString();
+            row.extraKeys = query.value(first + 11).toString();
+            row.intended = query.value(first + 12).toString();
+            row.waitMs = orMinusOne(query.value(first + 13));
+            if (const QVariant kept = query.value(first + 14); !kept.isNull()) {
+                row.typed.prepend(m_code.left(kept.toInt()));
+                m_code = row.typed;
+            }
+            return row;
+        }
+        // A new run: no input code yet.
+        void restart() { m_code.clear(); }
+
+    private:
+        QString m_code;
+    };
 
 } // namespace
 
@@ -267,8 +292,9 @@ QList<StrokeRow> RecordReader::strokes(qint64 runId)
         QStringLiteral("SELECT %1 FROM strokes WHERE run_id = ? ORDER BY seq").arg(StrokeColumns));
     query.addBindValue(runId);
     if (run(query)) {
+        StrokeRows rows;
         while (query.next())
-            all.append(strokeRow(query, 0));
+            all.append(rows.next(query, 0));
     }
     return all;
 }
@@ -283,9 +309,23 @@ bool RecordReader::forEachStroke(const std::function<void(qint64, const StrokeRo
         QStringLiteral("SELECT run_id, %1 FROM strokes ORDER BY run_id, seq").arg(StrokeColumns));
     if (!run(query))
         return false;
-    while (query.next())
-        row(query.value(0).toLongLong(), strokeRow(query, 1));
+    StrokeRows rows;
+    qint64 runId = -1;
+    while (query.next()) {
+        if (const qint64 id = query.value(0).toLongLong(); id != runId) {
+            runId = id;
+            rows.restart();
+        }
+        row(runId, rows.next(query, 1));
+    }
     return true;
+}
+
+std::optional<RunReport> RecordReader::runReport(qint64 runId)
+{
+    if (m_empty)
+        return std::nullopt;
+    return readRunReport(m_connection->db(), runId);
 }
 
 } // namespace record

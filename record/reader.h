@@ -14,6 +14,8 @@
 
 namespace record {
 
+struct RunReport;
+
 // One day's practice in one window.
 struct DaySummary {
     QDate day;
@@ -62,15 +64,19 @@ struct RunRow {
     int speed = 0;
     std::optional<chords::KeyMode> hands; // key practice
     std::optional<codetables::CodeKind> codeKind; // article
+    std::optional<Scheme> scheme; // a shuangpin article run's, where known
     std::optional<SourceKind> sourceKind;
     QString source;
     int itemCount = 0;
-    int items = 0;
-    int right = 0;
-    QString accuracy;
-    QString speedShown;
+    int items = 0; // items (key practice) or characters (article) done
+    int right = 0; // right strokes (key practice) or characters typed (article)
+    // Percent right, and items or characters a minute: as the window showed them, or computed
+    // from the counts where it showed none. None without strokes or time.
+    std::optional<double> accuracy;
+    std::optional<double> perMinute;
     qint64 practiceMs = 0;
-    bool finished = false;
+    bool finished = false; // ended in its window (not closed with it, nor lost with the program)
+    bool completed = false; // every item done, or the article typed to its end
 };
 
 struct StrokeRow {
@@ -87,6 +93,7 @@ struct StrokeRow {
     QString missingKeys; // key names joined by "+", like keys
     QString extraKeys;
     QString intended;
+    qint64 waitMs = -1; // the time before it where that was a wait, not a reaction
 };
 
 // Reads the record for the statistics window and the export, on a connection of the calling
@@ -110,7 +117,10 @@ public:
     [[nodiscard]] QList<RunRow> runs(qint64 profile, int limit = -1, int offset = 0);
     // How many runs a profile has (every profile's when `profile` is 0); -1 when it cannot be read.
     [[nodiscard]] qint64 runCount(qint64 profile);
+    // A run's strokes in order; an article stroke's typed text is the whole input code after it.
     [[nodiscard]] QList<StrokeRow> strokes(qint64 runId);
+    // What the learner is shown after the run (record/runreport.h); none when it cannot be read.
+    [[nodiscard]] std::optional<RunReport> runReport(qint64 runId);
 
     // Calls `row` for every stroke of every run, in run and stroke order, with its run's id; for
     // the export, which must not hold a year of strokes in memory.

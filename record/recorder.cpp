@@ -2,6 +2,8 @@
 
 #include "platform/tickcounter.h"
 
+#include <utility>
+
 namespace record {
 
 RunRecorder::RunRecorder(RecordSession* session, const platform::TickCounter& ticks)
@@ -26,6 +28,8 @@ void RunRecorder::startRun(const RunStart& run)
         return;
     m_startTick = m_ticks.now();
     m_nextSeq = 1;
+    m_progress = {};
+    m_waits.restart();
     m_batch.reserve(BatchRoom);
     m_flushTimer.start();
 }
@@ -35,6 +39,8 @@ void RunRecorder::addStroke(Stroke stroke)
     if (m_run == 0)
         return;
     stroke.atMs = elapsedMs();
+    if (stroke.reactionMs >= 0 && !stroke.missed && m_waits.isWait(stroke.reactionMs))
+        stroke.waitMs = std::exchange(stroke.reactionMs, -1);
     m_batch.append(std::move(stroke));
     // A full batch goes at once, so that no batch outgrows its room however fast the strokes.
     if (m_batch.size() >= BatchRoom)
@@ -49,16 +55,24 @@ void RunRecorder::flush()
     QList<Stroke> batch;
     batch.reserve(BatchRoom);
     m_session->appendStrokes(
-        m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs());
+        m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs(), m_progress);
     m_nextSeq += count;
 }
 
-void RunRecorder::endRun(const RunEnd& end)
+void RunRecorder::endRun(const RunEnd& end, bool reported)
 {
     if (m_run == 0)
         return;
+    m_progress = end.progress;
     flush();
-    m_session->finishRun(m_run, end, elapsedMs());
+    RecordSession::ReportReceiver receiver;
+    if (reported) {
+        receiver = [self = std::weak_ptr(m_self)](const RunReport& report) {
+            if (const auto recorder = self.lock(); recorder && (*recorder)->m_reportListener)
+                (*recorder)->m_reportListener(report);
+        };
+    }
+    m_session->finishRun(m_run, end, elapsedMs(), std::move(receiver));
     m_run = 0;
     m_flushTimer.stop();
 }
@@ -68,6 +82,7 @@ void RunRecorder::abandonRun()
     if (m_run == 0)
         return;
     flush();
+    m_session->leaveRun(m_run);
     m_run = 0;
     m_flushTimer.stop();
 }

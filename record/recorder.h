@@ -2,11 +2,14 @@
 
 #include "record/records.h"
 #include "record/session.h"
+#include "record/waitrule.h"
 
 #include <QList>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 
 namespace platform {
 class TickCounter;
@@ -17,7 +20,8 @@ namespace record {
 // The recording of one window's runs. A stroke is only appended to a batch; the batch goes to the
 // record's writing thread every FlushPeriod during a run, when it is full, at the run's end and
 // when the window closes, so that a program that is killed loses at most the strokes of the last
-// period. A run stays unfinished in the record until it ends.
+// period. A run stays unfinished in the record until it ends, with the progress it had made. The
+// time before a stroke is kept as its reaction only when WaitRule finds it one.
 class RunRecorder {
 public:
     static constexpr std::chrono::milliseconds FlushPeriod { 5000 };
@@ -39,9 +43,15 @@ public:
     void startRun(const RunStart& run);
     // A judged stroke; its time in the run is taken now.
     void addStroke(Stroke stroke);
+    // How far the run has come, written with the next batch.
+    void setProgress(const RunProgress& progress) { m_progress = progress; }
     // Hands the strokes so far to the writing thread.
     void flush();
-    void endRun(const RunEnd& end);
+    // The run ends; with `reported`, its report is read once the end is written and handed to
+    // the report listener later, on this thread.
+    void endRun(const RunEnd& end, bool reported = false);
+    using ReportListener = std::function<void(const RunReport&)>;
+    void setReportListener(ReportListener listener) { m_reportListener = std::move(listener); }
     // The run stops without its end (the window closes): what it has is kept, unfinished.
     void abandonRun();
 
@@ -58,6 +68,11 @@ private:
     quint32 m_startTick = 0;
     int m_nextSeq = 1;
     QList<Stroke> m_batch;
+    RunProgress m_progress;
+    WaitRule m_waits;
+    ReportListener m_reportListener;
+    // Gone with the recorder, so that a report that comes later finds no one.
+    std::shared_ptr<const RunRecorder*> m_self = std::make_shared<const RunRecorder*>(this);
     QTimer m_flushTimer;
 };
 

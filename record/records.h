@@ -22,6 +22,7 @@ struct RunStart {
     int speed = 0; // fixed speed in items a minute; 0 for free practice
     std::optional<chords::KeyMode> hands; // key practice
     std::optional<codetables::CodeKind> codeKind; // article
+    std::optional<Scheme> scheme; // a shuangpin article run's scheme
     SourceKind sourceKind = SourceKind::Random;
     QString source; // the practice file's or the article's name; empty for random items
     int itemCount = 0; // the items of the run, or the characters of the article
@@ -51,10 +52,17 @@ struct Stroke {
     // (so that the key practice window builds no text on the key path).
     QString expected;
     QString typed;
+    // An article stroke's typed text is the whole input code after it; of that, the first
+    // `codeKept` characters are those of the stroke before, which the record does not store again
+    // (a long wrong streak would grow the record with its square). -1: a key practice stroke.
+    int codeKept = -1;
     bool right = false;
     bool missed = false; // a fixed-speed item that passed with no stroke
     chords::KeyList keys; // the keys struck, in the order struck
     qint64 reactionMs = -1; // from the item's appearance to the judgement; -1: none
+    // The same time where it was no reaction but a wait (the first stroke of a run, a stroke after
+    // a pause: WaitRule); then reactionMs is -1. No figure counts it.
+    qint64 waitMs = -1;
     qint64 spreadMs = -1; // from the stroke's first key-down to its last; -1: none
     // How it went as a chord: begun before the keys of the stroke before were all up; the keys
     // of the intended stroke left out and those struck beyond it; for a wrong stroke the keys
@@ -67,12 +75,29 @@ struct Stroke {
     QVarLengthArray<HandLetter, 2> letters;
 };
 
-// A run as it ends: its figures as the window showed them.
-struct RunEnd {
-    int items = 0; // items or characters done
+// How far a run has come: the items (key practice) or characters (article) done, and the right
+// strokes (key practice) or characters typed (article), as the window counts them.
+struct RunProgress {
+    int items = 0;
     int right = 0;
-    QString accuracy;
-    QString speed;
+    friend bool operator==(const RunProgress&, const RunProgress&) = default;
+};
+
+// A run as it ends: its counts, and its figures as numbers where the window showed them; where it
+// showed none, the record computes them from the counts (RunFigures).
+struct RunEnd {
+    RunProgress progress;
+    std::optional<double> accuracy; // percent
+    std::optional<double> perMinute; // items (key practice) or characters (article) a minute
+    bool completed = false; // every item done, or the article typed to its end
+
+    // An end with its counts alone, not completed: the record computes its figures.
+    [[nodiscard]] static RunEnd counted(int items, int right)
+    {
+        RunEnd end;
+        end.progress = { items, right };
+        return end;
+    }
 };
 
 // A stroke's expected and typed texts, as the record writes them.

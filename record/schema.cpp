@@ -1,5 +1,7 @@
 #include "record/schema.h"
 
+#include "record/version3.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -116,8 +118,40 @@ namespace {
                        " PRIMARY KEY (check_id, seq)) WITHOUT ROWID"),
     };
 
+    // Version 3: figures a learner can trust. A run keeps its accuracy and speed as numbers,
+    // whether it was typed to its end, and a shuangpin article run its scheme; a stroke the time
+    // before it where that was a wait and no reaction, an article stroke only what it added to
+    // the input code, and every stroke the letters it counted for. The earlier rows are brought
+    // up to date by bringToVersion3 (record/version3.cpp) between these statements and those of
+    // Version3Last, which drop the runs' figures as label texts.
+    const QStringList Version3 {
+        QStringLiteral("ALTER TABLE runs ADD COLUMN accuracy_percent REAL"),
+        QStringLiteral("ALTER TABLE runs ADD COLUMN per_minute REAL"),
+        QStringLiteral("ALTER TABLE runs ADD COLUMN completed INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral("ALTER TABLE runs ADD COLUMN scheme TEXT NOT NULL DEFAULT ''"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN wait_ms INTEGER"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN code_kept INTEGER"),
+        QStringLiteral("ALTER TABLE strokes ADD COLUMN letters TEXT NOT NULL DEFAULT ''"),
+    };
+    const QStringList Version3Last {
+        QStringLiteral("ALTER TABLE runs DROP COLUMN accuracy"),
+        QStringLiteral("ALTER TABLE runs DROP COLUMN speed_shown"),
+    };
+
+    // A step from one version to the next: statements, then the rows brought up to date in code,
+    // then more statements.
+    struct Step {
+        QStringList first;
+        bool (*rows)(QSqlDatabase& db, QSqlError& error) = nullptr;
+        QStringList last;
+    };
+
     // The steps from version i to i + 1, at index i.
-    const QList<QStringList> Steps { Version1, Version2 };
+    const QList<Step> Steps {
+        { Version1, nullptr, {} },
+        { Version2, nullptr, {} },
+        { Version3, bringToVersion3, Version3Last },
+    };
 
     Migration failed(QSqlQuery& query, int version)
     {
@@ -130,7 +164,7 @@ namespace {
 
 Migration migrate(QSqlDatabase& db)
 {
-    static_assert(SchemaVersion == 2, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 3, "add the steps of the new version to Steps");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };
@@ -142,7 +176,15 @@ Migration migrate(QSqlDatabase& db)
         return { Migration::Outcome::Newer, {}, version };
     }
     for (int step = version; step < SchemaVersion; ++step) {
-        for (const QString& statement : Steps[step]) {
+        for (const QString& statement : Steps[step].first) {
+            if (!query.exec(statement))
+                return failed(query, version);
+        }
+        if (QSqlError error; Steps[step].rows && !Steps[step].rows(db, error)) {
+            query.exec(QStringLiteral("ROLLBACK"));
+            return { Migration::Outcome::Failed, error, version };
+        }
+        for (const QString& statement : Steps[step].last) {
             if (!query.exec(statement))
                 return failed(query, version);
         }

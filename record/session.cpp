@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/wallclock.h"
+#include "record/runreport.h"
 
 #include <future>
 
@@ -29,6 +30,11 @@ QString writeFailedMessage(const QString& path, const QString& reason)
 {
     return QStringLiteral("练习记录写入失败,此后的练习不作记录.\n记录文件:%1\n原因:%2")
         .arg(path, reason);
+}
+
+QString deleteFailedMessage(const QString& reason)
+{
+    return QStringLiteral("删除失败,练习记录保持原样.\n原因:%1").arg(reason);
 }
 
 RecordSession::RecordSession(
@@ -134,31 +140,54 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     return handle;
 }
 
-void RecordSession::appendStrokes(
-    RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs)
+void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes,
+    qint64 elapsedMs, const RunProgress& progress)
 {
     if (run == 0 || !m_recording)
         return;
-    m_thread.post([this, run, firstSeq, strokes = std::move(strokes), elapsedMs] {
+    m_thread.post([this, run, firstSeq, strokes = std::move(strokes), elapsedMs, progress] {
         const auto id = m_runIds.constFind(run);
         if (m_failed || id == m_runIds.cend())
             return;
-        if (!m_writer->appendStrokes(*id, firstSeq, strokes, elapsedMs))
+        if (!m_writer->appendStrokes(*id, firstSeq, strokes, elapsedMs, progress))
             writeFailed(m_writer->lastError());
     });
 }
 
-void RecordSession::finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs)
+void RecordSession::finishRun(
+    RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported)
 {
     if (run == 0 || !m_recording)
         return;
-    m_thread.post([this, run, end, elapsedMs] {
+    m_thread.post([this, run, end, elapsedMs, reported = std::move(reported)] {
         const auto id = m_runIds.constFind(run);
         if (m_failed || id == m_runIds.cend())
             return;
-        if (!m_writer->finishRun(*id, end, elapsedMs))
-            writeFailed(m_writer->lastError());
+        const qint64 runId = *id;
         m_runIds.remove(run);
+        if (!m_writer->finishRun(runId, end, elapsedMs)) {
+            writeFailed(m_writer->lastError());
+            return;
+        }
+        if (!reported)
+            return;
+        std::optional<RunReport> report = readRunReport(m_writer->db(), runId);
+        if (report && report->strokes > 0)
+            QMetaObject::invokeMethod(
+                this, [reported, report = std::move(*report)] { reported(report); },
+                Qt::QueuedConnection);
+    });
+}
+
+void RecordSession::leaveRun(RunHandle run)
+{
+    if (run == 0 || !m_recording)
+        return;
+    m_thread.post([this, run] {
+        if (const auto id = m_runIds.constFind(run); id != m_runIds.cend()) {
+            m_writer->leaveRun(*id);
+            m_runIds.erase(id);
+        }
     });
 }
 
@@ -207,6 +236,52 @@ bool RecordSession::renameProfile(qint64 id, const QString& name)
     if (!open())
         return false;
     return call<bool>([id, name](RecordWriter& writer) { return writer.renameProfile(id, name); });
+}
+
+DeleteResult RecordSession::deleteRun(qint64 runId)
+{
+    if (!open() || !m_recording)
+        return { NotRecordingMessage };
+    struct Outcome {
+        bool done = false;
+        bool inProgress = false;
+        QSqlError error;
+    };
+    const Outcome outcome = call<Outcome>([runId](RecordWriter& writer) {
+        if (writer.writing(runId))
+            return Outcome { false, true, {} };
+        const bool done = writer.deleteRun(runId);
+        return Outcome { done, false, writer.lastError() };
+    });
+    if (outcome.inProgress)
+        return { RunInProgressMessage };
+    if (!outcome.done)
+        return { deleteFailedMessage(failureReason(outcome.error)) };
+    return {};
+}
+
+DeleteResult RecordSession::deleteProfile(qint64 id)
+{
+    if (!open() || !m_recording)
+        return { NotRecordingMessage };
+    struct Outcome {
+        std::optional<qint64> current;
+        bool inProgress = false;
+        QSqlError error;
+    };
+    const Outcome outcome = call<Outcome>([id](RecordWriter& writer) {
+        if (writer.writingFor(id))
+            return Outcome { std::nullopt, true, {} };
+        if (!writer.deleteProfile(id))
+            return Outcome { std::nullopt, false, writer.lastError() };
+        return Outcome { writer.currentProfile(), false, writer.lastError() };
+    });
+    if (outcome.inProgress)
+        return { RunInProgressMessage };
+    if (!outcome.current)
+        return { deleteFailedMessage(failureReason(outcome.error)) };
+    m_profile = *outcome.current;
+    return {};
 }
 
 void RecordSession::waitForWrites() { m_thread.waitIdle(); }

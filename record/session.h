@@ -19,6 +19,14 @@ class WallClock;
 
 namespace record {
 
+struct RunReport;
+
+// The outcome of a deletion: empty when it was done, else why not, in the learner's words.
+struct [[nodiscard]] DeleteResult {
+    QString error;
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
 // The practice record of the running program: one file, written on a thread of its own so that
 // nothing waits for it on the key path. It opens the file at first use. Whatever goes wrong with
 // the file is said once, in one message naming the file, and practice goes on unrecorded. Used
@@ -41,9 +49,17 @@ public:
     // A recorded run: handed out by beginRun, 0 when nothing is recorded.
     using RunHandle = qint64;
     [[nodiscard]] RunHandle beginRun(const RunStart& run);
-    // The strokes of a run since the last call, numbered on from `firstSeq` (1 for the first).
-    void appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs);
-    void finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs);
+    // The strokes of a run since the last call, numbered on from `firstSeq` (1 for the first),
+    // and how far the run has come.
+    void appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs,
+        const RunProgress& progress = {});
+    // The run's end. With `reported`, the run's report is read from the record once the end is
+    // written, and handed to it on this thread later (not for a run without strokes).
+    using ReportReceiver = std::function<void(const RunReport&)>;
+    void finishRun(
+        RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported = {});
+    // The run stops without an end (its window closed): it stays unfinished, and may be deleted.
+    void leaveRun(RunHandle run);
 
     // A keyboard check that went through all its combinations, for the current profile, stamped
     // with the time it ended. Nothing is written while nothing is recorded.
@@ -56,6 +72,14 @@ public:
     bool setCurrentProfile(qint64 id);
     [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
     bool renameProfile(qint64 id, const QString& name);
+
+    // Deletes a run with its strokes, taking out of the summaries what they added; a run still
+    // being practised is not deleted. The learner is asked first, by the window that offers it.
+    DeleteResult deleteRun(qint64 runId);
+    // Deletes a profile with its runs and keyboard checks; when it was the current one, the first
+    // profile left becomes current (or a new first profile is made). Not while one of its runs is
+    // being practised.
+    DeleteResult deleteProfile(qint64 id);
 
     // Returns once everything handed to the writing thread is written (or has failed).
     void waitForWrites();
@@ -93,5 +117,9 @@ private:
 [[nodiscard]] QString notWritableMessage(const QString& path, const QString& reason);
 [[nodiscard]] QString newerMessage(const QString& path);
 [[nodiscard]] QString writeFailedMessage(const QString& path, const QString& reason);
+[[nodiscard]] QString deleteFailedMessage(const QString& reason);
+// A run or a profile whose run is being practised is not deleted.
+inline const QString RunInProgressMessage = QStringLiteral("这次练习还在进行中,结束后才能删除.");
+inline const QString NotRecordingMessage = QStringLiteral("练习记录不可用,无法删除.");
 
 } // namespace record

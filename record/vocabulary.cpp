@@ -24,6 +24,14 @@ namespace {
         { codetables::CodeKind::English, u"english" },
     } };
 
+    constexpr Names<Scheme, 5> SchemeNames { {
+        { Scheme::Ziranma, u"ziranma" },
+        { Scheme::Xiaohe, u"flypy" },
+        { Scheme::Microsoft, u"mspy" },
+        { Scheme::PinyinJiajia, u"pyjj" },
+        { Scheme::IntelligentAbc, u"abc" },
+    } };
+
     template <typename Kind, size_t N> QString nameOf(const Names<Kind, N>& names, Kind kind)
     {
         for (const auto& [each, name] : names) {
@@ -50,6 +58,7 @@ QString storedText(SourceKind kind) { return nameOf(SourceKindNames, kind); }
 QString storedText(chords::KeyMode hands) { return nameOf(KeyModeNames, hands); }
 QString storedText(chords::Hand hand) { return nameOf(HandNames, hand); }
 QString storedText(codetables::CodeKind kind) { return nameOf(CodeKindNames, kind); }
+QString storedText(Scheme scheme) { return nameOf(SchemeNames, scheme); }
 
 template <> std::optional<Window> fromStoredText<Window>(QStringView text)
 {
@@ -71,6 +80,11 @@ template <>
 std::optional<codetables::CodeKind> fromStoredText<codetables::CodeKind>(QStringView text)
 {
     return kindNamed(CodeKindNames, text);
+}
+
+template <> std::optional<Scheme> fromStoredText<Scheme>(QStringView text)
+{
+    return kindNamed(SchemeNames, text);
 }
 
 } // namespace record

@@ -21,6 +21,10 @@ enum class Window { KeyPractice, Article };
 // record, an article: "random", "file", "weak", "article".
 enum class SourceKind { Random, File, Weak, Article };
 
+// The shuangpin scheme of an article run, the learner's own: Ziranma "ziranma", Xiaohe "flypy",
+// Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent ABC "abc".
+enum class Scheme { Ziranma, Xiaohe, Microsoft, PinyinJiajia, IntelligentAbc };
+
 // Stored texts. Hands practised (chords::KeyMode): "both", "left", "right"; a hand: "left",
 // "right"; a code kind: "shuangpin", "fivestroke", "english".
 [[nodiscard]] QString storedText(Window window);
@@ -28,6 +32,7 @@ enum class SourceKind { Random, File, Weak, Article };
 [[nodiscard]] QString storedText(chords::KeyMode hands);
 [[nodiscard]] QString storedText(chords::Hand hand);
 [[nodiscard]] QString storedText(codetables::CodeKind kind);
+[[nodiscard]] QString storedText(Scheme scheme);
 // An empty text for none.
 template <typename Kind> [[nodiscard]] QString storedText(const std::optional<Kind>& kind)
 {

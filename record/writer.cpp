@@ -1,11 +1,10 @@
 #include "record/writer.h"
 
 #include "platform/wallclock.h"
+#include "record/runfigures.h"
+#include "record/strokeletters.h"
 
 #include <QVariant>
-
-#include <map>
-#include <tuple>
 
 namespace record {
 
@@ -22,57 +21,22 @@ namespace {
         return value.isNull() ? QVariant(QStringLiteral("")) : QVariant(value);
     }
 
-    // The summary rows that a batch of strokes changes, added up before they are written: a batch
-    // of a thousand strokes touches a few dozen rows.
-    using LetterKey = std::pair<QString, QString>; // hand, letter
-    struct LetterSums {
-        QString keys;
-        qint64 strokes = 0, right = 0, reactionSum = 0, reactionCount = 0, spreadSum = 0,
-               spreadCount = 0, missing = 0, extra = 0, overlap = 0;
-    };
-    using ConfusionKey = std::tuple<QString, QString, QString>; // hand, expected, typed
+    QVariant orNull(const std::optional<double>& value)
+    {
+        return value ? QVariant(*value) : QVariant();
+    }
 
-    struct BatchSums {
-        qint64 strokes = 0, right = 0, items = 0;
-        std::map<LetterKey, LetterSums> letters;
-        std::map<ConfusionKey, qint64> confusions;
+    // The typed text that an article stroke stores: what it added to the input code.
+    QString storedTyped(const Stroke& stroke)
+    {
+        const QString typed = typedText(stroke);
+        return stroke.codeKept > 0 ? typed.mid(stroke.codeKept) : typed;
+    }
 
-        explicit BatchSums(const QList<Stroke>& batch)
-        {
-            for (const Stroke& stroke : batch) {
-                ++strokes;
-                right += stroke.right;
-                items += stroke.itemsDone;
-                for (const HandLetter& hand : stroke.letters)
-                    add(stroke, hand);
-            }
-        }
-
-        void add(const Stroke& stroke, const HandLetter& hand)
-        {
-            if (hand.expected.isNull())
-                return;
-            LetterSums& sums = letters[{ storedText(hand.hand), QString(hand.expected) }];
-            sums.keys = chords::keysText(hand.keys);
-            ++sums.strokes;
-            const bool typedRight = hand.typed == hand.expected;
-            sums.right += typedRight;
-            sums.missing += hand.missing;
-            sums.extra += hand.extra;
-            sums.overlap += stroke.overlap;
-            if (stroke.reactionMs >= 0 && !stroke.missed) {
-                sums.reactionSum += stroke.reactionMs;
-                ++sums.reactionCount;
-            }
-            if (stroke.spreadMs >= 0) {
-                sums.spreadSum += stroke.spreadMs;
-                ++sums.spreadCount;
-            }
-            if (!typedRight && !hand.typed.isNull())
-                ++confusions[{
-                    storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
-        }
-    };
+    QVariant codeKept(const Stroke& stroke)
+    {
+        return stroke.codeKept < 0 ? QVariant() : QVariant(stroke.codeKept);
+    }
 
 } // namespace
 
@@ -206,59 +170,75 @@ std::optional<qint64> RecordWriter::insertRun(
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral(
-        "INSERT INTO runs (profile_id, started_at, window, speed, hands, code_kind, source_kind,"
-        " source, item_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value :
-        { QVariant(profile), QVariant(timestamp(startedAt)), QVariant(storedText(run.window)),
-            QVariant(run.speed), text(storedText(run.hands)), text(storedText(run.codeKind)),
-            text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
+        "INSERT INTO runs (profile_id, started_at, window, speed, hands, code_kind, scheme,"
+        " source_kind, source, item_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    for (const QVariant& value : { QVariant(profile), QVariant(timestamp(startedAt)),
+             QVariant(storedText(run.window)), QVariant(run.speed), text(storedText(run.hands)),
+             text(storedText(run.codeKind)), text(storedText(run.scheme)),
+             text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
         query.addBindValue(value);
     if (!exec(query))
         return std::nullopt;
     const qint64 id = query.lastInsertId().toLongLong();
-    m_runs.insert(id, { profile, storedText(run.window), 0 });
+    m_runs.insert(id, { profile, storedText(run.window) });
     return id;
 }
 
-bool RecordWriter::addPracticeTime(qint64 runId, RunInfo& run, qint64 elapsedMs)
+SummaryRows RecordWriter::summaries(const RunInfo& run)
 {
-    const qint64 added = std::max<qint64>(0, elapsedMs - run.countedMs);
-    QSqlQuery query(m_connection->db());
-    query.prepare(QStringLiteral("UPDATE runs SET active_ms = ? WHERE id = ?"));
-    query.addBindValue(std::max(elapsedMs, run.countedMs));
-    query.addBindValue(runId);
-    if (!exec(query))
-        return false;
-    query.prepare(QStringLiteral(
-        "INSERT INTO daily (profile_id, day, window, practice_ms) VALUES (?, ?, ?, ?)"
-        " ON CONFLICT DO UPDATE SET practice_ms = practice_ms + excluded.practice_ms"));
-    for (const QVariant& value :
-        { QVariant(run.profile), QVariant(today()), QVariant(run.window), QVariant(added) })
-        query.addBindValue(value);
-    return exec(query);
+    return { m_connection->db(), run.profile, run.window, m_error };
 }
 
-bool RecordWriter::appendStrokes(
-    qint64 runId, int firstSeq, const QList<Stroke>& strokes, qint64 elapsedMs)
+std::optional<bool> RecordWriter::updateRun(
+    qint64 runId, const RunInfo& run, qint64 elapsedMs, const RunProgress& progress)
+{
+    const qint64 activeMs = std::max(elapsedMs, run.countedMs);
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("UPDATE runs SET active_ms = ?, items = ?, right = ?,"
+                                 " accuracy_percent = ?, per_minute = ? WHERE id = ?"));
+    for (const QVariant& value : { QVariant(activeMs), QVariant(progress.items),
+             QVariant(progress.right), orNull(accuracyOf(run.strokes, run.rightStrokes)),
+             orNull(perMinuteOf(progress.right, activeMs)), QVariant(runId) })
+        query.addBindValue(value);
+    if (!exec(query))
+        return std::nullopt;
+    return query.numRowsAffected() == 1;
+}
+
+bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<Stroke>& strokes,
+    qint64 elapsedMs, const RunProgress& progress)
 {
     const auto found = m_runs.find(runId);
     if (found == m_runs.end())
         return false;
     RunInfo run = *found;
+    if (run.deleted)
+        return true;
+    const StrokeSums sums(strokes);
+    run.strokes += sums.strokes;
+    run.rightStrokes += sums.right;
     if (!begin())
         return false;
+    const std::optional<bool> updated = updateRun(runId, run, elapsedMs, progress);
+    if (!updated)
+        return rollback() && false;
+    if (!*updated) {
+        (void)rollback();
+        found->deleted = true; // deleted while it was being written: nothing more goes to it
+        return true;
+    }
     QSqlQuery insert(m_connection->db());
     insert.prepare(QStringLiteral(
         "INSERT INTO strokes (run_id, seq, at_ms, expected, typed, right, missed, keys,"
-        " reaction_ms, spread_ms, overlap, missing_keys, extra_keys, intended)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        " reaction_ms, spread_ms, overlap, missing_keys, extra_keys, intended, wait_ms,"
+        " code_kept, letters) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int seq = firstSeq;
     for (const Stroke& stroke : strokes) {
         insert.bindValue(0, runId);
         insert.bindValue(1, seq++);
         insert.bindValue(2, stroke.atMs);
         insert.bindValue(3, text(expectedText(stroke)));
-        insert.bindValue(4, text(typedText(stroke)));
+        insert.bindValue(4, text(storedTyped(stroke)));
         insert.bindValue(5, int(stroke.right));
         insert.bindValue(6, int(stroke.missed));
         insert.bindValue(7, text(chords::keysText(stroke.keys)));
@@ -268,61 +248,15 @@ bool RecordWriter::appendStrokes(
         insert.bindValue(11, text(chords::keysText(stroke.missingKeys)));
         insert.bindValue(12, text(chords::keysText(stroke.extraKeys)));
         insert.bindValue(13, text(chords::keysText(stroke.intended)));
+        insert.bindValue(14, orNull(stroke.waitMs));
+        insert.bindValue(15, codeKept(stroke));
+        insert.bindValue(16, text(lettersText(stroke.letters)));
         if (!exec(insert))
             return rollback() && false;
     }
-
-    const BatchSums sums(strokes);
-    QSqlQuery query(m_connection->db());
-    query.prepare(
-        QStringLiteral("INSERT INTO daily (profile_id, day, window, strokes, right, items) VALUES "
-                       "(?, ?, ?, ?, ?, ?)"
-                       " ON CONFLICT DO UPDATE SET strokes = strokes + excluded.strokes,"
-                       " right = right + excluded.right, items = items + excluded.items"));
-    for (const QVariant& value : { QVariant(run.profile), QVariant(today()), QVariant(run.window),
-             QVariant(sums.strokes), QVariant(sums.right), QVariant(sums.items) })
-        query.addBindValue(value);
-    if (!exec(query))
-        return rollback() && false;
-
-    query.prepare(QStringLiteral(
-        "INSERT INTO letters (profile_id, window, hand, letter, keys, strokes, right, reaction_sum,"
-        " reaction_count, spread_sum, spread_count, missing, extra, overlap)"
-        " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-        " ON CONFLICT DO UPDATE SET keys = excluded.keys, strokes = strokes + excluded.strokes,"
-        " right = right + excluded.right, reaction_sum = reaction_sum + excluded.reaction_sum,"
-        " reaction_count = reaction_count + excluded.reaction_count,"
-        " spread_sum = spread_sum + excluded.spread_sum,"
-        " spread_count = spread_count + excluded.spread_count,"
-        " missing = missing + excluded.missing, extra = extra + excluded.extra,"
-        " overlap = overlap + excluded.overlap"));
-    for (const auto& [key, letter] : sums.letters) {
-        int i = 0;
-        for (const QVariant& value : { QVariant(run.profile), QVariant(run.window),
-                 QVariant(key.first), QVariant(key.second), text(letter.keys),
-                 QVariant(letter.strokes), QVariant(letter.right), QVariant(letter.reactionSum),
-                 QVariant(letter.reactionCount), QVariant(letter.spreadSum),
-                 QVariant(letter.spreadCount), QVariant(letter.missing), QVariant(letter.extra),
-                 QVariant(letter.overlap) })
-            query.bindValue(i++, value);
-        if (!exec(query))
-            return rollback() && false;
-    }
-
-    query.prepare(QStringLiteral(
-        "INSERT INTO confusions (profile_id, window, hand, expected, typed, count)"
-        " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count"));
-    for (const auto& [key, count] : sums.confusions) {
-        const auto& [hand, expected, typed] = key;
-        int i = 0;
-        for (const QVariant& value : { QVariant(run.profile), QVariant(run.window), QVariant(hand),
-                 QVariant(expected), QVariant(typed), QVariant(count) })
-            query.bindValue(i++, value);
-        if (!exec(query))
-            return rollback() && false;
-    }
-
-    if (!addPracticeTime(runId, run, elapsedMs) || !commit())
+    SummaryRows rows = summaries(run);
+    if (!rows.addDay(today(), sums, elapsedMs - run.countedMs) || !rows.addLetters(sums)
+        || !commit())
         return rollback() && false;
     run.countedMs = std::max(run.countedMs, elapsedMs);
     *found = run;
@@ -334,18 +268,33 @@ bool RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs)
     const auto found = m_runs.find(runId);
     if (found == m_runs.end())
         return false;
-    RunInfo run = *found;
+    const RunInfo run = *found;
+    m_runs.erase(found);
+    if (run.deleted)
+        return true;
     if (!begin())
         return false;
+    const qint64 activeMs = std::max(elapsedMs, run.countedMs);
+    const std::optional<double> accuracy
+        = end.accuracy ? end.accuracy : accuracyOf(run.strokes, run.rightStrokes);
+    const std::optional<double> perMinute
+        = end.perMinute ? end.perMinute : perMinuteOf(end.progress.right, activeMs);
     QSqlQuery query(m_connection->db());
-    query.prepare(QStringLiteral("UPDATE runs SET ended_at = ?, items = ?, right = ?,"
-                                 " accuracy = ?, speed_shown = ?, finished = 1 WHERE id = ?"));
-    for (const QVariant& value : { QVariant(timestamp(m_clock.nowUtc())), QVariant(end.items),
-             QVariant(end.right), text(end.accuracy), text(end.speed), QVariant(runId) })
+    query.prepare(QStringLiteral(
+        "UPDATE runs SET ended_at = ?, items = ?, right = ?, accuracy_percent = ?, per_minute = ?,"
+        " completed = ?, finished = 1, active_ms = ? WHERE id = ?"));
+    for (const QVariant& value : { QVariant(timestamp(m_clock.nowUtc())),
+             QVariant(end.progress.items), QVariant(end.progress.right), orNull(accuracy),
+             orNull(perMinute), QVariant(int(end.completed)), QVariant(activeMs), QVariant(runId) })
         query.addBindValue(value);
-    if (!exec(query) || !addPracticeTime(runId, run, elapsedMs) || !commit())
+    if (!exec(query))
         return rollback() && false;
-    m_runs.erase(found);
+    if (query.numRowsAffected() == 0) { // deleted while it was being written: nothing to end
+        (void)rollback();
+        return true;
+    }
+    if (!summaries(run).addDay(today(), {}, elapsedMs - run.countedMs) || !commit())
+        return rollback() && false;
     return true;
 }
 

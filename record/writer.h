@@ -3,6 +3,7 @@
 #include "record/keyboardchecks.h"
 #include "record/recordfile.h"
 #include "record/records.h"
+#include "record/strokesums.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -36,16 +37,36 @@ public:
     // The new profile's id, or nothing (a name taken already fails).
     [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
     [[nodiscard]] bool renameProfile(qint64 id, const QString& name);
+    // A profile goes with its runs, their strokes, its keyboard checks and its summaries; when it
+    // was the current one, the first left becomes current (or a new first profile is made).
+    // In record/deletions.cpp.
+    [[nodiscard]] bool deleteProfile(qint64 id);
 
     // A run starts: its id, or nothing.
     [[nodiscard]] std::optional<qint64> insertRun(
         qint64 profile, const RunStart& run, const QDateTime& startedAt);
-    // Strokes of a run, numbered on from `firstSeq`, with the summaries they change; `elapsedMs`
-    // is the run's time so far, of which the part not yet counted is practice time today.
-    [[nodiscard]] bool appendStrokes(
-        qint64 runId, int firstSeq, const QList<Stroke>& strokes, qint64 elapsedMs);
+    // Strokes of a run, numbered on from `firstSeq`, with the summaries they change and how far
+    // the run has come; `elapsedMs` is the run's time so far, of which the part not yet counted is
+    // practice time today. A run deleted meanwhile takes nothing more (and that is no failure).
+    [[nodiscard]] bool appendStrokes(qint64 runId, int firstSeq, const QList<Stroke>& strokes,
+        qint64 elapsedMs, const RunProgress& progress = {});
     // The run's end: its figures, and the end of its practice time.
     [[nodiscard]] bool finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);
+    // The run stops without an end (its window closed): it stays as it was last written.
+    void leaveRun(qint64 runId) { m_runs.remove(runId); }
+    // A run goes with its strokes, and what they added to the summaries is taken out again. A run
+    // that this writer is still writing is not deleted. In record/deletions.cpp.
+    [[nodiscard]] bool deleteRun(qint64 runId);
+    // Whether this writer still writes the run.
+    [[nodiscard]] bool writing(qint64 runId) const
+    {
+        return m_runs.contains(runId) && !m_runs[runId].deleted;
+    }
+    // Whether this writer still writes a run of the profile.
+    [[nodiscard]] bool writingFor(qint64 profile) const;
+
+    // The connection, for reading what was just written (the report of a run) on the same thread.
+    [[nodiscard]] QSqlDatabase& db() { return m_connection->db(); }
 
     // A keyboard check that ended, with every combination held, in one transaction; its id, or
     // nothing. In record/keyboardchecks.cpp.
@@ -57,13 +78,22 @@ private:
         qint64 profile = 0;
         QString window;
         qint64 countedMs = 0;
+        // The run's strokes so far and the right ones, for its accuracy where the window shows
+        // none.
+        qint64 strokes = 0;
+        qint64 rightStrokes = 0;
+        bool deleted = false; // deleted by another program while this one wrote it
     };
 
     [[nodiscard]] bool exec(QSqlQuery& query);
     [[nodiscard]] bool begin();
     [[nodiscard]] bool commit();
     [[nodiscard]] bool rollback();
-    [[nodiscard]] bool addPracticeTime(qint64 runId, RunInfo& run, qint64 elapsedMs);
+    // The run's row as it stands now: its time and its progress with the figures they give.
+    // False when the row is gone (the run was deleted); none when the write failed.
+    [[nodiscard]] std::optional<bool> updateRun(
+        qint64 runId, const RunInfo& run, qint64 elapsedMs, const RunProgress& progress);
+    [[nodiscard]] SummaryRows summaries(const RunInfo& run);
     [[nodiscard]] QString today() const;
     [[nodiscard]] QString timestamp(const QDateTime& at) const;
 

@@ -2,6 +2,7 @@
 
 #include "article/logic/chordrecord.h"
 #include "platform/numbertext.h"
+#include "record/articleletters.h"
 #include "record/recorder.h"
 
 #include "platform/virtualkeys.h"
@@ -12,18 +13,40 @@ namespace article {
 
 namespace colours = platform::colours;
 
+namespace {
+
+    double charactersAMinute(qsizetype typedCount, quint32 elapsed)
+    {
+        return 60.0 * double(typedCount) / (double(elapsed) * 0.001);
+    }
+
+} // namespace
+
 QString speedText(qsizetype typedCount, quint32 elapsed)
 {
-    return platform::singleRatioText(60.0 * double(typedCount) / (double(elapsed) * 0.001));
+    return platform::singleRatioText(charactersAMinute(typedCount, elapsed));
 }
 
 ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks)
     : m_ticks(ticks)
+    // Comma and full stop alone type themselves here, and nothing in key practice.
+    , m_keyboard(record::articleKeyboard())
     , m_hints(table)
 {
-    // Comma and full stop alone type themselves here, and nothing in key practice.
-    m_keyboard.addSingleKey(platform::vk::Comma, QChar(u','));
-    m_keyboard.addSingleKey(platform::vk::FullStop, QChar(u'.'));
+}
+
+ArticleRun::~ArticleRun() { setRecorder(nullptr); }
+
+void ArticleRun::setRecorder(record::RunRecorder* recorder)
+{
+    if (m_recorder)
+        m_recorder->setReportListener({});
+    m_recorder = recorder;
+    if (m_recorder)
+        m_recorder->setReportListener([this](const record::RunReport& report) {
+            if (m_listener)
+                m_listener->showReport(record::reportDisplay(report));
+        });
 }
 
 void ArticleRun::changed()
@@ -68,6 +91,8 @@ void ArticleRun::startRun()
         m_timing = false;
         m_runActive = true;
         m_typedCount = 0;
+        m_speed.reset();
+        m_textTyped = false;
         m_display.OptSelCodeEnabled = false;
         m_display.lblSpeed.clear();
         m_display.lblStart = QStringLiteral("停止");
@@ -165,6 +190,8 @@ void ArticleRun::ProcessChord()
     recordChord(leftLetter, rightLetter, codeBefore, pieceTyped);
     if (pieceTyped) {
         m_typedCount += m_pieceText.size();
+        if (m_recorder)
+            m_recorder->setProgress({ int(m_typedCount), int(m_typedCount) });
         m_inputCode.clear();
         m_display.lblInp.clear();
         if (const std::optional<qsizetype> end = FindNextPiece(m_pieceEnd))
@@ -183,8 +210,10 @@ void ArticleRun::ProcessChord()
 void ArticleRun::showSpeed()
 {
     const quint32 elapsed = platform::ticksBetween(m_startTick, m_ticks.now());
-    if (elapsed > 0)
+    if (elapsed > 0) {
+        m_speed = charactersAMinute(m_typedCount, elapsed);
         m_display.lblSpeed = speedText(m_typedCount, elapsed);
+    }
 }
 
 std::optional<qsizetype> ArticleRun::FindNextPiece(qsizetype from)
@@ -247,6 +276,7 @@ void ArticleRun::endOfText()
     colourSource(0, m_sourceText.size(), colours::Blue);
     m_display.lblStart = QStringLiteral("开始");
     showSpeed(); // the run's last figure, for the record
+    m_textTyped = true;
     endRecording();
     setIdle();
 }
@@ -280,8 +310,10 @@ void ArticleRun::recordChord(
 
 void ArticleRun::endRecording()
 {
+    // The window shows no accuracy: the record computes it from the strokes.
+    const int typed = int(m_typedCount);
     if (m_recorder && m_timing)
-        m_recorder->endRun({ int(m_typedCount), int(m_typedCount), {}, m_display.lblSpeed });
+        m_recorder->endRun({ { typed, typed }, std::nullopt, m_speed, m_textTyped }, true);
 }
 
 void ArticleRun::windowClosing()

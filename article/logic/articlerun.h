@@ -24,12 +24,14 @@ inline constexpr QStringView NoPracticeText = u"无练习文本!";
 class ArticleRun {
 public:
     ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks);
+    ~ArticleRun();
     ArticleRun(const ArticleRun&) = delete;
     ArticleRun& operator=(const ArticleRun&) = delete;
 
     void setListener(WordListener* view) { m_listener = view; }
-    // Records the runs; none by default.
-    void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
+    // Records the runs, and has each reported when it ends (WordListener::showReport); none by
+    // default.
+    void setRecorder(record::RunRecorder* recorder);
 
     // An article has been read: it becomes the source text, shown black, with the input box empty.
     // `name` is the article's, for the record.
@@ -107,6 +109,9 @@ private:
     bool m_timing = false;
     quint32 m_startTick = 0;
     qsizetype m_typedCount = 0;
+    // The speed lblSpeed shows, as a number; none while it shows none of this run.
+    std::optional<double> m_speed;
+    bool m_textTyped = false; // the run went to the end of the source text
     // Positions in the source text are 0-based, in UTF-16 units with a CR LF counting two, and an
     // end lies one past the last character: so m_pieceEnd is also the position of the piece's
     // last character counted from 1.

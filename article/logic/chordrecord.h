@@ -10,7 +10,8 @@
 namespace article {
 
 // A chord of the article window as it happened: the piece on show with its hint, the input code
-// before and after the chord, the letters each hand's slots typed, and whether it typed the piece.
+// before the chord and after it (as the chord left it, before the window dropped a lone letter or
+// cleared a typed piece), the letters each hand's slots typed, and whether it typed the piece.
 struct JudgedChord {
     QString piece;
     QString hint;
@@ -22,11 +23,11 @@ struct JudgedChord {
 };
 
 // The stroke the practice record keeps of a chord: expected is the piece and its hint ("中 |vs|"),
-// typed the input code after the chord; it is right when it typed the piece or the input code
-// still begins one of the piece's codes. Each hand was to type the next letter of the code that
-// the chord was heading for (of the codes that the input so far begins, the one whose next stroke
-// is nearest to the keys struck); when it begins none, no letter was to be typed. The stroke's
-// quality as a chord is measured against that code's stroke.
+// typed the input code after the chord, of which the record stores only what the chord changed
+// (Stroke::codeKept). It is right when it typed the piece, or added to the input code and the
+// window kept a code that begins one of the piece's codes (record::articleStrokeRight). Each hand
+// was to type the letter of the stroke the chord was heading for (record::articleHeading), and the
+// stroke's quality as a chord is measured against that stroke.
 [[nodiscard]] record::Stroke articleStroke(
     const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard);
 

@@ -2,6 +2,7 @@
 
 #include "platform/prompts.h"
 #include "platform/rgb.h"
+#include "record/reporttexts.h"
 
 #include <QString>
 
@@ -45,6 +46,8 @@ public:
 
     // The run's display() has changed.
     virtual void displayChanged() = 0;
+    // A recorded run has ended and the record has its report: the learner is shown it.
+    virtual void showReport(const record::ReportDisplay& report) = 0;
 };
 
 } // namespace article

@@ -43,6 +43,7 @@ public:
         messages << question;
         return false;
     }
+    void showReport(const record::ReportDisplay& report) override { reports << report; }
 
     // The colours of the source text, one letter a character: k black, b blue, r red.
     QString colourMap() const
@@ -55,6 +56,7 @@ public:
         return map;
     }
 
+    QList<record::ReportDisplay> reports;
     QString source;
     std::vector<platform::Rgb> colours;
     qsizetype selStart = 0;

@@ -7,6 +7,7 @@
 #include "record/reader.h"
 #include "record/recorder.h"
 #include "record/testing/recordfolder.h"
+#include "record/testing/recordquery.h"
 #include "recordinglistener.h"
 #include "tables.h"
 
@@ -537,7 +538,8 @@ private slots:
         QCOMPARE(strokes[0].expected, QStringLiteral("妈 |ma|"));
         QCOMPARE(strokes[0].typed, QStringLiteral("mx"));
         QVERIFY(!strokes[0].right);
-        QCOMPARE(strokes[0].reactionMs, 900);
+        QCOMPARE(strokes[0].reactionMs, -1); // from the start to the first key: a wait
+        QCOMPARE(strokes[0].waitMs, 900);
         QCOMPARE(strokes[0].keys, QStringLiteral("W+E+I+L"));
         QCOMPARE(strokes[1].typed, QStringLiteral("ma"));
         QVERIFY(strokes[1].right);
@@ -546,6 +548,67 @@ private slots:
         QCOMPARE(strokes[2].typed, QStringLiteral("vs"));
         QVERIFY(strokes[2].right);
         QCOMPARE(strokes[2].atMs, 1100);
+        QCOMPARE(runs[0].accuracy, 200.0 / 3);
+        QVERIFY(runs[0].completed);
+    }
+
+    // A long wrong streak: each stroke keeps only what it added to the input code, and the whole
+    // code reads back as it was.
+    void aWrongStreakStaysSmall()
+    {
+        record::testing::RecordFolder folder;
+        Fixture f(maTable());
+        record::RunRecorder recorder(&folder.newSession(), f.ticks);
+        f.run.setRecorder(&recorder);
+        f.load(QStringLiteral("妈"));
+        f.start();
+        f.type(QStringLiteral("mx"));
+        constexpr int Streak = 300;
+        for (int i = 0; i < Streak; ++i)
+            f.type(QStringLiteral("xo"));
+        QCOMPARE(f.run.inputCode().size(), 2 + 2 * Streak);
+        f.run.clickStart();
+        folder.session->waitForWrites();
+        QCOMPARE(record::testing::scalar(
+                     folder.recordPath(), QStringLiteral("SELECT max(length(typed)) FROM strokes")),
+            2);
+        record::RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::StrokeRow> strokes = reader.strokes(reader.runs(0).value(0).id);
+        QCOMPARE(strokes.size(), Streak + 1);
+        QCOMPARE(strokes.last().typed, f.run.inputCode());
+        QCOMPARE(strokes[1].typed, QStringLiteral("mxxo"));
+    }
+
+    // What the article run reports when it ends: its figures as numbers, and how it ended.
+    void theRunEndsReported_data()
+    {
+        QTest::addColumn<bool>("toTheEnd");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("typed to the end") << true << "本次练习完成: 2 字";
+        QTest::newRow("stopped") << false << "本次练习中途停止: 1 / 2 字";
+    }
+    void theRunEndsReported()
+    {
+        QFETCH(bool, toTheEnd);
+        QFETCH(QString, title);
+        record::testing::RecordFolder folder;
+        Fixture f(maTable());
+        record::RunRecorder recorder(&folder.newSession(), f.ticks);
+        f.run.setRecorder(&recorder);
+        f.load(QStringLiteral("妈中"));
+        f.start();
+        f.type(QStringLiteral("ma"));
+        f.ticks.advance(1000);
+        if (toTheEnd)
+            f.type(QStringLiteral("vs"));
+        else
+            f.run.clickStart();
+        folder.session->waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.view.reports.size(), 1);
+        QCOMPARE(f.view.reports[0].title, title);
+        QCOMPARE(f.view.reports[0].figures[1].thisRun, QStringLiteral("100%"));
     }
 };
 

@@ -1,6 +1,8 @@
 // What the practice record keeps of an article chord: the piece and its hint, the input code,
 // right or wrong, and the letters each hand was to type.
 #include "article/logic/chordrecord.h"
+#include "article/testing/chordstrokes.h"
+#include "record/articleletters.h"
 
 #include <QTest>
 
@@ -14,46 +16,87 @@ private slots:
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
+        QTest::addColumn<QList<int>>("struck");
         QTest::addColumn<bool>("pieceTyped");
         QTest::addColumn<bool>("right");
         QTest::addColumn<QString>("expectedLetters"); // left then right, '-' for none
+        QTest::addColumn<QString>("missing");
         QTest::newRow("shuangpin typed") << "|vs|"
                                          << ""
-                                         << "vs" << true << true << "vs";
+                                         << "vs" << chordKeys("vs") << true << true << "vs"
+                                         << "";
         QTest::newRow("shuangpin wrong") << "|vs|"
                                          << ""
-                                         << "vx" << false << false << "vs";
-        QTest::newRow("five-stroke, first chord") << "|khlg|"
-                                                  << ""
-                                                  << "kh" << false << true << "kh";
-        QTest::newRow("five-stroke, second chord") << "|khlg|"
-                                                   << "kh"
-                                                   << "khlg" << true << true << "lg";
-        QTest::newRow("the code the input heads for") << "|k|kh|khk|"
-                                                      << "kh"
-                                                      << "khk" << true << true << "k-";
+                                         << "vx" << chordKeys("vx") << false << false << "vs"
+                                         << "";
+        QTest::newRow("F+E alone on a shuangpin piece: the window drops the u")
+            << "|ud|"
+            << ""
+            << "u" << chordKeys("u") << false << false << "ud"
+            << "O+U";
+        QTest::newRow("Esc: nothing typed, nothing to type")
+            << "|ud|"
+            << ""
+            << "" << QList<int> { 27 } << false << false << "--"
+            << "";
+        QTest::newRow("five-stroke, first chord")
+            << "|khlg|"
+            << ""
+            << "kh" << chordKeys("kh") << false << true << "kh"
+            << "";
+        QTest::newRow("five-stroke, second chord")
+            << "|khlg|"
+            << "kh"
+            << "khlg" << chordKeys("lg") << true << true << "lg"
+            << "";
+        QTest::newRow("five-stroke, a letter alone after others")
+            << "|khlg|"
+            << "kh"
+            << "khl" << QList<int> { 'L' } << false << true << "-l"
+            << "";
+        QTest::newRow("the code the input heads for")
+            << "|k|kh|khk|"
+            << "kh"
+            << "khk" << chordKeys("k") << true << true << "k-"
+            << "";
         QTest::newRow("after a wrong start, nothing was to be typed")
             << "|ab|cd|"
             << "x"
-            << "xab" << false << false << "--";
-        QTest::newRow("English, the space is no letter") << "|ab |"
-                                                         << ""
-                                                         << "ab " << true << true << "ab";
+            << "xab" << chordKeys("ab") << false << false << "--"
+            << "";
+        QTest::newRow("English, the space is no letter")
+            << "|ab |"
+            << ""
+            << "ab " << chordKeys("ab") + QList { 32 } << true << true << "ab"
+            << "";
+        QTest::newRow("an English capital with the right hand's own key")
+            << "|H|"
+            << ""
+            << "H" << QList<int> { 'H' } << true << true << "-h"
+            << "";
     }
     void strokes()
     {
         QFETCH(QString, hint);
         QFETCH(QString, before);
         QFETCH(QString, after);
+        QFETCH(QList<int>, struck);
         QFETCH(bool, pieceTyped);
         QFETCH(bool, right);
         QFETCH(QString, expectedLetters);
-        const chords::ChordKeys keys;
-        const chords::ChordKeyboard keyboard;
+        QFETCH(QString, missing);
+        chords::ChordKeys keys;
+        const chords::ChordKeyboard keyboard = record::articleKeyboard();
+        for (const int key : struck)
+            (void)keys.press(key, keyboard.handOf(key));
+        const QString left = keyboard.letter(keys.leftKeys()[0], keys.leftKeys()[1]);
+        const QString rightHand = keyboard.letter(keys.rightKeys()[0], keys.rightKeys()[1]);
         const record::Stroke stroke = articleStroke(
-            { QStringLiteral("中"), hint, before, after, {}, {}, pieceTyped }, keys, keyboard);
+            { QStringLiteral("中"), hint, before, after, left, rightHand, pieceTyped }, keys,
+            keyboard);
         QCOMPARE(stroke.expected, QStringLiteral("中 ") + hint);
         QCOMPARE(stroke.typed, after);
+        QCOMPARE(stroke.codeKept, int(record::keptCode(before, after)));
         QCOMPARE(stroke.right, right);
         QCOMPARE(stroke.itemsDone, pieceTyped ? 1 : 0);
         QString letters;
@@ -66,6 +109,7 @@ private slots:
             letters += letter;
         }
         QCOMPARE(letters, expectedLetters);
+        QCOMPARE(chords::keysText(stroke.missingKeys), missing);
     }
 
     // How the chord went, against the nearest of the strokes that would have gone on with a code

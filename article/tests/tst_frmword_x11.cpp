@@ -2,6 +2,7 @@
 // article window.
 #include "record/testing/csvrows.h"
 #include "record/testing/recordfolder.h"
+#include "record/window/runreportwindow.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "windowfixture.h"
@@ -94,6 +95,64 @@ private slots:
         QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
         const int spread = strokes[0]["spread_ms"].toInt();
         QVERIFY2(spread >= 45 && spread <= 80, qPrintable(strokes[0]["spread_ms"]));
+    }
+
+    // Strokes the window drops are wrong in the record: F+E alone (u) on 是, whose code ui it
+    // begins, and Esc. The run is stopped and its report comes up, its accuracy a number.
+    void strokesTheWindowDropsAreWrong()
+    {
+        record::testing::RecordFolder folder;
+        WindowFixture f(&folder.newSession());
+        ArticleRun& run = startFirstArticle(f);
+        while (run.pieceText() != QStringLiteral("是")) {
+            const QList<int> keys = chordKeys(run.hint().split(u'|', Qt::SkipEmptyParts).first());
+            const qsizetype pieceEnd = run.pieceEnd();
+            for (int key : keys)
+                XTestKeyboard::press(xKeycode(key));
+            for (int key : keys)
+                XTestKeyboard::release(xKeycode(key));
+            QTRY_VERIFY(run.pieceEnd() > pieceEnd);
+            QTRY_COMPARE(run.chord().heldCount(), 0);
+        }
+        QVERIFY(run.hint().contains(QStringLiteral("|ui|")));
+        for (const QList<int>& keys : { QList<int> { 'F', 'E' }, QList<int> { 27 } }) {
+            // Each judged chord shows the speed anew, the clock having moved.
+            f.ticks.advance(500);
+            const QString speed = run.display().lblSpeed;
+            for (int key : keys)
+                XTestKeyboard::press(xKeycode(key));
+            for (int key : keys)
+                XTestKeyboard::release(xKeycode(key));
+            QTRY_VERIFY(run.display().lblSpeed != speed);
+            QTRY_COMPARE(run.chord().heldCount(), 0);
+            QCOMPARE(run.inputCode(), QString());
+        }
+        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton); // 停止
+
+        const auto report = [&f] { return f.control<record::RunReportWindow>("runReportWindow"); };
+        QTRY_VERIFY(report() && report()->isVisible());
+        QVERIFY(report()
+                    ->findChild<QLabel*>(QStringLiteral("reportTitleLabel"))
+                    ->text()
+                    .startsWith(QStringLiteral("本次练习中途停止: 2 / ")));
+        QVERIFY(!report()->findChild<QWidget*>(QStringLiteral("practiseButton"))->isVisible());
+
+        folder.session->waitForWrites();
+        const QString csv = folder.root() + QStringLiteral("/csv");
+        const auto strokes = record::testing::exportedStrokes(folder.recordPath(), csv);
+        QCOMPARE(strokes.size(), 4);
+        QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
+        QCOMPARE(strokes[1]["right"], QStringLiteral("1"));
+        QCOMPARE(strokes[2]["keys"], QStringLiteral("F+E"));
+        QCOMPARE(strokes[2]["typed"], QStringLiteral("u"));
+        QCOMPARE(strokes[2]["right"], QStringLiteral("0"));
+        QCOMPARE(strokes[3]["keys"], QStringLiteral("Esc"));
+        QCOMPARE(strokes[3]["right"], QStringLiteral("0"));
+        const auto runs = record::testing::csvRows(csv + QStringLiteral("/runs.csv"));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0]["accuracy"], QStringLiteral("50"));
+        QCOMPARE(runs[0]["items"], QStringLiteral("2"));
+        QCOMPARE(runs[0]["completed"], QStringLiteral("0"));
     }
 
     // A key held as another window comes to the front and let go there is not waited for: back

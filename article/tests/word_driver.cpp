@@ -5,9 +5,14 @@
 //                                         code kind, loads the first article of its folder, ticks
 //                                         the hint, starts a run and types PIECES pieces (default
 //                                         12) by key events; exits after 20 seconds.
+//   article_window_driver KIND PIECES report   the same, recorded in the learner's practice
+//                                         record (XDG_DATA_HOME), then 停止: the run's report.
 #include "article/testing/chordstrokes.h"
 #include "article/window/frmword.h"
 #include "platform/virtualkeys.h"
+#include "platform/wallclock.h"
+#include "record/recordfile.h"
+#include "record/session.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
@@ -61,12 +66,17 @@ int main(int argc, char* argv[])
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
     const int kind = argc > 1 ? QByteArray(argv[1]).toInt() : 0;
     const int pieces = argc > 2 ? QByteArray(argv[2]).toInt() : 12;
+    const bool reported = argc > 3 && QByteArray(argv[3]) == "report";
 
     ui::Environment environment = ui::Environment::system();
     environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     auto report = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
     loadCodeTable(
         CodeKind::Shuangpin, codetables::ModSetData::table(), environment.dataFolder, report);
+    const platform::SystemWallClock clock;
+    record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
+    if (reported)
+        environment.record = &session;
     frmWord window(environment);
     window.show();
 
@@ -82,6 +92,11 @@ int main(int argc, char* argv[])
             typePiece(window);
         }
         strike(&window, chordKeys(QStringLiteral("q"))); // a letter to see in lblInp
+        if (reported && window.articleRun().runActive()) {
+            QTest::qWait(1000);
+            QTest::mouseClick(
+                window.findChild<QLabel*>(QStringLiteral("lblStart")), Qt::LeftButton);
+        }
     });
     QTimer::singleShot(20000, &app, &QApplication::quit);
     return QApplication::exec();

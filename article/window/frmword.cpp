@@ -269,6 +269,19 @@ void frmWord::clickExit()
     emit keyPracticeRequested();
 }
 
+// The report stands over the window until Esc or 关闭; then the input box has the keys again.
+void frmWord::showReport(const record::ReportDisplay& report)
+{
+    if (!m_report) {
+        m_report = new record::RunReportWindow(this);
+        connect(m_report, &QDialog::finished, this, [this] {
+            activateWindow();
+            m_rtbInp->setFocus();
+        });
+    }
+    m_report->showReport(report, false);
+}
+
 bool frmWord::confirm(const QString& question) { return m_environment.dialogs->askYesNo(question); }
 
 void frmWord::inform(const QString& text, platform::MessageIcon icon)

@@ -4,6 +4,7 @@
 #include "article/logic/articlerun.h"
 #include "codetables/modsetdata.h"
 #include "record/recorder.h"
+#include "record/window/runreportwindow.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -75,6 +76,7 @@ private:
     void showError(const QString& text) override { inform(text, platform::MessageIcon::Critical); }
     void showNotice(const QString& text) override { inform(text); }
     bool confirm(const QString& question) override;
+    void showReport(const record::ReportDisplay& report) override;
 
     ui::Environment m_environment;
     record::RunRecorder m_recorder; // before the run, which records through it
@@ -89,6 +91,7 @@ private:
     QGroupBox* m_FraRight = nullptr;
     QLabel* m_lblRight = nullptr;
     CommandPanel* m_FraOpe = nullptr;
+    record::RunReportWindow* m_report = nullptr; // made at the first report
 };
 
 } // namespace article

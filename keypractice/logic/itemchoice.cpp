@@ -115,6 +115,7 @@ LoadResult ItemChoice::LoadPracticeFile(const QString& path)
     m_SourceLetters = letters;
     m_sourceName = QFileInfo(path).fileName();
     m_display.weakSource = false;
+    m_focus = {};
     DealItems();
     return { Outcome::Loaded, {} };
 }
@@ -144,6 +145,7 @@ void ItemChoice::PickRandomItems()
 {
     m_SourceLetters.clear();
     m_display.weakSource = false;
+    m_focus = {};
     const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
     if (!wanted)
         m_display.txtCharSum = QString::number(DefaultRandomItems);
@@ -159,8 +161,17 @@ void ItemChoice::PickRandomItems()
 void ItemChoice::clickWeak()
 {
     m_SourceLetters.clear();
+    m_focus = {};
     m_display.weakSource = true;
     dealWeakItems(true);
+}
+
+void ItemChoice::practiseLetters(const QString& left, const QString& right)
+{
+    m_SourceLetters.clear();
+    m_focus = { left, right };
+    m_display.weakSource = true;
+    dealWeakItems(false);
 }
 
 void ItemChoice::setTargetMs(int milliseconds)
@@ -173,7 +184,7 @@ void ItemChoice::dealWeakItems(bool announce)
 {
     const QList<record::LetterSummary> letters
         = m_letterSource ? m_letterSource() : QList<record::LetterSummary>();
-    const WeakPlan plan = weakPlan(letters, m_keyMode, m_display.targetMs);
+    const WeakPlan plan = weakPlan(letters, m_keyMode, m_display.targetMs, m_focus);
     const std::optional<int> wanted = wantedItemCount(m_display.txtCharSum);
     if (!wanted)
         m_display.txtCharSum = QString::number(DefaultRandomItems);

@@ -2,6 +2,7 @@
 
 #include "chords/keymode.h"
 #include "keypractice/logic/rundisplay.h"
+#include "keypractice/logic/weakstrokes.h"
 #include "platform/prompts.h"
 #include "platform/randomsource.h"
 #include "record/reader.h"
@@ -76,6 +77,8 @@ public:
     void clickReset(bool ticked); // ChkReset "文本内容置乱"
     void clickRnd() { PickRandomItems(); } // cmdRnd "随机选择"
     void clickWeak(); // "弱项练习": items weighted toward the weakest strokes
+    // 练习这些字母 in a run's report: the weakest-stroke practice of those letters of each hand.
+    void practiseLetters(const QString& left, const QString& right);
     void setTargetMs(int milliseconds);
     // The learner typed in txtCharSum.
     void editCharSum(const QString& text) { m_display.txtCharSum = text; }
@@ -107,6 +110,7 @@ private:
     QString m_sourceName; // the practice file's, for the record
     ItemsDisplay m_display;
     LetterSource m_letterSource;
+    FocusLetters m_focus; // the letters of a report, while they are practised
 };
 
 } // namespace keypractice

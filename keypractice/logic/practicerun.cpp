@@ -20,10 +20,16 @@ namespace {
     constexpr int FirstSpeed = 20;
     constexpr int SpeedEntries = 18;
 
-    QString accuracyText(int right, int strokes)
+    QString accuracyText(double percent)
     {
-        return QStringLiteral("正确率: ") + platform::ratioText(double(right) / strokes * 100)
-            + QStringLiteral("%");
+        return QStringLiteral("正确率: ") + platform::ratioText(percent) + QStringLiteral("%");
+    }
+
+    QString speedText(const std::optional<double>& speed)
+    {
+        // No time, no speed yet.
+        return QStringLiteral("当前速度: ")
+            + (speed ? platform::ratioText(*speed) : QStringLiteral("0"));
     }
 
     QChar firstLetter(const QString& item) { return item.isEmpty() ? QChar() : item.front(); }
@@ -41,6 +47,20 @@ PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* spea
     m_paceTimer.setSingleShot(true);
     m_paceTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_paceTimer, &QTimer::timeout, &m_paceTimer, [this] { checkPace(); });
+}
+
+PracticeRun::~PracticeRun() { setRecorder(nullptr); }
+
+void PracticeRun::setRecorder(record::RunRecorder* recorder)
+{
+    if (m_recorder)
+        m_recorder->setReportListener({});
+    m_recorder = recorder;
+    if (m_recorder)
+        m_recorder->setReportListener([this](const record::RunReport& report) {
+            if (m_listener)
+                m_listener->showReport(record::reportDisplay(report));
+        });
 }
 
 QStringList PracticeRun::speedEntries()
@@ -333,6 +353,7 @@ void PracticeRun::BeginTiming()
     m_startTick = m_advanceTick = now;
     m_rightCount = 0;
     m_doneCount = 0;
+    m_accuracy.reset();
     m_running = true;
     if (m_recorder && !m_demoMode) {
         record::RunStart run;
@@ -377,14 +398,15 @@ void PracticeRun::checkPace()
     recordMissedItem();
     ++m_doneCount;
     if (m_doneCount > itemCount()) {
-        m_display.lblRight = accuracyText(m_rightCount, itemCount());
+        showAccuracy(m_rightCount, itemCount());
         changed(DisplayPart::Labels);
         StopRun();
         return;
     }
+    recordProgress();
     m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
     setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount() - 50);
-    m_display.lblRight = accuracyText(m_rightCount, m_doneCount);
+    showAccuracy(m_rightCount, m_doneCount);
     changed(DisplayPart::Labels);
     // The last item stays a second period; the run ends at the next.
     if (m_doneCount < itemCount())
@@ -413,7 +435,7 @@ void PracticeRun::Timer1Tick()
 {
     if (!m_running)
         return;
-    m_display.lblSpeed = speedText();
+    m_display.lblSpeed = speedText(itemsAMinute());
     changed(DisplayPart::Labels);
 }
 
@@ -450,7 +472,7 @@ void PracticeRun::JudgeChord()
 
     if (m_speed > 0) {
         // The item stays until the period ends; a further stroke meets the empty caption.
-        m_display.lblRight = accuracyText(m_rightCount, m_doneCount + 1);
+        showAccuracy(m_rightCount, m_doneCount + 1);
         changed(DisplayPart::Labels);
     } else {
         // A wrong stroke shows the same item again.
@@ -466,6 +488,20 @@ void PracticeRun::JudgeChord()
     if (!isRight)
         showHintAfterMistake();
     m_chord.clearHands();
+    if (m_running)
+        recordProgress();
+}
+
+void PracticeRun::showAccuracy(int right, int items)
+{
+    m_accuracy = 100.0 * right / items;
+    m_display.lblRight = accuracyText(*m_accuracy);
+}
+
+void PracticeRun::recordProgress()
+{
+    if (recording())
+        m_recorder->setProgress({ std::min(m_doneCount, itemCount()), m_rightCount });
 }
 
 void PracticeRun::showVerdict(bool isRight)
@@ -527,15 +563,25 @@ void PracticeRun::StopRun()
     m_paceTimer.stop();
     m_period = 0;
     if (m_speed == 0)
-        m_display.lblSpeed = speedText();
+        m_display.lblSpeed = speedText(itemsAMinute());
     clearCaption();
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         m_display.ShpPos[slot].visible = false;
         setKeyPicture(m_shownKeys[slot], false);
     }
     changed(DisplayPart::Caption | DisplayPart::Labels | DisplayPart::Rings);
-    if (m_recorder && timed)
-        m_recorder->endRun({ m_doneCount, m_rightCount, m_display.lblRight, m_display.lblSpeed });
+    if (m_recorder && timed) {
+        // Free practice shows its speed and no accuracy, fixed speed its accuracy and no speed
+        // (its label stays at 0): the record computes what was not shown from the counts.
+        const int done = std::min(m_doneCount, itemCount());
+        record::RunEnd end { { done, m_rightCount }, std::nullopt, std::nullopt,
+            done >= itemCount() };
+        if (m_speed == 0)
+            end.perMinute = itemsAMinute().value_or(0);
+        else
+            end.accuracy = m_accuracy;
+        m_recorder->endRun(end, !m_circular);
+    }
 
     // The next run starts from here and returns at once: a demonstration's pacing runs on the
     // timer, so endless circular practice never nests.
@@ -546,13 +592,12 @@ void PracticeRun::StopRun()
     }
 }
 
-QString PracticeRun::speedText() const
+std::optional<double> PracticeRun::itemsAMinute() const
 {
     const quint32 elapsed = platform::ticksBetween(m_startTick, m_ticks.now());
-    // No time, no speed yet.
     if (elapsed == 0)
-        return QStringLiteral("当前速度: 0");
-    return QStringLiteral("当前速度: ") + platform::ratioText(m_doneCount / (elapsed / 60000.0));
+        return std::nullopt;
+    return m_doneCount / (elapsed / 60000.0);
 }
 
 void PracticeRun::clearCaption()

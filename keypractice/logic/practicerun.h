@@ -8,6 +8,7 @@
 #include "keypractice/logic/strokerecord.h"
 #include "platform/prompts.h"
 #include "platform/tickcounter.h"
+#include "record/reporttexts.h"
 #include "record/vocabulary.h"
 
 #include <QStringList>
@@ -35,6 +36,9 @@ public:
     virtual void displayChanged(DisplayParts parts) = 0;
     // The up or down picture of a key is to be shown, as display().keyDown says.
     virtual void keyPictureChanged(int keyIndex) = 0;
+    // A recorded run has ended and the record has its report: the learner is shown it, with the
+    // weakest letters to practise.
+    virtual void showReport(const record::ReportDisplay& report) = 0;
 };
 
 // The chord practice run of the key practice window: shows the items one at a time, gathers the
@@ -44,13 +48,15 @@ public:
 class PracticeRun {
 public:
     explicit PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* speaker = nullptr);
+    ~PracticeRun();
     PracticeRun(const PracticeRun&) = delete;
     PracticeRun& operator=(const PracticeRun&) = delete;
 
     void setListener(RunListener* listener) { m_listener = listener; }
     void setLetterSpeaker(LetterSpeaker* speaker) { m_speaker = speaker; }
-    // Records the runs the learner practises (not the demonstrations); none by default.
-    void setRecorder(record::RunRecorder* recorder) { m_recorder = recorder; }
+    // Records the runs the learner practises (not the demonstrations); none by default. A run
+    // that ends with no circular practice to follow is reported (RunListener::showReport).
+    void setRecorder(record::RunRecorder* recorder);
 
     // The items of the next run, the hands they are for and where they come from.
     void setPracticeItems(chords::KeyMode mode, const QStringList& items, ItemSource source = {});
@@ -120,7 +126,12 @@ private:
     void setKeyPicture(int keyIndex, bool down);
     void setProgress(double widthTwips);
     void schedulePaceCheck(quint32 now);
-    [[nodiscard]] QString speedText() const;
+    // Items done a minute since the timing began; none before any time has passed.
+    [[nodiscard]] std::optional<double> itemsAMinute() const;
+    void showAccuracy(int right, int items);
+    // How far the run has come, for the record: the items done (the last item's second period
+    // adds none) and the right strokes.
+    void recordProgress();
     void speak(const QString& struck);
     void changed(DisplayParts parts);
     void recordStroke(const QString& left, const QString& right, bool isRight);
@@ -152,6 +163,8 @@ private:
     int m_speed = 0;
     int m_doneCount = 0;
     int m_rightCount = 0;
+    // The accuracy that lblRight shows, as a number; none while it shows none.
+    std::optional<double> m_accuracy;
     bool m_running = false;
     bool m_armed = false;
     quint32 m_startTick = 0;

@@ -72,6 +72,17 @@ namespace {
         return plan;
     }
 
+    // The focus letters of a hand that the mode deals, each once.
+    QString focusOf(const FocusLetters& focus, chords::Hand hand, QStringView order)
+    {
+        QString chosen;
+        for (const QChar letter : focus[size_t(hand)]) {
+            if (order.contains(letter) && !chosen.contains(letter))
+                chosen += letter;
+        }
+        return chosen;
+    }
+
     QChar draw(const QList<WeightedLetter>& letters, double total, platform::RandomSource& random)
     {
         double at = random.next() * total;
@@ -85,14 +96,15 @@ namespace {
 
 } // namespace
 
-WeakPlan weakPlan(
-    std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs)
+WeakPlan weakPlan(std::span<const record::LetterSummary> letters, chords::KeyMode mode,
+    int targetMs, const FocusLetters& focus)
 {
     WeakPlan plan;
     const QStringView order = randomLetterSet(mode);
     for (const chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
         if (!dealsHand(mode, hand))
             continue;
+        plan.fromRecord = plan.fromRecord || !focusOf(focus, hand, order).isEmpty();
         for (const QChar letter : order) {
             const record::LetterSummary* summary = summaryOf(letters, hand, letter);
             plan.fromRecord = plan.fromRecord || (summary && summary->strokes > 0);
@@ -101,8 +113,15 @@ WeakPlan weakPlan(
     if (!plan.fromRecord)
         return plan;
     for (const chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
-        if (dealsHand(mode, hand))
+        if (!dealsHand(mode, hand))
+            continue;
+        const QString chosen = focusOf(focus, hand, order);
+        if (chosen.isEmpty()) {
             plan.hands[int(hand)] = handPlan(letters, hand, order, targetMs);
+            continue;
+        }
+        for (const QChar letter : chosen)
+            plan.hands[int(hand)].append(weigh(letter, summaryOf(letters, hand, letter), targetMs));
     }
     return plan;
 }

@@ -41,9 +41,13 @@ struct WeakPlan {
     bool fromRecord = false;
 };
 
+// Letters to deal to each hand (0 left, 1 right) instead of the hand's usual plan: the weakest of a
+// run, named in its report. A hand with none has its usual plan.
+using FocusLetters = std::array<QString, 2>;
+
 // The plan for `mode` from the record's per-letter summary of the key practice window.
-[[nodiscard]] WeakPlan weakPlan(
-    std::span<const record::LetterSummary> letters, chords::KeyMode mode, int targetMs);
+[[nodiscard]] WeakPlan weakPlan(std::span<const record::LetterSummary> letters,
+    chords::KeyMode mode, int targetMs, const FocusLetters& focus = {});
 
 // `count` items drawn from the plan by weight, as random items are cut: two letters (left then
 // right) for both hands, one for one hand.

@@ -22,6 +22,10 @@
 //                                      practice, 弱项练习 with "显示键位", the run started; 20 s.
 //   keypractice_run_driver caption AB  both-hands practice on items AB (two characters, such as
 //                                      l1 or Il), the run started: the caption shows "A B"; 20 s.
+//   keypractice_run_driver report      on X11: a generated record of 30 days in the learner's
+//                                      record (XDG_DATA_HOME; made when it is missing), then a
+//                                      left-hand run of six items struck through XTest with two
+//                                      mistakes, to its end: the report over the window; 20 s.
 //   keypractice_run_driver recorded-run  offscreen: a free-practice run recorded into the
 //                                      learner's practice record (XDG_DATA_HOME), W+E struck
 //                                      every 100 ms for a minute; for killing it part way and
@@ -191,6 +195,40 @@ int fileFrame(QApplication& app, frmKey& window, bool run)
     return QApplication::exec();
 }
 
+// A recorded left-hand run of m p i m p i struck with two mistakes, p as m and m as p, a stroke
+// every 400 ms, to its end: the report comes up over the window.
+int runWithReport(QApplication& app, frmKey& window)
+{
+    using ui::testing::XTestKeyboard;
+    if (!XTestKeyboard::available()) {
+        std::fprintf(stderr, "report needs X11 with XTest\n");
+        return 1;
+    }
+    window.practiceRun().setPracticeItems(
+        chords::KeyMode::LeftHand, { "m", "p", "i", "m", "p", "i" });
+    click(window, "cmdStart");
+    constexpr quint8 W = 25, E = 26, R = 27;
+    static const QList<QList<quint8>> Strokes { { W, E }, { W, E }, { W, R }, { R, E }, { W, R },
+        { W, E }, { W, R }, { R, E } };
+    // Struck in real time, so that the run's clock sees them apart.
+    QTimer strokes;
+    qsizetype next = 0;
+    QObject::connect(&strokes, &QTimer::timeout, &app, [&] {
+        if (next == Strokes.size()) {
+            strokes.stop();
+            return;
+        }
+        for (const quint8 key : Strokes[next])
+            XTestKeyboard::press(key);
+        for (const quint8 key : Strokes[next])
+            XTestKeyboard::release(key);
+        ++next;
+    });
+    strokes.start(400);
+    QTimer::singleShot(20000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
 // Strikes W+E (m) every 100 ms on a left-hand run of m's, recorded.
 int recordedRun(QApplication& app, frmKey& window)
 {
@@ -216,7 +254,7 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
-        "recorded-run", "verdict", "weak", "caption" };
+        "recorded-run", "verdict", "weak", "caption", "report" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
@@ -232,15 +270,16 @@ int main(int argc, char** argv)
     environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, dialogs);
-    if (mode == "weak" && !QFile::exists(record::defaultRecordPath())) {
+    if ((mode == "weak" || mode == "report") && !QFile::exists(record::defaultRecordPath())) {
+        const int days = mode == "weak" ? 60 : 30;
         const QString failed = record::testing::generateRecord(
-            record::defaultRecordPath(), { 60, 30, 100, QDate::currentDate(), true, 1 });
+            record::defaultRecordPath(), { days, 30, 100, QDate::currentDate(), true, 1 });
         if (!failed.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(failed));
             return 1;
         }
     }
-    if (mode == "recorded-run" || mode == "weak") {
+    if (mode == "recorded-run" || mode == "weak" || mode == "report") {
         environment.record = &session;
         (void)session.open();
     }
@@ -256,6 +295,8 @@ int main(int argc, char** argv)
         return recordedRun(app, window);
     if (mode == "verdict")
         return verdictAfterMistake(app, window);
+    if (mode == "report")
+        return runWithReport(app, window);
     if (mode == "weak") {
         click(window, "OptKeyPos(1)");
         click(window, "weakButton");

@@ -30,7 +30,9 @@ public:
         messages << question;
         return false;
     }
+    void showReport(const record::ReportDisplay& report) override { reports << report; }
     QStringList messages;
+    QList<record::ReportDisplay> reports;
 };
 
 // A practice run on a clock the test moves.

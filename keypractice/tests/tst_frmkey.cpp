@@ -1,5 +1,6 @@
 // The key practice window: its run panel, settings and drawn keyboard, driven by key events the
 // way the platform delivers them and by clicks.
+#include "record/testing/recordfolder.h"
 #include "ui/controls.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"
@@ -8,6 +9,8 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -210,6 +213,41 @@ private slots:
         QVERIFY(m_fixture->control("PicShow")->isVisible());
         m_fixture->control<QAbstractButton>("cmdEndExe")->click();
         QVERIFY(m_fixture->control("PicSet")->isVisible());
+    }
+
+    // A recorded run that ends brings up its report in a window of its own; 练习这些字母 there
+    // deals the letters it named and starts a run of them, waiting for its first key.
+    void theReportAfterARun()
+    {
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        m_fixture->window->show();
+        PracticeRun& run = m_fixture->window->practiceRun();
+        m_fixture->click(QStringLiteral("OptKeyPos(1)")); // the left hand
+        run.setPracticeItems(chords::KeyMode::LeftHand, { "m", "p", "m", "p", "m" });
+        m_fixture->click(QStringLiteral("cmdStart"));
+        // m right, p struck as m then right, and on.
+        for (const quint32 second : { E, E, R, E, R, E }) {
+            sendKeyPress(m_fixture->window.get(), 0, W);
+            sendKeyPress(m_fixture->window.get(), 0, second);
+            sendKeyRelease(m_fixture->window.get(), 0, second);
+            sendKeyRelease(m_fixture->window.get(), 0, W);
+        }
+        QVERIFY(!run.running());
+        folder.session->waitForWrites();
+        const auto report
+            = [this] { return m_fixture->control<QDialog>(QStringLiteral("runReportWindow")); };
+        QTRY_VERIFY(report() && report()->isVisible());
+        QCOMPARE(report()->findChild<QLabel*>(QStringLiteral("weakestLabel"))->text(),
+            QStringLiteral("最弱的字母: 左手 p 66.67%"));
+
+        report()->findChild<QAbstractButton*>(QStringLiteral("practiseButton"))->click();
+        QVERIFY(!report()->isVisible());
+        QVERIFY(run.armed());
+        QVERIFY(m_fixture->window->itemChoice().display().weakSource);
+        QCOMPARE(run.practiceItems().size(), 100);
+        for (const QString& item : run.practiceItems())
+            QCOMPARE(item, QStringLiteral("p"));
     }
 
     // Keys struck on the run panel are practice only: Enter or Space do not press the button that

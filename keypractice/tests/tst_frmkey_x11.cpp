@@ -1,7 +1,9 @@
 // Real chords from the X server (through XTest) on the key practice window: the caption advances
 // and the key pictures go down and up.
+#include "record/reader.h"
 #include "record/testing/csvrows.h"
 #include "record/testing/recordfolder.h"
+#include "record/window/runreportwindow.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/testing/keyevents.h"
@@ -189,6 +191,105 @@ private slots:
         QCOMPARE(strokes[1]["right"], QStringLiteral("0"));
         QCOMPARE(strokes[1]["keys"], QStringLiteral("W+R"));
         QCOMPARE(strokes[1]["intended"], QStringLiteral("W+E"));
+    }
+
+    // The first key comes eight seconds after 练习: that wait is in no figure of the record (the
+    // strokes, the letters' mean times), the run has its speed and accuracy as numbers, and its
+    // report comes up when it ends, closed with Esc.
+    void theWaitBeforeTheFirstKeyIsNoReaction()
+    {
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        m_fixture->ticks.advance(8000);
+        for (int item = 0; item < 5; ++item) {
+            if (item > 0)
+                m_fixture->ticks.advance(600);
+            press(W);
+            press(E);
+            release(E);
+            release(W);
+            QTRY_COMPARE(run.rightCount(), item + 1);
+            QTRY_COMPARE(run.chordKeys().heldCount(), 0);
+        }
+        QVERIFY(!run.running());
+
+        const auto found = [this] {
+            return m_fixture->control<record::RunReportWindow>(QStringLiteral("runReportWindow"));
+        };
+        QTRY_VERIFY(found() && found()->isVisible());
+        record::RunReportWindow* report = found();
+        QCOMPARE(report->findChild<QLabel*>(QStringLiteral("reportTitleLabel"))->text(),
+            QStringLiteral("本次练习完成: 5 个"));
+        QTRY_VERIFY(QApplication::activeWindow() == report);
+        strike({ Escape });
+        QTRY_VERIFY(!report->isVisible());
+
+        folder.session->waitForWrites();
+        const QString csv = folder.root() + QStringLiteral("/csv");
+        const auto strokes = record::testing::exportedStrokes(folder.recordPath(), csv);
+        QCOMPARE(strokes.size(), 5);
+        QCOMPARE(strokes[0]["reaction_ms"], QString());
+        QCOMPARE(strokes[0]["wait_ms"], QStringLiteral("8000"));
+        for (const auto& stroke : strokes.mid(1))
+            QCOMPARE(stroke["reaction_ms"], QStringLiteral("600"));
+        record::RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const auto letters
+            = reader.letters(folder.session->currentProfile(), record::Window::KeyPractice);
+        QCOMPARE(letters.size(), 1);
+        QCOMPARE(letters[0].meanReactionMs, 600.0);
+        // Five items in the 2.4 s from the first key; five right strokes of five.
+        const auto runs = record::testing::csvRows(csv + QStringLiteral("/runs.csv"));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0]["speed"], QStringLiteral("125"));
+        QCOMPARE(runs[0]["accuracy"], QStringLiteral("100"));
+        QCOMPARE(runs[0]["completed"], QStringLiteral("1"));
+    }
+
+    // A fixed-speed run of five items, one a second, to its end: the record has five items, and
+    // its speed and accuracy as numbers.
+    void aFixedSpeedRunOfFiveItems()
+    {
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(5, QStringLiteral("m")));
+        run.clickOptSpeed(1);
+        run.clickSpeedEntry(2); // 60 a minute
+        m_fixture->click(QStringLiteral("cmdStart"));
+        for (int period = 0; period < 6; ++period) {
+            if (period < 4) { // the fifth item passes without a stroke
+                press(W);
+                press(E);
+                release(E);
+                release(W);
+                QTRY_COMPARE(run.rightCount(), period + 1);
+                QTRY_COMPARE(run.chordKeys().heldCount(), 0);
+            }
+            m_fixture->ticks.advance(1000);
+            run.checkPace();
+        }
+        QVERIFY(!run.running());
+
+        folder.session->waitForWrites();
+        const QString csv = folder.root() + QStringLiteral("/csv");
+        QVERIFY(!record::testing::exportedStrokes(folder.recordPath(), csv).isEmpty());
+        const auto runs = record::testing::csvRows(csv + QStringLiteral("/runs.csv"));
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0]["items"], QStringLiteral("5"));
+        QCOMPARE(runs[0]["right"], QStringLiteral("4"));
+        QCOMPARE(runs[0]["accuracy"], QStringLiteral("80"));
+        QCOMPARE(runs[0]["speed"], QStringLiteral("40")); // four right in six seconds
+        QCOMPARE(runs[0]["completed"], QStringLiteral("1"));
     }
 
     // A chord whose keys go down 90 ms apart by the X server's clock: the verdict line says so

@@ -374,6 +374,32 @@ private slots:
         QVERIFY(!m_items->display().weakSource);
     }
 
+    // 练习这些字母 in a run's report deals the letters it named, silently, and goes on with them
+    // at each circular restart; 弱项练习 deals the whole plan again.
+    void theLettersOfAReport()
+    {
+        QList<record::LetterSummary> recorded;
+        m_items->setLetterSource([&recorded] { return recorded; });
+        m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
+        m_items->practiseLetters(QStringLiteral("ko"), QString());
+        QVERIFY(m_listener.information.isEmpty());
+        QVERIFY(m_items->display().weakSource);
+        QCOMPARE(m_run->run.itemCount(), 100);
+        const auto onlyFrom = [this](const QString& letters) {
+            for (const QString& item : m_run->run.practiceItems()) {
+                if (!letters.contains(item))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(onlyFrom(QStringLiteral("ko")));
+        m_items->DealItems();
+        QVERIFY(onlyFrom(QStringLiteral("ko")));
+        m_items->clickWeak(); // nothing recorded: random items, as it says
+        QCOMPARE(m_listener.information.size(), 1);
+        QVERIFY(!onlyFrom(QStringLiteral("ko")));
+    }
+
     void theShippedTexts()
     {
         QFETCH(chords::KeyMode, mode);

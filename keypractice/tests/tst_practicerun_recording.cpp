@@ -69,6 +69,11 @@ private slots:
         QCOMPARE(runs[0].items, 1);
         QCOMPARE(runs[0].right, 1);
         QVERIFY(runs[0].finished);
+        QVERIFY(!runs[0].completed);
+        // Free practice shows no accuracy: one right stroke of three. Its speed as shown: one
+        // item in the 0.7 s since the first key.
+        QCOMPARE(runs[0].accuracy, 100.0 / 3);
+        QCOMPARE(runs[0].perMinute, 60000.0 / 700);
 
         const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 3);
@@ -76,7 +81,9 @@ private slots:
         QCOMPARE(strokes[0].typed, QStringLiteral("ab"));
         QVERIFY(strokes[0].right);
         QCOMPARE(strokes[0].keys, QStringLiteral("A+K+L"));
-        QCOMPARE(strokes[0].reactionMs, 700); // the item appeared when the run started
+        // The item appeared when the run started: the time to the first key was a wait.
+        QCOMPARE(strokes[0].reactionMs, -1);
+        QCOMPARE(strokes[0].waitMs, 700);
         QCOMPARE(strokes[0].spreadMs, 60);
         QCOMPARE(strokes[0].atMs, 0); // the first key started the run's clock
         QCOMPARE(strokes[1].typed, QStringLiteral("qk"));
@@ -218,6 +225,116 @@ private slots:
         QVERIFY(!runs[0].finished);
         QCOMPARE(runs[0].practiceMs, 1500);
         QCOMPARE(f.strokes(runs[0].id).size(), 1);
+        // The counts as the window showed them, and figures from them.
+        QCOMPARE(runs[0].items, 1);
+        QCOMPARE(runs[0].right, 1);
+        QCOMPARE(runs[0].accuracy, 100.0);
+        QCOMPARE(runs[0].perMinute, 40.0);
+        QVERIFY(f.listener.reports.isEmpty());
+    }
+
+    // A fixed-speed run of five items, an item a second: the last stays a second period, and the
+    // run is recorded with the items the window counted, its accuracy as shown and a speed of
+    // right items a minute.
+    void aFixedSpeedRunCountsAsTheWindow_data()
+    {
+        QTest::addColumn<QString>("struck"); // the item of each period: r right, w wrong, - none
+        QTest::addColumn<int>("periods");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<double>("accuracy");
+        QTest::addColumn<bool>("completed");
+        QTest::newRow("all five right, to the end") << "rrrrr" << 6 << 5 << 5 << 100.0 << true;
+        QTest::newRow("two passed without a stroke") << "r-rr-" << 6 << 5 << 3 << 60.0 << true;
+        QTest::newRow("a wrong stroke and a right one on an item")
+            << "rwrrr" << 6 << 5 << 4 << 80.0 << true;
+        QTest::newRow("stopped in the third period") << "rr" << 2 << 2 << 2 << 100.0 << false;
+        QTest::newRow("stopped in the last item's second period")
+            << "rrrr-" << 5 << 5 << 4 << 80.0 << true;
+    }
+    void aFixedSpeedRunCountsAsTheWindow()
+    {
+        QFETCH(QString, struck);
+        QFETCH(int, periods);
+        QFETCH(int, items);
+        QFETCH(int, right);
+        QFETCH(double, accuracy);
+        QFETCH(bool, completed);
+        RecordedRun f;
+        f.fixedSpeed(60);
+        f.start(chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ab")));
+        // The first key starts the timing.
+        for (int period = 0; period < periods; ++period) {
+            const QChar item = period < struck.size() ? struck[period] : QChar(u'-');
+            if (item != u'-')
+                f.strike(item == u'w' ? QList<int> { Q, K, L } : QList<int> { A, K, L });
+            f.pass(1000);
+        }
+        if (f.run.running())
+            f.run.clickEndExe();
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].items, items);
+        QCOMPARE(runs[0].right, right);
+        QCOMPARE(runs[0].accuracy, accuracy);
+        QCOMPARE(runs[0].perMinute, right * 60000.0 / (periods * 1000));
+        QCOMPARE(runs[0].completed, completed);
+    }
+
+    // The time before the first key and before a stroke after a pause counts in no figure.
+    void theWaitBeforeTheFirstKeyIsNoReaction()
+    {
+        RecordedRun f;
+        f.start(chords::KeyMode::LeftHand, QStringList(6, QStringLiteral("a")));
+        for (const int ms : { 8000, 400, 500, 450, 6000, 420 }) {
+            f.ticks.advance(quint32(ms));
+            f.strike({ A });
+        }
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QList<qint64> reactions, waits;
+        for (const record::StrokeRow& stroke : f.strokes(runs[0].id)) {
+            reactions << stroke.reactionMs;
+            waits << stroke.waitMs;
+        }
+        QCOMPARE(reactions, (QList<qint64> { -1, 400, 500, 450, -1, 420 }));
+        QCOMPARE(waits, (QList<qint64> { 8000, -1, -1, -1, 6000, -1 }));
+        record::RecordReader reader(f.folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::LetterSummary> letters
+            = reader.letters(f.session.currentProfile(), record::Window::KeyPractice);
+        QCOMPARE(letters.size(), 1);
+        QCOMPARE(letters[0].strokes, 6);
+        QCOMPARE(letters[0].meanReactionMs, (400 + 500 + 450 + 420) / 4.0);
+    }
+
+    // The report comes when a run ends and no circular practice follows.
+    void theRunIsReported_data()
+    {
+        QTest::addColumn<bool>("circular");
+        QTest::addColumn<int>("reports");
+        QTest::newRow("a run that ends") << false << 1;
+        QTest::newRow("circular practice goes on") << true << 0;
+    }
+    void theRunIsReported()
+    {
+        QFETCH(bool, circular);
+        QFETCH(int, reports);
+        RecordedRun f;
+        f.run.setCircularAvailable(true);
+        f.run.clickCircal(circular);
+        f.start(chords::KeyMode::RightHand, QStringList(5, QStringLiteral("b")));
+        for (int i = 0; i < 5; ++i) {
+            f.ticks.advance(500);
+            f.strike({ K, L });
+        }
+        f.folder.session->waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(f.listener.reports.size(), reports);
+        if (reports == 0)
+            return;
+        QCOMPARE(f.listener.reports[0].title, QStringLiteral("本次练习完成: 5 个"));
+        QCOMPARE(f.listener.reports[0].figures[1].thisRun, QStringLiteral("100%"));
     }
 };
 

@@ -142,6 +142,46 @@ private slots:
         QCOMPARE(weightOf(u'e'), WeightFloor + 1); // never practised
     }
 
+    // 练习这些字母 in a run's report: the letters it named, of those the mode deals, weighed by
+    // the record; a hand it named none of keeps its usual plan.
+    void theLettersOfAReport_data()
+    {
+        QTest::addColumn<chords::KeyMode>("mode");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("dealtLeft");
+        QTest::addColumn<QString>("dealtRight");
+        QTest::newRow("left-hand practice: the letters named") << chords::KeyMode::LeftHand << "ko"
+                                                               << ""
+                                                               << "ko"
+                                                               << "";
+        QTest::newRow("a letter the hands practised cannot type is left out")
+            << chords::KeyMode::LeftHand << "kqk"
+            << ""
+            << "k"
+            << "";
+        QTest::newRow("both hands: the hand without named letters keeps its plan")
+            << chords::KeyMode::BothHands << ""
+            << "b"
+            << "kabcde"
+            << "b";
+    }
+    void theLettersOfAReport()
+    {
+        QFETCH(chords::KeyMode, mode);
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, dealtLeft);
+        QFETCH(QString, dealtRight);
+        const QList<LetterSummary> letters = summary(chords::Hand::Left, { "k:20:10:900" });
+        const WeakPlan plan = weakPlan(letters, mode, 1000, { left, right });
+        QVERIFY(plan.fromRecord);
+        QCOMPARE(lettersOf(plan.hands[0]), dealtLeft);
+        QCOMPARE(lettersOf(plan.hands[1]), dealtRight);
+        // Named letters are dealt even where the record has none of theirs.
+        QVERIFY(weakPlan({}, mode, 1000, { left, right }).fromRecord);
+    }
+
     void bothHandsDealALetterEach()
     {
         QList<LetterSummary> letters = summary(chords::Hand::Left, { "a:20:20:400" });

@@ -210,6 +210,26 @@ void frmKey::keyPictureChanged(int keyIndex)
     m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
 }
 
+void frmKey::showReport(const record::ReportDisplay& report)
+{
+    if (!m_report) {
+        m_report = new record::RunReportWindow(this);
+        connect(m_report, &record::RunReportWindow::practiseRequested, this,
+            &frmKey::practiseReportedLetters);
+        connect(m_report, &QDialog::finished, this, [this] { activateWindow(); });
+    }
+    m_reported = report;
+    m_report->showReport(report, true);
+}
+
+void frmKey::practiseReportedLetters()
+{
+    if (m_run.running()) // a run begun meanwhile goes on
+        return;
+    m_itemChoice.practiseLetters(m_reported.practiseLeft, m_reported.practiseRight);
+    m_run.clickStart();
+}
+
 void frmKey::itemsChanged()
 {
     m_PicSet->showItems(m_itemChoice.display());

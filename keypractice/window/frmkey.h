@@ -4,6 +4,7 @@
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/practicerun.h"
 #include "record/recorder.h"
+#include "record/window/runreportwindow.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -60,6 +61,9 @@ protected:
 private:
     void displayChanged(DisplayParts parts) override;
     void keyPictureChanged(int keyIndex) override;
+    void showReport(const record::ReportDisplay& report) override;
+    // 练习这些字母 in the report: a run of the weakest letters it named, waiting for its first key.
+    void practiseReportedLetters();
     void itemsChanged() override;
     void showError(const QString& text) override { m_prompts.showError(text); }
     void showNotice(const QString& text) override { m_prompts.showNotice(text); }
@@ -81,6 +85,8 @@ private:
     SettingsPanel* m_PicSet = nullptr;
     RunPanel* m_PicShow = nullptr;
     KeyboardFrame* m_Frame1 = nullptr;
+    record::RunReportWindow* m_report = nullptr; // made at the first report
+    record::ReportDisplay m_reported; // the last report shown
 };
 
 } // namespace keypractice

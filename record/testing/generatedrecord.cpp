@@ -176,13 +176,15 @@ namespace {
                 Stroke stroke = newStroke(run, progress);
                 atMs += run.speed > 0 ? 60000 / run.speed : std::max<qint64>(stroke.reactionMs, 0);
                 stroke.atMs = atMs;
-                end.items += stroke.itemsDone;
-                end.right += stroke.right;
+                end.progress.items += stroke.itemsDone;
+                end.progress.right += stroke.right;
                 strokes.append(stroke);
             }
-            const int percent = strokes.isEmpty() ? 0 : 100 * end.right / int(strokes.size());
-            end.accuracy = QStringLiteral("正确率: %1%").arg(percent);
-            end.speed = QString::number(atMs > 0 ? end.items * 60000 / atMs : 0);
+            end.completed = true;
+            if (!strokes.isEmpty())
+                end.accuracy = 100.0 * end.progress.right / double(strokes.size());
+            if (atMs > 0)
+                end.perMinute = end.progress.items * 60000.0 / double(atMs);
             return strokes;
         }
 

@@ -61,6 +61,7 @@ private slots:
         RunStart run;
         run.window = Window::Article;
         run.codeKind = codetables::CodeKind::Shuangpin;
+        run.scheme = Scheme::Xiaohe;
         run.sourceKind = SourceKind::Article;
         run.source = QStringLiteral("论语01, \"学而\".txt");
         run.itemCount = 300;
@@ -69,6 +70,7 @@ private slots:
         Stroke stroke;
         stroke.expected = QStringLiteral("中 |vs|");
         stroke.typed = QStringLiteral("vs");
+        stroke.codeKept = 0;
         stroke.right = true;
         stroke.keys = { 'V', 'J', 'K' };
         stroke.reactionMs = 800;
@@ -85,7 +87,7 @@ private slots:
         wrong.intended = { 'V', 'J', 'K' };
         recorder.addStroke(wrong);
         folder.ticks.advance(800);
-        recorder.endRun({ 1, 1, {}, QStringLiteral("30") });
+        recorder.endRun({ { 1, 1 }, std::nullopt, 30.0, false });
         session.waitForWrites();
 
         RecordReader reader(folder.recordPath());
@@ -96,27 +98,34 @@ private slots:
         const QStringList runs = lines(out + QStringLiteral("/runs.csv"));
         QCOMPARE(runs.size(), 2);
         QCOMPARE(runs[0], runsColumns().join(u','));
+        // Accuracy and speed are numbers: one right stroke of two, and the speed shown.
         QCOMPARE(runs[1],
             QStringLiteral(
                 "1,默认,2026-03-02T09:00:00.000Z,2026-03-02T09:00:00.000Z,article,free,,,"
-                "shuangpin,article,\"论语01, \"\"学而\"\".txt\",300,1,1,,30,2000,1"));
+                "shuangpin,article,\"论语01, \"\"学而\"\".txt\",300,1,1,50,30,2000,1,0,flypy"));
         const QStringList strokes = lines(out + QStringLiteral("/strokes.csv"));
         QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[0], strokesColumns().join(u','));
-        QCOMPARE(strokes[1], QStringLiteral("1,1,1200,中 |vs|,vs,1,0,V+J+K,800,35,0,,,"));
-        QCOMPARE(strokes[2], QStringLiteral("1,2,1200,中 |vs|,v,0,0,V+J,800,35,1,K,,V+J+K"));
+        // The first stroke followed a wait, not a reaction.
+        QCOMPARE(strokes[1], QStringLiteral("1,1,1200,中 |vs|,vs,1,0,V+J+K,,35,0,,,,800"));
+        QCOMPARE(strokes[2], QStringLiteral("1,2,1200,中 |vs|,v,0,0,V+J,800,35,1,K,,V+J+K,"));
     }
 
     // The columns others read the files by.
     void columnsThatReadersRelyOn()
     {
-        for (const char* name : { "run_id", "profile", "started_at", "ended_at", "window", "mode",
-                 "source", "items", "right", "accuracy", "speed", "finished" })
+        for (const char* name :
+            { "run_id", "profile", "started_at", "ended_at", "window", "mode", "source", "items",
+                "right", "accuracy", "speed", "finished", "completed", "scheme" })
             QVERIFY2(runsColumns().contains(QLatin1String(name)), name);
         QCOMPARE(strokesColumns().mid(0, 6),
             (QStringList { "run_id", "seq", "at_ms", "expected", "typed", "right" }));
+        // New columns come last, after those that were there before.
+        QCOMPARE(runsColumns().mid(runsColumns().size() - 3),
+            (QStringList { "finished", "completed", "scheme" }));
+        QCOMPARE(strokesColumns().last(), QStringLiteral("wait_ms"));
         for (const char* name : { "keys", "reaction_ms", "spread_ms", "overlap", "missing_keys",
-                 "extra_keys", "intended" })
+                 "extra_keys", "intended", "wait_ms" })
             QVERIFY2(strokesColumns().contains(QLatin1String(name)), name);
     }
 

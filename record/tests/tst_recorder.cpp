@@ -4,6 +4,7 @@
 #include "record/recorder.h"
 #include "record/recordfile.h"
 #include "record/schema.h"
+#include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
@@ -129,7 +130,7 @@ private slots:
         missed.keys.clear();
         recorder.addStroke(missed);
         folder.ticks.advance(1000);
-        recorder.endRun({ 2, 1, QStringLiteral("正确率: 50%"), QStringLiteral("当前速度: 30") });
+        recorder.endRun({ { 2, 1 }, 50.0, std::nullopt, true });
         session.waitForWrites();
 
         RecordReader reader(folder.recordPath());
@@ -144,9 +145,11 @@ private slots:
         QVERIFY(run.endedAt.isValid());
         QCOMPARE(run.items, 2);
         QCOMPARE(run.right, 1);
-        QCOMPARE(run.accuracy, QStringLiteral("正确率: 50%"));
+        QCOMPARE(run.accuracy, 50.0);
+        QCOMPARE(run.perMinute, 20.0); // not shown: one right item in three seconds
         QCOMPARE(run.practiceMs, 3000);
         QVERIFY(run.finished);
+        QVERIFY(run.completed);
 
         const QList<StrokeRow> strokes = reader.strokes(run.id);
         QCOMPARE(strokes.size(), 2);
@@ -155,7 +158,8 @@ private slots:
         QCOMPARE(strokes[0].expected, QStringLiteral("ab"));
         QVERIFY(strokes[0].right && !strokes[0].missed);
         QCOMPARE(strokes[0].keys, QStringLiteral("A+J+K"));
-        QCOMPARE(strokes[0].reactionMs, 400);
+        QCOMPARE(strokes[0].reactionMs, -1); // the first: the learner getting ready
+        QCOMPARE(strokes[0].waitMs, 400);
         QCOMPARE(strokes[0].spreadMs, 20);
         QCOMPARE(strokes[1].seq, 2);
         QVERIFY(!strokes[1].right && strokes[1].missed);
@@ -181,7 +185,7 @@ private slots:
         chordFaults.letters[0].extra = true;
         chordFaults.letters[1].missing = true;
         recorder.addStroke(chordFaults);
-        recorder.endRun({ 3, 1, {}, {} });
+        recorder.endRun(RunEnd::counted(3, 1));
         session.waitForWrites();
 
         RecordReader reader(folder.recordPath());
@@ -205,7 +209,7 @@ private slots:
         QCOMPARE(a.keys, QStringLiteral("A"));
         QCOMPARE(a.strokes, 3);
         QCOMPARE(a.right, 2);
-        QCOMPARE(a.meanReactionMs, 500.0);
+        QCOMPARE(a.meanReactionMs, 600.0); // the first stroke's 300 ms were a wait
         QCOMPARE(a.meanSpreadMs, 20.0); // the stroke without a spread does not count
         QCOMPARE(a.missing, 0);
         QCOMPARE(a.extra, 1);
@@ -301,7 +305,7 @@ private slots:
         RunRecorder recorder(&session, folder.ticks);
         recorder.startRun(keyRun());
         recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
-        recorder.endRun({ 1, 1, {}, {} });
+        recorder.endRun(RunEnd::counted(1, 1));
         session.waitForWrites();
         QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 1);
     }
@@ -339,18 +343,8 @@ private slots:
     void anEarlierRecordIsBroughtUpToDate()
     {
         RecordFolder folder;
-        QVERIFY(QDir().mkpath(QFileInfo(folder.recordPath()).path()));
-        {
-            QFile dump(QStringLiteral(RECORD_TEST_DATA "/record-v1.sql"));
-            QVERIFY(dump.open(QIODevice::ReadOnly));
-            RecordConnection connection(folder.recordPath());
-            QVERIFY(connection.db().open());
-            QSqlQuery query(connection.db());
-            for (const QString& statement : QString::fromUtf8(dump.readAll()).split(u';')) {
-                if (!statement.trimmed().isEmpty())
-                    QVERIFY2(query.exec(statement), qPrintable(statement));
-            }
-        }
+        QVERIFY(record::testing::loadDump(
+            folder.recordPath(), QStringLiteral(RECORD_TEST_DATA "/record-v1.sql")));
         QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), 1);
 
         RecordSession& session = folder.newSession();
@@ -375,7 +369,7 @@ private slots:
         RunRecorder recorder(&session, folder.ticks);
         recorder.startRun(keyRun());
         recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
-        recorder.endRun({ 1, 1, {}, {} });
+        recorder.endRun(RunEnd::counted(1, 1));
         session.waitForWrites();
         QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 3);
     }

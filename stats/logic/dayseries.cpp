@@ -130,9 +130,11 @@ QString totalsText(const SpanTotals& totals, Span span, record::Window window)
     if (totals.daysPractised == 0)
         return days + QStringLiteral("没有练习");
     const qint64 minutes = (totals.practiceMs + 30000) / 60000;
-    const QString time = minutes >= 60
-        ? QStringLiteral("%1 小时 %2 分钟").arg(minutes / 60).arg(minutes % 60)
-        : QStringLiteral("%1 分钟").arg(minutes);
+    // Under a minute in seconds: "共 0 分钟" would say there was no practice.
+    const QString time = totals.practiceMs < 59500
+        ? QStringLiteral("%1 秒").arg((totals.practiceMs + 500) / 1000)
+        : minutes >= 60 ? QStringLiteral("%1 小时 %2 分钟").arg(minutes / 60).arg(minutes % 60)
+                        : QStringLiteral("%1 分钟").arg(minutes);
     QString text
         = QStringLiteral("%1练习了 %2 天, 共 %3").arg(days).arg(totals.daysPractised).arg(time);
     if (totals.speed)

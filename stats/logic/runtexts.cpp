@@ -1,5 +1,7 @@
 #include "stats/logic/runtexts.h"
 
+#include "platform/numbertext.h"
+
 namespace stats {
 
 namespace {
@@ -63,11 +65,18 @@ namespace {
         return stroke.right ? QStringLiteral("对") : QStringLiteral("错");
     }
 
-    // A figure as the practice window showed it, without the caption before it ("正确率: 95%").
-    QString figureText(const QString& shown)
+    QString figureText(const std::optional<double>& value, QStringView unit = {})
     {
-        const qsizetype colon = std::max(shown.lastIndexOf(u':'), shown.lastIndexOf(u'：'));
-        return orNone(shown.mid(colon + 1).trimmed());
+        return value ? platform::ratioText(*value) + unit.toString() : None;
+    }
+
+    // Typed to the end, stopped before the end, or never ended (closed with its window, or lost
+    // with the program).
+    QString statusText(const record::RunRow& run)
+    {
+        if (run.completed)
+            return QStringLiteral("完成");
+        return run.finished ? QStringLiteral("中途停止") : QStringLiteral("未完成");
     }
 
     QString msText(qint64 ms) { return ms < 0 ? None : QString::number(ms); }
@@ -95,9 +104,8 @@ QStringList runCells(const record::RunRow& run)
 {
     return { run.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
         windowCell(run), modeText(run), sourceText(run), QString::number(run.itemCount),
-        QString::number(run.items), QString::number(run.right), figureText(run.accuracy),
-        figureText(run.speedShown),
-        run.finished ? QStringLiteral("完成") : QStringLiteral("未完成") };
+        QString::number(run.items), QString::number(run.right), figureText(run.accuracy, u"%"),
+        figureText(run.perMinute), statusText(run) };
 }
 
 QString runCountText(qint64 runs)

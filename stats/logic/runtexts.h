@@ -9,8 +9,8 @@ namespace stats {
 
 // The columns of the list of runs and a run's texts: its start in local time, the window (with
 // the hands or the code kind), the mode (free, or fixed with its speed), the source, the items
-// of the run, those done and right, the accuracy and speed as the practice window showed them
-// (without their captions: "正确率: 95%" is shown as "95%"), and whether the run was finished.
+// of the run, those done and right, the accuracy and speed ("95%", "42.5"), and how it ended:
+// 完成 (to the end), 中途停止 (stopped before), 未完成 (closed with its window or lost).
 [[nodiscard]] QStringList runColumns();
 [[nodiscard]] QStringList runCells(const record::RunRow& run);
 

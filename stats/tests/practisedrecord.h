@@ -45,8 +45,7 @@ struct PractisedRecord {
             recorder.addStroke(stroke);
             right += stroke.right;
         }
-        recorder.endRun({ int(strokes.size()), right, QStringLiteral("正确率: %1%").arg(right),
-            QStringLiteral("当前速度: 1") });
+        recorder.endRun({ { int(strokes.size()), right }, double(right), 1.0, true });
         // The writing thread reads the clock for the day: it must be done before the clock moves.
         session.waitForWrites();
         folder.clock.set(QDateTime(Today, QTime(12, 0)));

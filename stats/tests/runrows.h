@@ -12,9 +12,10 @@ inline record::RunRow keyRun()
     run.itemCount = 100;
     run.items = 98;
     run.right = 95;
-    run.accuracy = QStringLiteral("正确率: 95%");
-    run.speedShown = QStringLiteral("当前速度: 42");
+    run.accuracy = 95;
+    run.perMinute = 42;
     run.finished = true;
+    run.completed = true;
     return run;
 }
 

@@ -164,9 +164,15 @@ private slots:
         QTest::newRow("hours, article")
             << QList<int> { 3600000, 1200000 } << record::Window::Article
             << "最近 30 天练习了 2 天, 共 1 小时 20 分钟; 平均速度 0.8 字/分, 正确率 90.0%";
+        QTest::newRow("under a minute, in seconds")
+            << QList<int> { 25000 } << record::Window::KeyPractice
+            << "最近 30 天练习了 1 天, 共 25 秒; 平均速度 72.0 个/分, 正确率 90.0%";
+        QTest::newRow("a minute, rounded")
+            << QList<int> { 59600 } << record::Window::KeyPractice
+            << "最近 30 天练习了 1 天, 共 1 分钟; 平均速度 30.2 个/分, 正确率 90.0%";
         QTest::newRow("strokes but no time counted")
             << QList<int> { 0 } << record::Window::KeyPractice
-            << "最近 30 天练习了 1 天, 共 0 分钟, 正确率 90.0%";
+            << "最近 30 天练习了 1 天, 共 0 秒, 正确率 90.0%";
     }
     void theSpanIsSummedUp()
     {

@@ -26,8 +26,9 @@ private slots:
         fixed.sourceKind = record::SourceKind::File;
         fixed.source = QStringLiteral("左手01 单键.txt");
         fixed.finished = false;
-        fixed.accuracy.clear();
-        fixed.speedShown.clear();
+        fixed.completed = false;
+        fixed.accuracy.reset();
+        fixed.perMinute.reset();
         QTest::newRow("fixed speed, a file, unfinished")
             << fixed
             << QStringList { "2026-03-02 19:05", "键位练习 · 左手", "限速 120", "左手01 单键.txt",
@@ -44,11 +45,21 @@ private slots:
         article.codeKind = codetables::CodeKind::FiveStroke;
         article.sourceKind = record::SourceKind::Article;
         article.source = QStringLiteral("论语01 学而.txt");
-        article.speedShown = QStringLiteral("37");
-        article.accuracy = QStringLiteral("正确率：95%"); // a full-width colon
+        article.perMinute = 37.256;
+        article.accuracy = 95.5;
         QTest::newRow("article") << article
                                  << QStringList { "2026-03-02 19:05", "文章练习 · 五笔", "—",
-                                        "论语01 学而.txt", "100", "98", "95", "95%", "37", "完成" };
+                                        "论语01 学而.txt", "100", "98", "95", "95.5%", "37.26",
+                                        "完成" };
+        RunRow stopped = article;
+        stopped.items = stopped.right = 0;
+        stopped.completed = false;
+        stopped.accuracy = 0;
+        stopped.perMinute = 0;
+        QTest::newRow("article stopped before its first character")
+            << stopped
+            << QStringList { "2026-03-02 19:05", "文章练习 · 五笔", "—", "论语01 学而.txt", "100",
+                   "0", "0", "0%", "0", "中途停止" };
     }
     void aRunShowsItsFigures()
     {

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "record/runreport.h"
+
+#include <QList>
+#include <QString>
+
+namespace record {
+
+// A figure of a run beside the mean of the recent runs: its name, this run's and theirs.
+struct ReportRow {
+    QString name;
+    QString thisRun;
+    QString recent;
+    friend bool operator==(const ReportRow&, const ReportRow&) = default;
+};
+
+// What the report window shows after a run, in the learner's words: how the run ended, its speed
+// and accuracy beside the recent mean, the letters it was least sure of and the letters struck in
+// place of others; and the letters to practise, per hand.
+struct ReportDisplay {
+    QString title;
+    QList<ReportRow> figures;
+    QString recentNote;
+    QString weakest;
+    QString confusions;
+    QString practiseLeft;
+    QString practiseRight;
+};
+
+[[nodiscard]] ReportDisplay reportDisplay(const RunReport& report);
+
+} // namespace record

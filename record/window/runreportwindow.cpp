@@ -1,0 +1,103 @@
+#include "record/window/runreportwindow.h"
+
+#include "ui/fonts.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace record {
+
+namespace {
+
+    QLabel* label(const QString& name, QWidget* parent, bool wrapped = false)
+    {
+        auto* label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setWordWrap(wrapped);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+
+} // namespace
+
+RunReportWindow::RunReportWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("runReportWindow"));
+    setWindowTitle(QStringLiteral("练习报告"));
+    setFont(ui::songti(11));
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(8);
+    m_title = label(QStringLiteral("reportTitleLabel"), this);
+    m_title->setFont(ui::songti(12, true));
+    layout->addWidget(m_title);
+
+    m_figures = new QGridLayout;
+    m_figures->setHorizontalSpacing(24);
+    auto* thisHeading = label(QStringLiteral("thisRunHeading"), this);
+    thisHeading->setText(QStringLiteral("本次"));
+    auto* recentHeading = label(QStringLiteral("recentHeading"), this);
+    recentHeading->setText(QStringLiteral("最近平均"));
+    m_figures->addWidget(thisHeading, 0, 1);
+    m_figures->addWidget(recentHeading, 0, 2);
+    layout->addLayout(m_figures);
+
+    m_recentNote = label(QStringLiteral("recentNoteLabel"), this, true);
+    m_weakest = label(QStringLiteral("weakestLabel"), this, true);
+    m_confusions = label(QStringLiteral("confusionsLabel"), this, true);
+    for (QLabel* line : { m_recentNote, m_weakest, m_confusions })
+        layout->addWidget(line);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_practise = new QPushButton(QStringLiteral("练习这些字母"), this);
+    m_practise->setObjectName(QStringLiteral("practiseButton"));
+    m_practise->setAutoDefault(false);
+    m_close = new QPushButton(QStringLiteral("关闭"), this);
+    m_close->setObjectName(QStringLiteral("closeButton"));
+    m_close->setDefault(true);
+    buttons->addWidget(m_practise);
+    buttons->addWidget(m_close);
+    layout->addLayout(buttons);
+
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_practise, &QPushButton::clicked, this, [this] {
+        accept();
+        emit practiseRequested();
+    });
+    setMinimumWidth(fontMetrics().averageCharWidth() * 52);
+}
+
+void RunReportWindow::showReport(const ReportDisplay& report, bool practiseOffered)
+{
+    m_title->setText(report.title);
+    for (int row = 0; row < report.figures.size(); ++row) {
+        const ReportRow& figure = report.figures[row];
+        const QStringList cells { figure.name, figure.thisRun, figure.recent };
+        for (int column = 0; column < cells.size(); ++column) {
+            const QString name = QStringLiteral("figure%1_%2").arg(row).arg(column);
+            auto* cell = findChild<QLabel*>(name);
+            if (!cell) {
+                cell = label(name, this);
+                m_figures->addWidget(cell, row + 1, column);
+            }
+            cell->setText(cells[column]);
+        }
+    }
+    m_recentNote->setText(report.recentNote);
+    m_weakest->setText(report.weakest);
+    m_weakest->setVisible(!report.weakest.isEmpty());
+    m_confusions->setText(report.confusions);
+    m_practise->setVisible(
+        practiseOffered && !(report.practiseLeft.isEmpty() && report.practiseRight.isEmpty()));
+    adjustSize();
+    show();
+    raise();
+    activateWindow();
+    m_close->setFocus();
+}
+
+} // namespace record
