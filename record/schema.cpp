@@ -116,8 +116,18 @@ namespace {
                        " PRIMARY KEY (check_id, seq)) WITHOUT ROWID"),
     };
 
+    // Version 3: the kind of a check (quick or full), and the combinations the learner skipped
+    // kept apart from those the keyboard lost. Checks written before were quick ones, and what
+    // they hold as not arrived reads as lost, as it did.
+    const QStringList Version3 {
+        QStringLiteral("ALTER TABLE keyboard_checks ADD COLUMN kind TEXT NOT NULL DEFAULT 'quick'"),
+        QStringLiteral("ALTER TABLE keyboard_checks ADD COLUMN skipped INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral(
+            "ALTER TABLE keyboard_check_results ADD COLUMN skipped INTEGER NOT NULL DEFAULT 0"),
+    };
+
     // The steps from version i to i + 1, at index i.
-    const QList<QStringList> Steps { Version1, Version2 };
+    const QList<QStringList> Steps { Version1, Version2, Version3 };
 
     Migration failed(QSqlQuery& query, int version)
     {
@@ -130,7 +140,7 @@ namespace {
 
 Migration migrate(QSqlDatabase& db)
 {
-    static_assert(SchemaVersion == 2, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 3, "add the steps of the new version to Steps");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };
