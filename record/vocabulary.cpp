@@ -24,6 +24,14 @@ namespace {
         { codetables::CodeKind::English, u"english" },
     } };
 
+    constexpr Names<CheckKind, 2> CheckKindNames { { { CheckKind::Quick, u"quick" },
+        { CheckKind::Full, u"full" } } };
+    constexpr Names<CombinationState, 3> CombinationStateNames { {
+        { CombinationState::Arrived, u"arrived" },
+        { CombinationState::Lost, u"lost" },
+        { CombinationState::Skipped, u"skipped" },
+    } };
+
     template <typename Kind, size_t N> QString nameOf(const Names<Kind, N>& names, Kind kind)
     {
         for (const auto& [each, name] : names) {
@@ -50,6 +58,8 @@ QString storedText(SourceKind kind) { return nameOf(SourceKindNames, kind); }
 QString storedText(chords::KeyMode hands) { return nameOf(KeyModeNames, hands); }
 QString storedText(chords::Hand hand) { return nameOf(HandNames, hand); }
 QString storedText(codetables::CodeKind kind) { return nameOf(CodeKindNames, kind); }
+QString storedText(CheckKind kind) { return nameOf(CheckKindNames, kind); }
+QString storedText(CombinationState state) { return nameOf(CombinationStateNames, state); }
 
 template <> std::optional<Window> fromStoredText<Window>(QStringView text)
 {
@@ -71,6 +81,14 @@ template <>
 std::optional<codetables::CodeKind> fromStoredText<codetables::CodeKind>(QStringView text)
 {
     return kindNamed(CodeKindNames, text);
+}
+template <> std::optional<CheckKind> fromStoredText<CheckKind>(QStringView text)
+{
+    return kindNamed(CheckKindNames, text);
+}
+template <> std::optional<CombinationState> fromStoredText<CombinationState>(QStringView text)
+{
+    return kindNamed(CombinationStateNames, text);
 }
 
 } // namespace record
