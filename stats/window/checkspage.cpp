@@ -14,10 +14,10 @@ namespace stats {
 namespace {
 
     // The columns that take the width left over: the check's result, the keys that arrived.
-    constexpr int ResultColumn = 3;
+    constexpr int ResultColumn = 5;
     constexpr int ReportedColumn = 1;
 
-    const QString ChooseCheck = QStringLiteral("选择一次检测, 这里显示它未能全部送达的组合.");
+    const QString ChooseCheck = QStringLiteral("选择一次检测, 这里显示它未能全部送达和跳过的组合.");
 
 } // namespace
 
@@ -33,7 +33,7 @@ ChecksPage::ChecksPage(QWidget* parent)
 
     m_tables = new QSplitter(Qt::Vertical, this);
     m_tables->setChildrenCollapsible(false);
-    m_checks = new TextTableModel(checkColumns(), { 1, 2 });
+    m_checks = new TextTableModel(checkColumns(), { 2, 3, 4 });
     m_checkTable = new TextTable(QStringLiteral("checksTable"), m_checks, m_tables);
     m_checkTable->stretchColumn(ResultColumn);
 
@@ -84,14 +84,11 @@ void ChecksPage::showFailed(const QModelIndex& current)
     }
     const record::KeyboardCheckRow& check = m_rows[current.row()];
     QList<QStringList> rows;
-    for (const record::CheckResultRow& result : failedOnly(m_results(check.id)))
+    for (const record::CheckResultRow& result : notArrived(m_results(check.id)))
         rows.append(failedCells(result));
     m_failed->setRows(rows);
     m_failedTable->fitColumns();
-    const QString when = checkCells(check).front();
-    m_failedTitle->setText(rows.isEmpty()
-            ? QStringLiteral("%1 的检测: 全部组合均能送达.").arg(when)
-            : QStringLiteral("%1 的检测, %2 项按键未能全部送达:").arg(when).arg(rows.size()));
+    m_failedTitle->setText(notArrivedTitle(check));
 }
 
 } // namespace stats
