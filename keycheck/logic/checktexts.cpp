@@ -71,7 +71,7 @@ QString statusText(const KeyboardCheck& check)
             if (!check.isHeld(key))
                 missing.append(key);
         }
-        return QStringLiteral("已送达 %1 / %2 个键, 还差: %3. 按住不放, %4 秒后记为未送达.")
+        return QStringLiteral("已送达 %1 / %2 个键, 还差: %3; 按住不放, %4 秒后记为未送达.")
             .arg(arrived)
             .arg(check.current().size())
             .arg(keysCaption(missing))

@@ -98,7 +98,7 @@ private slots:
         QVERIFY(keyboard->shownDown('D'));
         QVERIFY(!keyboard->shownDown('F'));
         QCOMPARE(fixture.text(QStringLiteral("statusLabel")),
-            QStringLiteral("已送达 1 / 2 个键, 还差: F. 按住不放, 5 秒后记为未送达."));
+            QStringLiteral("已送达 1 / 2 个键, 还差: F; 按住不放, 5 秒后记为未送达."));
         play(fixture.window.get(), "D* +J");
         QVERIFY(keyboard->shownDown('J')); // a key beyond the combination is drawn down too
         play(fixture.window.get(), "+F -D -F -J");
@@ -162,7 +162,7 @@ private slots:
         fixture.click(QStringLiteral("quickButton"));
         play(fixture.window.get(), "DF JK SD +J +K +D +F");
         QCOMPARE(fixture.text(QStringLiteral("statusLabel")),
-            QStringLiteral("已送达 3 / 4 个键, 还差: F. 按住不放, 5 秒后记为未送达."));
+            QStringLiteral("已送达 3 / 4 个键, 还差: F; 按住不放, 5 秒后记为未送达."));
         QVERIFY(!fixture.drawnKeyboard()->shownDown('F'));
         if (leaving == QLatin1String("space")) {
             play(fixture.window.get(), "space");
