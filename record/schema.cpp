@@ -138,6 +138,16 @@ namespace {
         QStringLiteral("ALTER TABLE runs DROP COLUMN speed_shown"),
     };
 
+    // Version 4: the kind of a check (quick or full), and the combinations the learner skipped
+    // kept apart from those the keyboard lost. Checks written before were quick ones, and what
+    // they hold as not arrived reads as lost, as it did.
+    const QStringList Version4 {
+        QStringLiteral("ALTER TABLE keyboard_checks ADD COLUMN kind TEXT NOT NULL DEFAULT 'quick'"),
+        QStringLiteral("ALTER TABLE keyboard_checks ADD COLUMN skipped INTEGER NOT NULL DEFAULT 0"),
+        QStringLiteral(
+            "ALTER TABLE keyboard_check_results ADD COLUMN skipped INTEGER NOT NULL DEFAULT 0"),
+    };
+
     // A step from one version to the next: statements, then the rows brought up to date in code,
     // then more statements.
     struct Step {
@@ -151,6 +161,7 @@ namespace {
         { Version1, nullptr, {} },
         { Version2, nullptr, {} },
         { Version3, bringToVersion3, Version3Last },
+        { Version4, nullptr, {} },
     };
 
     Migration failed(QSqlQuery& query, int version)
@@ -164,7 +175,7 @@ namespace {
 
 Migration migrate(QSqlDatabase& db)
 {
-    static_assert(SchemaVersion == 3, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 4, "add the steps of the new version to Steps");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };

@@ -8,7 +8,9 @@ namespace record {
 
 // The record's tables, by version: PRAGMA user_version says which the file has. Every version the
 // program knows comes with the steps from each earlier one.
-inline constexpr int SchemaVersion = 3;
+inline constexpr int SchemaVersion = 4;
+// The first version that keeps a keyboard check's kind and its skipped combinations.
+inline constexpr int CheckStatesVersion = 4;
 
 struct Migration {
     enum class Outcome { Current, Failed, Newer };

@@ -191,18 +191,51 @@ void RecordSession::leaveRun(RunHandle run)
     });
 }
 
-void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations)
+void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations, CheckKind kind)
 {
     if (!open() || !m_recording)
         return;
     const qint64 profile = m_profile;
     const QDateTime checkedAt = m_clock.nowUtc();
-    m_thread.post([this, profile, checkedAt, combinations = std::move(combinations)] {
+    m_thread.post([this, profile, checkedAt, kind, combinations = std::move(combinations)] {
         if (m_failed)
             return;
-        if (!m_writer->insertKeyboardCheck(profile, checkedAt, combinations))
+        if (!m_writer->insertKeyboardCheck(profile, checkedAt, combinations, kind))
             writeFailed(m_writer->lastError());
     });
+}
+
+void RecordSession::keepCheckProgress(const CheckProgress& progress)
+{
+    if (!open() || !m_recording)
+        return;
+    const qint64 profile = m_profile;
+    m_thread.post([this, profile, text = progressText(progress)] {
+        if (!m_failed && !m_writer->keepCheckProgress(profile, text))
+            writeFailed(m_writer->lastError());
+    });
+}
+
+void RecordSession::forgetCheckProgress()
+{
+    if (!open() || !m_recording)
+        return;
+    const qint64 profile = m_profile;
+    m_thread.post([this, profile] {
+        if (!m_failed && !m_writer->keepCheckProgress(profile, QString()))
+            writeFailed(m_writer->lastError());
+    });
+}
+
+std::optional<CheckProgress> RecordSession::checkProgress()
+{
+    if (!open() || !m_recording)
+        return std::nullopt;
+    const qint64 profile = m_profile;
+    const QString text = call<QString>([profile](RecordWriter& writer) {
+        return writer.checkProgress(profile).value_or(QString());
+    });
+    return text.isEmpty() ? std::nullopt : progressFromText(text);
 }
 
 QList<Profile> RecordSession::profiles()

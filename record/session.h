@@ -62,8 +62,15 @@ public:
     void leaveRun(RunHandle run);
 
     // A keyboard check that went through all its combinations, for the current profile, stamped
-    // with the time it ended. Nothing is written while nothing is recorded.
-    void recordKeyboardCheck(QList<CheckedCombination> combinations);
+    // with the time it ended; the profile's stopped check is forgotten with it. Nothing is written
+    // while nothing is recorded.
+    void recordKeyboardCheck(
+        QList<CheckedCombination> combinations, CheckKind kind = CheckKind::Quick);
+    // The current profile's check stopped part way, kept until it is kept again, forgotten or
+    // recorded; none when there is none or nothing is recorded.
+    void keepCheckProgress(const CheckProgress& progress);
+    void forgetCheckProgress();
+    [[nodiscard]] std::optional<CheckProgress> checkProgress();
 
     // The learner's profiles; every run belongs to the current one.
     [[nodiscard]] QList<Profile> profiles();

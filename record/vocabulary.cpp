@@ -31,6 +31,13 @@ namespace {
         { Scheme::PinyinJiajia, u"pyjj" },
         { Scheme::IntelligentAbc, u"abc" },
     } };
+    constexpr Names<CheckKind, 2> CheckKindNames { { { CheckKind::Quick, u"quick" },
+        { CheckKind::Full, u"full" } } };
+    constexpr Names<CombinationState, 3> CombinationStateNames { {
+        { CombinationState::Arrived, u"arrived" },
+        { CombinationState::Lost, u"lost" },
+        { CombinationState::Skipped, u"skipped" },
+    } };
 
     template <typename Kind, size_t N> QString nameOf(const Names<Kind, N>& names, Kind kind)
     {
@@ -59,6 +66,8 @@ QString storedText(chords::KeyMode hands) { return nameOf(KeyModeNames, hands); 
 QString storedText(chords::Hand hand) { return nameOf(HandNames, hand); }
 QString storedText(codetables::CodeKind kind) { return nameOf(CodeKindNames, kind); }
 QString storedText(Scheme scheme) { return nameOf(SchemeNames, scheme); }
+QString storedText(CheckKind kind) { return nameOf(CheckKindNames, kind); }
+QString storedText(CombinationState state) { return nameOf(CombinationStateNames, state); }
 
 template <> std::optional<Window> fromStoredText<Window>(QStringView text)
 {
@@ -80,6 +89,14 @@ template <>
 std::optional<codetables::CodeKind> fromStoredText<codetables::CodeKind>(QStringView text)
 {
     return kindNamed(CodeKindNames, text);
+}
+template <> std::optional<CheckKind> fromStoredText<CheckKind>(QStringView text)
+{
+    return kindNamed(CheckKindNames, text);
+}
+template <> std::optional<CombinationState> fromStoredText<CombinationState>(QStringView text)
+{
+    return kindNamed(CombinationStateNames, text);
 }
 
 template <> std::optional<Scheme> fromStoredText<Scheme>(QStringView text)

@@ -25,6 +25,14 @@ enum class SourceKind { Random, File, Weak, Article };
 // Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent ABC "abc".
 enum class Scheme { Ziranma, Xiaohe, Microsoft, PinyinJiajia, IntelligentAbc };
 
+// The kind of a keyboard check: "quick" (what every check asked before there were kinds), "full".
+enum class CheckKind { Quick, Full };
+
+// How a combination of a keyboard check ended: every key reported down at once, not all of them
+// reported while held past the time-out (the keyboard's fault), or left by the learner before
+// they all arrived (no one's): "arrived", "lost", "skipped".
+enum class CombinationState { Arrived, Lost, Skipped };
+
 // Stored texts. Hands practised (chords::KeyMode): "both", "left", "right"; a hand: "left",
 // "right"; a code kind: "shuangpin", "fivestroke", "english".
 [[nodiscard]] QString storedText(Window window);
@@ -33,6 +41,8 @@ enum class Scheme { Ziranma, Xiaohe, Microsoft, PinyinJiajia, IntelligentAbc };
 [[nodiscard]] QString storedText(chords::Hand hand);
 [[nodiscard]] QString storedText(codetables::CodeKind kind);
 [[nodiscard]] QString storedText(Scheme scheme);
+[[nodiscard]] QString storedText(CheckKind kind);
+[[nodiscard]] QString storedText(CombinationState state);
 // An empty text for none.
 template <typename Kind> [[nodiscard]] QString storedText(const std::optional<Kind>& kind)
 {

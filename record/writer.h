@@ -68,10 +68,15 @@ public:
     // The connection, for reading what was just written (the report of a run) on the same thread.
     [[nodiscard]] QSqlDatabase& db() { return m_connection->db(); }
 
-    // A keyboard check that ended, with every combination held, in one transaction; its id, or
-    // nothing. In record/keyboardchecks.cpp.
-    [[nodiscard]] std::optional<qint64> insertKeyboardCheck(
-        qint64 profile, const QDateTime& checkedAt, const QList<CheckedCombination>& combinations);
+    // A keyboard check that ended, with every combination held, in one transaction that also
+    // forgets the profile's stopped check; its id, or nothing. In record/keyboardchecks.cpp.
+    [[nodiscard]] std::optional<qint64> insertKeyboardCheck(qint64 profile,
+        const QDateTime& checkedAt, const QList<CheckedCombination>& combinations, CheckKind kind);
+    // The progress of the profile's stopped check as progressText() gives it; an empty text
+    // forgets it. Read back as it was kept, an empty text for none, or nothing when it cannot be
+    // read.
+    [[nodiscard]] bool keepCheckProgress(qint64 profile, const QString& progress);
+    [[nodiscard]] std::optional<QString> checkProgress(qint64 profile);
 
 private:
     struct RunInfo {

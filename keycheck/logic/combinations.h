@@ -2,6 +2,7 @@
 
 #include "chords/chordlist.h"
 #include "chords/keylist.h"
+#include "record/vocabulary.h"
 
 #include <QList>
 
@@ -11,9 +12,20 @@ namespace keycheck {
 
 // Every combination is a chords::KeyList, its keys in the order the learner reads them.
 
-// Everything the keyboard check asks the learner to hold, in order: the two-key chords of the left
+// What the two kinds of check ask the learner to hold, in order: the two-key chords of the left
 // hand, those of the right hand (both in the order of the chord list), then the two-hand strokes.
-[[nodiscard]] QList<chords::KeyList> checkCombinations();
+// The quick check's strokes hold every key of the left hand with every key of the right hand
+// (twoHandStrokes); the full check's hold those and every stroke of a letter chord on each hand
+// (fullStrokes).
+struct CheckLists {
+    QList<chords::KeyList> quick;
+    QList<chords::KeyList> full;
+    [[nodiscard]] const QList<chords::KeyList>& of(record::CheckKind kind) const
+    {
+        return kind == record::CheckKind::Full ? full : quick;
+    }
+};
+[[nodiscard]] CheckLists checkLists();
 
 // The two-key chords listed for `hand`, first key first.
 [[nodiscard]] QList<chords::KeyList> handChords(
@@ -34,5 +46,21 @@ namespace keycheck {
 // other, the shorter list going round again (17 more). With the 44 chords, 124 holds.
 [[nodiscard]] QList<chords::KeyList> twoHandStrokes(
     std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap);
+
+// The strokes a learner strikes with a chord on both hands: every chord of the left hand that
+// types a letter with every such chord of the right hand (11 x 15 = 165 with the chord list), in
+// the order of twoHandStrokes. A keyboard that loses one particular set of four keys loses the
+// stroke of those keys, and nothing short of asking for that stroke shows it.
+[[nodiscard]] QList<chords::KeyList> letterStrokes(
+    std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap);
+
+// twoHandStrokes and letterStrokes together, each stroke once, in the same order: the full check
+// asks all that the quick one does.
+[[nodiscard]] QList<chords::KeyList> fullStrokes(
+    std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap);
+
+// About how many seconds a learner takes to hold the combinations from `from` on: reading the
+// keys, finding them and letting go take a second, and each key half a second more.
+[[nodiscard]] int estimatedSeconds(const QList<chords::KeyList>& combinations, qsizetype from = 0);
 
 } // namespace keycheck

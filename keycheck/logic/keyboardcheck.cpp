@@ -5,21 +5,50 @@
 
 namespace keycheck {
 
-KeyboardCheck::KeyboardCheck(
-    QList<chords::KeyList> combinations, const platform::TickCounter& ticks, QObject* parent)
+namespace {
+
+    // Whether `done` can be the start of `combinations`, with at least one left to hold: the
+    // chord list may have changed since it was kept.
+    bool beginsWith(
+        const QList<chords::KeyList>& combinations, const QList<record::CheckedCombination>& done)
+    {
+        if (done.isEmpty() || done.size() >= combinations.size())
+            return false;
+        for (qsizetype i = 0; i < done.size(); ++i) {
+            if (done[i].keys != combinations[i])
+                return false;
+        }
+        return true;
+    }
+
+} // namespace
+
+KeyboardCheck::KeyboardCheck(CheckLists lists, const platform::TickCounter& ticks, QObject* parent)
     : QObject(parent)
-    , m_combinations(std::move(combinations))
+    , m_lists(std::move(lists))
     , m_ticks(ticks)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &KeyboardCheck::checkTimeout);
-    if (m_combinations.isEmpty())
-        m_phase = Phase::Finished;
+}
+
+void KeyboardCheck::setRecord(record::RecordSession* record)
+{
+    m_record = record;
+    if (!m_record || m_phase != Phase::Choosing)
+        return;
+    const std::optional<record::CheckProgress> kept = m_record->checkProgress();
+    if (!kept || !beginsWith(m_lists.of(kept->kind), kept->done))
+        return;
+    m_kind = kept->kind;
+    m_results = kept->done;
+    m_index = int(m_results.size());
+    emit changed();
 }
 
 chords::KeyList KeyboardCheck::current() const
 {
-    return m_phase == Phase::Finished ? chords::KeyList {} : m_combinations[m_index];
+    return checking() ? combinations()[m_index] : chords::KeyList {};
 }
 
 bool KeyboardCheck::isHeld(int virtualKey) const
@@ -43,14 +72,78 @@ chords::KeyList KeyboardCheck::reportedNow() const
                                                                   : chords::KeyList {};
 }
 
+QList<record::CheckedCombination> KeyboardCheck::ofState(record::CombinationState state) const
+{
+    QList<record::CheckedCombination> all;
+    for (const record::CheckedCombination& combination : m_results) {
+        if (combination.state() == state)
+            all.append(combination);
+    }
+    return all;
+}
+
 QList<record::CheckedCombination> KeyboardCheck::failures() const
 {
-    QList<record::CheckedCombination> failed;
-    for (const record::CheckedCombination& combination : m_results) {
-        if (!combination.arrived)
-            failed.append(combination);
+    return ofState(record::CombinationState::Lost);
+}
+
+QList<record::CheckedCombination> KeyboardCheck::skipped() const
+{
+    return ofState(record::CombinationState::Skipped);
+}
+
+void KeyboardCheck::start(record::CheckKind kind)
+{
+    if (checking())
+        return;
+    m_kind = kind;
+    m_results.clear();
+    m_index = 0;
+    if (m_record)
+        m_record->forgetCheckProgress();
+    begin();
+}
+
+bool KeyboardCheck::resumable() const
+{
+    return m_phase == Phase::Choosing && m_index > 0 && m_index < count();
+}
+
+void KeyboardCheck::resume()
+{
+    if (resumable())
+        begin();
+}
+
+void KeyboardCheck::begin()
+{
+    m_lastEnding = Ending::None;
+    m_mostReported.clear();
+    m_trying = false;
+    m_timer.stop();
+    if (m_index >= count())
+        m_phase = Phase::Finished;
+    else
+        m_phase = m_held.none() ? Phase::Holding : Phase::Releasing;
+    emit changed();
+}
+
+void KeyboardCheck::stop()
+{
+    if (m_phase == Phase::Choosing)
+        return;
+    if (m_phase == Phase::Arrived) {
+        endCombination(record::CombinationState::Arrived, Ending::Arrived);
+        if (m_phase == Phase::Finished) {
+            emit changed();
+            return;
+        }
     }
-    return failed;
+    m_phase = Phase::Choosing;
+    m_mostReported.clear();
+    m_trying = false;
+    m_timer.stop();
+    emit changed();
 }
 
 void KeyboardCheck::keyDown(int virtualKey, quint64 eventTime)
@@ -58,6 +151,10 @@ void KeyboardCheck::keyDown(int virtualKey, quint64 eventTime)
     // Keys are followed after the end too, so that a check begun again knows what is held.
     if (virtualKey <= 0 || virtualKey >= int(m_held.size()))
         return;
+    if (virtualKey == platform::vk::Escape && checking()) {
+        stop();
+        return;
+    }
     const bool spaceAsked = current().contains(quint8(platform::vk::Space));
     if (virtualKey == platform::vk::Space && !spaceAsked) {
         // Space skips, once a press: its repeats are no more skips.
@@ -99,7 +196,7 @@ void KeyboardCheck::keyUp(int virtualKey, quint64)
     if (m_held.none()) {
         endTry();
         if (m_phase == Phase::Arrived)
-            endCombination(true, Ending::Arrived);
+            endCombination(record::CombinationState::Arrived, Ending::Arrived);
         else if (m_phase == Phase::Releasing)
             m_phase = Phase::Holding;
     }
@@ -108,10 +205,13 @@ void KeyboardCheck::keyUp(int virtualKey, quint64)
 
 void KeyboardCheck::skip()
 {
-    if (m_phase == Phase::Finished)
+    if (!checking())
         return;
     // A combination that arrived and is being let go of is kept as arrived.
-    endCombination(m_phase == Phase::Arrived, Ending::Skipped);
+    if (m_phase == Phase::Arrived)
+        endCombination(record::CombinationState::Arrived, Ending::Arrived);
+    else
+        endCombination(record::CombinationState::Skipped, Ending::Skipped);
     emit changed();
 }
 
@@ -124,22 +224,7 @@ void KeyboardCheck::checkTimeout()
         armTimer();
         return;
     }
-    endCombination(false, Ending::TimedOut);
-    emit changed();
-}
-
-void KeyboardCheck::restart()
-{
-    m_results.clear();
-    m_index = 0;
-    m_lastEnding = Ending::None;
-    m_mostReported.clear();
-    m_trying = false;
-    m_timer.stop();
-    if (m_combinations.isEmpty())
-        m_phase = Phase::Finished;
-    else
-        m_phase = m_held.none() ? Phase::Holding : Phase::Releasing;
+    endCombination(record::CombinationState::Lost, Ending::TimedOut);
     emit changed();
 }
 
@@ -163,22 +248,26 @@ void KeyboardCheck::armTimer()
     m_timer.start(int(held < TimeoutMs ? TimeoutMs - held : 0));
 }
 
-void KeyboardCheck::endCombination(bool arrived, Ending ending)
+void KeyboardCheck::endCombination(record::CombinationState state, Ending ending)
 {
-    const chords::KeyList& keys = m_combinations[m_index];
-    m_results.append({ keys, arrived ? keys : m_mostReported, arrived });
-    m_lastEnding = arrived && ending == Ending::Skipped ? Ending::Arrived : ending;
+    const chords::KeyList& keys = combinations()[m_index];
+    const bool arrived = state == record::CombinationState::Arrived;
+    m_results.append({ keys, arrived ? keys : m_mostReported, arrived,
+        state == record::CombinationState::Skipped });
+    m_lastEnding = ending;
     m_mostReported.clear();
     m_trying = false;
     m_timer.stop();
     ++m_index;
-    if (m_index < m_combinations.size()) {
+    if (m_index < count()) {
         m_phase = m_held.none() ? Phase::Holding : Phase::Releasing;
+        if (m_record)
+            m_record->keepCheckProgress({ m_kind, m_results });
         return;
     }
     m_phase = Phase::Finished;
     if (m_record)
-        m_record->recordKeyboardCheck(m_results);
+        m_record->recordKeyboardCheck(m_results, m_kind);
     emit finished();
 }
 

@@ -4,17 +4,24 @@
 #include "keycheck/testing/ghostingkeysource.h"
 #include "platform/testing/scriptedtime.h"
 #include "platform/virtualkeys.h"
+#include "record/session.h"
 
 #include <QSet>
 #include <QStringList>
 
+#include <optional>
+
 // A keyboard check on a few combinations, heard through a keyboard that loses chosen sets of keys,
-// with a clock the test moves, driven by a script of what the learner does.
+// with a clock the test moves, driven by a script of what the learner does. The check is begun at
+// once unless `kind` is none.
 struct CheckScript {
-    // D+F, J+K, S+D and D+F+J+K: two chords of each hand's keys, and a two-hand stroke.
-    static QList<chords::KeyList> fewCombinations()
+    // Quick: D+F, J+K, S+D and D+F+J+K: two chords of each hand's keys, and a two-hand stroke.
+    // Full: those and S+D+J+K.
+    static keycheck::CheckLists fewCombinations()
     {
-        return { { 'D', 'F' }, { 'J', 'K' }, { 'S', 'D' }, { 'D', 'F', 'J', 'K' } };
+        const QList<chords::KeyList> quick { { 'D', 'F' }, { 'J', 'K' }, { 'S', 'D' },
+            { 'D', 'F', 'J', 'K' } };
+        return { quick, quick + QList<chords::KeyList> { { 'S', 'D', 'J', 'K' } } };
     }
 
     // The virtual key of a key name of one character: a letter, a digit, ",", "." or ";".
@@ -42,11 +49,16 @@ struct CheckScript {
     }
 
     explicit CheckScript(const QStringList& ghostingSets = {},
-        QList<chords::KeyList> combinations = fewCombinations())
+        keycheck::CheckLists lists = fewCombinations(),
+        std::optional<record::CheckKind> kind = record::CheckKind::Quick,
+        record::RecordSession* record = nullptr)
         : keyboard(keySets(ghostingSets))
-        , check(std::move(combinations), ticks)
+        , check(std::move(lists), ticks)
     {
         keyboard.setSink(&check);
+        check.setRecord(record);
+        if (kind)
+            check.start(*kind);
     }
 
     void press(int key)
@@ -61,16 +73,24 @@ struct CheckScript {
     }
 
     // Space-separated steps: "+D" presses D and "-D" lets it go; "DF" presses D, then F, then
-    // lets go of both; "space" strikes the space bar; "skip" clicks 跳过; "wait:5000" holds still
-    // for that many milliseconds, and the check looks at its clock.
+    // lets go of both; "space" strikes the space bar and "esc" the Esc key; "skip" clicks 跳过,
+    // "stop" 停止 and "resume" 继续检测; "wait:5000" holds still for that many milliseconds, and
+    // the check looks at its clock.
     void run(const QString& script)
     {
         for (const QString& step : script.split(u' ', Qt::SkipEmptyParts)) {
             if (step == QLatin1String("skip")) {
                 check.skip();
+            } else if (step == QLatin1String("stop")) {
+                check.stop();
+            } else if (step == QLatin1String("resume")) {
+                check.resume();
             } else if (step == QLatin1String("space")) {
                 press(platform::vk::Space);
                 release(platform::vk::Space);
+            } else if (step == QLatin1String("esc")) {
+                press(platform::vk::Escape);
+                release(platform::vk::Escape);
             } else if (step.startsWith(QLatin1String("wait:"))) {
                 const quint32 milliseconds = step.mid(5).toUInt();
                 ticks.advance(milliseconds);
@@ -89,17 +109,31 @@ struct CheckScript {
         }
     }
 
-    // Each combination ended so far as "keys|reported|arrived": "D+F+J+K|D+J+K|0".
-    QStringList results() const
+    // The learner holds every key of the shown combination, and lets go once it arrived or,
+    // when the keyboard loses one of them, once it was held past the time-out.
+    void holdThrough()
+    {
+        const chords::KeyList keys = check.current();
+        for (const quint8 key : keys)
+            press(key);
+        if (check.phase() == keycheck::KeyboardCheck::Phase::Holding)
+            run(QStringLiteral("wait:%1").arg(keycheck::KeyboardCheck::TimeoutMs));
+        for (const quint8 key : keys)
+            release(key);
+    }
+
+    // Each combination ended so far as "keys|reported|state": "D+F+J+K|D+J+K|lost".
+    static QStringList texts(const QList<record::CheckedCombination>& combinations)
     {
         QStringList texts;
-        for (const record::CheckedCombination& result : check.results()) {
+        for (const record::CheckedCombination& result : combinations) {
             texts.append(QStringLiteral("%1|%2|%3")
                              .arg(chords::keysText(result.keys), chords::keysText(result.reported),
-                                 result.arrived ? "1" : "0"));
+                                 record::storedText(result.state())));
         }
         return texts;
     }
+    QStringList results() const { return texts(check.results()); }
 
     platform::testing::ManualTickCounter ticks;
     keycheck::testing::GhostingKeySource keyboard;

@@ -1,6 +1,8 @@
-// What the keyboard check holds: every two-key chord, left hand first, then two-hand strokes that
-// hold every key of the left hand with every key of the right hand and every chord at least once,
-// far fewer than every pairing.
+// What the keyboard check holds: every two-key chord, left hand first, then two-hand strokes. The
+// quick check's hold every key of the left hand with every key of the right hand and every chord
+// at least once, far fewer than every pairing; the full check's hold those and every stroke that a
+// learner strikes with a letter chord on each hand. And how long holding them takes.
+#include "chords/chordkeyboard.h"
 #include "keycheck/logic/combinations.h"
 
 #include <QSet>
@@ -13,6 +15,7 @@ using chords::KeyList;
 
 using Chords = std::vector<chords::ChordRegistration>;
 Q_DECLARE_METATYPE(Chords)
+Q_DECLARE_METATYPE(record::CheckKind)
 
 namespace {
 
@@ -21,6 +24,11 @@ constexpr chords::Hand L = chords::Hand::Left, R = chords::Hand::Right;
 chords::ChordRegistration chord(int first, int second, chords::Hand hand)
 {
     return { first, second, hand };
+}
+
+chords::ChordRegistration letter(int first, int second, chords::Hand hand, char16_t character)
+{
+    return { first, second, hand, character };
 }
 
 Chords realChords()
@@ -45,6 +53,31 @@ QList<chords::KeyList> strokeChords(const Chords& chords, chords::Hand hand)
 chords::KeyList leftHalf(const chords::KeyList& stroke) { return { stroke[0], stroke[1] }; }
 chords::KeyList rightHalf(const chords::KeyList& stroke) { return { stroke[2], stroke[3] }; }
 
+// Every stroke a learner strikes with a chord on both hands, as the chord keyboard types them: a
+// letter the left hand types by a chord, and one the right hand types by a chord.
+QList<chords::KeyList> strokesOfTwoLetterChords()
+{
+    const chords::ChordKeyboard keyboard;
+    QList<chords::KeyList> strokes;
+    for (char16_t left = u'a'; left <= u'z'; ++left) {
+        const auto leftKeys = keyboard.keysFor(QChar(left), L);
+        for (char16_t right = u'a'; right <= u'z'; ++right) {
+            const auto rightKeys = keyboard.keysFor(QChar(right), R);
+            if (leftKeys[1] != 0 && rightKeys[1] != 0)
+                strokes.append({ leftKeys[0], leftKeys[1], rightKeys[0], rightKeys[1] });
+        }
+    }
+    return strokes;
+}
+
+QStringList texts(const QList<chords::KeyList>& combinations)
+{
+    QStringList all;
+    for (const chords::KeyList& keys : combinations)
+        all.append(chords::keysText(keys));
+    return all;
+}
+
 QSet<int> keysOf(const QList<chords::KeyList>& chords)
 {
     QSet<int> keys;
@@ -58,9 +91,16 @@ QSet<int> keysOf(const QList<chords::KeyList>& chords)
 class TestCombinations : public QObject {
     Q_OBJECT
 private slots:
+    void chordsComeFirstLeftHandThenRight_data()
+    {
+        QTest::addColumn<record::CheckKind>("kind");
+        QTest::newRow("quick") << record::CheckKind::Quick;
+        QTest::newRow("full") << record::CheckKind::Full;
+    }
     void chordsComeFirstLeftHandThenRight()
     {
-        const QList<chords::KeyList> all = keycheck::checkCombinations();
+        QFETCH(record::CheckKind, kind);
+        const QList<chords::KeyList> all = keycheck::checkLists().of(kind);
         QList<chords::KeyList> chords;
         for (const chords::Hand hand : { L, R }) {
             for (const chords::ChordRegistration& c : chords::twoKeyChords()) {
@@ -72,8 +112,105 @@ private slots:
         QCOMPARE(all.first(2), (QList<chords::KeyList> { { 'W', 'E' }, { 'R', 'E' } }));
         for (const chords::KeyList& stroke : all.sliced(chords.size()))
             QCOMPARE(stroke.size(), 4);
-        // Few enough to hold one after another.
-        QVERIFY2(all.size() < 150, qPrintable(QString::number(all.size())));
+        QCOMPARE(QSet<chords::KeyList>(all.begin(), all.end()).size(), all.size());
+    }
+
+    // The quick check stays what every check asked before there were kinds: few enough to hold
+    // one after another, and blind to most two-hand strokes.
+    void theQuickCheckAsksWhatItAlwaysDid()
+    {
+        const keycheck::CheckLists lists = keycheck::checkLists();
+        QCOMPARE(lists.quick.size(), 124);
+        const qsizetype chords = chords::twoKeyChords().size();
+        QCOMPARE(lists.quick.sliced(chords),
+            keycheck::twoHandStrokes(chords::twoKeyChords(), chords::buildHandMap()));
+        QVERIFY(!lists.quick.contains(chords::KeyList { 'D', 'F', 'J', 'K' }));
+    }
+
+    // Every stroke a learner strikes with a chord on each hand: each letter one hand types by a
+    // chord with each the other hand types by a chord (165 with the chord list), no symbol chord,
+    // and no chord of the other hand's keys.
+    void letterStrokesAreEveryStrokeOfTwoLetterChords()
+    {
+        const QList<chords::KeyList> strokes
+            = keycheck::letterStrokes(chords::twoKeyChords(), chords::buildHandMap());
+        const QList<chords::KeyList> struck = strokesOfTwoLetterChords();
+        QCOMPARE(struck.size(), 165);
+        QCOMPARE(QSet<chords::KeyList>(strokes.begin(), strokes.end()),
+            QSet<chords::KeyList>(struck.begin(), struck.end()));
+        QCOMPARE(strokes.size(), struck.size());
+    }
+
+    void letterStrokesOfFewChords_data()
+    {
+        QTest::addColumn<Chords>("chords");
+        QTest::addColumn<QStringList>("strokes");
+        QTest::newRow("letters only") << Chords { letter('D', 'F', L, u'y'), chord('F', 'G', L),
+            letter('J', 'K', R, u'a'), chord('L', 186, R) }
+                                      << QStringList { "D+F+J+K" };
+        QTest::newRow("in chord-list order")
+            << Chords { letter('S', 'D', L, u'l'), letter('D', 'F', L, u'y'),
+                   letter('J', 'K', R, u'a'), letter('K', 'L', R, u'b') }
+            << QStringList { "S+D+J+K", "S+D+K+L", "D+F+J+K", "D+F+K+L" };
+        // S+D listed for the right hand lies under the left: no stroke pairs it.
+        QTest::newRow("a chord of the other hand's keys") << Chords { letter('D', 'F', L, u'y'),
+            letter('J', 'K', R, u'a'), letter('S', 'D', R, u'l') }
+                                                          << QStringList { "D+F+J+K" };
+        QTest::newRow("no chord of the right hand")
+            << Chords { letter('D', 'F', L, u'y') } << QStringList {};
+    }
+    void letterStrokesOfFewChords()
+    {
+        QFETCH(Chords, chords);
+        QTEST(texts(keycheck::letterStrokes(chords, chords::buildHandMap())), "strokes");
+    }
+
+    // The full check asks every stroke of two letter chords, and all that the quick check asks,
+    // each once, in the quick check's order.
+    void theFullCheckAsksEveryLetterStrokeAndAllOfTheQuick()
+    {
+        const keycheck::CheckLists lists = keycheck::checkLists();
+        const QSet<chords::KeyList> full(lists.full.begin(), lists.full.end());
+        for (const chords::KeyList& keys : lists.quick)
+            QVERIFY2(full.contains(keys), qPrintable(chords::keysText(keys)));
+        for (const chords::KeyList& keys : strokesOfTwoLetterChords())
+            QVERIFY2(full.contains(keys), qPrintable(chords::keysText(keys)));
+        QVERIFY(full.contains(chords::KeyList { 'D', 'F', 'J', 'K' }));
+        QSet<chords::KeyList> expected(lists.quick.begin(), lists.quick.end());
+        for (const chords::KeyList& keys : strokesOfTwoLetterChords())
+            expected.insert(keys);
+        QCOMPARE(full, expected);
+        QCOMPARE(lists.full.size(), full.size());
+
+        const Chords chords = realChords();
+        const QList<chords::KeyList> left = strokeChords(chords, L);
+        const QList<chords::KeyList> right = strokeChords(chords, R);
+        const auto order = [&](const chords::KeyList& s) {
+            return std::pair(left.indexOf(leftHalf(s)), right.indexOf(rightHalf(s)));
+        };
+        const qsizetype first = chords::twoKeyChords().size();
+        for (qsizetype i = first + 1; i < lists.full.size(); ++i)
+            QVERIFY(order(lists.full[i - 1]) < order(lists.full[i]));
+    }
+
+    void estimatedSeconds_data()
+    {
+        QTest::addColumn<QList<chords::KeyList>>("combinations");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("seconds");
+        const QList<chords::KeyList> chordThenStroke { { 'D', 'F' }, { 'D', 'F', 'J', 'K' } };
+        QTest::newRow("none") << QList<chords::KeyList> {} << 0 << 0;
+        QTest::newRow("a chord, a stroke") << chordThenStroke << 0 << 5;
+        QTest::newRow("from the stroke") << chordThenStroke << 1 << 3;
+        QTest::newRow("past the end") << chordThenStroke << 2 << 0;
+        QTest::newRow("three keys, half seconds rounded up")
+            << QList<chords::KeyList> { { 'D', 'F', 'J' } } << 0 << 3;
+    }
+    void estimatedSeconds()
+    {
+        QFETCH(QList<chords::KeyList>, combinations);
+        QFETCH(int, from);
+        QTEST(keycheck::estimatedSeconds(combinations, from), "seconds");
     }
 
     void strokesHoldEveryKeyAcrossTheHands_data()

@@ -1,6 +1,6 @@
 // The keyboard check window driven by real key events from the X server (through XTest): a
-// keyboard that loses D+F+J+K is reported with exactly that combination, and the real key source
-// carries every combination.
+// keyboard that loses D+F+J+K is reported with exactly that combination once it was held past
+// the time-out, and the real key source carries every combination.
 #include "ui/application.h"
 #include "ui/testing/keyevents.h"
 #include "windowfixture.h"
@@ -13,7 +13,7 @@ using ui::testing::XTestKeyboard;
 namespace {
 
 // X keycodes.
-constexpr quint8 S = 39, D = 40, F = 41, J = 44, K = 45, Space = 65;
+constexpr quint8 S = 39, D = 40, F = 41, J = 44, K = 45;
 
 // Presses the keys in order and, once the window has seen the last of them, lets them all go.
 void holdThrough(KeyboardCheck& check, std::initializer_list<quint8> keys)
@@ -49,6 +49,7 @@ private slots:
     {
         WindowFixture fixture({ "DFJK" });
         QVERIFY(showAndActivate(*fixture.window));
+        fixture.click(QStringLiteral("quickButton"));
         KeyboardCheck& check = fixture.window->check();
         holdThrough(check, { D, F });
         holdThrough(check, { J, K });
@@ -60,8 +61,8 @@ private slots:
         QTRY_VERIFY(fixture.drawnKeyboard()->shownDown('D'));
         QVERIFY(!fixture.drawnKeyboard()->shownDown('F'));
         QCOMPARE(check.phase(), KeyboardCheck::Phase::Holding);
-        XTestKeyboard::press(Space);
-        XTestKeyboard::release(Space);
+        fixture.ticks.advance(KeyboardCheck::TimeoutMs);
+        check.checkTimeout();
         for (const quint8 key : { J, K, D, F })
             XTestKeyboard::release(key);
 
@@ -69,7 +70,7 @@ private slots:
         QTRY_VERIFY(fixture.keyboard->pressed().isEmpty());
         QCOMPARE(fixture.text(QStringLiteral("summaryLabel")),
             QStringLiteral("共检测 4 项, 1 项按键未能全部送达"));
-        QCOMPARE(fixture.failedRows(), QStringList { "D + F + J + K | D + J + K" });
+        QCOMPARE(fixture.failedRows(), QStringList { "D + F + J + K | D + J + K | 未能全部送达" });
     }
 
     // Held long enough for the X server to repeat them, the keys of the real keyboard all
@@ -84,6 +85,7 @@ private slots:
             CheckScript::fewCombinations());
         QVERIFY(showAndActivate(window));
         KeyboardCheck& check = window.check();
+        check.start(record::CheckKind::Quick);
         holdThrough(check, { D, F });
         XTestKeyboard::press(J);
         XTestKeyboard::press(K);

@@ -9,12 +9,13 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QTableWidget>
 
 #include <memory>
 
-// The keyboard check window on D+F, J+K, S+D and D+F+J+K, heard through a keyboard that loses
-// the chosen sets of keys, on a clock the test moves.
+// The keyboard check window on D+F, J+K, S+D and D+F+J+K (quick; full: S+D+J+K too), heard
+// through a keyboard that loses the chosen sets of keys, on a clock the test moves.
 struct WindowFixture {
     explicit WindowFixture(
         const QStringList& ghostingSets = {}, record::RecordSession* record = nullptr)
@@ -35,6 +36,12 @@ struct WindowFixture {
         return found;
     }
     QString text(const QString& label) const { return control<QLabel>(label)->text(); }
+    void click(const QString& button) const { control<QAbstractButton>(button)->click(); }
+    // The page under the prompt: "choice", "checkKeyboard" or "results".
+    QString page() const
+    {
+        return control<QStackedWidget>(QStringLiteral("pages"))->currentWidget()->objectName();
+    }
     keycheck::CheckKeyboard* drawnKeyboard() const
     {
         return control<keycheck::CheckKeyboard>(QStringLiteral("checkKeyboard"));
@@ -43,13 +50,16 @@ struct WindowFixture {
     {
         return control<QTableWidget>(QStringLiteral("failedTable"));
     }
-    // The rows of the table of combinations that never arrived: "keys | keys reported".
+    // The rows of the table of combinations that never arrived: "keys | keys reported | how".
     QStringList failedRows() const
     {
         QStringList rows;
-        for (int row = 0; row < failedTable()->rowCount(); ++row)
-            rows.append(failedTable()->item(row, 0)->text() + QStringLiteral(" | ")
-                + failedTable()->item(row, 1)->text());
+        for (int row = 0; row < failedTable()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < failedTable()->columnCount(); ++column)
+                cells.append(failedTable()->item(row, column)->text());
+            rows.append(cells.join(QStringLiteral(" | ")));
+        }
         return rows;
     }
 

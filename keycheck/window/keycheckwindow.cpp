@@ -4,6 +4,7 @@
 #include "chords/window/keygeometry.h"
 #include "keycheck/logic/checktexts.h"
 #include "keycheck/window/checkkeyboard.h"
+#include "keycheck/window/choicepanel.h"
 #include "keycheck/window/resultpanel.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
@@ -43,6 +44,17 @@ namespace {
         return label;
     }
 
+    QPushButton* addPromptButton(const char* name, const QString& caption, QWidget* parent)
+    {
+        auto* button = new QPushButton(caption, parent);
+        button->setObjectName(QLatin1String(name));
+        button->setFont(ui::songti(11));
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setMinimumWidth(130);
+        ui::setBackColour(button, chords::KeyboardBack);
+        return button;
+    }
+
     QSet<int> heldKeys(const KeyboardCheck& check)
     {
         QSet<int> held;
@@ -56,10 +68,10 @@ namespace {
 } // namespace
 
 KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
-    std::unique_ptr<KeySource> keySource, QList<chords::KeyList> combinations, QWidget* parent)
+    std::unique_ptr<KeySource> keySource, CheckLists lists, QWidget* parent)
     : ui::Form(parent)
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
-    , m_check(std::move(combinations), *environment.ticks)
+    , m_check(std::move(lists), *environment.ticks)
 {
     setObjectName(QStringLiteral("keyboardCheckWindow"));
     setWindowTitle(QStringLiteral("键盘检测"));
@@ -77,8 +89,10 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     m_pages->setObjectName(QStringLiteral("pages"));
     m_keyboard = new CheckKeyboard(m_pages);
     m_results = new ResultPanel(m_pages);
+    m_choice = new ChoicePanel(m_pages);
     m_pages->addWidget(m_keyboard);
     m_pages->addWidget(m_results);
+    m_pages->addWidget(m_choice);
     layout->addWidget(m_pages, 1);
 
     m_keySource->setSink(&m_check);
@@ -86,14 +100,15 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     connect(&m_check, &KeyboardCheck::changed, this, &KeyboardCheckWindow::showCheck);
     connect(&m_check, &KeyboardCheck::finished, this, &KeyboardCheckWindow::showResults);
     connect(m_skip, &QPushButton::clicked, this, [this] { m_check.skip(); });
-    connect(m_results->againButton(), &QPushButton::clicked, this, [this] {
-        m_check.restart();
-        m_pages->setCurrentWidget(m_keyboard);
-    });
+    connect(m_stop, &QPushButton::clicked, this, [this] { m_check.stop(); });
+    connect(m_results->againButton(), &QPushButton::clicked, this, [this] { m_check.stop(); });
     connect(m_results->closeButton(), &QPushButton::clicked, this, &QWidget::close);
+    connect(m_choice->quickButton(), &QPushButton::clicked, this,
+        [this] { m_check.start(record::CheckKind::Quick); });
+    connect(m_choice->fullButton(), &QPushButton::clicked, this,
+        [this] { m_check.start(record::CheckKind::Full); });
+    connect(m_choice->resumeButton(), &QPushButton::clicked, this, [this] { m_check.resume(); });
     showCheck();
-    if (m_check.phase() == KeyboardCheck::Phase::Finished)
-        showResults();
 }
 
 KeyboardCheckWindow::~KeyboardCheckWindow() { m_keySource->setSink(nullptr); }
@@ -111,12 +126,9 @@ QWidget* KeyboardCheckWindow::addPrompt()
     m_progress = addLabel("progressLabel", ui::songti(14, true), Cyan, panel);
     top->addWidget(m_progress);
     top->addStretch();
-    m_skip = new QPushButton(QStringLiteral("跳过 (空格)"), panel);
-    m_skip->setObjectName(QStringLiteral("skipButton"));
-    m_skip->setFont(ui::songti(11));
-    m_skip->setFocusPolicy(Qt::NoFocus);
-    m_skip->setMinimumWidth(130);
-    ui::setBackColour(m_skip, chords::KeyboardBack);
+    m_stop = addPromptButton("stopButton", QStringLiteral("停止 (Esc)"), panel);
+    top->addWidget(m_stop);
+    m_skip = addPromptButton("skipButton", QStringLiteral("跳过 (空格)"), panel);
     top->addWidget(m_skip);
     layout->addLayout(top);
 
@@ -149,19 +161,27 @@ void KeyboardCheckWindow::showCheck()
     m_status->setText(statusText(m_check));
     m_bar->setRange(0, std::max(1, m_check.count()));
     m_bar->setValue(m_check.index());
-    m_skip->setVisible(m_check.phase() != KeyboardCheck::Phase::Finished);
+    m_skip->setVisible(m_check.checking());
+    m_stop->setVisible(m_check.checking());
     m_keyboard->showKeys(m_check.current(), heldKeys(m_check));
+    if (m_check.checking()) {
+        m_pages->setCurrentWidget(m_keyboard);
+    } else if (m_check.phase() == KeyboardCheck::Phase::Finished) {
+        m_pages->setCurrentWidget(m_results);
+    } else {
+        m_choice->showChoice(choiceDisplay(m_check));
+        m_pages->setCurrentWidget(m_choice);
+    }
 }
 
 void KeyboardCheckWindow::showResults()
 {
-    m_results->showResults(m_check.count(), m_check.failures());
-    m_pages->setCurrentWidget(m_results);
+    m_results->showResults(m_check.count(), m_check.failures(), m_check.skipped());
 }
 
 ui::Form::KeyRoute KeyboardCheckWindow::keyDown(int virtualKey, quint64 eventTime)
 {
-    const bool checking = m_check.phase() != KeyboardCheck::Phase::Finished;
+    const bool checking = m_check.checking();
     m_keySource->press(virtualKey, eventTime);
     // While checking, every key is the check's: Space must not also press a button.
     return checking ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
@@ -170,8 +190,7 @@ ui::Form::KeyRoute KeyboardCheckWindow::keyDown(int virtualKey, quint64 eventTim
 ui::Form::KeyRoute KeyboardCheckWindow::keyUp(int virtualKey, quint64 eventTime)
 {
     m_keySource->release(virtualKey, eventTime);
-    return m_check.phase() != KeyboardCheck::Phase::Finished ? KeyRoute::Consumed
-                                                             : KeyRoute::ToFocusedControl;
+    return m_check.checking() ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
 }
 
 } // namespace keycheck

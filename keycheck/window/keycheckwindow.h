@@ -14,17 +14,19 @@ class QStackedWidget;
 namespace keycheck {
 
 class CheckKeyboard;
+class ChoicePanel;
 class ResultPanel;
 
-// "键盘检测": asks the learner to hold each combination of the check in turn, on the drawn keyboard
-// of the key practice window, and shows at the end the combinations whose keys never all arrived.
-// Its keys go through a key source to the check; the real keyboard's passes them all. The check
-// is kept in the environment's practice record when it ends.
+// "键盘检测": offers a quick or a full check (or the one stopped before), asks the learner to hold
+// each combination of it in turn, on the drawn keyboard of the key practice window, and shows at
+// the end the combinations whose keys never all arrived and those skipped. Its keys go through a
+// key source to the check; the real keyboard's passes them all. The check is kept in the
+// environment's practice record as it goes and when it ends.
 class KeyboardCheckWindow final : public ui::Form {
 public:
     explicit KeyboardCheckWindow(const ui::Environment& environment,
-        std::unique_ptr<KeySource> keySource = nullptr,
-        QList<chords::KeyList> combinations = checkCombinations(), QWidget* parent = nullptr);
+        std::unique_ptr<KeySource> keySource = nullptr, CheckLists lists = checkLists(),
+        QWidget* parent = nullptr);
     ~KeyboardCheckWindow() override;
 
     [[nodiscard]] KeyboardCheck& check() { return m_check; }
@@ -41,6 +43,7 @@ private:
     std::unique_ptr<KeySource> m_keySource;
     KeyboardCheck m_check;
     QLabel* m_progress = nullptr;
+    QPushButton* m_stop = nullptr;
     QPushButton* m_skip = nullptr;
     QLabel* m_instruction = nullptr;
     QProgressBar* m_bar = nullptr;
@@ -48,6 +51,7 @@ private:
     QStackedWidget* m_pages = nullptr;
     CheckKeyboard* m_keyboard = nullptr;
     ResultPanel* m_results = nullptr;
+    ChoicePanel* m_choice = nullptr;
 };
 
 } // namespace keycheck

@@ -1,7 +1,7 @@
 #include "keycheck/window/resultpanel.h"
 
-#include "chords/window/keygeometry.h"
 #include "keycheck/logic/checktexts.h"
+#include "keycheck/window/panellook.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -13,26 +13,6 @@
 #include <QVBoxLayout>
 
 namespace keycheck {
-
-namespace {
-
-    const QColor AllArrived(0, 128, 0);
-    const QColor SomeLost(192, 64, 0);
-
-    // Key names read best in the key caps' own face.
-    QFont keysFont() { return QFont(QStringLiteral("DejaVu Sans"), 12); }
-
-    QPushButton* addButton(const char* name, const QString& caption, QWidget* parent)
-    {
-        auto* button = new QPushButton(caption, parent);
-        button->setObjectName(QLatin1String(name));
-        button->setFont(ui::songti(12));
-        button->setMinimumWidth(120);
-        ui::setBackColour(button, chords::KeyboardBack);
-        return button;
-    }
-
-} // namespace
 
 ResultPanel::ResultPanel(QWidget* parent)
     : QWidget(parent)
@@ -48,14 +28,14 @@ ResultPanel::ResultPanel(QWidget* parent)
     m_summary->setWordWrap(true);
     layout->addWidget(m_summary);
 
-    m_tableTitle = new QLabel(QStringLiteral("下列组合的键未能全部送达, 练习时请留意:"), this);
-    m_tableTitle->setFont(ui::songti(12));
+    m_tableTitle = panelText("tableTitleLabel", this);
     layout->addWidget(m_tableTitle);
 
-    m_failed = new QTableWidget(0, 2, this);
+    m_failed = new QTableWidget(0, 3, this);
     m_failed->setObjectName(QStringLiteral("failedTable"));
     m_failed->setFont(ui::songti(12));
-    m_failed->setHorizontalHeaderLabels({ QStringLiteral("组合的键"), QStringLiteral("送达的键") });
+    m_failed->setHorizontalHeaderLabels(
+        { QStringLiteral("组合的键"), QStringLiteral("送达的键"), QStringLiteral("结果") });
     m_failed->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_failed->setSelectionMode(QAbstractItemView::NoSelection);
     m_failed->setFocusPolicy(Qt::NoFocus);
@@ -66,28 +46,38 @@ ResultPanel::ResultPanel(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_again = addButton("againButton", QStringLiteral("重新检测"), this);
-    m_close = addButton("closeButton", QStringLiteral("关闭"), this);
+    m_again = panelButton("againButton", QStringLiteral("重新检测"), this);
+    m_close = panelButton("closeButton", QStringLiteral("关闭"), this);
     buttons->addWidget(m_again);
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
 }
 
-void ResultPanel::showResults(int combinations, const QList<record::CheckedCombination>& failures)
+void ResultPanel::showResults(int combinations, const QList<record::CheckedCombination>& failures,
+    const QList<record::CheckedCombination>& skipped)
 {
-    m_summary->setText(summaryText(combinations, int(failures.size())));
-    ui::setTextColour(m_summary, failures.isEmpty() ? AllArrived : SomeLost);
-    m_tableTitle->setVisible(!failures.isEmpty());
-    m_failed->setVisible(!failures.isEmpty());
-    m_failed->setRowCount(int(failures.size()));
-    for (int row = 0; row < failures.size(); ++row) {
-        const record::CheckedCombination& failure = failures[row];
-        const QString reported
-            = failure.reported.isEmpty() ? QStringLiteral("(无)") : keysCaption(failure.reported);
-        for (const auto& [column, text] :
-            { std::pair(0, keysCaption(failure.keys)), std::pair(1, reported) }) {
+    const int lost = int(failures.size());
+    m_summary->setText(summaryText(combinations, lost, int(skipped.size())));
+    ui::setTextColour(m_summary,
+        lost > 0                ? SomeLost
+            : skipped.isEmpty() ? AllArrived
+                                : SomeSkipped);
+    const QList<record::CheckedCombination> listed = failures + skipped;
+    m_tableTitle->setText(listedTitle(lost, int(skipped.size())));
+    m_tableTitle->setVisible(!listed.isEmpty());
+    m_failed->setVisible(!listed.isEmpty());
+    m_failed->setRowCount(int(listed.size()));
+    for (int row = 0; row < listed.size(); ++row) {
+        const record::CheckedCombination& combination = listed[row];
+        const QString reported = combination.reported.isEmpty() ? QStringLiteral("(无)")
+                                                                : keysCaption(combination.reported);
+        const std::pair<int, QString> cells[] = { { 0, keysCaption(combination.keys) },
+            { 1, reported }, { 2, stateText(combination.state()) } };
+        for (const auto& [column, text] : cells) {
             auto* item = new QTableWidgetItem(text);
-            item->setFont(keysFont());
+            item->setFont(column == 2 ? ui::songti(12) : keyNamesFont());
+            if (column == 2)
+                item->setForeground(row < lost ? SomeLost : SomeSkipped);
             m_failed->setItem(row, column, item);
         }
     }

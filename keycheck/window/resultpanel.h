@@ -11,12 +11,14 @@ class QTableWidget;
 namespace keycheck {
 
 // The end of a check: a one-line summary, and a table of the combinations whose keys never all
-// arrived with the keys that did; "重新检测" and "关闭" below.
+// arrived with the keys that did, those the keyboard lost first, then those skipped;
+// "重新检测" and "关闭" below.
 class ResultPanel final : public QWidget {
 public:
     explicit ResultPanel(QWidget* parent = nullptr);
 
-    void showResults(int combinations, const QList<record::CheckedCombination>& failures);
+    void showResults(int combinations, const QList<record::CheckedCombination>& failures,
+        const QList<record::CheckedCombination>& skipped);
 
     [[nodiscard]] QPushButton* againButton() const { return m_again; }
     [[nodiscard]] QPushButton* closeButton() const { return m_close; }

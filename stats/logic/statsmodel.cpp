@@ -288,9 +288,9 @@ void StatsModel::chooseCheck(int row)
     if (shown.chosen >= 0) {
         const record::KeyboardCheckRow& check = m_checks[row];
         for (const record::CheckResultRow& result :
-            failedOnly(m_reader->keyboardCheckResults(check.id)))
+            notArrived(m_reader->keyboardCheckResults(check.id)))
             shown.failed.append(failedCells(result));
-        shown.failedTitle = failedTitle(check, shown.failed.size());
+        shown.failedTitle = notArrivedTitle(check);
         settle();
     }
     changed(StatsPart::Body | StatsPart::Failed);

@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(shown.checks.count, QStringLiteral("共 1 次键盘检测, 最近的在前."));
         QVERIFY(shown.checks.listed);
         fixture.model->chooseCheck(0);
-        QCOMPARE(shown.checks.failed, (QList<QStringList> { { "J + K", "J" } }));
+        QCOMPARE(shown.checks.failed, (QList<QStringList> { { "J + K", "J", "未能全部送达" } }));
         QVERIFY(shown.checks.failedTitle.endsWith(QStringLiteral("1 项按键未能全部送达:")));
     }
 

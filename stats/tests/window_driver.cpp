@@ -6,8 +6,9 @@
 //
 //   stats_window_driver TAB [SECONDS]
 //     TAB      progress, progress-year, heat, heat-time, weak, runs, checks (two keyboard checks,
-//              the earlier one, with lost combinations, selected), new-profile (the name dialog
-//              open), empty (a record with no practice) or unreadable (a record of a later version)
+//              the earlier one, a full one with lost and skipped combinations, selected),
+//              new-profile (the name dialog open), empty (a record with no practice) or unreadable
+//              (a record of a later version)
 //     SECONDS  how long the window stays (20); 0 until it is closed
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
@@ -103,9 +104,11 @@ int main(int argc, char** argv)
     if (name != "empty" && name != "unreadable")
         (void)session.addProfile(QStringLiteral("笔记本键盘"));
     if (name == "checks") {
-        session.recordKeyboardCheck({ { { 'D', 'F' }, { 'D', 'F' }, true },
-            { { 'S', 'D', 'J', 'K' }, { 'S', 'D', 'J' }, false },
-            { { 'M', 188 }, { 'M' }, false } });
+        session.recordKeyboardCheck(
+            { { { 'D', 'F' }, { 'D', 'F' }, true },
+                { { 'S', 'D', 'J', 'K' }, { 'S', 'D', 'J' }, false },
+                { { 'C', 'V' }, { 'C' }, false, true }, { { 'M', 188 }, { 'M' }, false } },
+            record::CheckKind::Full);
         session.recordKeyboardCheck({ { { 'D', 'F' }, { 'D', 'F' }, true } });
         session.waitForWrites();
     }

@@ -15,7 +15,7 @@ namespace stats {
 namespace {
 
     // The columns that take the width left over: the check's result, the keys that arrived.
-    constexpr int ResultColumn = 3;
+    constexpr int ResultColumn = 5;
     constexpr int ReportedColumn = 1;
 
 } // namespace
@@ -32,7 +32,7 @@ ChecksPage::ChecksPage(StatsModel& model, QWidget* parent)
 
     m_tables = new QSplitter(Qt::Vertical, this);
     m_tables->setChildrenCollapsible(false);
-    m_checks = new TextTableModel(checkColumns(), { 1, 2 });
+    m_checks = new TextTableModel(checkColumns(), { 2, 3, 4 });
     m_checkTable = new TextTable(QStringLiteral("checksTable"), m_checks, m_tables);
     m_checkTable->stretchColumn(ResultColumn);
 
