@@ -122,6 +122,7 @@ QList<KeyboardCheckRow> RecordReader::keyboardChecks(qint64 profile)
     if (run(query)) {
         while (query.next())
             all.append(checkRow(query));
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -140,6 +141,7 @@ QList<CheckResultRow> RecordReader::keyboardCheckResults(qint64 checkId)
     if (run(query)) {
         while (query.next())
             all.append(resultRow(query, 0));
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -160,7 +162,7 @@ bool RecordReader::forEachKeyboardCheckResult(
         return false;
     while (query.next())
         row(checkRow(query), resultRow(query, 5));
-    return true;
+    return endOfRows(query);
 }
 
 } // namespace record

@@ -52,18 +52,14 @@ template <typename Result> Result RecordSession::call(std::function<Result(Recor
     return result.get_future().get();
 }
 
-bool RecordSession::open()
+void RecordSession::openInBackground()
 {
-    if (m_opened)
-        return m_recording;
-    m_opened = true;
-    struct Opened {
-        Opening opening;
-        std::optional<qint64> profile;
-        QSqlError error;
-    };
-    std::promise<Opened> promise;
-    m_thread.post([&] {
+    if (m_opening.valid())
+        return;
+    auto promise = std::make_shared<std::promise<Opened>>();
+    m_opening = promise->get_future().share();
+    m_recording = true; // until the opening says otherwise: runs begun meanwhile wait for it
+    m_thread.post([this, promise] {
         m_writer = std::make_unique<RecordWriter>(m_path, m_clock);
         Opened opened { m_writer->open(), std::nullopt, {} };
         if (opened.opening.outcome == Opening::Outcome::Ready
@@ -71,11 +67,28 @@ bool RecordSession::open()
             opened.profile = m_writer->currentProfile();
             opened.error = m_writer->lastError();
         }
-        if (!opened.profile)
+        if (opened.profile)
+            m_writerProfile = *opened.profile;
+        else
             m_failed = true;
-        promise.set_value(std::move(opened));
+        promise->set_value(std::move(opened));
+        tell([this] { takeOpening(); });
     });
-    const Opened opened = promise.get_future().get();
+}
+
+bool RecordSession::open()
+{
+    openInBackground();
+    takeOpening();
+    return m_recording;
+}
+
+void RecordSession::takeOpening()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    const Opened& opened = m_opening.get();
     switch (opened.opening.outcome) {
     case Opening::Outcome::Renewed:
         m_message = renewedMessage(opened.opening.brokenCopy, m_path);
@@ -83,17 +96,20 @@ bool RecordSession::open()
         break;
     case Opening::Outcome::NotWritable:
         stopRecording(notWritableMessage(m_path, opened.opening.reason));
-        return false;
-    case Opening::Outcome::Newer: stopRecording(newerMessage(m_path)); return false;
+        return;
+    case Opening::Outcome::Newer: stopRecording(newerMessage(m_path)); return;
     case Opening::Outcome::Ready: break;
     }
     if (!opened.profile) {
         stopRecording(notWritableMessage(m_path, failureReason(opened.error)));
-        return false;
+        return;
     }
     m_profile = *opened.profile;
-    m_recording = true;
-    return true;
+}
+
+void RecordSession::tell(std::function<void()> task)
+{
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
 void RecordSession::stopRecording(const QString& message)
@@ -110,23 +126,64 @@ void RecordSession::writeFailed(const QSqlError& error)
 {
     if (m_failed)
         return;
+    if (isDamaged(error) && !m_renewed) {
+        renewDamaged();
+        return;
+    }
     m_failed = true;
     const QString message = writeFailedMessage(m_path, failureReason(error));
-    QMetaObject::invokeMethod(
-        this, [this, message] { stopRecording(message); }, Qt::QueuedConnection);
+    tell([this, message] { stopRecording(message); });
+}
+
+void RecordSession::renewDamaged()
+{
+    m_renewed = true;
+    // The runs begun in the damaged file are not in the new one: what is left of them goes.
+    m_runIds.clear();
+    const Opening opening = m_writer->renew();
+    std::optional<qint64> profile;
+    if (opening.outcome == Opening::Outcome::Renewed)
+        profile = m_writer->currentProfile();
+    if (!profile) {
+        m_failed = true;
+        const QString message = notWritableMessage(m_path,
+            opening.outcome == Opening::Outcome::NotWritable
+                ? opening.reason
+                : failureReason(m_writer->lastError()));
+        tell([this, message] { stopRecording(message); });
+        return;
+    }
+    m_writerProfile = *profile;
+    const QString message = renewedMessage(opening.brokenCopy, m_path);
+    tell([this, message, id = *profile] {
+        m_profile = id;
+        m_message = message;
+        m_dialogs.inform(message, platform::MessageIcon::Warning);
+    });
+}
+
+void RecordSession::noticeDamage()
+{
+    if (!m_opening.valid())
+        return;
+    m_thread.post([this] {
+        if (m_failed || m_renewed)
+            return;
+        renewDamaged();
+    });
 }
 
 RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
 {
-    if (!open() || !m_recording)
+    openInBackground();
+    if (!m_recording)
         return 0;
     const RunHandle handle = ++m_lastHandle;
-    const qint64 profile = m_profile;
     const QDateTime startedAt = m_clock.nowUtc();
-    m_thread.post([this, handle, profile, run, startedAt] {
+    m_thread.post([this, handle, run, startedAt] {
         if (m_failed)
             return;
-        if (const std::optional<qint64> id = m_writer->insertRun(profile, run, startedAt))
+        if (const std::optional<qint64> id = m_writer->insertRun(m_writerProfile, run, startedAt))
             m_runIds.insert(handle, *id);
         else
             writeFailed(m_writer->lastError());
@@ -164,14 +221,14 @@ void RecordSession::finishRun(RunHandle run, const RunEnd& end, qint64 elapsedMs
 
 void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations)
 {
-    if (!open() || !m_recording)
+    openInBackground();
+    if (!m_recording)
         return;
-    const qint64 profile = m_profile;
     const QDateTime checkedAt = m_clock.nowUtc();
-    m_thread.post([this, profile, checkedAt, combinations = std::move(combinations)] {
+    m_thread.post([this, checkedAt, combinations = std::move(combinations)] {
         if (m_failed)
             return;
-        if (!m_writer->insertKeyboardCheck(profile, checkedAt, combinations))
+        if (!m_writer->insertKeyboardCheck(m_writerProfile, checkedAt, combinations))
             writeFailed(m_writer->lastError());
     });
 }
@@ -188,7 +245,12 @@ bool RecordSession::setCurrentProfile(qint64 id)
 {
     if (!open())
         return false;
-    if (!call<bool>([id](RecordWriter& writer) { return writer.setCurrentProfile(id); }))
+    if (!call<bool>([this, id](RecordWriter& writer) {
+            if (!writer.setCurrentProfile(id))
+                return false;
+            m_writerProfile = id;
+            return true;
+        }))
         return false;
     m_profile = id;
     return true;

@@ -1,6 +1,7 @@
 #include "record/writer.h"
 
 #include "platform/wallclock.h"
+#include "record/profilename.h"
 
 #include <QVariant>
 
@@ -69,7 +70,8 @@ namespace {
                 ++sums.spreadCount;
             }
             if (!typedRight && !hand.typed.isNull())
-                ++confusions[{ storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
+                ++confusions[{
+                    storedText(hand.hand), QString(hand.expected), QString(hand.typed) }];
         }
     };
 
@@ -92,8 +94,20 @@ Opening RecordWriter::open()
     return openRecord(m_connection, m_clock);
 }
 
+Opening RecordWriter::renew()
+{
+    m_runs.clear();
+    return renewDamagedRecord(m_connection, m_clock);
+}
+
 bool RecordWriter::exec(QSqlQuery& query)
 {
+    // A statement that could not be prepared (a table missing) keeps SQLite's reason until it is
+    // run, which would only say that its values do not fit it.
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        return false;
+    }
     if (query.exec())
         return true;
     m_error = query.lastError();
@@ -167,7 +181,11 @@ std::optional<QList<Profile>> RecordWriter::profiles()
         return std::nullopt;
     QList<Profile> all;
     while (query.next())
-        all.append({ query.value(0).toLongLong(), query.value(1).toString() });
+        all.append({ query.value(0).toLongLong(), profileName(query.value(1).toString()) });
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        return std::nullopt;
+    }
     return all;
 }
 
@@ -184,7 +202,7 @@ std::optional<qint64> RecordWriter::addProfile(const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("INSERT INTO profiles (name, created_at) VALUES (?, ?)"));
-    query.addBindValue(name);
+    query.addBindValue(profileName(name));
     query.addBindValue(timestamp(m_clock.nowUtc()));
     if (!exec(query))
         return std::nullopt;
@@ -195,7 +213,7 @@ bool RecordWriter::renameProfile(qint64 id, const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("UPDATE profiles SET name = ? WHERE id = ?"));
-    query.addBindValue(name);
+    query.addBindValue(profileName(name));
     query.addBindValue(id);
     return exec(query);
 }
@@ -207,10 +225,10 @@ std::optional<qint64> RecordWriter::insertRun(
     query.prepare(QStringLiteral(
         "INSERT INTO runs (profile_id, started_at, window, speed, hands, code_kind, source_kind,"
         " source, item_count) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariant& value : { QVariant(profile), QVariant(timestamp(startedAt)),
-             QVariant(storedText(run.window)), QVariant(run.speed), text(storedText(run.hands)),
-             text(storedText(run.codeKind)), text(storedText(run.sourceKind)), text(run.source),
-             QVariant(run.itemCount) })
+    for (const QVariant& value :
+        { QVariant(profile), QVariant(timestamp(startedAt)), QVariant(storedText(run.window)),
+            QVariant(run.speed), text(storedText(run.hands)), text(storedText(run.codeKind)),
+            text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
         query.addBindValue(value);
     if (!exec(query))
         return std::nullopt;
