@@ -20,6 +20,12 @@ CodeFileLock::Outcome CodeFileLock::lock()
     const QFileInfo folder(QFileInfo(m_codeFilePath).absolutePath());
     if (!folder.isDir() || platform::isMarkedReadOnly(folder.filePath()))
         return Outcome::Unneeded;
+    // QLockFile reads a lock file it finds, to tell whether it was left behind: a pipe there would
+    // keep it waiting for ever, and a device would be read without end.
+    if (const QFileInfo found(m_lockPath); found.exists() && !found.isFile()) {
+        m_notAFile = true;
+        return Outcome::Failed;
+    }
     if (m_file.tryLock(int(m_timing.wait.count())))
         return Outcome::Locked;
     return m_file.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
@@ -27,7 +33,9 @@ CodeFileLock::Outcome CodeFileLock::lock()
 
 QString CodeFileLock::failure() const
 {
-    return platform::fileErrorText(QStringLiteral("无法创建锁文件"), m_lockPath);
+    return platform::fileErrorText(
+        m_notAFile ? QStringLiteral("锁文件不是普通文件") : QStringLiteral("无法创建锁文件"),
+        m_lockPath);
 }
 
 } // namespace codetables

@@ -27,7 +27,8 @@ public:
         // No lock file can be made where no file can be written (the folder is missing or marked
         // read-only): there is nothing to guard, and the save that follows fails with the reason.
         Unneeded,
-        // The lock file could not be made; failure() says why.
+        // The lock file could not be made, or something that is no regular file (a pipe, a device,
+        // a folder) stands in its place; failure() says why.
         Failed,
     };
 
@@ -44,6 +45,7 @@ private:
     QString m_lockPath;
     LockTiming m_timing;
     QLockFile m_file;
+    bool m_notAFile = false;
 };
 
 } // namespace codetables

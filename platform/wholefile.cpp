@@ -40,22 +40,40 @@ QString byteCountText(qint64 maxBytes)
     return QStringLiteral("%1 bytes").arg(maxBytes);
 }
 
+namespace {
+
+    QString notRegularText() { return QStringLiteral("不是普通文件,不能读取"); }
+
+    QString tooLargeText(qint64 maxBytes)
+    {
+        return QStringLiteral("文件太大了(超过%1),不能读取").arg(byteCountText(maxBytes));
+    }
+
+    // Why a file described by `info` is refused for what it is; empty when it is not.
+    QString refusal(const QFileInfo& info, qint64 maxBytes)
+    {
+        // A file that does not exist goes on to the open, which says so in the system's words.
+        if (info.exists() && !info.isFile() && !info.isDir())
+            return fileErrorText(notRegularText(), info.filePath());
+        if (info.isFile() && info.size() > maxBytes)
+            return fileErrorText(tooLargeText(maxBytes), info.filePath());
+        return {};
+    }
+
+} // namespace
+
+QString refusalOf(const QString& path, qint64 maxBytes)
+{
+    return refusal(QFileInfo(path), maxBytes);
+}
+
 FileBytes readWholeFile(const QString& path, qint64 maxBytes)
 {
-    const auto refuse = [&path](const QString& why) {
-        return FileBytes { {}, fileErrorText(why, path), true };
-    };
-    const auto tooLarge = [&] {
-        return refuse(QStringLiteral("文件太大了(超过%1),不能读取").arg(byteCountText(maxBytes)));
-    };
     const QFileInfo info(path);
     if (info.isDir())
         return { {}, platform::systemErrorText(EISDIR, path) };
-    // A file that does not exist goes on to the open, which says so in the system's words.
-    if (info.exists() && !info.isFile())
-        return refuse(QStringLiteral("不是普通文件,不能读取"));
-    if (info.size() > maxBytes)
-        return tooLarge();
+    if (QString why = refusal(info, maxBytes); !why.isEmpty())
+        return { {}, std::move(why), true };
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -72,7 +90,7 @@ FileBytes readWholeFile(const QString& path, qint64 maxBytes)
         if (count == 0)
             break;
         if (bytes.size() + count > maxBytes)
-            return tooLarge();
+            return { {}, fileErrorText(tooLargeText(maxBytes), path), true };
         bytes.append(piece, count);
     }
     return { std::move(bytes), {} };
@@ -88,6 +106,8 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes)
         return { platform::systemErrorText(EACCES, folder.filePath()) };
     if (file.isDir())
         return { platform::systemErrorText(EISDIR, path) };
+    if (file.exists() && !file.isFile())
+        return { fileErrorText(QStringLiteral("不是普通文件,不能写入"), path) };
     if (file.exists() && markedReadOnly(file))
         return { platform::systemErrorText(EACCES, path) };
 

@@ -23,6 +23,11 @@ struct [[nodiscard]] FileBytes {
 // while it is read is refused once it passes the bound.
 [[nodiscard]] FileBytes readWholeFile(const QString& path, qint64 maxBytes);
 
+// Why readWholeFile would refuse the file at `path` for what it is, found without opening it;
+// empty when it would try to read it (a regular file within the bound, a folder, or nothing
+// there: reading those fails in the system's words).
+[[nodiscard]] QString refusalOf(const QString& path, qint64 maxBytes);
+
 // A bound of `maxBytes` as the messages name it ("4MB", "512KB", "100 bytes").
 [[nodiscard]] QString byteCountText(qint64 maxBytes);
 
@@ -34,9 +39,11 @@ struct [[nodiscard]] SaveResult {
 
 // Replaces the file at `path` with `bytes`, or leaves it exactly as it was: the bytes go to a new
 // file beside it, which is renamed over the old one only once it is written whole. The folder must
-// exist. A file or folder marked read-only is refused even where the system would let the user
-// replace it (the owner of a folder may rename over a read-only file in it; root may write
-// anywhere): read-only is the user's word that the file must not change.
+// exist. What is there must be a regular file, or a link to one (whose target is replaced): a
+// pipe, a device or a link to one is refused, since a file put in its place would hide it. A file
+// or folder marked read-only is refused even where the system would let the user replace it (the
+// owner of a folder may rename over a read-only file in it; root may write anywhere): read-only is
+// the user's word that the file must not change.
 SaveResult replaceFile(const QString& path, QByteArrayView bytes);
 
 // Whether the file or folder at `path` is marked read-only: no write permission for anyone, or

@@ -4,8 +4,15 @@
 #include "record/reader.h"
 #include "record/writer.h"
 
+#include "platform/wholefile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QSaveFile>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace record {
 
@@ -44,31 +51,77 @@ namespace {
             stroke.missingKeys, stroke.extraKeys, stroke.intended, number(stroke.waitMs) };
     }
 
-    // Writes a file through `rows`, which calls its argument for every row and says whether the
-    // record could be read.
-    QString writeCsv(const QString& path, const QStringList& header,
-        const std::function<bool(const std::function<void(const QStringList&)>&)>& rows,
-        const RecordReader& reader)
-    {
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QStringLiteral("%1: %2").arg(path, file.errorString());
-        QByteArray buffer = csvLine(header).toUtf8();
-        const bool read = rows([&](const QStringList& fields) {
-            buffer += csvLine(fields).toUtf8();
-            if (buffer.size() >= 1 << 16) {
-                file.write(buffer);
-                buffer.clear();
-            }
-        });
-        if (!read) {
-            file.cancelWriting();
-            return reader.error();
+    using Rows = std::function<bool(const std::function<void(const QStringList&)>&)>;
+
+    // The files of one export: each is written whole beside its place, and all are put in their
+    // places only once every one is written, so that an export that fails leaves no file of it.
+    class CsvFiles {
+    public:
+        explicit CsvFiles(const QString& folder)
+            : m_folder(folder)
+        {
         }
-        file.write(buffer);
-        if (!file.commit())
-            return QStringLiteral("%1: %2").arg(path, file.errorString());
-        return {};
+
+        // Writes the file `name` through `rows`, which calls its argument for every row and says
+        // whether the record could be read: empty when it was written, else why not.
+        QString write(const QString& name, const QStringList& header, const Rows& rows,
+            const RecordReader& reader)
+        {
+            const QString path = m_folder.filePath(name);
+            auto file = std::make_unique<QSaveFile>(path);
+            if (!file->open(QIODevice::WriteOnly))
+                return platform::fileErrorText(file->errorString(), path);
+            QByteArray buffer = csvLine(header).toUtf8();
+            bool written = true;
+            const bool read = rows([&](const QStringList& fields) {
+                buffer += csvLine(fields).toUtf8();
+                if (buffer.size() >= 1 << 16) {
+                    written = written && file->write(buffer) == buffer.size();
+                    buffer.clear();
+                }
+            });
+            if (!read)
+                return QStringLiteral("练习记录无法读取:%1").arg(reader.error());
+            if (!written || file->write(buffer) != buffer.size())
+                return platform::fileErrorText(file->errorString(), path);
+            m_files.push_back(std::move(file));
+            return {};
+        }
+
+        // Puts every file written in its place; when one cannot be, those put already go too.
+        QString commit()
+        {
+            QStringList placed;
+            for (const auto& file : m_files) {
+                if (file->commit()) {
+                    placed << file->fileName();
+                    continue;
+                }
+                const QString error
+                    = platform::fileErrorText(file->errorString(), file->fileName());
+                for (const QString& path : placed)
+                    QFile::remove(path);
+                return error;
+            }
+            return {};
+        }
+
+    private:
+        QDir m_folder;
+        std::vector<std::unique_ptr<QSaveFile>> m_files; // those not committed are discarded
+    };
+
+    QString writeKeyboardChecks(CsvFiles& files, RecordReader& reader)
+    {
+        return files.write(
+            KeyboardChecksFile, keyboardChecksColumns(),
+            [&](const auto& row) {
+                return reader.forEachKeyboardCheckResult(
+                    [&](const KeyboardCheckRow& check, const CheckResultRow& result) {
+                        row(keyboardCheckFields(check, result));
+                    });
+            },
+            reader);
     }
 
 } // namespace
@@ -119,8 +172,10 @@ QString exportRecord(RecordReader& reader, const QString& folder)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
         return QStringLiteral("无法创建文件夹 %1").arg(folder);
-    const QString runs = writeCsv(
-        QDir(folder).filePath(QStringLiteral("runs.csv")), runsColumns(),
+    reader.clearError();
+    CsvFiles files(folder);
+    const QString runs = files.write(
+        QStringLiteral("runs.csv"), runsColumns(),
         [&](const auto& row) {
             const QList<RunRow> all = reader.runs(0);
             if (!reader.error().isEmpty())
@@ -132,8 +187,8 @@ QString exportRecord(RecordReader& reader, const QString& folder)
         reader);
     if (!runs.isEmpty())
         return runs;
-    const QString strokes = writeCsv(
-        QDir(folder).filePath(QStringLiteral("strokes.csv")), strokesColumns(),
+    const QString strokes = files.write(
+        QStringLiteral("strokes.csv"), strokesColumns(),
         [&](const auto& row) {
             return reader.forEachStroke(
                 [&](qint64 runId, const StrokeRow& stroke) { row(strokeFields(runId, stroke)); });
@@ -141,20 +196,18 @@ QString exportRecord(RecordReader& reader, const QString& folder)
         reader);
     if (!strokes.isEmpty())
         return strokes;
-    return exportKeyboardChecks(reader, folder);
+    if (const QString checks = writeKeyboardChecks(files, reader); !checks.isEmpty())
+        return checks;
+    return files.commit();
 }
 
 QString exportKeyboardChecks(RecordReader& reader, const QString& folder)
 {
-    return writeCsv(
-        QDir(folder).filePath(KeyboardChecksFile), keyboardChecksColumns(),
-        [&](const auto& row) {
-            return reader.forEachKeyboardCheckResult(
-                [&](const KeyboardCheckRow& check, const CheckResultRow& result) {
-                    row(keyboardCheckFields(check, result));
-                });
-        },
-        reader);
+    reader.clearError();
+    CsvFiles files(folder);
+    if (const QString checks = writeKeyboardChecks(files, reader); !checks.isEmpty())
+        return checks;
+    return files.commit();
 }
 
 } // namespace record

@@ -19,8 +19,10 @@ class RecordReader;
 [[nodiscard]] QStringList strokesColumns();
 
 // Writes the whole record, every profile, as `folder`/runs.csv, `folder`/strokes.csv and
-// `folder`/keyboard_checks.csv: UTF-8, a header row, CR LF line ends. Each file is replaced whole
-// or not at all. Empty when it worked, else what went wrong, naming the file.
+// `folder`/keyboard_checks.csv: UTF-8, a header row, CR LF line ends. The files are replaced all
+// together or not at all: an export that fails leaves no file of its own, and those there before
+// as they were (unless one of them cannot be put in its place once the others are, when those go
+// too). Empty when it worked, else what went wrong, in Chinese, naming the file.
 [[nodiscard]] QString exportRecord(RecordReader& reader, const QString& folder);
 
 // The third file alone: a row for every combination held in every keyboard check.

@@ -270,6 +270,7 @@ QList<KeyboardCheckRow> RecordReader::keyboardChecks(qint64 profile)
     if (run(query)) {
         while (query.next())
             all.append(checkRow(query));
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -289,6 +290,7 @@ QList<CheckResultRow> RecordReader::keyboardCheckResults(qint64 checkId)
     if (run(query)) {
         while (query.next())
             all.append(resultRow(query, 0));
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -311,7 +313,7 @@ bool RecordReader::forEachKeyboardCheckResult(
         return false;
     while (query.next())
         row(checkRow(query), resultRow(query, Columns::CheckCount));
-    return true;
+    return endOfRows(query);
 }
 
 } // namespace record

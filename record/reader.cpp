@@ -1,6 +1,7 @@
 #include "record/reader.h"
 
 #include "record/runreport.h"
+#include "record/profilename.h"
 #include "record/schema.h"
 
 #include <QFileInfo>
@@ -57,34 +58,67 @@ bool RecordReader::open()
         return true;
     }
     if (!file.isFile()) {
-        m_error = QStringLiteral("%1 不是普通文件").arg(m_path);
+        m_error = QStringLiteral("不是普通文件");
         return false;
     }
-    m_connection = std::make_unique<RecordConnection>(m_path);
+    // Read-only, so that a record the learner may not write can still be read.
+    m_connection = std::make_unique<RecordConnection>(m_path, RecordConnection::Access::ReadOnly);
     if (!m_connection->db().open()) {
-        m_error = m_connection->db().lastError().text();
+        failed(m_connection->db().lastError());
         return false;
     }
     QSqlQuery query(m_connection->db());
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        m_error = query.lastError().text();
+        failed(query.lastError());
         return false;
     }
     const int version = query.value(0).toInt();
     if (version > SchemaVersion) {
-        m_error = QStringLiteral("%1 是较新版本的程序写的").arg(m_path);
+        m_error = QStringLiteral("文件是较新版本的程序写的");
         return false;
     }
     m_empty = version == 0;
     return true;
 }
 
+void RecordReader::failed(const QSqlError& error)
+{
+    m_error = failureReason(error);
+    m_damaged = m_damaged || isDamaged(error);
+}
+
 bool RecordReader::run(QSqlQuery& query)
 {
-    if (query.exec())
+    // A statement that could not be prepared keeps SQLite's reason, which running it would lose.
+    if (!query.lastError().isValid() && query.exec())
         return true;
-    m_error = query.lastError().text();
+    failed(query.lastError());
     return false;
+}
+
+bool RecordReader::endOfRows(const QSqlQuery& query)
+{
+    // A page that cannot be read ends the rows early, as if there were no more.
+    if (!query.lastError().isValid())
+        return true;
+    failed(query.lastError());
+    return false;
+}
+
+std::optional<qint64> RecordReader::currentProfile()
+{
+    if (m_empty)
+        return std::nullopt;
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral(
+        "SELECT p.id FROM profiles p LEFT JOIN settings s ON s.key = 'current_profile'"
+        " ORDER BY p.id = CAST(s.value AS INTEGER) DESC, p.id LIMIT 1"));
+    if (!run(query))
+        return std::nullopt;
+    if (query.next())
+        return query.value(0).toLongLong();
+    (void)endOfRows(query);
+    return std::nullopt;
 }
 
 QList<Profile> RecordReader::profiles()
@@ -96,7 +130,8 @@ QList<Profile> RecordReader::profiles()
     query.prepare(QStringLiteral("SELECT id, name FROM profiles ORDER BY id"));
     if (run(query)) {
         while (query.next())
-            all.append({ query.value(0).toLongLong(), query.value(1).toString() });
+            all.append({ query.value(0).toLongLong(), profileName(query.value(1).toString()) });
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -119,6 +154,7 @@ QList<DaySummary> RecordReader::days(qint64 profile, Window window, QDate from, 
             all.append({ QDate::fromString(query.value(0).toString(), Qt::ISODate),
                 query.value(1).toLongLong(), query.value(2).toLongLong(),
                 query.value(3).toLongLong(), query.value(4).toLongLong() });
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -153,6 +189,7 @@ QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
         letter.overlap = query.value(11).toLongLong();
         all.append(letter);
     }
+    (void)endOfRows(query);
     return all;
 }
 
@@ -173,6 +210,7 @@ QList<Confusion> RecordReader::confusions(qint64 profile, Window window, int lim
             all.append(
                 { storedKind(query.value(0), chords::Hand::Left), firstCharacter(query.value(1)),
                     firstCharacter(query.value(2)), query.value(3).toLongLong() });
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -185,8 +223,12 @@ qint64 RecordReader::runCount(qint64 profile)
     query.prepare(QStringLiteral("SELECT count(*) FROM runs WHERE ? = 0 OR profile_id = ?"));
     query.addBindValue(profile);
     query.addBindValue(profile);
-    if (!run(query) || !query.next())
+    if (!run(query))
         return -1;
+    if (!query.next()) {
+        (void)endOfRows(query);
+        return -1;
+    }
     return query.value(0).toLongLong();
 }
 
@@ -235,6 +277,7 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
         row.scheme = optionalKind<Scheme>(query.value(18));
         all.append(row);
     }
+    (void)endOfRows(query);
     return all;
 }
 
@@ -295,6 +338,7 @@ QList<StrokeRow> RecordReader::strokes(qint64 runId)
         StrokeRows rows;
         while (query.next())
             all.append(rows.next(query, 0));
+        (void)endOfRows(query);
     }
     return all;
 }
@@ -318,7 +362,7 @@ bool RecordReader::forEachStroke(const std::function<void(qint64, const StrokeRo
         }
         row(runId, rows.next(query, 1));
     }
-    return true;
+    return endOfRows(query);
 }
 
 std::optional<RunReport> RecordReader::runReport(qint64 runId)

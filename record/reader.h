@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace record {
 
@@ -96,8 +97,10 @@ struct StrokeRow {
     qint64 waitMs = -1; // the time before it where that was a wait, not a reaction
 };
 
-// Reads the record for the statistics window and the export, on a connection of the calling
-// thread. It reads what is there and never changes, moves or makes a file.
+// Reads the record for the statistics window and the export, on a read-only connection of the
+// calling thread, so that a record the learner may not write can still be read. It reads what is
+// there and never changes, moves or makes a file. A read that fails, halfway through its rows
+// too, leaves its reason in error().
 class RecordReader {
 public:
     explicit RecordReader(const QString& path);
@@ -105,7 +108,17 @@ public:
     // Whether the record can be read: a file of a version the program knows (a missing file
     // reads as an empty record). error() says why not.
     [[nodiscard]] bool open();
+    // Why the last read that failed did, in Chinese (failureReason); empty while none has.
     [[nodiscard]] const QString& error() const { return m_error; }
+    // Forgets the last failure, before reads whose failure is to be told apart.
+    void clearError() { m_error.clear(); }
+    // Whether a read found the file damaged: the record's session is to set it aside
+    // (RecordSession::noticeDamage).
+    [[nodiscard]] bool damaged() const { return m_damaged; }
+
+    // The profile the runs are recorded for: the one chosen last, else the first; none in a
+    // record without profiles. Read without making one, for a record that cannot be written.
+    [[nodiscard]] std::optional<qint64> currentProfile();
 
     [[nodiscard]] QList<Profile> profiles();
     [[nodiscard]] QList<DaySummary> days(qint64 profile, Window window, QDate from, QDate to);
@@ -136,12 +149,16 @@ public:
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 
 private:
+    void failed(const QSqlError& error);
     [[nodiscard]] bool run(QSqlQuery& query);
+    // After the last row: whether the rows ended because there were no more.
+    [[nodiscard]] bool endOfRows(const QSqlQuery& query);
 
     QString m_path;
     std::unique_ptr<RecordConnection> m_connection;
     bool m_empty = false; // no file: every query answers nothing
     QString m_error;
+    bool m_damaged = false;
 };
 
 } // namespace record

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <atomic>
@@ -18,14 +19,27 @@ namespace record {
 
 namespace {
 
-    // SQLite's primary result codes that the record acts on.
+    // SQLite's primary result codes.
+    constexpr int SqliteError = 1;
+    constexpr int SqlitePermission = 3;
+    constexpr int SqliteAbort = 4;
     constexpr int SqliteBusy = 5;
-    constexpr int SqliteCorrupt = 11;
-    constexpr int SqliteNotADatabase = 26;
+    constexpr int SqliteLocked = 6;
+    constexpr int SqliteNoMemory = 7;
     constexpr int SqliteReadOnly = 8;
+    constexpr int SqliteInterrupt = 9;
     constexpr int SqliteIoError = 10;
+    constexpr int SqliteCorrupt = 11;
     constexpr int SqliteFull = 13;
     constexpr int SqliteCannotOpen = 14;
+    constexpr int SqliteProtocol = 15;
+    constexpr int SqliteSchema = 17;
+    constexpr int SqliteTooBig = 18;
+    constexpr int SqliteConstraint = 19;
+    constexpr int SqliteMismatch = 20;
+    constexpr int SqliteNoLargeFiles = 22;
+    constexpr int SqliteAuthorization = 23;
+    constexpr int SqliteNotADatabase = 26;
 
     const QString ReadOnlyReason = QStringLiteral("文件或文件夹是只读的");
 
@@ -48,6 +62,35 @@ namespace {
                 return query.lastError();
         }
         return {};
+    }
+
+    // SQLite's quick check of the whole file (its pages and records, not the contents of its
+    // indexes), a read of every page: a fault it finds reads as a damaged file.
+    QSqlError quickCheck(QSqlDatabase& db)
+    {
+        QSqlQuery query(db);
+        if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")))
+            return query.lastError();
+        if (!query.next() && query.lastError().isValid())
+            return query.lastError();
+        const QString verdict = query.value(0).toString();
+        if (verdict == QLatin1String("ok"))
+            return {};
+        return QSqlError(QStringLiteral("quick_check"), verdict, QSqlError::StatementError,
+            QString::number(SqliteCorrupt));
+    }
+
+    // What a statement that SQLite refused for the file's tables says about them.
+    QString structureReason(const QString& sqliteText)
+    {
+        static const QRegularExpression missingTable(QStringLiteral("no such table: (\\S+)"));
+        static const QRegularExpression missingColumn(
+            QStringLiteral("(?:no such column:|has no column named) (\\S+)"));
+        if (const auto found = missingTable.match(sqliteText); found.hasMatch())
+            return QStringLiteral("文件缺少数据表 %1").arg(found.captured(1));
+        if (const auto found = missingColumn.match(sqliteText); found.hasMatch())
+            return QStringLiteral("文件缺少数据列 %1").arg(found.captured(1));
+        return QStringLiteral("文件的内容与程序不符");
     }
 
     // Renames the damaged file and its journal files aside; the new name, or empty when the file
@@ -86,10 +129,13 @@ namespace {
         return { Opening::Outcome::NotWritable, {}, reason };
     }
 
-    // Prepares and migrates; the failure, or nothing.
+    // Prepares, checks and migrates; the failure, or nothing.
     std::optional<QSqlError> bringUp(RecordConnection& connection, Migration& migration)
     {
         if (QSqlError error = prepare(connection.db()); error.isValid())
+            return error;
+        // Before the migration, which would write into a damaged file.
+        if (QSqlError error = quickCheck(connection.db()); error.isValid())
             return error;
         migration = migrate(connection.db());
         if (migration.outcome == Migration::Outcome::Failed)
@@ -104,13 +150,16 @@ QString defaultRecordPath()
     return platform::learnerDataFolder() + QStringLiteral("/record.sqlite");
 }
 
-RecordConnection::RecordConnection(const QString& path)
+RecordConnection::RecordConnection(const QString& path, Access access)
     : m_path(path)
     , m_name(connectionName())
     , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name))
 {
     m_db.setDatabaseName(path);
-    m_db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (access == Access::ReadOnly)
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    m_db.setConnectOptions(options);
 }
 
 RecordConnection::~RecordConnection()
@@ -130,13 +179,31 @@ int sqliteCode(const QSqlError& error)
 QString failureReason(const QSqlError& error)
 {
     switch (sqliteCode(error)) {
+    case SqliteError: return structureReason(error.databaseText());
+    case SqlitePermission:
+    case SqliteAuthorization: return QStringLiteral("没有权限");
+    case SqliteAbort:
+    case SqliteInterrupt: return QStringLiteral("操作被中断");
     case SqliteBusy: return QStringLiteral("文件被另一个程序长时间占用");
+    case SqliteLocked: return QStringLiteral("文件被锁定");
+    case SqliteNoMemory: return QStringLiteral("内存不足");
     case SqliteReadOnly: return ReadOnlyReason;
     case SqliteIoError: return QStringLiteral("读写出错");
+    case SqliteCorrupt: return QStringLiteral("文件已损坏");
     case SqliteFull: return QStringLiteral("磁盘已满");
     case SqliteCannotOpen: return QStringLiteral("文件无法打开");
-    default: return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    case SqliteProtocol: return QStringLiteral("文件加锁出错");
+    case SqliteSchema: return QStringLiteral("文件的结构在读写时被改变");
+    case SqliteTooBig: return QStringLiteral("数据太大");
+    case SqliteConstraint: return QStringLiteral("数据与已有的记录冲突");
+    case SqliteMismatch: return QStringLiteral("数据类型不符");
+    case SqliteNoLargeFiles: return QStringLiteral("系统不支持大文件");
+    case SqliteNotADatabase: return QStringLiteral("不是练习记录文件");
+    default: break;
     }
+    // Qt's own failures carry no code of SQLite's.
+    return error.type() == QSqlError::ConnectionError ? QStringLiteral("文件无法打开")
+                                                      : QStringLiteral("文件无法读写");
 }
 
 bool isDamaged(const QSqlError& error)
@@ -172,17 +239,29 @@ Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform
     std::optional<QSqlError> failure;
     if (!foreign)
         failure = bringUp(*connection, migration);
-    Opening opening;
-    if (foreign || (failure && isDamaged(*failure))) {
-        connection.reset(); // closed before its file moves
-        opening.brokenCopy = setAside(path, clock);
-        if (opening.brokenCopy.isEmpty())
-            return notWritable(QStringLiteral("无法把损坏的文件移到一旁"));
-        opening.outcome = Opening::Outcome::Renewed;
-        connection = std::make_unique<RecordConnection>(path);
-        failure = bringUp(*connection, migration);
-    }
+    if (foreign || (failure && isDamaged(*failure)))
+        return renewDamagedRecord(connection, clock);
     if (failure)
+        return notWritable(failureReason(*failure));
+    if (migration.outcome == Migration::Outcome::Newer)
+        return { Opening::Outcome::Newer, {}, {} };
+    return {};
+}
+
+Opening renewDamagedRecord(
+    std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock)
+{
+    const QString path = connection->path();
+    connection.reset(); // closed before its file moves
+    Opening opening;
+    opening.brokenCopy = setAside(path, clock);
+    // A connection stays, unopened where the file could not be moved: its uses fail, never crash.
+    connection = std::make_unique<RecordConnection>(path);
+    if (opening.brokenCopy.isEmpty())
+        return notWritable(QStringLiteral("无法把损坏的文件移到一旁"));
+    opening.outcome = Opening::Outcome::Renewed;
+    Migration migration;
+    if (const std::optional<QSqlError> failure = bringUp(*connection, migration))
         return notWritable(failureReason(*failure));
     if (migration.outcome == Migration::Outcome::Newer)
         return { Opening::Outcome::Newer, {}, {} };

@@ -21,7 +21,11 @@ class RecordConnection {
 public:
     static constexpr int BusyTimeoutMs = 10000;
 
-    explicit RecordConnection(const QString& path);
+    // ReadOnly never writes the file, nor makes one where there is none: it reads a record that
+    // the learner or the system keeps from being written.
+    enum class Access { ReadWrite, ReadOnly };
+
+    explicit RecordConnection(const QString& path, Access access = Access::ReadWrite);
     ~RecordConnection();
     RecordConnection(const RecordConnection&) = delete;
     RecordConnection& operator=(const RecordConnection&) = delete;
@@ -50,15 +54,23 @@ struct Opening {
 
 // Opens the record at `connection`'s path on the calling thread, making its folder and the file
 // where they are missing and bringing it to the current version. A file that is no SQLite
-// database or is damaged is renamed aside, to "<path>.broken-<date and time>" with its journal
-// files, and never written over; the connection is then replaced by one to the new file.
+// database or is damaged (SQLite's quick check finds fault with it) is renamed aside, to
+// "<path>.broken-<date and time>" with its journal files, and never written over; the connection
+// is then replaced by one to the new file.
 [[nodiscard]] Opening openRecord(
+    std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock);
+
+// For a record found damaged after it was opened (SQLite said so): closes the connection, renames
+// the file aside as openRecord does and opens a new one in its place (Outcome::Renewed);
+// NotWritable when it could not be moved or the new one not made.
+[[nodiscard]] Opening renewDamagedRecord(
     std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock);
 
 // SQLite's primary result code of a failed statement, or 0.
 [[nodiscard]] int sqliteCode(const QSqlError& error);
-// A failure of the record file as the learner reads it: a short description for the common
-// causes, SQLite's own text for the rest.
+// A failure of the record file as the learner reads it, in Chinese: what is wrong with the file
+// (damaged, no database, a table missing, read-only, the disk full, …), never SQLite's or Qt's
+// own English text.
 [[nodiscard]] QString failureReason(const QSqlError& error);
 // Whether a failure means the file is damaged or no database, and whether it cannot be written.
 [[nodiscard]] bool isDamaged(const QSqlError& error);

@@ -58,18 +58,14 @@ template <typename Result> Result RecordSession::call(std::function<Result(Recor
     return result.get_future().get();
 }
 
-bool RecordSession::open()
+void RecordSession::openInBackground()
 {
-    if (m_opened)
-        return m_recording;
-    m_opened = true;
-    struct Opened {
-        Opening opening;
-        std::optional<qint64> profile;
-        QSqlError error;
-    };
-    std::promise<Opened> promise;
-    m_thread.post([&] {
+    if (m_opening.valid())
+        return;
+    auto promise = std::make_shared<std::promise<Opened>>();
+    m_opening = promise->get_future().share();
+    m_recording = true; // until the opening says otherwise: runs begun meanwhile wait for it
+    m_thread.post([this, promise] {
         m_writer = std::make_unique<RecordWriter>(m_path, m_clock);
         Opened opened { m_writer->open(), std::nullopt, {} };
         if (opened.opening.outcome == Opening::Outcome::Ready
@@ -77,11 +73,28 @@ bool RecordSession::open()
             opened.profile = m_writer->currentProfile();
             opened.error = m_writer->lastError();
         }
-        if (!opened.profile)
+        if (opened.profile)
+            m_writerProfile = *opened.profile;
+        else
             m_failed = true;
-        promise.set_value(std::move(opened));
+        promise->set_value(std::move(opened));
+        tell([this] { takeOpening(); });
     });
-    const Opened opened = promise.get_future().get();
+}
+
+bool RecordSession::open()
+{
+    openInBackground();
+    takeOpening();
+    return m_recording;
+}
+
+void RecordSession::takeOpening()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    const Opened& opened = m_opening.get();
     switch (opened.opening.outcome) {
     case Opening::Outcome::Renewed:
         m_message = renewedMessage(opened.opening.brokenCopy, m_path);
@@ -89,17 +102,20 @@ bool RecordSession::open()
         break;
     case Opening::Outcome::NotWritable:
         stopRecording(notWritableMessage(m_path, opened.opening.reason));
-        return false;
-    case Opening::Outcome::Newer: stopRecording(newerMessage(m_path)); return false;
+        return;
+    case Opening::Outcome::Newer: stopRecording(newerMessage(m_path)); return;
     case Opening::Outcome::Ready: break;
     }
     if (!opened.profile) {
         stopRecording(notWritableMessage(m_path, failureReason(opened.error)));
-        return false;
+        return;
     }
     m_profile = *opened.profile;
-    m_recording = true;
-    return true;
+}
+
+void RecordSession::tell(std::function<void()> task)
+{
+    QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
 }
 
 void RecordSession::stopRecording(const QString& message)
@@ -116,23 +132,64 @@ void RecordSession::writeFailed(const QSqlError& error)
 {
     if (m_failed)
         return;
+    if (isDamaged(error) && !m_renewed) {
+        renewDamaged();
+        return;
+    }
     m_failed = true;
     const QString message = writeFailedMessage(m_path, failureReason(error));
-    QMetaObject::invokeMethod(
-        this, [this, message] { stopRecording(message); }, Qt::QueuedConnection);
+    tell([this, message] { stopRecording(message); });
+}
+
+void RecordSession::renewDamaged()
+{
+    m_renewed = true;
+    // The runs begun in the damaged file are not in the new one: what is left of them goes.
+    m_runIds.clear();
+    const Opening opening = m_writer->renew();
+    std::optional<qint64> profile;
+    if (opening.outcome == Opening::Outcome::Renewed)
+        profile = m_writer->currentProfile();
+    if (!profile) {
+        m_failed = true;
+        const QString message = notWritableMessage(m_path,
+            opening.outcome == Opening::Outcome::NotWritable
+                ? opening.reason
+                : failureReason(m_writer->lastError()));
+        tell([this, message] { stopRecording(message); });
+        return;
+    }
+    m_writerProfile = *profile;
+    const QString message = renewedMessage(opening.brokenCopy, m_path);
+    tell([this, message, id = *profile] {
+        m_profile = id;
+        m_message = message;
+        m_dialogs.inform(message, platform::MessageIcon::Warning);
+    });
+}
+
+void RecordSession::noticeDamage()
+{
+    if (!m_opening.valid())
+        return;
+    m_thread.post([this] {
+        if (m_failed || m_renewed)
+            return;
+        renewDamaged();
+    });
 }
 
 RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
 {
-    if (!open() || !m_recording)
+    openInBackground();
+    if (!m_recording)
         return 0;
     const RunHandle handle = ++m_lastHandle;
-    const qint64 profile = m_profile;
     const QDateTime startedAt = m_clock.nowUtc();
-    m_thread.post([this, handle, profile, run, startedAt] {
+    m_thread.post([this, handle, run, startedAt] {
         if (m_failed)
             return;
-        if (const std::optional<qint64> id = m_writer->insertRun(profile, run, startedAt))
+        if (const std::optional<qint64> id = m_writer->insertRun(m_writerProfile, run, startedAt))
             m_runIds.insert(handle, *id);
         else
             writeFailed(m_writer->lastError());
@@ -193,14 +250,14 @@ void RecordSession::leaveRun(RunHandle run)
 
 void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations, CheckKind kind)
 {
-    if (!open() || !m_recording)
+    openInBackground();
+    if (!m_recording)
         return;
-    const qint64 profile = m_profile;
     const QDateTime checkedAt = m_clock.nowUtc();
-    m_thread.post([this, profile, checkedAt, kind, combinations = std::move(combinations)] {
+    m_thread.post([this, checkedAt, kind, combinations = std::move(combinations)] {
         if (m_failed)
             return;
-        if (!m_writer->insertKeyboardCheck(profile, checkedAt, combinations, kind))
+        if (!m_writer->insertKeyboardCheck(m_writerProfile, checkedAt, combinations, kind))
             writeFailed(m_writer->lastError());
     });
 }
@@ -209,9 +266,8 @@ void RecordSession::keepCheckProgress(const CheckProgress& progress)
 {
     if (!open() || !m_recording)
         return;
-    const qint64 profile = m_profile;
-    m_thread.post([this, profile, text = progressText(progress)] {
-        if (!m_failed && !m_writer->keepCheckProgress(profile, text))
+    m_thread.post([this, text = progressText(progress)] {
+        if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, text))
             writeFailed(m_writer->lastError());
     });
 }
@@ -220,9 +276,8 @@ void RecordSession::forgetCheckProgress()
 {
     if (!open() || !m_recording)
         return;
-    const qint64 profile = m_profile;
-    m_thread.post([this, profile] {
-        if (!m_failed && !m_writer->keepCheckProgress(profile, QString()))
+    m_thread.post([this] {
+        if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, QString()))
             writeFailed(m_writer->lastError());
     });
 }
@@ -231,9 +286,8 @@ std::optional<CheckProgress> RecordSession::checkProgress()
 {
     if (!open() || !m_recording)
         return std::nullopt;
-    const qint64 profile = m_profile;
-    const QString text = call<QString>([profile](RecordWriter& writer) {
-        return writer.checkProgress(profile).value_or(QString());
+    const QString text = call<QString>([this](RecordWriter& writer) {
+        return writer.checkProgress(m_writerProfile).value_or(QString());
     });
     return text.isEmpty() ? std::nullopt : progressFromText(text);
 }
@@ -250,7 +304,12 @@ bool RecordSession::setCurrentProfile(qint64 id)
 {
     if (!open())
         return false;
-    if (!call<bool>([id](RecordWriter& writer) { return writer.setCurrentProfile(id); }))
+    if (!call<bool>([this, id](RecordWriter& writer) {
+            if (!writer.setCurrentProfile(id))
+                return false;
+            m_writerProfile = id;
+            return true;
+        }))
         return false;
     m_profile = id;
     return true;
@@ -302,12 +361,15 @@ DeleteResult RecordSession::deleteProfile(qint64 id)
         bool inProgress = false;
         QSqlError error;
     };
-    const Outcome outcome = call<Outcome>([id](RecordWriter& writer) {
+    const Outcome outcome = call<Outcome>([this, id](RecordWriter& writer) {
         if (writer.writingFor(id))
             return Outcome { std::nullopt, true, {} };
         if (!writer.deleteProfile(id))
             return Outcome { std::nullopt, false, writer.lastError() };
-        return Outcome { writer.currentProfile(), false, writer.lastError() };
+        const std::optional<qint64> current = writer.currentProfile();
+        if (current)
+            m_writerProfile = *current;
+        return Outcome { current, false, writer.lastError() };
     });
     if (outcome.inProgress)
         return { RunInProgressMessage };

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -28,9 +29,12 @@ struct [[nodiscard]] DeleteResult {
 };
 
 // The practice record of the running program: one file, written on a thread of its own so that
-// nothing waits for it on the key path. It opens the file at first use. Whatever goes wrong with
-// the file is said once, in one message naming the file, and practice goes on unrecorded. Used
-// from the window system's thread; its end writes everything handed to it.
+// nothing waits for it on the key path. It opens the file at first use, on that thread too, so
+// that no window waits while another program holds the file: what is handed to it meanwhile waits
+// in order on the thread and is written once the file is open. Whatever goes wrong with the file
+// is said once, in one message naming the file, and practice goes on unrecorded; a file found
+// damaged, at opening or by a later read or write, is set aside and a new one made in its place.
+// Used from the window system's thread; its end writes everything handed to it.
 class RecordSession final : public QObject {
     Q_OBJECT
 public:
@@ -39,9 +43,12 @@ public:
 
     [[nodiscard]] const QString& path() const { return m_path; }
 
-    // Opens the record, once: whether runs are recorded.
+    // Starts opening the record, once, and returns at once; what the opening found is said when
+    // the window system's thread next handles its events, or at open().
+    void openInBackground();
+    // Opens the record, once, waiting for the opening: whether runs are recorded.
     [[nodiscard]] bool open();
-    // Whether runs are recorded now: open, and no write has failed since.
+    // Whether runs are recorded now: opening or open, and no write has failed since.
     [[nodiscard]] bool recording() const { return m_recording; }
     // The message that said why not, or that the file was set aside; empty when none was needed.
     [[nodiscard]] const QString& message() const { return m_message; }
@@ -91,20 +98,37 @@ public:
     // Returns once everything handed to the writing thread is written (or has failed).
     void waitForWrites();
 
+    // A read of the record (RecordReader::damaged) found the file damaged: it is set aside and a
+    // new one made, as when a write finds it damaged, with one message. A reader open on the file
+    // reads the damaged one still: once waitForWrites() returns, a new reader reads the new one.
+    void noticeDamage();
+
 private:
+    struct Opened {
+        Opening opening;
+        std::optional<qint64> profile;
+        QSqlError error;
+    };
+
     // Runs `job` on the writing thread and waits for its result.
     template <typename Result> Result call(std::function<Result(RecordWriter&)> job);
-    // On the writing thread: a write failed; nothing more is written, and the window system's
-    // thread is told.
+    // On the window system's thread: says what the opening found, once it has.
+    void takeOpening();
+    // On the writing thread: a write failed. A damaged file is set aside and a new one made, once
+    // in a session; otherwise nothing more is written. The window system's thread is told.
     void writeFailed(const QSqlError& error);
+    void renewDamaged();
     void stopRecording(const QString& message);
+    // Runs `task` on the window system's thread when it next handles its events.
+    void tell(std::function<void()> task);
 
     QString m_path;
     const platform::WallClock& m_clock;
     platform::Dialogs& m_dialogs;
 
     // The window system's thread's.
-    bool m_opened = false;
+    std::shared_future<Opened> m_opening; // valid once opening has started
+    bool m_opened = false; // what the opening found has been taken
     bool m_recording = false;
     bool m_toldWhy = false; // the one message of a failure has been shown
     QString m_message;
@@ -114,7 +138,9 @@ private:
     // The writing thread's.
     std::unique_ptr<RecordWriter> m_writer;
     QHash<RunHandle, qint64> m_runIds;
+    qint64 m_writerProfile = 0; // the profile that new runs belong to
     bool m_failed = false;
+    bool m_renewed = false; // a damaged file has been set aside in this session
 
     JobThread m_thread; // last: its end runs what is left while the rest still stands
 };

@@ -3,6 +3,7 @@
 #include "platform/wallclock.h"
 #include "record/runfigures.h"
 #include "record/strokeletters.h"
+#include "record/profilename.h"
 
 #include <QVariant>
 
@@ -57,8 +58,20 @@ Opening RecordWriter::open()
     return openRecord(m_connection, m_clock);
 }
 
+Opening RecordWriter::renew()
+{
+    m_runs.clear();
+    return renewDamagedRecord(m_connection, m_clock);
+}
+
 bool RecordWriter::exec(QSqlQuery& query)
 {
+    // A statement that could not be prepared (a table missing) keeps SQLite's reason until it is
+    // run, which would only say that its values do not fit it.
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        return false;
+    }
     if (query.exec())
         return true;
     m_error = query.lastError();
@@ -132,7 +145,11 @@ std::optional<QList<Profile>> RecordWriter::profiles()
         return std::nullopt;
     QList<Profile> all;
     while (query.next())
-        all.append({ query.value(0).toLongLong(), query.value(1).toString() });
+        all.append({ query.value(0).toLongLong(), profileName(query.value(1).toString()) });
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        return std::nullopt;
+    }
     return all;
 }
 
@@ -149,7 +166,7 @@ std::optional<qint64> RecordWriter::addProfile(const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("INSERT INTO profiles (name, created_at) VALUES (?, ?)"));
-    query.addBindValue(name);
+    query.addBindValue(profileName(name));
     query.addBindValue(timestamp(m_clock.nowUtc()));
     if (!exec(query))
         return std::nullopt;
@@ -160,7 +177,7 @@ bool RecordWriter::renameProfile(qint64 id, const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("UPDATE profiles SET name = ? WHERE id = ?"));
-    query.addBindValue(name);
+    query.addBindValue(profileName(name));
     query.addBindValue(id);
     return exec(query);
 }

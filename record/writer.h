@@ -28,13 +28,17 @@ public:
     RecordWriter(const QString& path, const platform::WallClock& clock);
 
     [[nodiscard]] Opening open();
+    // The file was found damaged after it was opened: it is set aside and a new one made
+    // (renewDamagedRecord); the runs begun in it are forgotten.
+    [[nodiscard]] Opening renew();
     [[nodiscard]] const QSqlError& lastError() const { return m_error; }
 
     // The profile that new runs belong to; the first profile is made without asking.
     [[nodiscard]] std::optional<qint64> currentProfile();
     [[nodiscard]] std::optional<QList<Profile>> profiles();
     [[nodiscard]] bool setCurrentProfile(qint64 id);
-    // The new profile's id, or nothing (a name taken already fails).
+    // The new profile's id, or nothing (a name taken already fails). Names are kept as
+    // profileName (record/profilename.h) makes them: one line, printable, bounded.
     [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
     [[nodiscard]] bool renameProfile(qint64 id, const QString& name);
     // A profile goes with its runs, their strokes, its keyboard checks and its summaries; when it

@@ -1,9 +1,9 @@
 #include "ui/filelistbox.h"
 
 #include "platform/systemerror.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -15,14 +15,19 @@ namespace ui {
 
 namespace {
 
-    // The folder's own order of its texts, if it has one.
-    QStringList listedOrder(const QDir& dir)
+    // The folder's own order of its texts, if it has one; `problem` says why one there could not
+    // be read.
+    QStringList listedOrder(const QDir& dir, QString& problem)
     {
-        QFile file(dir.filePath(QStringLiteral(".order")));
-        // A small list of names: anything larger is not one.
-        if (file.size() > 64 * 1024 || !file.open(QIODevice::ReadOnly))
+        const QString path = dir.filePath(QStringLiteral(".order"));
+        if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             return {};
-        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        platform::FileBytes file = platform::readWholeFile(path, FileListBox::MaxOrderBytes);
+        if (!file.ok()) {
+            problem = std::move(file.error);
+            return {};
+        }
+        return QString::fromUtf8(file.bytes).split(u'\n', Qt::SkipEmptyParts);
     }
 
     // Names cut to the row's width, by the style's own eliding.
@@ -134,8 +139,10 @@ std::optional<QString> FileListBox::list(const QString& path)
     if (!info.isReadable() || !info.isExecutable())
         return platform::systemErrorText(EACCES, path);
     const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    m_orderProblem.clear();
+    const QStringList listed = listedOrder(dir, m_orderProblem);
     clear();
-    addItems(readerOrder(names, listedOrder(dir)));
+    addItems(readerOrder(names, listed));
     showLongNamesWhole();
     return std::nullopt;
 }
@@ -149,6 +156,11 @@ std::optional<QString> FileListBox::setFolder(const QString& path)
 }
 
 std::optional<QString> FileListBox::refresh() { return list(m_folder); }
+
+QString orderProblemText(const QString& problem)
+{
+    return QStringLiteral("文件夹的排列表无法读取,文件按名称排列.\n") + problem;
+}
 
 QString FileListBox::selectedFileName() const
 {

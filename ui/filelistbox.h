@@ -13,6 +13,9 @@ namespace ui {
 class FileListBox final : public QListWidget {
     Q_OBJECT
 public:
+    // A folder's ".order" is a small list of names: anything larger is not one.
+    static constexpr qint64 MaxOrderBytes = 64 * 1024;
+
     explicit FileListBox(QWidget* parent = nullptr);
 
     // Lists `path`. On failure returns the system's description and keeps folder and list.
@@ -21,6 +24,10 @@ public:
     [[nodiscard]] std::optional<QString> refresh();
 
     [[nodiscard]] QString folder() const { return m_folder; }
+    // Why the folder's ".order" could not be read at the last listing (a pipe, a device, too
+    // large), naming it; empty when it was read or there is none. The names are then listed by
+    // name alone.
+    [[nodiscard]] const QString& orderProblem() const { return m_orderProblem; }
     // The selected file's name, empty when none is selected.
     [[nodiscard]] QString selectedFileName() const;
 
@@ -38,6 +45,10 @@ private:
     [[nodiscard]] std::optional<QString> list(const QString& path);
     void showLongNamesWhole();
     QString m_folder;
+    QString m_orderProblem;
 };
+
+// The learner's message for an `orderProblem`.
+[[nodiscard]] QString orderProblemText(const QString& problem);
 
 } // namespace ui

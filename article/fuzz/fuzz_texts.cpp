@@ -91,6 +91,15 @@ void requirePracticeText(const QString& path)
 
 } // namespace
 
+// AddressSanitizer keeps the stack of every allocation, read through frame pointers, in a store it
+// never frees. Qt and ICU are built without frame pointers, so the stack of an allocation made
+// inside them continues with whatever lies on the stack, and nearly every one is a stack of its
+// own: the store grew by a hundred and more stacks a run (a gigabyte in five minutes) and slowed
+// every run. The allocation and its caller are all that can be trusted there. To see the whole
+// stacks of a report, run its input again with
+// ASAN_OPTIONS=malloc_context_size=30:fast_unwind_on_malloc=0.
+extern "C" const char* __asan_default_options() { return "malloc_context_size=2"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static QTemporaryDir folder;

@@ -211,6 +211,8 @@ void frmWord::listArticleFolder(CodeKind kind)
     }
     if (const auto problem = list->refresh())
         inform(QStringLiteral("出错啦:") + *problem);
+    else if (!list->orderProblem().isEmpty())
+        inform(ui::orderProblemText(list->orderProblem()));
 }
 
 void frmWord::clickFile()

@@ -4,6 +4,7 @@
 // for, and one left behind is taken over.
 #include "editfixture.h"
 #include "editor/logic/editmessages.h"
+#include "platform/testing/unreadablefiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,9 +12,15 @@
 #include <QLockFile>
 #include <QTest>
 
+#include <optional>
+
 using codetables::CodeKind;
 
 Q_DECLARE_METATYPE(CodeKind)
+
+using platform::testing::UnreadableFile;
+using Unreadable = std::optional<UnreadableFile>;
+Q_DECLARE_METATYPE(Unreadable)
 
 namespace {
 
@@ -184,6 +191,31 @@ private slots:
                 notice(editor::TableBusy.toString()) }));
         QCOMPARE(late.table.Texts, before.Texts);
         QCOMPARE(f.fileText(Shuangpin), ShuangpinTable);
+    }
+
+    // What is no lock file in its place is said, never waited on or read without end, and the
+    // edit changes nothing.
+    void somethingElseInPlaceOfTheLockIsSaid_data()
+    {
+        QTest::addColumn<Unreadable>("kind"); // none: a folder
+        QTest::newRow("named pipe") << Unreadable(UnreadableFile::Pipe);
+        QTest::newRow("link to /dev/zero") << Unreadable(UnreadableFile::LinkToZeroDevice);
+        QTest::newRow("folder") << Unreadable();
+    }
+    void somethingElseInPlaceOfTheLockIsSaid()
+    {
+        QFETCH(Unreadable, kind);
+        EditFixture f;
+        f.load(Shuangpin, ShuangpinTable, FiveStrokeTable);
+        const QString lock = lockPath(f, Shuangpin);
+        if (kind)
+            QVERIFY(platform::testing::makeUnreadableFile(*kind, lock, 0));
+        else
+            QVERIFY(QDir().mkdir(lock));
+
+        f.edits.add(QStringLiteral("甲"), QStringLiteral("qa"), Shuangpin);
+        QCOMPARE(f.fileText(Shuangpin), ShuangpinTable);
+        QVERIFY(!f.prompts.shown.filter(QDir::toNativeSeparators(lock)).isEmpty());
     }
 
     // A lock file that an editor on another machine left when it died is taken over once it is

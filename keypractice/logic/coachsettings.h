@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/wholefile.h"
+
 #include <QString>
 
 namespace keypractice {
@@ -13,10 +15,18 @@ struct CoachSettings {
     friend bool operator==(const CoachSettings&, const CoachSettings&) = default;
 };
 
+// The options read, with the learner's message when the file could not be read.
+struct [[nodiscard]] CoachSettingsRead {
+    CoachSettings settings;
+    QString error;
+};
+
 // The settings in `file`; the defaults for what it does not hold, for a value out of its range,
-// and for an empty path (settings not kept).
-[[nodiscard]] CoachSettings readCoachSettings(const QString& file);
-// Keeps them in `file`; nothing for an empty path.
-void writeCoachSettings(const QString& file, const CoachSettings& settings);
+// for a missing file and for an empty path (settings not kept). A file that cannot be read (no
+// regular file, too large, a folder) gives the defaults and says why.
+[[nodiscard]] CoachSettingsRead readCoachSettings(const QString& file);
+// Keeps them in `file`, with whatever else it holds; nothing for an empty path. A file that cannot
+// be read is not written over; the learner's message says why it was not kept.
+platform::SaveResult writeCoachSettings(const QString& file, const CoachSettings& settings);
 
 } // namespace keypractice

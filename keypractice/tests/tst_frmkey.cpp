@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QFile>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -77,6 +78,25 @@ private slots:
         QVERIFY(again.control<QCheckBox>(QStringLiteral("verdictBox"))->isChecked());
         QVERIFY(!again.control<QCheckBox>(QStringLiteral("hintAfterMistakeBox"))->isChecked());
         QCOMPARE(again.control<QSpinBox>(QStringLiteral("togetherBox"))->value(), 80);
+    }
+
+    // Options that cannot be kept are said once, not at every change: a click on a spin box's
+    // arrow is a change.
+    void optionsThatCannotBeKeptAreSaidOnce()
+    {
+        QTemporaryDir folder;
+        const QString settings = folder.filePath(QStringLiteral("chordlet.ini"));
+        const auto permissions = QFile::permissions(folder.path());
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        WindowFixture fixture(TestProgramFolder, nullptr, settings);
+        fixture.dialogs.clear(); // the start-up notice
+        fixture.click(QStringLiteral("verdictBox"));
+        fixture.control<QSpinBox>(QStringLiteral("togetherBox"))->setValue(80);
+        fixture.control<QSpinBox>(QStringLiteral("togetherBox"))->setValue(90);
+        QVERIFY(QFile::setPermissions(folder.path(), permissions));
+        QCOMPARE(fixture.dialogs.messages.size(), 1);
+        QVERIFY(fixture.dialogs.texts()[0].startsWith(QStringLiteral("练习选项无法保存")));
+        QVERIFY(!QFile::exists(settings));
     }
 
     // The controls added to the panels stand in free space: none covers another control.

@@ -4,7 +4,9 @@
 #include "platform/sound/testing/diskaudio.h"
 #include "platform/sound/testing/framerecorder.h"
 #include "platform/sound/testing/wavfile.h"
+#include "platform/sound/wavplayer.h"
 #include "platform/testing/scripteddialogs.h"
+#include "platform/testing/unreadablefiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -188,6 +190,40 @@ private slots:
         QVERIFY(LeftVoiceWorker().waitForLastThread(10s));
         QVERIFY(RightVoiceWorker().waitForLastThread(10s));
         QVERIFY(!m_audio->outputExists());
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // Voice files that can never be played are named at once; the strokes then pass over them
+    // in silence, and no playing thread waits on one.
+    void unplayableVoicesAreNamedAndPassedOver()
+    {
+        const QDir program(m_folder.filePath(QStringLiteral("unplayable")));
+        QVERIFY(program.mkpath(QStringLiteral("voice/b.wav")));
+        const QString pipe = program.filePath(QStringLiteral("voice/a.wav"));
+        const QString zero = program.filePath(QStringLiteral("voice/c.wav"));
+        const QString large = program.filePath(QStringLiteral("voice/d.wav"));
+        QVERIFY(makeUnreadableFile(UnreadableFile::Pipe, pipe, platform::MaxWavBytes));
+        QVERIFY(makeUnreadableFile(UnreadableFile::LinkToZeroDevice, zero, platform::MaxWavBytes));
+        QVERIFY(makeUnreadableFile(UnreadableFile::OverBound, large, platform::MaxWavBytes));
+        QVERIFY(QFile::copy(
+            voiceFile(QLatin1Char('e')), program.filePath(QStringLiteral("voice/e.wav"))));
+
+        const QStringList lines = unplayableVoicesMessage(program.path()).split(u'\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines[1].endsWith(QDir::toNativeSeparators(pipe)));
+        QVERIFY(lines[2].endsWith(
+            QDir::toNativeSeparators(program.filePath(QStringLiteral("voice/b.wav")))));
+        QVERIFY(lines[3].endsWith(QDir::toNativeSeparators(zero)));
+        QVERIFY(lines[4].endsWith(QDir::toNativeSeparators(large)));
+        QCOMPARE(unplayableVoicesMessage(ProgramFolder), QString());
+
+        m_audio->writeTo(QStringLiteral("/dev/null"));
+        platform::testing::ScriptedDialogs dialogs;
+        VoiceSpeaker speaker(program.path(), dialogs);
+        for (const QChar letter : QStringLiteral("abcd"))
+            speaker.speakLetter(chords::Hand::Left, letter);
+        QVERIFY(LeftVoiceWorker().waitForLastThread(10s));
+        QTRY_VERIFY_WITH_TIMEOUT(allVoiceThreadsEnded(), 10000);
         QVERIFY(dialogs.messages.isEmpty());
     }
 

@@ -46,8 +46,11 @@ void FileFrame::pointAt(chords::KeyMode mode, bool atLoad)
 {
     const QString folder = platform::resolveBelow(m_dataFolder, practiceFolderName(mode));
     const std::optional<QString> problem = m_mFile->setFolder(folder);
-    if (!problem)
+    if (!problem) {
+        if (!m_mFile->orderProblem().isEmpty())
+            m_dialogs.inform(ui::orderProblemText(m_mFile->orderProblem()));
         return;
+    }
     if (atLoad)
         m_dialogs.inform(QStringLiteral("当前文件夹下的练习文件不存在或被改名!"),
             platform::MessageIcon::Critical);

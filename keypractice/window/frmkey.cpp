@@ -27,6 +27,12 @@ namespace keypractice {
 
 namespace {
 
+    QString voiceFolder(const ui::Environment& environment)
+    {
+        return platform::dataFolderHolding(
+            environment.dataFolder, environment.shippedFolder, QStringLiteral("voice"));
+    }
+
     // A chord input method running beside the window would take the learner's keys first.
     ui::Environment withStartUpNotice(const ui::Environment& environment)
     {
@@ -43,9 +49,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_prompts(*environment.dialogs)
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(
-                          platform::dataFolderHolding(environment.dataFolder,
-                              environment.shippedFolder, QStringLiteral("voice")),
-                          *environment.dialogs))
+                          voiceFolder(environment), *environment.dialogs))
     , m_recorder(environment.record, *environment.ticks)
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
     , m_itemChoice(m_run, *environment.random)
@@ -79,11 +83,21 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     m_itemChoice.setLetterSource([this] { return recordedLetters(); });
     m_PicSet->fileFrame()->pointAt(chords::KeyMode::BothHands, true);
     applyCoachSettings();
+    if (m_voice) {
+        if (const QString unplayable = voice::unplayableVoicesMessage(voiceFolder(environment));
+            !unplayable.isEmpty())
+            m_prompts.showError(unplayable);
+    }
 }
 
 void frmKey::applyCoachSettings()
 {
-    const CoachSettings kept = readCoachSettings(m_environment.settingsFile);
+    const CoachSettingsRead read = readCoachSettings(m_environment.settingsFile);
+    if (!read.error.isEmpty()) {
+        m_prompts.showError(read.error);
+        m_settingsFailureSaid = true;
+    }
+    const CoachSettings& kept = read.settings;
     // Applied one by one: none of the steps between is a change to keep.
     m_coach = std::nullopt;
     m_run.clickVerdict(kept.verdict);
@@ -107,7 +121,10 @@ void frmKey::keepCoachSettings()
     if (now == m_coach)
         return;
     m_coach = now;
-    writeCoachSettings(m_environment.settingsFile, now);
+    const platform::SaveResult saved = writeCoachSettings(m_environment.settingsFile, now);
+    if (!saved.ok() && !m_settingsFailureSaid)
+        m_prompts.showError(saved.error);
+    m_settingsFailureSaid = !saved.ok();
 }
 
 frmKey::~frmKey()

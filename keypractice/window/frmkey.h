@@ -82,6 +82,9 @@ private:
     std::function<void()> m_voiceShutdown;
     bool m_ToArticle = false;
     std::optional<CoachSettings> m_coach; // as kept in the settings file; none while applied
+    // A failure of the settings file has been said: the next is said only after a save succeeds,
+    // so that each click of a spin box does not say it again.
+    bool m_settingsFailureSaid = false;
     SettingsPanel* m_PicSet = nullptr;
     RunPanel* m_PicShow = nullptr;
     KeyboardFrame* m_Frame1 = nullptr;

@@ -2,8 +2,7 @@
 
 #include "platform/sound/audiodevice.h"
 #include "platform/sound/playbackobserver.h"
-
-#include <QFile>
+#include "platform/wholefile.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -23,12 +22,18 @@ namespace {
         ThreadDataRelease& operator=(const ThreadDataRelease&) = delete;
     };
 
-    // The samples of a wave file as SDL loads them.
+    // The samples of a wave file as SDL loads them from the file's bytes: SDL never opens the
+    // file itself, since its open would wait for ever on a pipe and its read never end on a device.
     class WavData {
     public:
         explicit WavData(const QString& path)
         {
-            if (!SDL_LoadWAV(QFile::encodeName(path).constData(), &m_format, &m_samples, &m_length))
+            const FileBytes file = readWholeFile(path, MaxWavBytes);
+            if (!file.ok())
+                return;
+            SDL_RWops* source = SDL_RWFromConstMem(file.bytes.constData(), int(file.bytes.size()));
+            // The source is closed by the load, whether it succeeds or not.
+            if (!source || !SDL_LoadWAV_RW(source, 1, &m_format, &m_samples, &m_length))
                 m_samples = nullptr;
         }
         ~WavData() { SDL_FreeWAV(m_samples); }

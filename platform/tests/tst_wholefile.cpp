@@ -4,6 +4,7 @@
 #include "platform/wholefile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr qint64 Bound = 1024;
 
+// What lies at a path: the unreadable files first, in their order, then the others.
+enum class Placed { Pipe, LinkToZeroDevice, OverBound, RegularFile, Folder, Nothing };
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
@@ -22,6 +26,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Placed)
 
 class TestWholeFile : public QObject {
     Q_OBJECT
@@ -79,6 +85,68 @@ private slots:
         QVERIFY(file.refused);
         QCOMPARE(file.error, description + QStringLiteral(": ") + QDir::toNativeSeparators(path));
         QVERIFY(file.bytes.isEmpty());
+    }
+
+    // What would be refused is known without opening it; what would be read, or fail in the
+    // system's words, is not refused.
+    void tellsARefusalBeforeOpening_data()
+    {
+        QTest::addColumn<Placed>("placed");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("named pipe") << Placed::Pipe << "不是普通文件,不能读取";
+        QTest::newRow("link to /dev/zero") << Placed::LinkToZeroDevice << "不是普通文件,不能读取";
+        QTest::newRow("one byte over") << Placed::OverBound << "文件太大了(超过1KB),不能读取";
+        QTest::newRow("regular file") << Placed::RegularFile << "";
+        QTest::newRow("folder") << Placed::Folder << "";
+        QTest::newRow("nothing") << Placed::Nothing << "";
+    }
+    void tellsARefusalBeforeOpening()
+    {
+        QFETCH(Placed, placed);
+        QFETCH(QString, description);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.wav"));
+        switch (placed) {
+        case Placed::Pipe:
+        case Placed::LinkToZeroDevice:
+        case Placed::OverBound:
+            QVERIFY(platform::testing::makeUnreadableFile(UnreadableFile(placed), path, Bound));
+            break;
+        case Placed::RegularFile: QVERIFY(writeFile(path, "RIFF")); break;
+        case Placed::Folder: QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("a.wav"))); break;
+        case Placed::Nothing: break;
+        }
+        const QString expected = description.isEmpty()
+            ? QString()
+            : description + QStringLiteral(": ") + QDir::toNativeSeparators(path);
+        QCOMPARE(platform::refusalOf(path, Bound), expected);
+    }
+
+    // A file put in place of a pipe or a device would hide it, and one written through a link to
+    // a device would write the device: both are refused, and left as they were.
+    void replacesNoPipeNorDevice_data()
+    {
+        QTest::addColumn<UnreadableFile>("kind");
+        QTest::newRow("named pipe") << UnreadableFile::Pipe;
+        QTest::newRow("link to /dev/zero") << UnreadableFile::LinkToZeroDevice;
+    }
+    void replacesNoPipeNorDevice()
+    {
+        QFETCH(UnreadableFile, kind);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chordlet.ini"));
+        QVERIFY(platform::testing::makeUnreadableFile(kind, path, Bound));
+        const QFileInfo before(path);
+        const platform::SaveResult saved = platform::replaceFile(path, "[coaching]\n");
+        QCOMPARE(saved.error,
+            QStringLiteral("不是普通文件,不能写入: ") + QDir::toNativeSeparators(path));
+        const QFileInfo after(path);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QVERIFY(!after.isFile());
+        QCOMPARE(
+            QDir(folder.path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("chordlet.ini") });
     }
 
     // Failures of the system are no refusals: the callers that keep them quiet still may.

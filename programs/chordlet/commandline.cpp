@@ -51,6 +51,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(record) && parser.isSet(exportRecord))
         return { CommandLine::Action::Refuse, {},
             QStringLiteral("--record and --export-record cannot be given together") };
+    // An empty folder would be the current one, which the learner did not name.
+    if (parser.isSet(exportRecord) && parser.value(exportRecord).isEmpty())
+        return { CommandLine::Action::Refuse, {},
+            QStringLiteral("--export-record 需要一个文件夹") };
     if (parser.isSet(exportRecord))
         return { CommandLine::Action::ExportRecord, parser.value(exportRecord), {} };
     if (parser.isSet(record))

@@ -166,8 +166,9 @@ int main(int argc, char* argv[])
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
     environment.record = &session;
     // Opened now, so that a record that cannot be used says so before practice begins, not at
-    // its first key.
-    (void)session.open();
+    // its first key; in the background, so that the window never waits for a record that another
+    // program holds.
+    session.openInBackground();
     StatsWindowHolder statsWindow(session, clock, *environment.dialogs);
     KeyboardCheckWindowHolder keyboardCheckWindow(environment);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)

@@ -2,9 +2,13 @@
 #include "record/csvexport.h"
 #include "record/reader.h"
 #include "record/recorder.h"
+#include "record/testing/damagedrecord.h"
+#include "record/testing/generatedrecord.h"
 #include "record/testing/recordfolder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace record;
@@ -137,6 +141,52 @@ private slots:
         QCOMPARE(exportRecord(reader, folder.root()), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/runs.csv")),
             QStringList { runsColumns().join(u',') });
+    }
+
+    // An export that fails, after some of its files were written, leaves none of its own, and
+    // those of an earlier export as they were.
+    void aFailedExportLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("damage"); // SQL run on the record, or "pages"
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("damaged pages") << "pages"
+                                       << "练习记录无法读取:文件已损坏";
+        QTest::newRow("the strokes' table missing") << "DROP TABLE strokes"
+                                                    << "练习记录无法读取:文件缺少数据表 strokes";
+        QTest::newRow("the keyboard checks' table missing")
+            << "DROP TABLE keyboard_check_results"
+            << "练习记录无法读取:文件缺少数据表 keyboard_check_results";
+    }
+    void aFailedExportLeavesNoFile()
+    {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        RecordFolder folder;
+        record::testing::RecordShape shape;
+        shape.days = 3;
+        shape.runsPerDay = 5;
+        shape.lastDay = folder.clock.nowUtc().toLocalTime().date();
+        QCOMPARE(record::testing::generateRecord(folder.recordPath(), shape), QString());
+        if (damage == QLatin1String("pages")) {
+            QVERIFY(record::testing::damageMiddlePages(folder.recordPath()));
+        } else {
+            RecordConnection other(folder.recordPath());
+            QVERIFY(other.db().open());
+            QSqlQuery query(other.db());
+            QVERIFY(query.exec(damage));
+        }
+        const QString out = folder.root() + QStringLiteral("/out");
+        QVERIFY(QDir().mkpath(out));
+        QFile earlier(out + QStringLiteral("/strokes.csv"));
+        QVERIFY(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier\r\n") > 0);
+        earlier.close();
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(exportRecord(reader, out), reason);
+        QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("strokes.csv") });
+        QCOMPARE(lines(out + QStringLiteral("/strokes.csv")), QStringList { "earlier" });
     }
 
     void aFolderThatCannotBeWrittenIsNamed()

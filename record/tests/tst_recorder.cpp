@@ -1,10 +1,13 @@
 // The practice record: what a run leaves in the file, the summaries, profiles, the failures that
 // must never stop practice, and what survives a killed program.
+#include "platform/testing/unreadablefiles.h"
 #include "record/reader.h"
 #include "record/recorder.h"
 #include "record/recordfile.h"
 #include "record/schema.h"
 #include "record/testing/recorddump.h"
+#include "record/testing/damagedrecord.h"
+#include "record/testing/generatedrecord.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
@@ -19,8 +22,15 @@
 #include <csignal>
 
 using namespace record;
+using platform::testing::UnreadableFile;
+using record::testing::damageMiddlePages;
+using record::testing::generateRecord;
 using record::testing::RecordFolder;
 using record::testing::scalar;
+
+// What is wrong with a record file.
+enum class Fault { Folder, Pipe, LinkToZeroDevice, TableMissing };
+Q_DECLARE_METATYPE(Fault)
 
 namespace {
 
@@ -52,6 +62,17 @@ Stroke stroke(
     s.letters.append({ chords::Hand::Left, expected[0], letter(typed[0]), { 'A', 0 } });
     s.letters.append({ chords::Hand::Right, expected[1], letter(typed[1]), { 'J', 'K' } });
     return s;
+}
+
+// A record of 1,500 strokes, whose middle pages hold strokes; the last day is the clock's.
+record::testing::RecordShape smallRecord(const RecordFolder& folder)
+{
+    record::testing::RecordShape shape;
+    shape.days = 3;
+    shape.runsPerDay = 5;
+    shape.strokesPerRun = 100;
+    shape.lastDay = folder.clock.nowUtc().toLocalTime().date();
+    return shape;
 }
 
 QByteArray fileBytes(const QString& path)
@@ -436,22 +457,282 @@ private slots:
     void failuresReadAsTheLearnersWords_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text"); // SQLite's
         QTest::addColumn<QString>("reason");
         QTest::newRow("read-only") << "8"
+                                   << "attempt to write a readonly database"
                                    << "文件或文件夹是只读的";
         QTest::newRow("full disk") << "13"
+                                   << "database or disk is full"
                                    << "磁盘已满";
-        QTest::newRow("extended full") << QString::number(13 | (1 << 8)) << "磁盘已满";
-        QTest::newRow("other") << "1"
-                               << "some SQLite text";
+        QTest::newRow("extended full") << QString::number(13 | (1 << 8)) << ""
+                                       << "磁盘已满";
+        QTest::newRow("damaged") << "11"
+                                 << "database disk image is malformed"
+                                 << "文件已损坏";
+        QTest::newRow("no database") << "26"
+                                     << "file is not a database"
+                                     << "不是练习记录文件";
+        QTest::newRow("a table missing") << "1"
+                                         << "no such table: profiles"
+                                         << "文件缺少数据表 profiles";
+        QTest::newRow("a column missing") << "1"
+                                          << "table strokes has no column named overlap"
+                                          << "文件缺少数据列 overlap";
+        QTest::newRow("another fault of the tables") << "1"
+                                                     << "some SQLite text"
+                                                     << "文件的内容与程序不符";
+        QTest::newRow("Qt's own, without a code") << ""
+                                                  << "Parameter count mismatch"
+                                                  << "文件无法读写";
     }
     void failuresReadAsTheLearnersWords()
     {
         QFETCH(QString, code);
+        QFETCH(QString, text);
         QFETCH(QString, reason);
-        const QSqlError error(QStringLiteral("driver"), QStringLiteral("some SQLite text"),
-            QSqlError::StatementError, code);
+        const QSqlError error(QStringLiteral("driver"), text, QSqlError::StatementError, code);
         QCOMPARE(failureReason(error), reason);
+    }
+
+    // What is wrong with a record that cannot be used is said in the learner's words, never in
+    // SQLite's or Qt's (which said "参数数量不匹配" of a missing table).
+    void aRecordThatCannotBeUsedSaysWhatIsWrong_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << Fault::Folder << "不是普通文件";
+        QTest::newRow("a named pipe") << Fault::Pipe << "不是普通文件";
+        QTest::newRow("a link to /dev/zero") << Fault::LinkToZeroDevice << "不是普通文件";
+        QTest::newRow("a table missing") << Fault::TableMissing << "文件缺少数据表 profiles";
+    }
+    void aRecordThatCannotBeUsedSaysWhatIsWrong()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(QString, reason);
+        RecordFolder folder;
+        const QString path = folder.recordPath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        switch (fault) {
+        case Fault::Folder: QVERIFY(QDir().mkdir(path)); break;
+        case Fault::Pipe:
+            QVERIFY(platform::testing::makeUnreadableFile(UnreadableFile::Pipe, path, 0));
+            break;
+        case Fault::LinkToZeroDevice:
+            QVERIFY(
+                platform::testing::makeUnreadableFile(UnreadableFile::LinkToZeroDevice, path, 0));
+            break;
+        case Fault::TableMissing: {
+            QVERIFY(folder.newSession().open());
+            folder.session.reset();
+            RecordConnection other(path);
+            QVERIFY(other.db().open());
+            QSqlQuery query(other.db());
+            QVERIFY(query.exec(QStringLiteral("DROP TABLE profiles")));
+            break;
+        }
+        }
+        folder.dialogs.clear();
+        RecordSession& session = folder.newSession();
+        QVERIFY(!session.open());
+        QCOMPARE(folder.dialogs.texts(), QStringList { notWritableMessage(path, reason) });
+        RecordReader reader(path);
+        QVERIFY(!reader.open() || (reader.profiles().isEmpty() && !reader.error().isEmpty()));
+        QCOMPARE(reader.error(), reason);
+    }
+
+    // Three pages damaged in the middle of the file, where nothing reads at opening: SQLite's
+    // quick check finds them, and the file is set aside with one message.
+    void aRecordDamagedInTheMiddleIsSetAsideAtOpening()
+    {
+        RecordFolder folder;
+        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)), QString());
+        QVERIFY(damageMiddlePages(folder.recordPath()));
+        const QByteArray damaged = fileBytes(folder.recordPath());
+
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        const QString aside = folder.recordPath() + QStringLiteral(".broken-20260302-")
+            + folder.clock.nowUtc().toLocalTime().toString(QStringLiteral("HHmmss"));
+        QCOMPARE(
+            folder.dialogs.texts(), QStringList { renewedMessage(aside, folder.recordPath()) });
+        QCOMPARE(fileBytes(aside), damaged);
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(reader.runCount(0), 0);
+        QCOMPARE(session.profiles().size(), 1);
+    }
+
+    // Damage that a read finds after the record was opened: the read fails and says so (no
+    // "0 strokes" for a run of many), and the session sets the file aside and records on into a
+    // new one.
+    void damageFoundByAReadIsSaidAndTheFileSetAside()
+    {
+        RecordFolder folder;
+        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)), QString());
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        QVERIFY(damageMiddlePages(folder.recordPath()));
+
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        int strokes = 0;
+        QVERIFY(!reader.forEachStroke([&](qint64, const StrokeRow&) { ++strokes; }));
+        QVERIFY(strokes < 1500);
+        QCOMPARE(reader.error(), QStringLiteral("文件已损坏"));
+        QVERIFY(reader.damaged());
+
+        session.noticeDamage();
+        session.noticeDamage(); // the same damage found twice is set aside once
+        session.waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+        QVERIFY(folder.dialogs.texts()[0].startsWith(QStringLiteral("练习记录文件已损坏")));
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 1, 1, {}, {} });
+        session.waitForWrites();
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 1);
+        QVERIFY(QFile::exists(folder.recordPath() + QStringLiteral(".broken-20260302-")
+            + folder.clock.nowUtc().toLocalTime().toString(QStringLiteral("HHmmss"))));
+    }
+
+    // Damage that a write finds halfway through practice: the file is set aside with one message,
+    // and the runs that follow are recorded into a new one.
+    void damageFoundByAWriteSetsTheFileAside()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.flush();
+        session.waitForWrites();
+        {
+            // The strokes' table pointed at the pages of the runs' table, as damage to the
+            // file's first page would leave it.
+            RecordConnection other(folder.recordPath());
+            QVERIFY(other.db().open());
+            QSqlQuery query(other.db());
+            QVERIFY(query.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+            QVERIFY(query.exec(QStringLiteral(
+                "UPDATE sqlite_master SET rootpage = (SELECT rootpage FROM sqlite_master"
+                " WHERE name = 'runs') WHERE name = 'strokes'")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA schema_version")) && query.next());
+            const int version = query.value(0).toInt();
+            query.finish();
+            QVERIFY(query.exec(QStringLiteral("PRAGMA schema_version = %1").arg(version + 1)));
+        }
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.flush();
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 3, 3, {}, {} });
+        session.waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+        const QString aside = folder.recordPath() + QStringLiteral(".broken-20260302-")
+            + folder.clock.nowUtc().toLocalTime().toString(QStringLiteral("HHmmss"));
+        QCOMPARE(folder.dialogs.texts()[0], renewedMessage(aside, folder.recordPath()));
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(session.recording());
+
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 1, 1, {}, {} });
+        session.waitForWrites();
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM runs")), 1);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 1);
+        QCOMPARE(folder.dialogs.messages.size(), 1);
+    }
+
+    // A record that the learner keeps from being written can still be read, and reading it
+    // changes nothing.
+    void aReadOnlyRecordCanStillBeRead_data()
+    {
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("the file") << false;
+        QTest::newRow("the folder") << true;
+    }
+    void aReadOnlyRecordCanStillBeRead()
+    {
+        QFETCH(bool, folderToo);
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const qint64 profile = session.currentProfile();
+        {
+            RunRecorder recorder(&session, folder.ticks);
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("qb")));
+            recorder.endRun({ 2, 1, {}, {} });
+        }
+        folder.session.reset();
+        const QString marked
+            = folderToo ? QFileInfo(folder.recordPath()).path() : folder.recordPath();
+        const auto permissions = QFile::permissions(marked);
+        QVERIFY(QFile::setPermissions(marked,
+            QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther
+                | (folderToo ? QFile::ExeOwner : QFile::Permissions())));
+        const QByteArray before = fileBytes(folder.recordPath());
+
+        RecordReader reader(folder.recordPath());
+        const bool opened = reader.open();
+        const QList<RunRow> runs = reader.runs(0);
+        const std::optional<qint64> current = reader.currentProfile();
+        const qsizetype strokes = runs.isEmpty() ? -1 : reader.strokes(runs[0].id).size();
+        QVERIFY(QFile::setPermissions(marked, permissions));
+        QVERIFY(opened);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(strokes, 2);
+        QCOMPARE(current, profile);
+        QVERIFY(reader.error().isEmpty());
+        QCOMPARE(fileBytes(folder.recordPath()), before);
+    }
+
+    // Another program holds the record's write lock as the program starts: no window waits for
+    // it, and what is practised meanwhile is written once the lock is let go. (Were the opening
+    // to wait here, the lock this thread holds would never be let go in time, and the run lost.)
+    void aLockedRecordIsWaitedForInTheBackground()
+    {
+        RecordFolder folder;
+        QVERIFY(folder.newSession().open());
+        folder.session.reset();
+        RecordConnection other(folder.recordPath());
+        QVERIFY(other.db().open());
+        QSqlQuery lock(other.db());
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        RecordSession& session = folder.newSession();
+        session.openInBackground();
+        QVERIFY(session.recording());
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun());
+        QVERIFY(recorder.recording());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 1, 1, {}, {} });
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+
+        session.waitForWrites();
+        QCoreApplication::processEvents();
+        QVERIFY(folder.dialogs.messages.isEmpty());
+        QVERIFY(session.recording());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 1);
+    }
+
+    // Names as the record keeps them (record::profileName), however they are given.
+    void profileNamesAreKeptAsOneLine()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const std::optional<qint64> added
+            = session.addProfile(QStringLiteral("\u202e笔记本\t键盘\n"));
+        QVERIFY(added);
+        QVERIFY(session.renameProfile(session.currentProfile(), QStringLiteral(" 台式机\r\n")));
+        const QList<Profile> profiles = session.profiles();
+        QCOMPARE(profiles.size(), 2);
+        QCOMPARE(profiles[0].name, QStringLiteral("台式机"));
+        QCOMPARE(profiles[1].name, QStringLiteral("笔记本 键盘"));
     }
 
     // Two programs recording into one file at once (here two sessions, each with its own

@@ -1,10 +1,12 @@
 #include "stats/logic/profilenames.h"
 
+#include "record/profilename.h"
+
 namespace stats {
 
 QString profileNameProblem(const QString& name, const QList<record::Profile>& profiles, qint64 self)
 {
-    const QString wanted = name.trimmed();
+    const QString wanted = record::profileName(name);
     if (wanted.isEmpty())
         return QStringLiteral("档案名不能为空,请输入一个名字.");
     for (const record::Profile& profile : profiles) {

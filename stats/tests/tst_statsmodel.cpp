@@ -380,7 +380,7 @@ private slots:
         const StatsDisplay& shown = model.display();
         QVERIFY(shown.opened);
         QCOMPARE(shown.problem,
-            QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%1 是较新版本的程序写的")
+            QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:文件是较新版本的程序写的")
                 .arg(path));
         QVERIFY(!shown.exportEnabled);
         QCOMPARE(shown.profiles, QStringList { "默认" });

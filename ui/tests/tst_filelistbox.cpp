@@ -1,3 +1,4 @@
+#include "platform/testing/unreadablefiles.h"
 #include "ui/filelistbox.h"
 
 #include <QDir>
@@ -8,6 +9,11 @@
 #include <QTest>
 #include <cerrno>
 #include <cstring>
+#include <optional>
+
+using platform::testing::UnreadableFile;
+using Unreadable = std::optional<UnreadableFile>;
+Q_DECLARE_METATYPE(Unreadable)
 
 static void touch(const QString& path)
 {
@@ -76,6 +82,35 @@ private slots:
         ui::FileListBox list;
         QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
         QCOMPARE(names(list), QStringList({ "文章.txt", "b.txt", "A.txt" }));
+    }
+
+    // A list that is no small file is never waited on nor read without end: the names are listed
+    // by name, and the list says why it was not read.
+    void anUnreadableListIsSaidAndTheNamesListedByName_data()
+    {
+        QTest::addColumn<Unreadable>("kind"); // none: a folder
+        QTest::newRow("named pipe") << Unreadable(UnreadableFile::Pipe);
+        QTest::newRow("link to /dev/zero") << Unreadable(UnreadableFile::LinkToZeroDevice);
+        QTest::newRow("too large") << Unreadable(UnreadableFile::OverBound);
+        QTest::newRow("folder") << Unreadable();
+    }
+    void anUnreadableListIsSaidAndTheNamesListedByName()
+    {
+        QFETCH(Unreadable, kind);
+        const QString order = m_folder->filePath(QStringLiteral(".order"));
+        if (kind)
+            QVERIFY(platform::testing::makeUnreadableFile(
+                *kind, order, ui::FileListBox::MaxOrderBytes));
+        else
+            QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral(".order")));
+        ui::FileListBox list;
+        QCOMPARE(list.setFolder(m_folder->path()), std::nullopt);
+        QCOMPARE(names(list), QStringList({ "A.txt", "b.txt", "文章.txt" }));
+        QVERIFY(list.orderProblem().endsWith(QDir::toNativeSeparators(order)));
+        QVERIFY(ui::orderProblemText(list.orderProblem()).contains(list.orderProblem()));
+        // A folder without a list has no problem with it.
+        QCOMPARE(list.setFolder(m_folder->filePath(QStringLiteral("sub"))), std::nullopt);
+        QVERIFY(list.orderProblem().isEmpty());
     }
 
     // A name wider than the list: no horizontal scroll bar, and the whole name as its tooltip.

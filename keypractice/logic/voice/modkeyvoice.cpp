@@ -2,6 +2,12 @@
 
 #include "platform/programfolder.h"
 #include "platform/sound/wavplayer.h"
+#include "platform/systemerror.h"
+#include "platform/wholefile.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
 
 #include <memory>
 
@@ -35,6 +41,21 @@ QString voiceFilePath(const QString& dataFolder, QChar letter)
 {
     return platform::resolveBelow(
         dataFolder, QStringLiteral("voice/") + letter + QStringLiteral(".wav"));
+}
+
+QString unplayableVoicesMessage(const QString& dataFolder)
+{
+    QStringList problems;
+    for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
+        const QString path = voiceFilePath(dataFolder, QChar(letter));
+        if (QFileInfo(path).isDir())
+            problems << platform::systemErrorText(EISDIR, path);
+        else if (QString why = platform::refusalOf(path, platform::MaxWavBytes); !why.isEmpty())
+            problems << why;
+    }
+    if (problems.isEmpty())
+        return {};
+    return QStringLiteral("以下声音文件无法播放,练习时不读这些字母:\n") + problems.join(u'\n');
 }
 
 void playVoice(const QString& path, std::stop_token stop)

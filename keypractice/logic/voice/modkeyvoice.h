@@ -26,6 +26,11 @@ namespace keypractice::voice {
 // letter case in the names carrying no meaning.
 [[nodiscard]] QString voiceFilePath(const QString& dataFolder, QChar letter);
 
+// The learner's message naming the voice files below `dataFolder` that are there but can never
+// be played for what they are (a pipe, a device, a folder, a file too large), which the voice
+// prompts pass over in silence; empty when there are none.
+[[nodiscard]] QString unplayableVoicesMessage(const QString& dataFolder);
+
 // Plays the sound file at `path` to its end, or until `stop` is requested; the threads of both
 // sides run it. A missing or unreadable file and a busy or missing sound device play nothing and
 // report nothing.

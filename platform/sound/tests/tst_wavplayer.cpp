@@ -2,6 +2,7 @@
 #include "platform/sound/testing/framerecorder.h"
 #include "platform/sound/testing/wavfile.h"
 #include "platform/sound/wavplayer.h"
+#include "platform/testing/unreadablefiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ using namespace platform::testing;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(WavFormat)
+Q_DECLARE_METATYPE(UnreadableFile)
 
 namespace {
 
@@ -197,6 +199,26 @@ private slots:
 
         QCOMPARE(playWavFile(path, {}), PlayOutcome::FileUnreadable);
         QVERIFY2(!m_audio->outputExists(), "a device was opened");
+    }
+
+    // SDL never opens the file: a pipe would keep the playing thread waiting for ever, and a
+    // device would be read without end.
+    void whatIsNoWaveFileToReadPlaysNothing_data()
+    {
+        QTest::addColumn<UnreadableFile>("kind");
+        QTest::newRow("named pipe") << UnreadableFile::Pipe;
+        QTest::newRow("link to /dev/zero") << UnreadableFile::LinkToZeroDevice;
+        QTest::newRow("too large") << UnreadableFile::OverBound;
+    }
+    void whatIsNoWaveFileToReadPlaysNothing()
+    {
+        QFETCH(UnreadableFile, kind);
+        const QString path = m_folder.filePath(QStringLiteral("unreadable.wav"));
+        QFile::remove(path);
+        QVERIFY(makeUnreadableFile(kind, path, MaxWavBytes));
+        QCOMPARE(playWavFile(path, {}), PlayOutcome::FileUnreadable);
+        QVERIFY(!m_audio->outputExists());
+        QFile::remove(path);
     }
 
     void folderInPlaceOfFilePlaysNothing()

@@ -28,6 +28,11 @@ private slots:
             << QStringList { "--export-record=out" } << Action::ExportRecord << "out";
         QTest::newRow("export without a folder")
             << QStringList { "--export-record" } << Action::Refuse << "";
+        // Not the current folder, which the learner did not name.
+        QTest::newRow("export to an empty folder name")
+            << QStringList { "--export-record", "" } << Action::Refuse << "";
+        QTest::newRow("export to an empty folder name, one argument")
+            << QStringList { "--export-record=" } << Action::Refuse << "";
         QTest::newRow("unknown option") << QStringList { "--colour" } << Action::Refuse << "";
         QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
         QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
