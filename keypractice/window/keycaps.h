@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+
 namespace keypractice {
 
 // The picture of drawn key `keyIndex` (an index of KeyCodeList), up or down, `size` logical pixels
@@ -23,5 +25,9 @@ namespace keypractice {
 // The window's icon: the two caps of a chord, W up behind and E pressed in front, in the look
 // of the key pictures.
 [[nodiscard]] QIcon drawWindowIcon();
+
+// The same picture painted on `painter` in a square of `side` from its origin: a pixmap, or the
+// scalable icon that the install draws.
+void paintWindowIcon(QPainter& painter, qreal side);
 
 } // namespace keypractice
