@@ -1,12 +1,14 @@
 // Qt's own texts in Chinese whatever the system locale: this test runs under LANG=en_US.UTF-8
 // (ui/tests/CMakeLists.txt), and the translation is read from the shipped data first.
 #include "platform/systemerror.h"
+#include "ui/filedialogmodel.h"
 #include "ui/translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -71,6 +73,31 @@ private slots:
         QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
         // The programs' messages are Chinese, so the system's descriptions in them are too.
         QCOMPARE(platform::systemErrorText(EROFS), QStringLiteral("只读文件系统"));
+    }
+
+    // The open dialog's list: when a file was changed, and what a folder is, in Chinese.
+    void theOpenDialogsDatesAndFoldersInChinese()
+    {
+        QVERIFY(ui::installTranslations(*qApp, QString()));
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("文章"))));
+        QFileDialog dialog(nullptr, QStringLiteral("打开"), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        ui::showFilesInProgramLocale(dialog);
+        QAbstractItemModel* files = dialog.proxyModel();
+        QVERIFY(files);
+        auto* source = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+        QVERIFY(source);
+        const QModelIndex listed = dialog.proxyModel()->mapFromSource(source->index(folder.path()));
+        QTRY_COMPARE(files->rowCount(listed), 1);
+        const QModelIndex entry = files->index(0, 0, listed);
+        QCOMPARE(entry.data().toString(), QStringLiteral("文章"));
+        QCOMPARE(entry.siblingAtColumn(2).data().toString(), QStringLiteral("文件夹"));
+        const QDateTime changed = QFileInfo(folder.filePath(QStringLiteral("文章"))).lastModified();
+        QCOMPARE(entry.siblingAtColumn(3).data().toString(),
+            QLocale(QLocale::Chinese, QLocale::China).toString(changed, QLocale::ShortFormat));
+        QVERIFY(entry.siblingAtColumn(3).data().toString()
+            != QLocale::system().toString(changed, QLocale::ShortFormat));
     }
 
     void theShippedTranslationFirst()
