@@ -6,6 +6,7 @@
 # error and no warning; and prints the package's control fields.
 # --twice: builds a second time from a second copy in build/deb/2/ and fails unless every .deb
 # of the two builds is byte for byte the same (SOURCE_DATE_EPOCH comes from debian/changelog).
+# DEB_BUILD_OPTIONS=nocheck skips the tests and their building, in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source cmake/setup.sh
