@@ -39,8 +39,9 @@ build() {
 }
 
 build 1
-changes=$(ls "$out"/1/chordlet_"$version"_*.changes)
-lintian --pedantic --info --display-experimental --fail-on error,warning "$changes" | tee "$out/lintian.txt"
+# The packages themselves: given the binary-only .changes file, this lintian reports nothing.
+lintian --pedantic --info --display-experimental --fail-on error,warning "$out"/1/*.deb |
+  tee "$out/lintian.txt"
 if grep -q '^[EW]: ' "$out/lintian.txt"; then
   echo "lintian reports errors or warnings" >&2
   exit 1
