@@ -3,11 +3,12 @@
 
 CHORDLET_PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
   xvfb xauth clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
-  qt6-translations-l10n desktop-file-utils appstream dpkg-dev lintian file
+  qt6-translations-l10n desktop-file-utils appstream dpkg-dev debhelper lintian file
+  man-db groff-base
 )
 
 install_missing_packages() {
@@ -61,5 +62,31 @@ check_format() {
   [ ${#unformatted[@]} -eq 0 ] && return 0
   echo "Not formatted (run clang-format -i on them):" >&2
   printf '  %s\n' "${unformatted[@]}" >&2
+  return 1
+}
+
+# The licence of the project's own files, named in each one's first line (after a shebang).
+CHORDLET_SPDX=GPL-3.0-or-later
+
+# spdx_files: the tracked files that carry the licence line.
+spdx_files() {
+  git ls-files '*.cpp' '*.h' '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt'
+}
+
+# check_spdx: every file of spdx_files names the licence in its first line (after a shebang);
+# lists those that do not. tools/add_spdx.sh adds the line.
+check_spdx() {
+  local files
+  mapfile -t files < <(spdx_files)
+  local missing=()
+  local file line
+  for file in "${files[@]}"; do
+    line=1
+    [[ $(head -n1 "$file") == '#!'* ]] && line=2
+    sed -n "${line}p" "$file" | grep -q "SPDX-License-Identifier: $CHORDLET_SPDX" || missing+=("$file")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "No SPDX-License-Identifier: $CHORDLET_SPDX line (run tools/add_spdx.sh):" >&2
+  printf '  %s\n' "${missing[@]}" >&2
   return 1
 }

@@ -2,6 +2,7 @@
 
 #include "platform/programfolder.h"
 #include "platform/systemerror.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,6 +10,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace platform {
 
@@ -34,30 +37,51 @@ namespace {
         return info.isDir() && info.isWritable();
     }
 
+    // The error number that `code` stands for, as systemErrorText takes it.
+    int errorNumber(const std::error_code& code)
+    {
+        const std::error_condition condition = code.default_error_condition();
+        return condition.category() == std::generic_category() ? condition.value() : EIO;
+    }
+
     // Copies `from` to `to` where `to` is missing, through a temporary name so that a copy cut
-    // short never stands as the learner's file. Returns the failure, or an empty text.
+    // short never stands as the learner's file. Returns the failure with the system's reason (a
+    // read-only or full disk, say), or an empty text.
     QString copyWhereMissing(const QString& from, const QString& to)
     {
         if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
             return {};
-        const QString folder = QFileInfo(to).path();
-        if (!QDir().mkpath(folder))
-            return systemErrorText(QFileInfo::exists(folder) ? ENOTDIR : EACCES, folder);
+        const QFileInfo target(to);
+        std::error_code error;
+        std::filesystem::create_directories(QFileInfo(target.path()).filesystemFilePath(), error);
+        if (error)
+            return systemErrorText(errorNumber(error), target.path());
         const QString partial = to + QStringLiteral(".copying");
         QFile::remove(partial);
-        QFile source(from);
-        if (!source.copy(partial)) {
+        std::filesystem::copy_file(
+            QFileInfo(from).filesystemFilePath(), QFileInfo(partial).filesystemFilePath(), error);
+        if (error) {
             QFile::remove(partial);
-            return source.errorString() + QStringLiteral(": ") + QDir::toNativeSeparators(to);
+            return systemErrorText(errorNumber(error), to);
         }
         // Writable by the learner, whatever the shipped file's permissions.
         QFile::setPermissions(partial,
             QFile::permissions(partial) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        if (!QFile::rename(partial, to)) {
+        QFile copy(partial);
+        if (!copy.rename(to)) {
             QFile::remove(partial);
-            return systemErrorText(EACCES, to);
+            // Another start of the programs made it meanwhile: theirs stands.
+            if (QFileInfo::exists(to))
+                return {};
+            return fileErrorText(copy.errorString(), to);
         }
         return {};
+    }
+
+    bool holdsBothTables(const QString& folder)
+    {
+        return QFileInfo(resolveBelow(folder, QStringLiteral("code/SpellCode.txt"))).isFile()
+            && QFileInfo(resolveBelow(folder, QStringLiteral("code/fiveCode.txt"))).isFile();
     }
 
 } // namespace
@@ -78,7 +102,8 @@ DataLayout dataLayout(const QString& programFolder, const QString& learnerFolder
             return { folder, folder, false };
         return { QDir::cleanPath(learnerFolder), folder, true };
     }
-    const QString shipped = QDir::cleanPath(folder + QStringLiteral("/../share/chordlet"));
+    const QString shipped
+        = QDir::cleanPath(folder + QStringLiteral("/../") + ShippedFolderBelowPrefix.toString());
     if (holdsData(shipped))
         return { QDir::cleanPath(learnerFolder), shipped, true };
     return { folder, folder, false };
@@ -118,6 +143,31 @@ QStringList copyMissingLearnerFiles(const DataLayout& layout)
         }
     }
     return failures;
+}
+
+DataLayout readableLayout(const DataLayout& layout)
+{
+    if (!layout.installed || holdsBothTables(layout.learnerFolder)
+        || !holdsBothTables(layout.shippedFolder))
+        return layout;
+    return { layout.shippedFolder, layout.shippedFolder, true };
+}
+
+QString learnerCopyProblemText(const QStringList& failures, bool readingShipped)
+{
+    if (failures.isEmpty())
+        return {};
+    // A folder that cannot be made fails every file below it alike; the first reasons say it.
+    QStringList reasons = failures;
+    reasons.removeDuplicates();
+    constexpr qsizetype Shown = 3;
+    QString text = QStringLiteral("不能在你的数据文件夹中复制编码库与练习文件:\n")
+        + reasons.mid(0, Shown).join(u'\n');
+    if (reasons.size() > Shown)
+        text += QStringLiteral("\n……(共%1个文件)").arg(failures.size());
+    if (readingShipped)
+        text += QStringLiteral("\n\n现在读取安装时带来的编码库与练习文件;对编码库的改动不能保存。");
+    return text;
 }
 
 QString dataFolderHolding(

@@ -14,14 +14,19 @@ namespace platform {
 // falling back to ~/.config.
 [[nodiscard]] QString learnerSettingsFile();
 
+// The folder of the shipped data below an install prefix. It is not share/chordlet: with the
+// prefix ~/.local that is the learner's data folder, and an install would overwrite the tables the
+// learner edited there. Under this name no install touches a file of the learner's folder.
+inline constexpr QStringView ShippedFolderBelowPrefix = u"share/chordlet-data";
+
 // Where both programs find their data, the one rule for it:
 //   portable: the program folder holds the data folders (code/, voice/, …) and can be written:
 //     everything is read and written there, as the build's bin/ folder has it;
-//   installed: the data is shipped in share/chordlet beside the program's bin/ folder (found from
-//     the program's own path, so a moved prefix still works). The files a learner may change, the
-//     two code tables and the practice text folders, are copied where missing into the learner's
-//     data folder and read and written there; the articles and voices are read from the shipped
-//     folder unless the learner's data folder has its own.
+//   installed: the data is shipped in share/chordlet-data beside the program's bin/ folder (found
+//     from the program's own path, so a moved prefix still works). The files a learner may change,
+//     the two code tables and the practice text folders, are copied where missing into the
+//     learner's data folder and read and written there; the articles and voices are read from the
+//     shipped folder unless the learner's data folder has its own.
 struct DataLayout {
     // Where the code tables (code/) and the practice text folders are read and written.
     QString learnerFolder;
@@ -32,7 +37,7 @@ struct DataLayout {
 
 // The layout for a program in `programFolder` and a learner's data folder `learnerFolder`. A
 // program folder that holds the data folders but cannot be written counts as installed, its data
-// as shipped. Where neither the program folder nor share/chordlet holds them, the layout is
+// as shipped. Where neither the program folder nor share/chordlet-data holds them, the layout is
 // portable, and the files that cannot be found are reported where they are read.
 [[nodiscard]] DataLayout dataLayout(const QString& programFolder, const QString& learnerFolder);
 
@@ -44,8 +49,20 @@ struct DataLayout {
 
 // When installed, copies each file of the learner's data folders (learnerDataNames) that the
 // learner's folder lacks from the shipped folder; a file already there, edited or not, is left
-// alone. Returns a description of each copy that failed; none when portable.
+// alone. Returns a description of each copy that failed, with the system's reason
+// (systemErrorText); none when portable.
 [[nodiscard]] QStringList copyMissingLearnerFiles(const DataLayout& layout);
+
+// The layout to read after copyMissingLearnerFiles. When the learner's folder still lacks a code
+// table that the shipped folder has (its copy could not be made: a read-only or full disk), the
+// shipped folder itself, so that the programs read the shipped tables and practice texts; a save
+// there is refused with the system's reason. Otherwise `layout` as it is.
+[[nodiscard]] DataLayout readableLayout(const DataLayout& layout);
+
+// What the learner is told when copies failed (`failures` of copyMissingLearnerFiles): the first
+// few reasons, and whether the shipped files are read instead (`readingShipped`). Empty when
+// nothing failed.
+[[nodiscard]] QString learnerCopyProblemText(const QStringList& failures, bool readingShipped);
 
 // The folder whose data folder `name` ("voice", "Spellfile", …) is read: `learnerFolder` when it
 // has its own `name` or `shippedFolder` is empty, else `shippedFolder`.

@@ -9,6 +9,10 @@
 
 #include <cerrno>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 namespace platform {
 
 namespace {
@@ -23,6 +27,15 @@ namespace {
 } // namespace
 
 bool isMarkedReadOnly(const QString& path) { return markedReadOnly(QFileInfo(path)); }
+
+int readOnlyErrorNumber(const QString& path)
+{
+#if defined(Q_OS_UNIX)
+    if (::access(QFile::encodeName(path).constData(), W_OK) != 0 && errno == EROFS)
+        return EROFS;
+#endif
+    return EACCES;
+}
 
 QString fileErrorText(const QString& errorString, const QString& path)
 {
@@ -103,13 +116,14 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes)
     if (!folder.isDir())
         return { platform::systemErrorText(ENOENT, folder.filePath()) };
     if (markedReadOnly(folder))
-        return { platform::systemErrorText(EACCES, folder.filePath()) };
+        return { platform::systemErrorText(
+            readOnlyErrorNumber(folder.filePath()), folder.filePath()) };
     if (file.isDir())
         return { platform::systemErrorText(EISDIR, path) };
     if (file.exists() && !file.isFile())
         return { fileErrorText(QStringLiteral("不是普通文件,不能写入"), path) };
     if (file.exists() && markedReadOnly(file))
-        return { platform::systemErrorText(EACCES, path) };
+        return { platform::systemErrorText(readOnlyErrorNumber(path), path) };
 
     QSaveFile out(path);
     // Unbuffered, so that a refused write reports the system's reason at once rather than in a

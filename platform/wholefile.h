@@ -51,6 +51,10 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes);
 // not change, so the programs honour it.
 [[nodiscard]] bool isMarkedReadOnly(const QString& path);
 
+// The error number that says why a file or folder marked read-only cannot be written: EROFS on a
+// read-only file system (no permission would help there), else EACCES.
+[[nodiscard]] int readOnlyErrorNumber(const QString& path);
+
 // The description of a failed file operation: the device's error text and the path.
 [[nodiscard]] QString fileErrorText(const QString& errorString, const QString& path);
 

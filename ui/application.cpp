@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QByteArrayView>
 #include <QGuiApplication>
 #include <QStyleFactory>
 
@@ -31,7 +32,34 @@ bool enableDetectableAutoRepeat()
 #endif
 }
 
-void setUpApplication(QApplication& app, const QString& title)
+ApplicationChoices prepareApplication(int argc, char* argv[])
+{
+    bool platformNamed = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    bool styleNamed = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    for (int i = 1; i < argc; ++i) {
+        // Qt takes its options with one dash or two.
+        QByteArrayView argument(argv[i]);
+        if (argument.startsWith("--"))
+            argument = argument.sliced(1);
+        if (argument == "-platform" || argument == "-display")
+            platformNamed = true;
+        if (argument == "-style" || argument.startsWith("-style="))
+            styleNamed = true;
+    }
+    const bool noDisplay = !platformNamed && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (noDisplay)
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return { noDisplay, styleNamed };
+}
+
+QString noDisplayText()
+{
+    return QStringLiteral(
+        "没有可用的显示:DISPLAY 与 WAYLAND_DISPLAY 都没有设置(或用 -platform 指定)");
+}
+
+void setUpApplication(QApplication& app, const QString& title, const ApplicationChoices& choices)
 {
 #if defined(SIGXFSZ)
     // A write beyond the file-size limit then fails like any other, and the save says why,
@@ -40,8 +68,10 @@ void setUpApplication(QApplication& app, const QString& title)
 #endif
     // The name, not the display name: Qt would append a display name to every window caption.
     QApplication::setApplicationName(title);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    if (!choices.styleNamed) {
+        if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+            QApplication::setStyle(fusion);
+    }
     installFontSubstitutes();
     app.setFont(songti(9));
     enableDetectableAutoRepeat();

@@ -1,5 +1,7 @@
 #include "ui/dialogs.h"
 
+#include "ui/filedialogmodel.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -78,17 +80,24 @@ platform::MessageAnswer ModalDialogs::message(const platform::MessageRequest& re
 platform::OpenFileResult ModalDialogs::openFile(const QString& filter, const QString& startFolder)
 {
     const KeyboardReturns over;
-    const QString path = QFileDialog::getOpenFileName(
-        over.window(), QStringLiteral("打开"), startFolder, qtFileFilter(filter));
-    if (path.isEmpty())
+    QFileDialog dialog(over.window(), QStringLiteral("打开"), startFolder, qtFileFilter(filter));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    showFilesInProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return { false, path };
+    return { false, dialog.selectedFiles().constFirst() };
 }
 
 QString ModalDialogs::chooseFolder(const QString& title, const QString& startFolder)
 {
     const KeyboardReturns over;
-    return QFileDialog::getExistingDirectory(over.window(), title, startFolder);
+    QFileDialog dialog(over.window(), title, startFolder);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    showFilesInProgramLocale(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace ui

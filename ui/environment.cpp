@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <utility>
+
 namespace ui {
 
 QString Environment::folderOf(const QString& name) const
@@ -18,15 +20,18 @@ Environment Environment::system()
     static ModalDialogs dialogs;
     static platform::SystemTickCounter ticks;
     static platform::TimeOfDayRandom random;
-    static const platform::DataLayout layout = [] {
-        platform::DataLayout running = platform::runningDataLayout();
-        // A file that could not be copied is reported where it is read.
-        for (const QString& failure : platform::copyMissingLearnerFiles(running))
-            qWarning("Cannot copy a data file for the learner: %s", qPrintable(failure));
-        return running;
+    static const auto [layout, problem] = [] {
+        const platform::DataLayout running = platform::runningDataLayout();
+        const QStringList failures = platform::copyMissingLearnerFiles(running);
+        const platform::DataLayout readable = platform::readableLayout(running);
+        const QString text = platform::learnerCopyProblemText(
+            failures, readable.learnerFolder != running.learnerFolder);
+        if (!text.isEmpty())
+            qWarning("%s", qPrintable(text));
+        return std::pair { readable, text };
     }();
     return { &dialogs, &ticks, &random, layout.learnerFolder, nullptr,
-        platform::learnerSettingsFile(), layout.shippedFolder };
+        platform::learnerSettingsFile(), layout.shippedFolder, problem };
 }
 
 } // namespace ui

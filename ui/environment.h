@@ -29,6 +29,9 @@ struct Environment {
     // Where the shipped articles and voices lie when dataFolder lacks its own; empty: in
     // dataFolder.
     QString shippedFolder {};
+    // What the learner must be told about the data folders before the first window: the copies
+    // that could not be made in the learner's folder and why; empty when all is well.
+    QString dataFolderProblem {};
 
     // The folder that `name`, a data folder such as "voice" or "Spellfile", is read from: its path
     // below dataFolder when that has its own, else below shippedFolder.
@@ -36,7 +39,8 @@ struct Environment {
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
     // and the data folders of platform::runningDataLayout (the first call copies the learner's
-    // missing files when installed); the program sets the record it keeps.
+    // missing files when installed, and reads the shipped ones where that failed:
+    // platform::readableLayout); the program sets the record it keeps.
     [[nodiscard]] static Environment system();
 };
 

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-// The maker's web address, shown in the window captions.
-inline const QString MakerWebAddress = QStringLiteral("chordlet.example.org");
+// The project's home, shown where the described windows show their maker's web address.
+inline const QString MakerWebAddress = QStringLiteral("github.com/chordlet/chordlet");
 
 } // namespace ui

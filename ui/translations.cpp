@@ -1,5 +1,6 @@
 #include "ui/translations.h"
 
+#include "platform/datafolders.h"
 #include "platform/systemerror.h"
 
 #include <QCoreApplication>
@@ -8,40 +9,33 @@
 
 namespace ui {
 
-QLocale translationLocale(const QStringList& environment)
+QLocale programLocale() { return QLocale(QLocale::Chinese, QLocale::China); }
+
+QString shippedTranslationsFolder(const QString& shippedFolder)
 {
-    QString chosen;
-    for (const QString& value : environment) {
-        if (!value.isEmpty()) {
-            chosen = value;
-            break;
-        }
-    }
-    const bool unset = chosen.isEmpty() || chosen == QLatin1String("C")
-        || chosen == QLatin1String("POSIX") || chosen.startsWith(QLatin1String("C."));
-    if (unset)
-        return QLocale(QLocale::Chinese, QLocale::China);
-    // Qt reads the same variables for its system locale; the name without codeset or modifier.
-    return QLocale(chosen.section(u'.', 0, 0).section(u'@', 0, 0));
+    return shippedFolder + QStringLiteral("/translations");
 }
 
-QLocale translationLocale()
+bool installTranslations(QCoreApplication& app, const QString& shippedFolder)
 {
-    return translationLocale({ qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-        qEnvironmentVariable("LANG") });
+    platform::setChineseSystemErrors(true);
+    QLocale::setDefault(programLocale());
+    auto* qtbase = new QTranslator(&app);
+    // The shipped copy first: the package needs no catalogue of every language for one file.
+    for (const QString& folder : { shippedTranslationsFolder(shippedFolder),
+             QLibraryInfo::path(QLibraryInfo::TranslationsPath) }) {
+        if (qtbase->load(programLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+            QCoreApplication::installTranslator(qtbase);
+            return true;
+        }
+    }
+    delete qtbase;
+    return false;
 }
 
 bool installTranslations(QCoreApplication& app)
 {
-    platform::setChineseSystemErrors(true);
-    auto* qtbase = new QTranslator(&app);
-    if (!qtbase->load(translationLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete qtbase;
-        return false;
-    }
-    QCoreApplication::installTranslator(qtbase);
-    return true;
+    return installTranslations(app, platform::runningDataLayout().shippedFolder);
 }
 
 } // namespace ui

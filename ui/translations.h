@@ -1,23 +1,27 @@
 #pragma once
 
 #include <QLocale>
-#include <QStringList>
+#include <QString>
 
 class QCoreApplication;
 
 namespace ui {
 
-// The language of Qt's own texts (the open dialog, message box buttons, context menus): the
-// system locale's, or Chinese (zh_CN) when no locale is set, that is when the first of LC_ALL,
-// LC_MESSAGES and LANG that is set is empty, C or POSIX. `environment` holds those variables'
-// values in that order.
-[[nodiscard]] QLocale translationLocale(const QStringList& environment);
-[[nodiscard]] QLocale translationLocale();
+// The language of everything on screen, whatever the system locale: the programs speak Chinese,
+// so Qt's own texts (the open dialog, message box buttons, context menus) do too.
+[[nodiscard]] QLocale programLocale();
 
-// Loads Qt's translations (qtbase, from Debian's qt6-translations-l10n) for translationLocale()
-// from the Qt translations path and installs them in `app`, and has the system's error
-// descriptions given in Chinese, as the programs' messages are. Returns whether Qt's
-// translations were found for that language.
+// The folder below the shipped data that holds the Qt translation the programs need
+// (qtbase_zh_CN.qm, copied from the build machine's Qt at build time).
+[[nodiscard]] QString shippedTranslationsFolder(const QString& shippedFolder);
+
+// Makes programLocale() the default locale (the names of file types and the like), installs Qt's
+// translation for it in `app` (from shippedTranslationsFolder(`shippedFolder`), else from the Qt
+// translations path), and has the system's error descriptions given in Chinese, as the programs'
+// messages are. Returns whether Qt's translation was found.
+bool installTranslations(QCoreApplication& app, const QString& shippedFolder);
+
+// The same for the running program's shipped folder (platform::runningDataLayout).
 bool installTranslations(QCoreApplication& app);
 
 } // namespace ui

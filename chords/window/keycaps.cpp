@@ -301,6 +301,16 @@ QPixmap drawTintedKeyPicture(int keyIndex, QSize size, const QColor& tint, qreal
     return drawCap(keyIndex, size, tintedPalette(tint), false, devicePixelRatio);
 }
 
+void paintWindowIcon(QPainter& painter, qreal side)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal cap = side * 0.64;
+    const qreal inset = side * 0.03;
+    drawIconCap(painter, QRectF(inset, inset, cap, cap), Up, u'W');
+    drawIconCap(painter, QRectF(side - cap - inset, side - cap - inset, cap, cap), Down, u'E');
+}
+
 QIcon drawWindowIcon()
 {
     QIcon icon;
@@ -308,12 +318,7 @@ QIcon drawWindowIcon()
         QPixmap picture(side, side);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
-        const qreal cap = side * 0.64;
-        const qreal inset = side * 0.03;
-        drawIconCap(painter, QRectF(inset, inset, cap, cap), Up, u'W');
-        drawIconCap(painter, QRectF(side - cap - inset, side - cap - inset, cap, cap), Down, u'E');
+        paintWindowIcon(painter, side);
         painter.end();
         icon.addPixmap(picture);
     }

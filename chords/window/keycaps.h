@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSize>
 
+class QPainter;
+
 namespace chords {
 
 // The picture of drawn key `keyIndex` (an index of KeyCodeList), up or down, `size` logical pixels
@@ -26,5 +28,9 @@ namespace chords {
 // The window's icon: the two caps of a chord, W up behind and E pressed in front, in the look
 // of the key pictures.
 [[nodiscard]] QIcon drawWindowIcon();
+
+// The same picture painted on `painter` in a square of `side` from its origin: a pixmap, or the
+// scalable icon that the install draws.
+void paintWindowIcon(QPainter& painter, qreal side);
 
 } // namespace chords

@@ -45,17 +45,22 @@ namespace {
 
 } // namespace
 
+void paintLexmendIcon(QPainter& painter, qreal side)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(side / Size, side / Size);
+    drawSheet(painter);
+    drawPencil(painter);
+    painter.restore();
+}
+
 QPixmap lexmendIconPicture(int side)
 {
     QPixmap picture(side, side);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(qreal(side) / Size, qreal(side) / Size);
-    drawSheet(painter);
-    painter.save();
-    drawPencil(painter);
-    painter.restore();
+    paintLexmendIcon(painter, side);
     painter.end();
     return picture;
 }

@@ -67,7 +67,7 @@ private slots:
     {
         QCOMPARE(m_fixture->window->size(), twips(0, 0, 14535, 7965).size());
         QCOMPARE(m_fixture->window->windowTitle(),
-            QStringLiteral("中英Zorfel速录(chordlet.example.org)-键位练习v4"));
+            QStringLiteral("中英Zorfel速录(github.com/chordlet/chordlet)-键位练习v4"));
         QVERIFY(!m_fixture->window->windowIcon().isNull());
         // The strip below the keyboard has the keyboard's colour.
         QCOMPARE(ui::backColour(m_fixture->window.get()), QColor(182, 197, 199));

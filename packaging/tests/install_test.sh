@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # install_test.sh <build folder> <source folder>
-# Installs the build with DESTDIR into a temporary root and checks the installed layout: the files
-# are where they belong and pass desktop-file-validate and appstreamcli; the installed programs
-# answer --help, --version and a wrong option; started with a fresh home they copy the learner's
-# files into $XDG_DATA_HOME/chordlet and leave the shipped ones as installed, also from a prefix
-# moved elsewhere, and never overwrite a learner's edited table.
+# Installs the build as a package does (DESTDIR, prefix /usr) and as a learner does (prefix
+# ~/.local) and checks the installed layout: the files are where they belong and pass
+# desktop-file-validate and appstreamcli; the installed programs answer their command lines;
+# started with a fresh home they copy the learner's files into $XDG_DATA_HOME/chordlet and leave
+# the shipped ones as installed, also from a prefix moved elsewhere; no install, reinstall or
+# upgrade overwrites a learner's edited table; a read-only learner's folder is named as such.
 set -euo pipefail
 build=$1
 source=$2
@@ -16,18 +17,25 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+ids=(io.github.chordlet.Chordlet io.github.chordlet.Lexmend)
 
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
 usr=$work/root/usr
-for file in bin/chordlet bin/lexmend share/chordlet/code/SpellCode.txt \
-  share/chordlet/code/fiveCode.txt share/chordlet/voice/a.wav share/doc/chordlet/copyright \
-  share/metainfo/org.example.chordlet.Chordlet.metainfo.xml; do
+for file in bin/chordlet bin/lexmend share/chordlet-data/code/SpellCode.txt \
+  share/chordlet-data/code/fiveCode.txt share/chordlet-data/voice/a.wav \
+  share/chordlet-data/translations/qtbase_zh_CN.qm share/doc/chordlet/copyright \
+  share/doc/chordlet/changelog.gz share/man/man1/chordlet.1.gz share/man/man1/lexmend.1.gz; do
   [ -e "$usr/$file" ] || fail "$file is not installed"
 done
-for id in org.example.chordlet.Chordlet org.example.chordlet.Lexmend; do
+[ ! -e "$usr/share/chordlet" ] || fail "share/chordlet is the learner's folder under ~/.local"
+grep -q '^License: GPL-3.0+' "$usr/share/doc/chordlet/copyright" || fail "copyright names no licence"
+for id in "${ids[@]}"; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"
   grep -q '^Name\[zh_CN\]=' "$usr/share/applications/$id.desktop" || fail "$id Chinese name"
+  grep -q "^Icon=$id\$" "$usr/share/applications/$id.desktop" || fail "$id icon name"
+  appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >/dev/null \
+    || fail "appstreamcli validate $id"
   for side in 16 24 32 48 64 128 256; do
     icon=$usr/share/icons/hicolor/${side}x${side}/apps/$id.png
     [ -f "$icon" ] || fail "no icon $icon"
@@ -36,38 +44,53 @@ for id in org.example.chordlet.Chordlet org.example.chordlet.Lexmend; do
     [ "$(od -An -j16 -N8 -tu1 "$icon" | awk '{ print $3 * 256 + $4, $7 * 256 + $8 }')" = "$side $side" ] \
       || fail "$icon is not $side by $side"
   done
+  svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
+  grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 256 256"' "$svg" || fail "$svg is no square SVG"
 done
-appstreamcli validate --no-net "$usr/share/metainfo/org.example.chordlet.Chordlet.metainfo.xml" >/dev/null \
-  || fail "appstreamcli validate"
-cmp -s "$usr/share/chordlet/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
+cmp -s "$usr/share/chordlet-data/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
   || fail "the installed shuangpin table differs from assets/"
 
-# The command lines.
+# The command lines, with no display: what needs no window works anyway.
+version=$(sed -n 's/^project(Chordlet VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+run() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/cli" "$@"; }
 for program in chordlet lexmend; do
-  out=$("$usr/bin/$program" --help) || fail "$program --help"
-  grep -q "Usage: .*$program" <<<"$out" || fail "$program --help says: $out"
-  out=$("$usr/bin/$program" --version) || fail "$program --version"
-  [ "$out" = "$program $(sed -n 's/^project(Chordlet VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")" ] \
-    || fail "$program --version says: $out"
+  out=$(run "$usr/bin/$program" --help) || fail "$program --help"
+  grep -q "^用法.*$program" <<<"$out" || fail "$program --help is not in Chinese: $out"
+  out=$(run "$usr/bin/$program" --help-all) || fail "$program --help-all"
+  grep -q -- "--platform" <<<"$out" && grep -q -- "--qwindowtitle" <<<"$out" \
+    || fail "$program --help-all lists no Qt options: $out"
+  for command in "--version" "-platform offscreen --version" "-style fusion -v"; do
+    # shellcheck disable=SC2086 # the options are words
+    out=$(run "$usr/bin/$program" $command) || fail "$program $command"
+    [ "$out" = "$program $version" ] || fail "$program $command says: $out"
+  done
+  for command in "--no-such-option" "stray.txt" "-platform"; do
+    status=0
+    # shellcheck disable=SC2086
+    out=$(run "$usr/bin/$program" $command 2>"$work/stderr") || status=$?
+    [ $status -eq 2 ] || [ "$command" = -platform ] || fail "$program $command exits $status"
+    [ -z "$out" ] && [ -s "$work/stderr" ] || fail "$program $command: no message on stderr"
+  done
   status=0
-  out=$("$usr/bin/$program" --no-such-option 2>"$work/stderr") || status=$?
-  [ $status -eq 2 ] || fail "$program --no-such-option exits $status"
-  [ -z "$out" ] && [ -s "$work/stderr" ] || fail "$program --no-such-option: no message on stderr"
+  run "$usr/bin/$program" 2>"$work/stderr" || status=$?
+  [ $status -eq 1 ] && grep -q DISPLAY "$work/stderr" || fail "$program without a display: $status"
 done
 
-# start <program> <home>: starts the installed program on the offscreen platform with a fresh
-# home, waits for the learner's copy of the tables, and ends it.
+# start <program> <home> [<file to wait for>]: starts the installed program on the offscreen
+# platform with `home` as its home, waits for the learner's copy of the tables (or the file
+# given; none: two seconds), and ends it. Its output is in $work/out.
 start() {
-  local program=$1 home=$2
+  local program=$1 home=$2 file=${3-$2/.local/share/chordlet/code/fiveCode.txt}
   mkdir -p "$home"
   env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
-    "$program" >"$work/out" 2>&1 &
+    ${XDG_DATA_HOME:+XDG_DATA_HOME="$XDG_DATA_HOME"} "$program" >"$work/out" 2>&1 &
   local pid=$!
   pids+=("$pid")
   for _ in $(seq 100); do
-    [ -f "$home/.local/share/chordlet/code/fiveCode.txt" ] && break
+    [ -f "$file" ] || [ -z "$file" ] && break
     sleep 0.1
   done
+  [ -n "$file" ] || sleep 1.5
   sleep 0.5
   kill -0 "$pid" 2>/dev/null || { cat "$work/out" >&2; fail "$program ended by itself"; }
   kill "$pid"
@@ -75,13 +98,13 @@ start() {
 }
 
 # The shipped files, to see that nothing changes them.
-(cd "$usr/share/chordlet" && find . -type f -print0 | sort -z | xargs -0 md5sum) >"$work/shipped"
+(cd "$usr/share/chordlet-data" && find . -type f -print0 | sort -z | xargs -0 md5sum) >"$work/shipped"
 learner=$work/home/.local/share/chordlet
 start "$usr/bin/lexmend" "$work/home"
 for file in code/SpellCode.txt code/fiveCode.txt 练习文件/双手并击/'Ruth 1-2.txt' 练习文件/左手练习/'左手01 单键.txt'; do
-  cmp -s "$learner/$file" "$usr/share/chordlet/$file" || fail "no learner's copy of $file"
+  cmp -s "$learner/$file" "$usr/share/chordlet-data/$file" || fail "no learner's copy of $file"
 done
-for folder in voice Spellfile wbfile Englishfile; do
+for folder in voice Spellfile wbfile Englishfile translations; do
   [ ! -e "$learner/$folder" ] || fail "$folder was copied; it is read where it ships"
 done
 # An edited table stays as the learner has it, after a start of either program and a reinstall.
@@ -90,7 +113,7 @@ cp "$learner/code/SpellCode.txt" "$work/edited"
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
 start "$usr/bin/chordlet" "$work/home"
 cmp -s "$learner/code/SpellCode.txt" "$work/edited" || fail "the edited table was overwritten"
-(cd "$usr/share/chordlet" && md5sum --quiet -c "$work/shipped") || fail "a shipped file changed"
+(cd "$usr/share/chordlet-data" && md5sum --quiet -c "$work/shipped") || fail "a shipped file changed"
 
 # A prefix moved elsewhere finds its data beside its bin/.
 mkdir -p "$work/opt"
@@ -98,4 +121,40 @@ mv "$usr" "$work/opt/moved"
 start "$work/opt/moved/bin/lexmend" "$work/home2"
 cmp -s "$work/home2/.local/share/chordlet/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
   || fail "the moved install did not copy the table"
+
+# The learner's own install: prefix ~/.local with XDG_DATA_HOME unset, whose share/chordlet is the
+# learner's folder. First as an install of 0.1 left it, with the shipped data in that folder and a
+# table the learner edited there; then the install of this version over it, a start, an edit, and
+# the same install again.
+own=$work/own
+local_learner=$own/.local/share/chordlet
+mkdir -p "$local_learner"
+cp -r "$source/assets/." "$local_learner/"
+echo "edited under 0.1" >>"$local_learner/code/fiveCode.txt"
+cp "$local_learner/code/fiveCode.txt" "$work/edited-five"
+HOME=$own cmake --install "$build" --prefix "$own/.local" >/dev/null
+cmp -s "$local_learner/code/fiveCode.txt" "$work/edited-five" || fail "the upgrade overwrote a table"
+start "$own/.local/bin/lexmend" "$own"
+echo "edited" >>"$local_learner/code/SpellCode.txt"
+cp "$local_learner/code/SpellCode.txt" "$work/edited-spell"
+HOME=$own cmake --install "$build" --prefix "$own/.local" >/dev/null
+start "$own/.local/bin/chordlet" "$own"
+cmp -s "$local_learner/code/SpellCode.txt" "$work/edited-spell" || fail "the reinstall overwrote a table"
+cmp -s "$local_learner/code/fiveCode.txt" "$work/edited-five" || fail "the reinstall overwrote a table"
+
+# A learner's folder on a read-only file system: the programs say so, in Chinese, and go on with
+# the shipped tables. A mount of its own needs a mount namespace, which not every machine grants.
+readonly_home=$work/readonly
+mkdir -p "$readonly_home/data"
+if unshare --mount true 2>/dev/null; then
+  # shellcheck disable=SC2016 # expanded by the inner shell
+  unshare --mount sh -c 'mount -t tmpfs -o ro tmpfs "$1/data" && shift && exec "$@"' sh "$readonly_home" \
+    env XDG_DATA_HOME="$readonly_home/data" bash -c "$(declare -f start fail); pids=(); work=$work; \
+      start '$own/.local/bin/lexmend' '$readonly_home' ''" \
+    || fail "lexmend with a read-only learner's folder"
+  grep -q "只读文件系统" "$work/out" || { cat "$work/out" >&2; fail "the read-only file system is not named"; }
+  grep -q "现在读取安装时带来的编码库" "$work/out" || fail "the shipped tables are not said to be read"
+else
+  echo "No mount namespace here: the read-only learner's folder is not tried."
+fi
 echo "The installed layout is as it should be."

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 namespace {
@@ -47,7 +50,7 @@ private slots:
         const QString bin = root.filePath("bin");
         QVERIFY(writeData(bin));
         // Even with an installed copy beside it, the program's own folder wins.
-        QVERIFY(writeData(root.filePath("share/chordlet")));
+        QVERIFY(writeData(root.filePath("share/chordlet-data")));
         const platform::DataLayout layout = platform::dataLayout(bin, root.filePath("learner"));
         QVERIFY(!layout.installed);
         QCOMPARE(layout.learnerFolder, bin);
@@ -62,25 +65,25 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet-data")));
         const QString learner = root.filePath("home/.local/share/chordlet");
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
         QVERIFY(layout.installed);
         QCOMPARE(layout.learnerFolder, learner);
-        QCOMPARE(layout.shippedFolder, root.filePath("usr/share/chordlet"));
+        QCOMPARE(layout.shippedFolder, root.filePath("usr/share/chordlet-data"));
     }
 
     void aMovedPrefixStillFindsItsData()
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet-data")));
         QVERIFY(QDir().mkpath(root.filePath("opt")));
         QVERIFY(QDir(root.path()).rename("usr", "opt/elsewhere"));
         const platform::DataLayout layout
             = platform::dataLayout(root.filePath("opt/elsewhere/bin"), root.filePath("learner"));
         QVERIFY(layout.installed);
-        QCOMPARE(layout.shippedFolder, root.filePath("opt/elsewhere/share/chordlet"));
+        QCOMPARE(layout.shippedFolder, root.filePath("opt/elsewhere/share/chordlet-data"));
     }
 
     void aReadOnlyProgramFolderWithDataIsShipped()
@@ -113,7 +116,7 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        const QString shipped = root.filePath("usr/share/chordlet");
+        const QString shipped = root.filePath("usr/share/chordlet-data");
         QVERIFY(writeData(shipped));
         const QString learner = root.filePath("learner/chordlet");
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
@@ -137,7 +140,7 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        const QString shipped = root.filePath("usr/share/chordlet");
+        const QString shipped = root.filePath("usr/share/chordlet-data");
         QVERIFY(writeData(shipped));
         const QString learner = root.filePath("learner");
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
@@ -161,7 +164,7 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet-data")));
         const QString learner = root.filePath("learner");
         QVERIFY(writeFile(learner + "/Code/SPELLCODE.TXT", "mine"));
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
@@ -188,7 +191,7 @@ private slots:
     {
         QTemporaryDir root;
         QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
-        QVERIFY(writeData(root.filePath("usr/share/chordlet")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet-data")));
         const QString learner = root.filePath("learner");
         // A file where the code folder should be: no table can be copied below it.
         QVERIFY(writeFile(learner + "/code", "not a folder"));
@@ -198,6 +201,79 @@ private slots:
         QVERIFY2(failures[0].contains(learner + "/code"), qPrintable(failures[0]));
         // The practice texts are copied all the same.
         QCOMPARE(readFile(learner + "/练习文件/双手并击/Ruth.txt"), "ruth");
+    }
+
+    // With the prefix ~/.local, share/chordlet is the learner's folder: an install of 0.1 put the
+    // shipped data there, and the learner may have edited its tables since.
+    void anInstallIntoTheLearnersFolderStaysTheLearners()
+    {
+        QTemporaryDir root;
+        const QString prefix = root.filePath(".local");
+        QVERIFY(QDir().mkpath(prefix + "/bin"));
+        QVERIFY(writeData(prefix + "/share/chordlet-data"));
+        const QString learner = prefix + "/share/chordlet";
+        QVERIFY(writeData(learner));
+        QVERIFY(writeFile(learner + "/code/SpellCode.txt", "edited"));
+        QVERIFY(writeFile(prefix + "/share/chordlet-data/练习文件/右手练习/new.txt", "new"));
+        const platform::DataLayout layout = platform::dataLayout(prefix + "/bin", learner);
+        QVERIFY(layout.installed);
+        QCOMPARE(layout.learnerFolder, learner);
+        QCOMPARE(layout.shippedFolder, prefix + "/share/chordlet-data");
+        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "edited");
+        QCOMPARE(readFile(learner + "/练习文件/右手练习/new.txt"), "new");
+        QCOMPARE(platform::readableLayout(layout).learnerFolder, learner);
+    }
+
+    // Which folder is read after the copies: the learner's, unless a table could not be copied
+    // there, when the shipped one is read instead.
+    void theReadableLayout_data()
+    {
+        QTest::addColumn<QString>("blocker"); // a file where the learner's folder needs a folder
+        QTest::addColumn<bool>("readsShipped");
+        QTest::newRow("all copied") << QString() << false;
+        QTest::newRow("no code folder") << "code" << true;
+        QTest::newRow("no learner's folder") << "." << true;
+        QTest::newRow("practice texts only") << "练习文件/左手练习" << false;
+    }
+    void theReadableLayout()
+    {
+        QFETCH(QString, blocker);
+        QFETCH(bool, readsShipped);
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        const QString shipped = root.filePath("usr/share/chordlet-data");
+        QVERIFY(writeData(shipped));
+        const QString learner = root.filePath("learner");
+        if (!blocker.isEmpty())
+            QVERIFY(writeFile(QDir::cleanPath(learner + u'/' + blocker), "not a folder"));
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        QCOMPARE(failures.isEmpty(), blocker.isEmpty());
+        const platform::DataLayout readable = platform::readableLayout(layout);
+        QCOMPARE(readable.learnerFolder, readsShipped ? shipped : learner);
+        QCOMPARE(readable.shippedFolder, shipped);
+        QVERIFY(readable.installed);
+    }
+
+    void aFailedCopyIsToldWithItsReason()
+    {
+        QTemporaryDir root;
+        QVERIFY(QDir().mkpath(root.filePath("usr/bin")));
+        QVERIFY(writeData(root.filePath("usr/share/chordlet-data")));
+        const QString learner = root.filePath("learner");
+        QVERIFY(writeFile(learner, "not a folder"));
+        const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        QCOMPARE(failures.size(), 4); // two tables, three practice texts, in three folders
+        const QString text = platform::learnerCopyProblemText(failures, true);
+        // Each folder once, with the system's reason.
+        QCOMPARE(text.count(QString::fromLocal8Bit(std::strerror(ENOTDIR))), 3);
+        QVERIFY2(text.contains(learner + "/code"), qPrintable(text));
+        QVERIFY2(!text.contains(u'共'), qPrintable(text)); // three folders: all shown
+        QVERIFY(text.contains("现在读取安装时带来的编码库"));
+        QVERIFY(!platform::learnerCopyProblemText(failures, false).contains("现在读取"));
+        QCOMPARE(platform::learnerCopyProblemText({}, true), QString());
     }
 
     void theLearnersFolderFollowsXdgDataHome()

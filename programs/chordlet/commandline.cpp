@@ -1,5 +1,6 @@
 #include "programs/chordlet/commandline.h"
 
+#include "platform/programoptions.h"
 #include "record/csvexport.h"
 #include "record/reader.h"
 #include "record/recordfile.h"
@@ -13,21 +14,18 @@ namespace chordlet {
 namespace {
 
     struct Options {
-        QCommandLineOption record { QStringLiteral("record"), QStringLiteral("练习记录") };
+        platform::ProgramOptions common { QStringLiteral(
+            "双打练习(Chordlet):双打和击输入的键位练习、文章练习与练习记录。") };
+        QCommandLineOption record { QStringLiteral("record"),
+            QStringLiteral("只打开练习记录窗口。") };
         QCommandLineOption exportRecord { QStringLiteral("export-record"),
-            QStringLiteral("导出练习记录"), QStringLiteral("DIR") };
-        QCommandLineOption help;
-        QCommandLineOption version;
+            QStringLiteral("把练习记录导出为 CSV 文件,写入文件夹 <DIR>,不打开窗口。"),
+            QStringLiteral("DIR") };
 
-        explicit Options(QCommandLineParser& parser)
-            : help(parser.addHelpOption())
-            , version(parser.addVersionOption())
+        Options()
         {
-            parser.setApplicationDescription(
-                QStringLiteral("Chordlet 双打练习: chord typing practice (key practice, articles, "
-                               "practice record)"));
-            parser.addOption(record);
-            parser.addOption(exportRecord);
+            common.parser().addOption(record);
+            common.parser().addOption(exportRecord);
         }
     };
 
@@ -35,39 +33,33 @@ namespace {
 
 CommandLine parseCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    const Options options(parser);
-    const QCommandLineOption& record = options.record;
-    const QCommandLineOption& exportRecord = options.exportRecord;
-    if (!parser.parse(arguments))
-        return { CommandLine::Action::Refuse, {}, parser.errorText() };
-    if (parser.isSet(options.help) || parser.isSet(QStringLiteral("help-all")))
-        return { CommandLine::Action::ShowHelp, {}, {} };
-    if (parser.isSet(options.version))
-        return { CommandLine::Action::ShowVersion, {}, {} };
-    if (!parser.positionalArguments().isEmpty())
+    Options options;
+    using Request = platform::ProgramOptions::Request;
+    switch (options.common.parse(arguments)) {
+    case Request::Refuse: return { CommandLine::Action::Refuse, {}, options.common.error() };
+    case Request::ShowHelp: return { CommandLine::Action::ShowHelp, {}, {} };
+    case Request::ShowHelpAll: return { CommandLine::Action::ShowHelpAll, {}, {} };
+    case Request::ShowVersion: return { CommandLine::Action::ShowVersion, {}, {} };
+    case Request::Run: break;
+    }
+    const QCommandLineParser& parser = options.common.parser();
+    if (parser.isSet(options.record) && parser.isSet(options.exportRecord))
         return { CommandLine::Action::Refuse, {},
-            QStringLiteral("Unexpected argument: %1").arg(parser.positionalArguments().first()) };
-    if (parser.isSet(record) && parser.isSet(exportRecord))
-        return { CommandLine::Action::Refuse, {},
-            QStringLiteral("--record and --export-record cannot be given together") };
+            QStringLiteral("--record 与 --export-record 不能同时使用") };
     // An empty folder would be the current one, which the learner did not name.
-    if (parser.isSet(exportRecord) && parser.value(exportRecord).isEmpty())
+    if (parser.isSet(options.exportRecord) && parser.value(options.exportRecord).isEmpty())
         return { CommandLine::Action::Refuse, {},
             QStringLiteral("--export-record 需要一个文件夹") };
-    if (parser.isSet(exportRecord))
-        return { CommandLine::Action::ExportRecord, parser.value(exportRecord), {} };
-    if (parser.isSet(record))
+    if (parser.isSet(options.exportRecord))
+        return { CommandLine::Action::ExportRecord, parser.value(options.exportRecord), {} };
+    if (parser.isSet(options.record))
         return { CommandLine::Action::ShowRecord, {}, {} };
     return {};
 }
 
-QString helpText()
-{
-    QCommandLineParser parser;
-    const Options options(parser);
-    return parser.helpText();
-}
+QString helpText() { return Options().common.helpText(); }
+
+void showHelpAll(const QStringList& arguments) { Options().common.showHelpAll(arguments); }
 
 QString versionText() { return QStringLiteral("chordlet " CHORDLET_VERSION "\n"); }
 
@@ -81,7 +73,7 @@ int exportRecordTo(const QString& folder)
         error = record::exportRecord(reader, folder);
     if (error.isEmpty())
         return 0;
-    std::fprintf(stderr, "chordlet: cannot export the practice record: %s\n", qPrintable(error));
+    std::fprintf(stderr, "chordlet: 不能导出练习记录:%s\n", qPrintable(error));
     return 1;
 }
 

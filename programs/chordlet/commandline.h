@@ -13,6 +13,7 @@ struct CommandLine {
         ExportRecord, // --export-record DIR: runs.csv, strokes.csv and keyboard_checks.csv into
                       // DIR, and no window
         ShowHelp, // --help: helpText() on the standard output, and no window
+        ShowHelpAll, // --help-all: showHelpAll(), and no window
         ShowVersion, // --version: versionText() on the standard output, and no window
         Refuse, // a command line it does not understand: `error` says why
     };
@@ -21,12 +22,16 @@ struct CommandLine {
     QString error;
 };
 
-// `arguments` as the program got them, the program's name first.
+// `arguments` as the application object leaves them: the program's name first, Qt's own options
+// (-platform, -style, …) taken out.
 [[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
 
 // The text of --help, naming the program as the running application's first argument does (it
 // needs the application object).
 [[nodiscard]] QString helpText();
+
+// Prints the help with Qt's own options and ends the program (it needs the application object).
+[[noreturn]] void showHelpAll(const QStringList& arguments);
 
 // The text of --version: "chordlet 0.1".
 [[nodiscard]] QString versionText();

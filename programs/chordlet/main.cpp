@@ -121,47 +121,43 @@ void showKeyPractice(const ui::Environment& environment, StatsWindowHolder& stat
     window->centreOnScreen();
 }
 
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    const chordlet::CommandLine command = chordlet::parseCommandLine(argumentsOf(argc, argv));
+    const ui::ApplicationChoices choices = ui::prepareApplication(argc, argv);
+    // Made first, so that it takes Qt's own options out of the command line.
+    QApplication app(argc, argv);
+    ui::installTranslations(app);
+    const chordlet::CommandLine command = chordlet::parseCommandLine(QApplication::arguments());
     switch (command.action) {
-    case chordlet::CommandLine::Action::ShowHelp: {
-        // The help names the program as the application has it; no window system is asked for.
-        QCoreApplication app(argc, argv);
+    case chordlet::CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(chordlet::helpText()), stdout);
         return 0;
-    }
+    case chordlet::CommandLine::Action::ShowHelpAll:
+        chordlet::showHelpAll(QApplication::arguments());
     case chordlet::CommandLine::Action::ShowVersion:
         std::fputs(qPrintable(chordlet::versionText()), stdout);
         return 0;
     case chordlet::CommandLine::Action::Refuse:
         std::fprintf(stderr, "chordlet: %s\n", qPrintable(command.error));
         return 2;
-    case chordlet::CommandLine::Action::ExportRecord: {
-        // No window system is needed, nor asked for.
-        QCoreApplication app(argc, argv);
+    case chordlet::CommandLine::Action::ExportRecord:
         return chordlet::exportRecordTo(command.exportFolder);
-    }
     case chordlet::CommandLine::Action::ShowRecord:
     case chordlet::CommandLine::Action::Practise: break;
     }
+    if (choices.noDisplay) {
+        std::fprintf(stderr, "chordlet: %s\n", qPrintable(ui::noDisplayText()));
+        return 1;
+    }
 
-    QApplication app(argc, argv);
-    ui::setUpApplication(app, QStringLiteral("Chordlet"));
-    ui::installTranslations(app);
+    ui::setUpApplication(app, QStringLiteral("Chordlet"), choices);
     // The desktop entry that the window belongs to, as installed.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chordlet.Chordlet"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHORDLET_APP_ID));
     ui::Environment environment = ui::Environment::system();
+    if (!environment.dataFolderProblem.isEmpty())
+        environment.dialogs->inform(environment.dataFolderProblem, platform::MessageIcon::Warning);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
     environment.record = &session;

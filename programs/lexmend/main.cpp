@@ -1,69 +1,44 @@
 #include "editor/window/frmlexmend.h"
+#include "platform/programoptions.h"
 #include "ui/application.h"
+#include "ui/environment.h"
 #include "ui/translations.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 
 #include <cstdio>
 
-namespace {
-
-QStringList argumentsOf(int argc, char* argv[])
-{
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
-}
-
-// Lexmend's command line: --help and --version only.
-void describeOptions(QCommandLineParser& parser)
-{
-    parser.setApplicationDescription(QStringLiteral(
-        "Lexmend 编码库编辑: edits the shuangpin and five-stroke code tables that Chordlet reads"));
-    parser.addHelpOption();
-    parser.addVersionOption();
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    // Read before the application object, so that --help, --version and a wrong option need no
-    // window system.
-    {
-        QCommandLineParser parser;
-        describeOptions(parser);
-        if (!parser.parse(argumentsOf(argc, argv))) {
-            std::fprintf(stderr, "lexmend: %s\n", qPrintable(parser.errorText()));
-            return 2;
-        }
-        if (!parser.positionalArguments().isEmpty()) {
-            std::fprintf(stderr, "lexmend: Unexpected argument: %s\n",
-                qPrintable(parser.positionalArguments().first()));
-            return 2;
-        }
-        if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-            // The help names the program as the application has it.
-            QCoreApplication app(argc, argv);
-            QCommandLineParser named;
-            describeOptions(named);
-            std::fputs(qPrintable(named.helpText()), stdout);
-            return 0;
-        }
-        if (parser.isSet(QStringLiteral("version"))) {
-            std::fputs("lexmend " CHORDLET_VERSION "\n", stdout);
-            return 0;
-        }
+    const ui::ApplicationChoices choices = ui::prepareApplication(argc, argv);
+    // Made first, so that it takes Qt's own options out of the command line.
+    QApplication app(argc, argv);
+    ui::installTranslations(app);
+    // Lexmend's command line: the options every program has, and none of its own.
+    platform::ProgramOptions options(
+        QStringLiteral("编码库编辑(Lexmend):添加、删除、改动双打练习所用的双拼与五笔编码。"));
+    using Request = platform::ProgramOptions::Request;
+    switch (options.parse(QApplication::arguments())) {
+    case Request::ShowHelp: std::fputs(qPrintable(options.helpText()), stdout); return 0;
+    case Request::ShowHelpAll: options.showHelpAll(QApplication::arguments());
+    case Request::ShowVersion: std::fputs("lexmend " CHORDLET_VERSION "\n", stdout); return 0;
+    case Request::Refuse:
+        std::fprintf(stderr, "lexmend: %s\n", qPrintable(options.error()));
+        return 2;
+    case Request::Run: break;
+    }
+    if (choices.noDisplay) {
+        std::fprintf(stderr, "lexmend: %s\n", qPrintable(ui::noDisplayText()));
+        return 1;
     }
 
-    QApplication app(argc, argv);
-    ui::setUpApplication(app, QStringLiteral("Lexmend"));
-    ui::installTranslations(app);
+    ui::setUpApplication(app, QStringLiteral("Lexmend"), choices);
     // The desktop entry that the window belongs to, as installed.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.chordlet.Lexmend"));
-    auto* window = new editor::frmLexmend(ui::Environment::system());
+    QGuiApplication::setDesktopFileName(QStringLiteral(LEXMEND_APP_ID));
+    const ui::Environment environment = ui::Environment::system();
+    if (!environment.dataFolderProblem.isEmpty())
+        environment.dialogs->inform(environment.dataFolderProblem, platform::MessageIcon::Warning);
+    auto* window = new editor::frmLexmend(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     window->centreOnScreen();

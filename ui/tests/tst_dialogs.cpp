@@ -1,5 +1,6 @@
 #include "platform/testing/scripteddialogs.h"
 #include "ui/dialogs.h"
+#include "ui/filedialogmodel.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -113,6 +114,8 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(
                 dialog->nameFilters(), QStringList({ QStringLiteral("文本文件(*.TXT) (*.txt)") }));
+            // Dates and folders in Chinese (tst_translations).
+            QVERIFY(qobject_cast<ui::FileDialogModel*>(dialog->proxyModel()));
             dialog->selectFile(chosen);
             QMetaObject::invokeMethod(dialog, "accept");
         });
@@ -151,6 +154,7 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("导出到文件夹"));
             QCOMPARE(dialog->fileMode(), QFileDialog::Directory);
+            QVERIFY(qobject_cast<ui::FileDialogModel*>(dialog->proxyModel()));
             if (!accept) {
                 dialog->reject();
                 return;

@@ -1,21 +1,47 @@
-// Qt's own texts in Chinese: for a Chinese locale and when no locale is set, through Qt's
-// translations (qt6-translations-l10n); in the locale's language otherwise.
+// Qt's own texts in Chinese whatever the system locale: this test runs under LANG=en_US.UTF-8
+// (ui/tests/CMakeLists.txt), and the translation is read from the shipped data first.
 #include "platform/systemerror.h"
+#include "ui/filedialogmodel.h"
 #include "ui/translations.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <cerrno>
 
+namespace {
+
+QStringList installedTranslationFiles()
+{
+    QStringList files;
+    for (const QTranslator* translator : qApp->findChildren<QTranslator*>())
+        files << translator->filePath();
+    return files;
+}
+
+const QString QtTranslation
+    = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm");
+
+} // namespace
+
 class TestTranslations : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        // Without the English locale around it, the test would prove nothing.
+        QCOMPARE(QLocale::system().name(), QStringLiteral("en_US"));
+    }
+
     void cleanup()
     {
         for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
@@ -23,68 +49,73 @@ private slots:
             delete translator;
         }
         platform::setChineseSystemErrors(false);
+        QLocale::setDefault(QLocale::system());
     }
 
-    void theLocaleOfTheTranslations_data()
+    void qtsOwnTextsInChineseUnderAnEnglishLocale()
     {
-        QTest::addColumn<QStringList>("environment"); // LC_ALL, LC_MESSAGES, LANG
-        QTest::addColumn<QString>("locale");
-        QTest::newRow("nothing set") << QStringList { "", "", "" } << "zh_CN";
-        QTest::newRow("C") << QStringList { "", "", "C" } << "zh_CN";
-        QTest::newRow("C.UTF-8") << QStringList { "", "", "C.UTF-8" } << "zh_CN";
-        QTest::newRow("POSIX") << QStringList { "POSIX", "", "en_US.UTF-8" } << "zh_CN";
-        QTest::newRow("Chinese") << QStringList { "", "", "zh_CN.UTF-8" } << "zh_CN";
-        QTest::newRow("Taiwan") << QStringList { "", "", "zh_TW.UTF-8" } << "zh_TW";
-        QTest::newRow("English") << QStringList { "", "", "en_US.UTF-8" } << "en_US";
-        QTest::newRow("LC_ALL first")
-            << QStringList { "de_DE.UTF-8@euro", "", "zh_CN.UTF-8" } << "de_DE";
-        QTest::newRow("LC_MESSAGES") << QStringList { "", "fr_FR.UTF-8", "C" } << "fr_FR";
-    }
-    void theLocaleOfTheTranslations()
-    {
-        QFETCH(QStringList, environment);
-        QFETCH(QString, locale);
-        QCOMPARE(ui::translationLocale(environment).name(), locale);
-    }
-
-    void qtsOwnTextsInChinese_data()
-    {
-        QTest::addColumn<QByteArray>("lang");
-        QTest::addColumn<bool>("chinese");
-        QTest::newRow("zh_CN.UTF-8") << QByteArray("zh_CN.UTF-8") << true;
-        QTest::newRow("no locale") << QByteArray() << true;
-        QTest::newRow("C") << QByteArray("C") << true;
-        QTest::newRow("en_US.UTF-8") << QByteArray("en_US.UTF-8") << false;
-    }
-    void qtsOwnTextsInChinese()
-    {
-        QFETCH(QByteArray, lang);
-        QFETCH(bool, chinese);
-        const QByteArray saved[] = { qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG") };
-        qunsetenv("LC_ALL");
-        qunsetenv("LC_MESSAGES");
-        qputenv("LANG", lang);
-        const bool loaded = ui::installTranslations(*qApp);
-        qputenv("LC_ALL", saved[0]);
-        qputenv("LC_MESSAGES", saved[1]);
-        qputenv("LANG", saved[2]);
-        // Qt ships an English catalogue too.
-        QVERIFY(loaded);
+        QTemporaryDir shipped;
+        QVERIFY(ui::installTranslations(*qApp, shipped.path()));
 
         QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("x"),
             QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes);
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(),
-            chinese ? QStringLiteral("取消") : QStringLiteral("Cancel"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
 
         QFileDialog dialog(nullptr, QStringLiteral("打开"));
         dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::ExistingFile);
         auto* buttons = dialog.findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
-        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(),
-            chinese ? QStringLiteral("取消") : QStringLiteral("Cancel"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("取消"));
+        QCOMPARE(buttons->button(QDialogButtonBox::Open)->text(), QStringLiteral("打开(&O)"));
 
+        // Names of file types and the like follow the default locale.
+        QCOMPARE(QLocale().name(), QStringLiteral("zh_CN"));
         // The programs' messages are Chinese, so the system's descriptions in them are too.
         QCOMPARE(platform::systemErrorText(EROFS), QStringLiteral("只读文件系统"));
+    }
+
+    // The open dialog's list: when a file was changed, and what a folder is, in Chinese.
+    void theOpenDialogsDatesAndFoldersInChinese()
+    {
+        QVERIFY(ui::installTranslations(*qApp, QString()));
+        QTemporaryDir folder;
+        QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("文章"))));
+        QFileDialog dialog(nullptr, QStringLiteral("打开"), folder.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        ui::showFilesInProgramLocale(dialog);
+        QAbstractItemModel* files = dialog.proxyModel();
+        QVERIFY(files);
+        auto* source = qobject_cast<QFileSystemModel*>(dialog.proxyModel()->sourceModel());
+        QVERIFY(source);
+        const QModelIndex listed = dialog.proxyModel()->mapFromSource(source->index(folder.path()));
+        QTRY_COMPARE(files->rowCount(listed), 1);
+        const QModelIndex entry = files->index(0, 0, listed);
+        QCOMPARE(entry.data().toString(), QStringLiteral("文章"));
+        QCOMPARE(entry.siblingAtColumn(2).data().toString(), QStringLiteral("文件夹"));
+        const QDateTime changed = QFileInfo(folder.filePath(QStringLiteral("文章"))).lastModified();
+        QCOMPARE(entry.siblingAtColumn(3).data().toString(),
+            QLocale(QLocale::Chinese, QLocale::China).toString(changed, QLocale::ShortFormat));
+        QVERIFY(entry.siblingAtColumn(3).data().toString()
+            != QLocale::system().toString(changed, QLocale::ShortFormat));
+    }
+
+    void theShippedTranslationFirst()
+    {
+        QTemporaryDir shipped;
+        const QString folder = ui::shippedTranslationsFolder(shipped.path());
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(QtTranslation, folder + QStringLiteral("/qtbase_zh_CN.qm")));
+        QVERIFY(ui::installTranslations(*qApp, shipped.path()));
+        QCOMPARE(installedTranslationFiles(),
+            QStringList { folder + QStringLiteral("/qtbase_zh_CN.qm") });
+    }
+
+    void qtsTranslationWhereNoneIsShipped()
+    {
+        QTemporaryDir shipped;
+        QVERIFY(ui::installTranslations(*qApp, shipped.path()));
+        QCOMPARE(installedTranslationFiles(), QStringList { QtTranslation });
     }
 };
 

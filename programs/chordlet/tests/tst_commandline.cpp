@@ -35,11 +35,15 @@ private slots:
             << QStringList { "--export-record=" } << Action::Refuse << "";
         QTest::newRow("unknown option") << QStringList { "--colour" } << Action::Refuse << "";
         QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
+        QTest::newRow("stray argument after an option")
+            << QStringList { "--record", "file.txt" } << Action::Refuse << "";
         QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
                               << Action::Refuse << "";
         QTest::newRow("help") << QStringList { "--help" } << Action::ShowHelp << "";
         QTest::newRow("-h") << QStringList { "-h" } << Action::ShowHelp << "";
+        QTest::newRow("help-all") << QStringList { "--help-all" } << Action::ShowHelpAll << "";
         QTest::newRow("version") << QStringList { "--version" } << Action::ShowVersion << "";
+        QTest::newRow("-v") << QStringList { "-v" } << Action::ShowVersion << "";
     }
     void options()
     {
@@ -57,17 +61,29 @@ private slots:
     // none of them opens a window or needs a display.
     void helpVersionAndWrongOptionsNeedNoWindow_data()
     {
-        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("options");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<bool>("errors");
-        QTest::newRow("help") << "--help" << 0 << "Usage: " << false;
-        QTest::newRow("version") << "--version" << 0 << "chordlet " << false;
-        QTest::newRow("wrong option") << "--colour" << 2 << "" << true;
+        QTest::newRow("help") << QStringList { "--help" } << 0 << "用法" << false;
+        QTest::newRow("help with Qt's options")
+            << QStringList { "--help-all" } << 0 << "用法" << false;
+        QTest::newRow("version") << QStringList { "--version" } << 0 << "chordlet " << false;
+        // Qt's own options, as Qt documents them, with one dash or two.
+        QTest::newRow("-platform")
+            << QStringList { "-platform", "offscreen", "--version" } << 0 << "chordlet " << false;
+        QTest::newRow("-style") << QStringList { "-style", "fusion", "-reverse", "--version" } << 0
+                                << "chordlet " << false;
+        QTest::newRow("--style=") << QStringList { "--style=fusion", "--version" } << 0
+                                  << "chordlet " << false;
+        QTest::newRow("wrong option") << QStringList { "--colour" } << 2 << "" << true;
+        QTest::newRow("stray argument") << QStringList { "file.txt" } << 2 << "" << true;
+        // A window is asked for, and there is no display to show it on.
+        QTest::newRow("window") << QStringList {} << 1 << "" << true;
     }
     void helpVersionAndWrongOptionsNeedNoWindow()
     {
-        QFETCH(QString, option);
+        QFETCH(QStringList, options);
         QFETCH(int, exitCode);
         QFETCH(QString, out);
         QFETCH(bool, errors);
@@ -77,7 +93,7 @@ private slots:
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
         chordlet.setProcessEnvironment(environment);
-        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { option });
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), options);
         QVERIFY(chordlet.waitForFinished(60000));
         QCOMPARE(chordlet.exitStatus(), QProcess::NormalExit);
         QCOMPARE(chordlet.exitCode(), exitCode);
@@ -87,6 +103,18 @@ private slots:
         else
             QVERIFY2(output.startsWith(out), qPrintable(output));
         QCOMPARE(!chordlet.readAllStandardError().isEmpty(), errors);
+    }
+
+    void helpAllListsQtsOptions()
+    {
+        QProcess chordlet;
+        chordlet.start(QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--help-all") });
+        QVERIFY(chordlet.waitForFinished(60000));
+        QCOMPARE(chordlet.exitCode(), 0);
+        const QString help = QString::fromLocal8Bit(chordlet.readAllStandardOutput());
+        for (const char* option :
+            { "--record", "--export-record <DIR>", "--platform", "--qwindowtitle" })
+            QVERIFY2(help.contains(QLatin1String(option)), qPrintable(help));
     }
 
     void exportsWithoutAWindow()
