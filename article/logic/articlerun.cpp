@@ -19,11 +19,9 @@ QString speedText(qsizetype typedCount, quint32 elapsed)
 
 ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks)
     : m_ticks(ticks)
+    , m_keyboard(chords::ChordKeyboard::withPunctuationKeys())
     , m_hints(table)
 {
-    // Comma and full stop alone type themselves here, and nothing in key practice.
-    m_keyboard.addSingleKey(platform::vk::Comma, QChar(u','));
-    m_keyboard.addSingleKey(platform::vk::FullStop, QChar(u'.'));
 }
 
 void ArticleRun::changed()
