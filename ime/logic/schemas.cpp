@@ -2,6 +2,9 @@
 
 #include "chords/chordkeyboard.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace ime {
 
 namespace {
@@ -144,6 +147,16 @@ QStringList chordletSchemaIds()
 {
     return { ziranmaScheme().schemaId, QStringLiteral("chordlet_wubi86"),
         QStringLiteral("chordlet_letters") };
+}
+
+QString shippedSchemaFolder(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QString portable = program.filePath(QStringLiteral("rime"));
+    if (QFileInfo::exists(
+            portable + u'/' + ziranmaScheme().schemaId + QStringLiteral(".schema.yaml")))
+        return portable;
+    return QDir::cleanPath(program.filePath(QStringLiteral("../share/rime-data")));
 }
 
 QString yamlQuoted(const QString& text)

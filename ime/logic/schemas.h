@@ -45,6 +45,11 @@ struct SchemaSet {
 // baseline: Debian's prebuilt prisms of double_pinyin are stale against its dictionary).
 [[nodiscard]] SchemaFile shuangpinSchema(const ShuangpinScheme& scheme, const ChordAlgebra* chords);
 
+// Where the running program's schemas lie: rime/ in the program folder (the portable tree, as
+// the build writes it), else the shared Rime data folder of the installation, share/rime-data
+// beside the program's bin/ folder.
+[[nodiscard]] QString shippedSchemaFolder(const QString& programFolder);
+
 // A text as a YAML scalar in single quotes.
 [[nodiscard]] QString yamlQuoted(const QString& text);
 

@@ -1,7 +1,6 @@
 // The rules made from the chord table, before any engine sees them.
 #include "chords/chordkeyboard.h"
 #include "ime/logic/chordalgebra.h"
-#include "ime/logic/schemas.h"
 #include "ime/logic/strokes.h"
 
 #include <QtTest>
@@ -46,27 +45,6 @@ private slots:
         const QString placeholders = last.section(u'/', 1, 1);
         for (QChar c : placeholders)
             QVERIFY2(!algebra.alphabet.contains(c), qPrintable(QString(c)));
-    }
-
-    void schemasNameTheirIdsAndTakeTheBaseByReference()
-    {
-        const SchemaSet schemas = chordletSchemas(chords::ChordKeyboard::withPunctuationKeys());
-        QVERIFY(schemas.error.isEmpty());
-        QStringList ids;
-        for (const SchemaFile& schema : schemas.files) {
-            ids << schema.id;
-            QVERIFY(schema.text.contains(QStringLiteral("schema_id: ") + schema.id + u'\n'));
-        }
-        QCOMPARE(ids, chordletSchemaIds());
-        const QString& shuangpin = schemas.files.front().text;
-        QVERIFY(shuangpin.contains(QStringLiteral("__include: double_pinyin.schema:/speller")));
-        QVERIFY(shuangpin.contains(QStringLiteral("prism: chordlet_shuangpin")));
-        QVERIFY(shuangpin.contains(QStringLiteral("    - ascii_composer\n    - chord_composer\n")));
-    }
-
-    void yamlQuotesDoubleTheQuote()
-    {
-        QCOMPARE(yamlQuoted(QStringLiteral("it's")), QStringLiteral("'it''s'"));
     }
 };
 

@@ -24,6 +24,14 @@ for file in bin/chordlet bin/lexmend share/chordlet/code/SpellCode.txt \
   share/metainfo/org.example.chordlet.Chordlet.metainfo.xml; do
   [ -e "$usr/$file" ] || fail "$file is not installed"
 done
+# The Rime schemas: in Debian's shared Rime folder, and alone in their own component.
+for schema in chordlet_shuangpin chordlet_wubi86 chordlet_letters; do
+  [ -s "$usr/share/rime-data/$schema.schema.yaml" ] || fail "$schema is not installed"
+done
+DESTDIR=$work/rime cmake --install "$build" --prefix /usr --component rime >/dev/null
+[ "$(cd "$work/rime" && find . -type f | sort | tr '\n' ' ')" = \
+  "./usr/share/rime-data/chordlet_letters.schema.yaml ./usr/share/rime-data/chordlet_shuangpin.schema.yaml ./usr/share/rime-data/chordlet_wubi86.schema.yaml " ] \
+  || fail "the component rime holds more or less than the three schemas"
 for id in org.example.chordlet.Chordlet org.example.chordlet.Lexmend; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"

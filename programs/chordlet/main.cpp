@@ -1,6 +1,10 @@
 #include "article/window/frmword.h"
+#include "ime/logic/schemas.h"
+#include "ime/system/systemfrontends.h"
+#include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
 #include "keypractice/window/frmkey.h"
+#include "platform/programfolder.h"
 #include "platform/wallclock.h"
 #include "programs/chordlet/commandline.h"
 #include "record/recordfile.h"
@@ -81,34 +85,76 @@ private:
     QPointer<keycheck::KeyboardCheckWindow> m_window;
 };
 
+// "在其他程序中使用双打", the input method's set-up: one at a time, brought to the front when
+// asked for again.
+class InputMethodWindow {
+public:
+    InputMethodWindow(platform::Dialogs& dialogs, const platform::WallClock& clock)
+        : m_dialogs(dialogs)
+        , m_clock(clock)
+    {
+    }
+    ~InputMethodWindow() { delete m_window.data(); }
+    InputMethodWindow(const InputMethodWindow&) = delete;
+    InputMethodWindow& operator=(const InputMethodWindow&) = delete;
+
+    void show()
+    {
+        if (!m_window) {
+            m_window = new ime::ImeSetupWindow(m_frontEnds,
+                ime::shippedSchemaFolder(platform::programFolder()), m_dialogs, m_clock);
+            m_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+private:
+    platform::Dialogs& m_dialogs;
+    const platform::WallClock& m_clock;
+    ime::SystemFrontEnds m_frontEnds;
+    QPointer<ime::ImeSetupWindow> m_window;
+};
+
+// The windows that either practice window shows beside it.
+struct Companions {
+    RecordWindow& records;
+    KeyCheckWindow& checks;
+    InputMethodWindow& inputMethod;
+};
+
 // The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
 // the article window, whose "关闭" brings a new key practice window back. Either shows the
-// statistics window beside it; the key practice window, the keyboard check too.
-void showKeyPractice(
-    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks);
+// statistics window and the input method's set-up beside it; the key practice window, the
+// keyboard check too.
+void showKeyPractice(const ui::Environment& environment, const Companions& companions);
 
-void showArticle(const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
+void showArticle(const ui::Environment& environment, const Companions& companions)
 {
     auto* window = new article::frmWord(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment, &records, &checks] { showKeyPractice(environment, records, checks); });
-    QObject::connect(
-        window, &article::frmWord::recordRequested, window, [&records] { records.show(); });
+        [environment, companions] { showKeyPractice(environment, companions); });
+    QObject::connect(window, &article::frmWord::recordRequested, window,
+        [companions] { companions.records.show(); });
+    QObject::connect(window, &article::frmWord::inputMethodRequested, window,
+        [companions] { companions.inputMethod.show(); });
     window->show();
 }
 
-void showKeyPractice(
-    const ui::Environment& environment, RecordWindow& records, KeyCheckWindow& checks)
+void showKeyPractice(const ui::Environment& environment, const Companions& companions)
 {
     auto* window = new keypractice::frmKey(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment, &records, &checks] { showArticle(environment, records, checks); });
-    QObject::connect(
-        window, &keypractice::frmKey::recordRequested, window, [&records] { records.show(); });
-    QObject::connect(
-        window, &keypractice::frmKey::keyboardCheckRequested, window, [&checks] { checks.show(); });
+        [environment, companions] { showArticle(environment, companions); });
+    QObject::connect(window, &keypractice::frmKey::recordRequested, window,
+        [companions] { companions.records.show(); });
+    QObject::connect(window, &keypractice::frmKey::keyboardCheckRequested, window,
+        [companions] { companions.checks.show(); });
+    QObject::connect(window, &keypractice::frmKey::inputMethodRequested, window,
+        [companions] { companions.inputMethod.show(); });
     window->show();
     window->centreOnScreen();
 }
@@ -162,9 +208,10 @@ int main(int argc, char* argv[])
     (void)session.open();
     RecordWindow records(session, clock, *environment.dialogs);
     KeyCheckWindow checks(environment);
+    InputMethodWindow inputMethod(*environment.dialogs, clock);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)
         records.show();
     else
-        showKeyPractice(environment, records, checks);
+        showKeyPractice(environment, { records, checks, inputMethod });
     return QApplication::exec();
 }
