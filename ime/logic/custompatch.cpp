@@ -87,6 +87,19 @@ CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds
     return { CustomPatch::Outcome::Changed, QByteArray(out.c_str()) + '\n', {} };
 }
 
+qint64 lastBuildTime(const QByteArray& userSettings)
+{
+    try {
+        const YAML::Node root = YAML::Load(userSettings.toStdString());
+        if (!root.IsMap() || !root["var"] || !root["var"].IsMap()
+            || !root["var"]["last_build_time"])
+            return 0;
+        return root["var"]["last_build_time"].as<qint64>();
+    } catch (const YAML::Exception&) {
+        return 0;
+    }
+}
+
 QStringList deployedSchemaList(const QByteArray& deployedDefault)
 {
     try {

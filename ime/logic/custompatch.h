@@ -28,6 +28,10 @@ struct CustomPatch {
 // `existing` is the file's bytes, empty when there is none.
 [[nodiscard]] CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds);
 
+// When Rime last finished deploying into the folder, in seconds since 1970 (user.yaml's
+// var/last_build_time); 0 when it has not, or the file cannot be read.
+[[nodiscard]] qint64 lastBuildTime(const QByteArray& userSettings);
+
 // The schema ids that a deployed default.yaml (the user folder's build/default.yaml) lists;
 // none when it cannot be read.
 [[nodiscard]] QStringList deployedSchemaList(const QByteArray& deployedDefault);

@@ -66,14 +66,45 @@ void RimeSetup::refresh()
         state.enabled = state.installed && enabledIn(rimeUserFolder(frontEnd));
         m_states.push_back(state);
     }
-    m_display.statusText = statusText(m_states);
     m_display.enabled = std::any_of(
         m_states.begin(), m_states.end(), [](const FrontEndState& s) { return s.enabled; });
+    if (m_deployChecksLeft > 0) {
+        askAgainWhereUnbuilt();
+        m_deployChecksLeft = m_display.enabled ? 0 : m_deployChecksLeft - 1;
+    }
+    m_display.awaitingDeploy = m_deployChecksLeft > 0;
+    m_display.statusText = statusText(m_states, m_display.awaitingDeploy);
     const bool anyInstalled = std::any_of(
         m_states.begin(), m_states.end(), [](const FrontEndState& s) { return s.installed; });
     m_display.installEnabled = anyInstalled && schemaFilesPresent();
     m_display.stepsText = stepsText(m_states);
     changed();
+}
+
+QString RimeSetup::askToDeploy(FrontEnd frontEnd)
+{
+    m_deployAskedAt[size_t(frontEnd)] = m_clock.nowUtc().toSecsSinceEpoch();
+    return m_system.redeploy(frontEnd);
+}
+
+void RimeSetup::askAgainWhereUnbuilt()
+{
+    for (const FrontEndState& state : m_states) {
+        const auto index = size_t(state.frontEnd);
+        if (state.enabled || !state.running || m_deployAskedAt[index] == 0
+            || m_deployRetries[index] >= DeployRetries)
+            continue;
+        const platform::FileBytes user = platform::readWholeFile(
+            QDir(rimeUserFolder(state.frontEnd)).filePath(QStringLiteral("user.yaml")),
+            MaxSettingsBytes);
+        const qint64 built = user.ok() ? lastBuildTime(user.bytes) : 0;
+        if (built >= m_deployAskedAt[index] && built > m_answeredBuild[index]) {
+            m_answeredBuild[index] = built;
+            ++m_deployRetries[index];
+            m_deployChecksLeft = DeployChecks + 1;
+            (void)askToDeploy(state.frontEnd);
+        }
+    }
 }
 
 void RimeSetup::changed()
@@ -179,11 +210,13 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
         report << QStringLiteral("%1：输入法没有在运行，下次启动时自动部署。").arg(name);
         return report;
     }
-    const QString refused = m_system.redeploy(frontEnd);
-    if (!refused.isEmpty())
+    const QString refused = askToDeploy(frontEnd);
+    if (!refused.isEmpty()) {
         problem = QStringLiteral("%1：%2").arg(name, refused);
-    else
+    } else {
         report << QStringLiteral("%1：已请输入法重新部署，约半分钟后可用。").arg(name);
+        m_deployChecksLeft = DeployChecks + 1;
+    }
     return report;
 }
 

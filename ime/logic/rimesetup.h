@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <vector>
 
 namespace platform {
@@ -25,6 +26,9 @@ struct SetupDisplay {
     bool installEnabled = false;
     // Step by step: what to install (when nothing is), how to switch to 双打·双拼.
     QString stepsText;
+    // A redeploy was asked for and the schemas are not built yet: the window looks again every
+    // few seconds (refresh()) until they are, or until it has looked DeployChecks times.
+    bool awaitingDeploy = false;
 };
 
 // The window's listener: the display changed; the messages of the set-up.
@@ -58,6 +62,9 @@ public:
 
     // Looks at the front ends and the learner's folders again.
     void refresh();
+    // How often the window looks again while a deploy is awaited: two minutes, every two seconds.
+    static constexpr int DeployChecks = 60;
+    static constexpr int DeployCheckMs = 2000;
     void clickInstall();
 
 private:
@@ -70,7 +77,22 @@ private:
     QString m_schemaFolder;
     const platform::WallClock& m_clock;
     SetupListener* m_listener = nullptr;
+    // Asks the front end to deploy, and notes when.
+    [[nodiscard]] QString askToDeploy(FrontEnd frontEnd);
+    // A deploy that ended after it was asked for and still left the schemas unbuilt lost a race
+    // with the front end's own reading of Rime's settings (fcitx5-rime does so while a deploy it
+    // started itself, at its start, is running): it is asked for again, a few times.
+    void askAgainWhereUnbuilt();
+
     std::vector<FrontEndState> m_states;
+    int m_deployChecksLeft = 0;
+    // By front end: when the last deploy was asked for (seconds since 1970, 0: not asked), and how
+    // often it was asked again.
+    std::array<qint64, 2> m_deployAskedAt {};
+    std::array<int, 2> m_deployRetries {};
+    // The end of the deploy that was answered by asking again: it is not answered twice.
+    std::array<qint64, 2> m_answeredBuild {};
+    static constexpr int DeployRetries = 3;
     SetupDisplay m_display;
 };
 

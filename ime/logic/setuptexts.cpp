@@ -17,7 +17,7 @@ namespace {
 
 } // namespace
 
-QString statusText(const std::vector<FrontEndState>& states)
+QString statusText(const std::vector<FrontEndState>& states, bool deploying)
 {
     QStringList lines;
     for (const FrontEndState& state : states) {
@@ -27,8 +27,12 @@ QString statusText(const std::vector<FrontEndState>& states)
         } else {
             line += state.running ? QStringLiteral("已安装，正在运行")
                                   : QStringLiteral("已安装，没有运行");
-            line += state.enabled ? QStringLiteral("；双打方案已启用")
-                                  : QStringLiteral("；双打方案还没有启用");
+            if (state.enabled)
+                line += QStringLiteral("；双打方案已启用");
+            else if (deploying && state.running)
+                line += QStringLiteral("；正在部署双打方案……");
+            else
+                line += QStringLiteral("；双打方案还没有启用");
         }
         lines << line;
     }
@@ -72,7 +76,6 @@ QString missingSchemasText(const QString& folder)
 QString differencesText()
 {
     return QStringLiteral(
-        "和练习窗口不同的地方：\n"
         "· 一击在所有键都松开时才结束（练习窗口在第一个键松开时就判定）。下一击的键要等这一击的键"
         "全部松开再按下，否则两击并成一击；练习窗口的“上一击未松开”提示正是练这个习惯。\n"
         "· 空格可以和最后一击一起按下：先打出字母，再上屏。\n"

@@ -10,7 +10,8 @@
 namespace ime {
 
 // A line a front end: installed, running, the chord schemas enabled.
-[[nodiscard]] QString statusText(const std::vector<FrontEndState>& states);
+// `deploying`: a redeploy was asked for and is awaited.
+[[nodiscard]] QString statusText(const std::vector<FrontEndState>& states, bool deploying);
 // What to do next, step by step: what to install when no front end is, and how to switch.
 [[nodiscard]] QString stepsText(const std::vector<FrontEndState>& states);
 // After the set-up: how to switch to 双打·双拼.

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
@@ -55,11 +56,14 @@ QString SystemFrontEnds::redeploy(FrontEnd frontEnd)
                 QStringLiteral("org.fcitx.Fcitx.Controller1"), QStringLiteral("SetConfig"));
         call << QStringLiteral("fcitx://config/addon/rime/deploy")
              << QVariant::fromValue(QDBusVariant(QString()));
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 10000);
-        if (reply.type() == QDBusMessage::ErrorMessage)
+        // fcitx5-rime answers only once the deploy is done, which compiles dictionaries for half
+        // a minute or more: the request is sent without waiting, and the window looks at Rime's
+        // folder until the schemas are built. Never a start through D-Bus activation.
+        call.setAutoStartService(false);
+        if (!QDBusConnection::sessionBus().send(call))
             return QStringLiteral(
-                "fcitx5 没有接受重新部署的请求（%1）。请在 fcitx5 的中州韵菜单里选“重新部署”。")
-                .arg(reply.errorMessage());
+                "无法向 fcitx5 发出重新部署的请求（%1）。请在 fcitx5 的中州韵菜单里选“重新部署”。")
+                .arg(QDBusConnection::sessionBus().lastError().message());
         return {};
     }
     QProcess ibus;

@@ -9,7 +9,8 @@ namespace ime {
 // the session bus.
 //
 // Redeploy: fcitx5-rime is asked through fcitx5's D-Bus controller, SetConfig on
-// fcitx://config/addon/rime/deploy, which does what its 部署 menu item does (a full deploy);
+// fcitx://config/addon/rime/deploy, which does what its 部署 menu item does (a full deploy) and
+// answers when it is done, so the request is sent without waiting for the answer;
 // fcitx5-remote -r reloads fcitx5's own settings only, and ReloadAddonConfig rime runs a quick
 // check that missed new schemas in tries. ibus-rime has no call of its own outside the panel's
 // menu: `ibus restart` restarts the engine, which checks Rime's folders as it starts and

@@ -67,6 +67,17 @@ class RimeSetupTest final : public QObject {
     [[nodiscard]] QString fcitxFolder() const { return m_home->path() + "/data/fcitx5/rime"; }
     [[nodiscard]] QString ibusFolder() const { return m_home->path() + "/.config/ibus/rime"; }
 
+    // Rime's deploy as fcitx5-rime leaves it: every chord schema listed and built.
+    void deployIn(const QString& folder)
+    {
+        QByteArray list = "schema_list:\n  - schema: luna_pinyin\n";
+        for (const QString& id : chordletSchemaIds()) {
+            list += "  - schema: " + id.toUtf8() + '\n';
+            write(folder + "/build/" + id + ".schema.yaml", "x");
+        }
+        write(folder + "/build/default.yaml", list);
+    }
+
 private slots:
     void init()
     {
@@ -219,12 +230,7 @@ private slots:
         m_frontEnds.isRunning = { true, false };
         RimeSetup setup(m_frontEnds, m_schemas, m_clock);
         QVERIFY(!setup.states().front().enabled);
-        QByteArray list = "schema_list:\n  - schema: luna_pinyin\n";
-        for (const QString& id : chordletSchemaIds()) {
-            list += "  - schema: " + id.toUtf8() + '\n';
-            write(fcitxFolder() + "/build/" + id + ".schema.yaml", "x");
-        }
-        write(fcitxFolder() + "/build/default.yaml", list);
+        deployIn(fcitxFolder());
         setup.refresh();
         QVERIFY(setup.states().front().enabled);
         QVERIFY(setup.display().enabled);
@@ -233,6 +239,65 @@ private slots:
         QVERIFY(QFile::remove(fcitxFolder() + "/build/chordlet_wubi86.schema.yaml"));
         setup.refresh();
         QVERIFY(!setup.states().front().enabled);
+    }
+
+    // A deploy that ended after the request but left the schemas unbuilt (fcitx5-rime's own
+    // deploy at its start reading the old schema list) is asked for again; at most three times.
+    void unbuiltAfterTheDeployIsAskedAgain()
+    {
+        m_frontEnds.isInstalled = { true, false };
+        m_frontEnds.isRunning = { true, false };
+        RimeSetup setup(m_frontEnds, m_schemas, m_clock);
+        setup.clickInstall();
+        QCOMPARE(m_frontEnds.redeploys.size(), 1);
+        setup.refresh(); // no deploy has ended since
+        QCOMPARE(m_frontEnds.redeploys.size(), 1);
+        const qint64 asked = m_clock.nowUtc().toSecsSinceEpoch();
+        write(fcitxFolder() + "/user.yaml",
+            "var:\n  last_build_time: " + QByteArray::number(asked + 5) + '\n');
+        for (int look = 0; look < 5; ++look)
+            setup.refresh();
+        QCOMPARE(m_frontEnds.redeploys.size(), 2);
+        m_clock.advance(60000);
+        write(fcitxFolder() + "/user.yaml",
+            "var:\n  last_build_time: " + QByteArray::number(asked + 70) + '\n');
+        deployIn(fcitxFolder());
+        setup.refresh();
+        QCOMPARE(m_frontEnds.redeploys.size(), 2);
+        QVERIFY(setup.display().enabled);
+        QVERIFY(!setup.display().awaitingDeploy);
+    }
+
+    // After the redeploy is asked for, the window looks again until the schemas are built, and
+    // gives up after DeployChecks looks.
+    void awaitsTheDeployUntilBuilt_data()
+    {
+        QTest::addColumn<bool>("built");
+        QTest::newRow("built") << true;
+        QTest::newRow("never built") << false;
+    }
+
+    void awaitsTheDeployUntilBuilt()
+    {
+        QFETCH(bool, built);
+        m_frontEnds.isInstalled = { true, false };
+        m_frontEnds.isRunning = { true, false };
+        RimeSetup setup(m_frontEnds, m_schemas, m_clock);
+        QVERIFY(!setup.display().awaitingDeploy);
+        setup.clickInstall();
+        QVERIFY(setup.display().awaitingDeploy);
+        QVERIFY(setup.display().statusText.contains(QStringLiteral("正在部署双打方案")));
+        if (built)
+            deployIn(fcitxFolder());
+        for (int look = 1; look < RimeSetup::DeployChecks && !built; ++look) {
+            setup.refresh();
+            QVERIFY(setup.display().awaitingDeploy);
+        }
+        setup.refresh();
+        QVERIFY(!setup.display().awaitingDeploy);
+        QCOMPARE(setup.display().enabled, built);
+        QVERIFY(setup.display().statusText.contains(
+            built ? QStringLiteral("已启用") : QStringLiteral("还没有启用")));
     }
 };
 

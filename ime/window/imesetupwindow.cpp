@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ime {
@@ -85,6 +86,10 @@ ImeSetupWindow::ImeSetupWindow(FrontEndSystem& system, const QString& schemaFold
     chart->layout()->addWidget(alone);
     connect(alone, &QPushButton::clicked, this, &ImeSetupWindow::showChart);
 
+    m_deployWatch = new QTimer(this);
+    m_deployWatch->setInterval(RimeSetup::DeployCheckMs);
+    connect(m_deployWatch, &QTimer::timeout, this, [this] { m_setup.refresh(); });
+
     m_setup.setListener(this);
     displayChanged();
     resize(860, 980);
@@ -102,6 +107,12 @@ void ImeSetupWindow::displayChanged()
     m_status->setText(display.statusText);
     m_install->setEnabled(display.installEnabled);
     m_steps->setText(display.stepsText);
+    if (display.awaitingDeploy != m_deployWatch->isActive()) {
+        if (display.awaitingDeploy)
+            m_deployWatch->start();
+        else
+            m_deployWatch->stop();
+    }
 }
 
 void ImeSetupWindow::changeEvent(QEvent* event)

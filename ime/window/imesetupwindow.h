@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 namespace ime {
 
@@ -40,6 +41,7 @@ private:
     QPushButton* m_install = nullptr;
     QLabel* m_steps = nullptr;
     QPointer<QWidget> m_chartWindow;
+    QTimer* m_deployWatch = nullptr;
 };
 
 } // namespace ime
