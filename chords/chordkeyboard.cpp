@@ -1,5 +1,7 @@
 #include "chords/chordkeyboard.h"
 
+#include "platform/virtualkeys.h"
+
 namespace chords {
 
 ChordKeyboard::ChordKeyboard()
@@ -12,6 +14,14 @@ ChordKeyboard::ChordKeyboard()
         if (entry.character < 128 && keys[0] == 0)
             keys = { quint8(entry.firstKey), quint8(entry.secondKey) };
     }
+}
+
+ChordKeyboard ChordKeyboard::withPunctuationKeys()
+{
+    ChordKeyboard keyboard;
+    keyboard.addSingleKey(platform::vk::Comma, QChar(u','));
+    keyboard.addSingleKey(platform::vk::FullStop, QChar(u'.'));
+    return keyboard;
 }
 
 void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(key, 0, character); }

@@ -14,6 +14,9 @@ namespace chords {
 class ChordKeyboard {
 public:
     ChordKeyboard();
+    // The article window's: the comma and the full stop also type themselves alone there (and
+    // nothing in key practice). The input method's schemas are made from this one.
+    [[nodiscard]] static ChordKeyboard withPunctuationKeys();
 
     // A key that types `character` alone in this window only.
     void addSingleKey(int key, QChar character);

@@ -62,14 +62,6 @@ namespace {
 
 } // namespace
 
-chords::ChordKeyboard articleKeyboard()
-{
-    chords::ChordKeyboard keyboard;
-    keyboard.addSingleKey(platform::vk::Comma, QChar(u','));
-    keyboard.addSingleKey(platform::vk::FullStop, QChar(u'.'));
-    return keyboard;
-}
-
 QStringList hintCodes(QStringView hint)
 {
     QStringList codes;

@@ -15,8 +15,6 @@
 // reads its earlier strokes by it when it brings them up to date.
 namespace record {
 
-// The article window's keyboard: the chord list, with comma and full stop typing themselves.
-[[nodiscard]] chords::ChordKeyboard articleKeyboard();
 
 // The codes of a piece's hint: "|k|kh|" gives k and kh.
 [[nodiscard]] QStringList hintCodes(QStringView hint);

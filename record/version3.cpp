@@ -136,7 +136,7 @@ namespace {
             return keptCode(a.toLower(), b.toLower());
         }
 
-        chords::ChordKeyboard m_keyboard = articleKeyboard();
+        chords::ChordKeyboard m_keyboard = chords::ChordKeyboard::withPunctuationKeys();
         QString m_code; // the input code before the next stroke
         QString m_typed; // the whole input code after the stroke before
         HandLetters m_letters;

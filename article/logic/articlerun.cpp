@@ -30,7 +30,7 @@ QString speedText(qsizetype typedCount, quint32 elapsed)
 ArticleRun::ArticleRun(const codetables::CodeTable& table, const platform::TickCounter& ticks)
     : m_ticks(ticks)
     // Comma and full stop alone type themselves here, and nothing in key practice.
-    , m_keyboard(record::articleKeyboard())
+    , m_keyboard(chords::ChordKeyboard::withPunctuationKeys())
     , m_hints(table)
 {
 }

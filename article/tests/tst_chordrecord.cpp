@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, expectedLetters);
         QFETCH(QString, missing);
         chords::ChordKeys keys;
-        const chords::ChordKeyboard keyboard = record::articleKeyboard();
+        const chords::ChordKeyboard keyboard = chords::ChordKeyboard::withPunctuationKeys();
         for (const int key : struck)
             (void)keys.press(key, keyboard.handOf(key));
         const QString left = keyboard.letter(keys.leftKeys()[0], keys.leftKeys()[1]);

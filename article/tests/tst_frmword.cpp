@@ -67,6 +67,21 @@ private slots:
         QVERIFY(m_fixture->window->isVisible());
     }
 
+    // "双打输入法" asks for the input method's set-up; it lies in free space of the panel.
+    void theInputMethodLinkAsksForTheSetUp()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmWord::inputMethodRequested);
+        QWidget* link = m_fixture->control("imeLabel");
+        QTest::mouseClick(link, Qt::LeftButton);
+        QCOMPARE(requests.size(), 1);
+        for (QObject* child : link->parentWidget()->children()) {
+            auto* other = qobject_cast<QWidget*>(child);
+            if (other && other != link && other->isVisible())
+                QVERIFY2(!link->geometry().intersects(other->geometry()),
+                    qPrintable(other->objectName()));
+        }
+    }
+
     void atOpening()
     {
         const Qt::WindowFlags flags = m_fixture->window->windowFlags();

@@ -112,6 +112,17 @@ CommandPanel::CommandPanel(QWidget* parent)
     ui::placeTwips(m_statsLabel, 1095, 0, 1200, 240);
     connect(m_statsLabel, &ui::CommandLabel::clicked, this, &CommandPanel::recordClicked);
 
+    // The input method in other programs: a link in the free band between the code kinds and
+    // "开始", in the blue of the panel's captions.
+    m_imeLabel = new ui::CommandLabel(QStringLiteral("双打输入法"), this);
+    m_imeLabel->setObjectName(QStringLiteral("imeLabel"));
+    m_imeLabel->setFont(ui::songti(10.5));
+    m_imeLabel->setAlignment(Qt::AlignCenter);
+    m_imeLabel->setCursor(Qt::PointingHandCursor);
+    ui::setTextColour(m_imeLabel, QColor(0, 0, 255));
+    ui::placeTwips(m_imeLabel, 360, 2400, 1695, 240);
+    connect(m_imeLabel, &ui::CommandLabel::clicked, this, &CommandPanel::inputMethodClicked);
+
     showDisplay(WordDisplay {});
 }
 

@@ -41,6 +41,8 @@ signals:
     void mouseOverPanel();
     // "练习记录": the statistics window of the practice record.
     void recordClicked();
+    // "双打输入法": the set-up of the input method for other programs.
+    void inputMethodClicked();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -54,6 +56,7 @@ private:
     ui::CommandLabel* m_lblExit = nullptr;
     ui::CommandLabel* m_lblOpen = nullptr;
     ui::CommandLabel* m_statsLabel = nullptr;
+    ui::CommandLabel* m_imeLabel = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QGroupBox* m_FraSelFile = nullptr;
     ui::FileListBox* m_mFile = nullptr;

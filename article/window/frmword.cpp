@@ -140,6 +140,7 @@ void frmWord::connectPanels()
     connect(m_FraOpe, &CommandPanel::mouseOverOpen, this, [this] { m_run.mouseOverOpen(); });
     connect(m_FraOpe, &CommandPanel::mouseOverPanel, this, [this] { m_run.mouseOverPanel(); });
     connect(m_FraOpe, &CommandPanel::recordClicked, this, &frmWord::recordRequested);
+    connect(m_FraOpe, &CommandPanel::inputMethodClicked, this, &frmWord::inputMethodRequested);
 }
 
 // Every key is part of a chord, so none goes on to a control: the input box's own keys

@@ -41,6 +41,8 @@ signals:
     void keyPracticeRequested();
     // "练习记录": the statistics window is to be shown, beside this one.
     void recordRequested();
+    // "双打输入法": the set-up of the input method "在其他程序中使用双打" is to be shown.
+    void inputMethodRequested();
 
 protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;

@@ -102,9 +102,9 @@ private slots:
     // The controls added to the panels stand in free space: none covers another control.
     void addedControlsCoverNothing()
     {
-        for (const char* name :
-            { "verdictBox", "togetherLabel", "togetherBox", "hintAfterMistakeBox", "statsButton",
-                "keyCheckButton", "verdictLine", "weakButton", "targetLabel", "targetBox" }) {
+        for (const char* name : { "verdictBox", "togetherLabel", "togetherBox",
+                 "hintAfterMistakeBox", "statsButton", "keyCheckButton", "verdictLine",
+                 "weakButton", "targetLabel", "targetBox", "imeButton" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {
@@ -122,6 +122,16 @@ private slots:
     {
         QSignalSpy requests(m_fixture->window.get(), &frmKey::keyboardCheckRequested);
         m_fixture->click(QStringLiteral("keyCheckButton"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
+    // "双打输入法" asks for the input method's set-up, and leaves the settings as they are.
+    void theInputMethodButtonAsksForTheSetUp()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::inputMethodRequested);
+        m_fixture->click(QStringLiteral("imeButton"));
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);

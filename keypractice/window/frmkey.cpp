@@ -77,6 +77,8 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     connect(m_PicSet->recordButton(), &QPushButton::clicked, this, &frmKey::recordRequested);
     connect(m_PicSet->keyboardCheckButton(), &QPushButton::clicked, this,
         &frmKey::keyboardCheckRequested);
+    connect(
+        m_PicSet->inputMethodButton(), &QPushButton::clicked, this, &frmKey::inputMethodRequested);
     m_run.setListener(this);
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);

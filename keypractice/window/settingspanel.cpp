@@ -251,6 +251,10 @@ void SettingsPanel::addKeyboardCheck()
     // panel's other buttons, level with the frames' first buttons.
     m_keyCheckButton = addButton(
         this, "keyCheckButton", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
+    // The input method in other programs, below the practice record in the same free column, in
+    // the same look.
+    m_imeButton = addButton(
+        this, "imeButton", QStringLiteral("双打输入法"), { 12600, 2865, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice

@@ -51,6 +51,8 @@ public:
     [[nodiscard]] QPushButton* recordButton() const { return m_statsButton; }
     // "键盘检测": opens the check of what the keyboard reports.
     [[nodiscard]] QPushButton* keyboardCheckButton() const { return m_keyCheckButton; }
+    // "双打输入法": opens "在其他程序中使用双打", the input method's set-up.
+    [[nodiscard]] QPushButton* inputMethodButton() const { return m_imeButton; }
 
 private:
     void addKeyPositions(ItemChoice& items);
@@ -77,6 +79,7 @@ private:
     ui::CommandLabel* m_lblWordExe = nullptr;
     QPushButton* m_statsButton = nullptr;
     QPushButton* m_keyCheckButton = nullptr;
+    QPushButton* m_imeButton = nullptr;
     std::unique_ptr<CoachControls> m_coach;
 };
 

@@ -29,6 +29,14 @@ for file in bin/chordlet bin/lexmend share/chordlet-data/code/SpellCode.txt \
 done
 [ ! -e "$usr/share/chordlet" ] || fail "share/chordlet is the learner's folder under ~/.local"
 grep -q '^License: GPL-3.0+' "$usr/share/doc/chordlet/copyright" || fail "copyright names no licence"
+# The Rime schemas: in Debian's shared Rime folder, and alone in their own component.
+for schema in chordlet_shuangpin chordlet_wubi86 chordlet_letters; do
+  [ -s "$usr/share/rime-data/$schema.schema.yaml" ] || fail "$schema is not installed"
+done
+DESTDIR=$work/rime cmake --install "$build" --prefix /usr --component rime >/dev/null
+[ "$(cd "$work/rime" && find . -type f | sort | tr '\n' ' ')" = \
+  "./usr/share/rime-data/chordlet_letters.schema.yaml ./usr/share/rime-data/chordlet_shuangpin.schema.yaml ./usr/share/rime-data/chordlet_wubi86.schema.yaml " ] \
+  || fail "the component rime holds more or less than the three schemas"
 for id in "${ids[@]}"; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"

@@ -1,6 +1,10 @@
 #include "article/window/frmword.h"
+#include "ime/logic/schemas.h"
+#include "ime/system/systemfrontends.h"
+#include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
 #include "keypractice/window/frmkey.h"
+#include "platform/programfolder.h"
 #include "platform/wallclock.h"
 #include "programs/chordlet/commandline.h"
 #include "record/recordfile.h"
@@ -84,39 +88,76 @@ private:
     QPointer<keycheck::KeyboardCheckWindow> m_window;
 };
 
+// "在其他程序中使用双打", the input method's set-up: one at a time, brought to the front when
+// asked for again.
+class InputMethodWindow {
+public:
+    InputMethodWindow(platform::Dialogs& dialogs, const platform::WallClock& clock)
+        : m_dialogs(dialogs)
+        , m_clock(clock)
+    {
+    }
+    ~InputMethodWindow() { delete m_window.data(); }
+    InputMethodWindow(const InputMethodWindow&) = delete;
+    InputMethodWindow& operator=(const InputMethodWindow&) = delete;
+
+    void show()
+    {
+        if (!m_window) {
+            m_window = new ime::ImeSetupWindow(m_frontEnds,
+                ime::shippedSchemaFolder(platform::programFolder()), m_dialogs, m_clock);
+            m_window->setAttribute(Qt::WA_DeleteOnClose);
+        }
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+    }
+
+private:
+    platform::Dialogs& m_dialogs;
+    const platform::WallClock& m_clock;
+    ime::SystemFrontEnds m_frontEnds;
+    QPointer<ime::ImeSetupWindow> m_window;
+};
+
+// The windows that either practice window shows beside it.
+struct Companions {
+    StatsWindowHolder& statsWindow;
+    KeyboardCheckWindowHolder& keyboardCheckWindow;
+    InputMethodWindow& inputMethod;
+};
+
 // The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
 // the article window, whose "关闭" brings a new key practice window back. Either shows the
-// statistics window beside it; the key practice window, the keyboard check too.
-void showKeyPractice(const ui::Environment& environment, StatsWindowHolder& statsWindow,
-    KeyboardCheckWindowHolder& keyboardCheckWindow);
+// statistics window and the input method's set-up beside it; the key practice window, the
+// keyboard check too.
+void showKeyPractice(const ui::Environment& environment, const Companions& companions);
 
-void showArticle(const ui::Environment& environment, StatsWindowHolder& statsWindow,
-    KeyboardCheckWindowHolder& keyboardCheckWindow)
+void showArticle(const ui::Environment& environment, const Companions& companions)
 {
     auto* window = new article::frmWord(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment, &statsWindow, &keyboardCheckWindow] {
-            showKeyPractice(environment, statsWindow, keyboardCheckWindow);
-        });
-    QObject::connect(
-        window, &article::frmWord::recordRequested, window, [&statsWindow] { statsWindow.show(); });
+        [environment, companions] { showKeyPractice(environment, companions); });
+    QObject::connect(window, &article::frmWord::recordRequested, window,
+        [companions] { companions.statsWindow.show(); });
+    QObject::connect(window, &article::frmWord::inputMethodRequested, window,
+        [companions] { companions.inputMethod.show(); });
     window->show();
 }
 
-void showKeyPractice(const ui::Environment& environment, StatsWindowHolder& statsWindow,
-    KeyboardCheckWindowHolder& keyboardCheckWindow)
+void showKeyPractice(const ui::Environment& environment, const Companions& companions)
 {
     auto* window = new keypractice::frmKey(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment, &statsWindow, &keyboardCheckWindow] {
-            showArticle(environment, statsWindow, keyboardCheckWindow);
-        });
+        [environment, companions] { showArticle(environment, companions); });
     QObject::connect(window, &keypractice::frmKey::recordRequested, window,
-        [&statsWindow] { statsWindow.show(); });
+        [companions] { companions.statsWindow.show(); });
     QObject::connect(window, &keypractice::frmKey::keyboardCheckRequested, window,
-        [&keyboardCheckWindow] { keyboardCheckWindow.show(); });
+        [companions] { companions.keyboardCheckWindow.show(); });
+    QObject::connect(window, &keypractice::frmKey::inputMethodRequested, window,
+        [companions] { companions.inputMethod.show(); });
     window->show();
     window->centreOnScreen();
 }
@@ -167,9 +208,10 @@ int main(int argc, char* argv[])
     session.openInBackground();
     StatsWindowHolder statsWindow(session, clock, *environment.dialogs);
     KeyboardCheckWindowHolder keyboardCheckWindow(environment);
+    InputMethodWindow inputMethod(*environment.dialogs, clock);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)
         statsWindow.show();
     else
-        showKeyPractice(environment, statsWindow, keyboardCheckWindow);
+        showKeyPractice(environment, { statsWindow, keyboardCheckWindow, inputMethod });
     return QApplication::exec();
 }

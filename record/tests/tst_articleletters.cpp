@@ -10,7 +10,7 @@ using namespace record;
 
 namespace {
 
-const chords::ChordKeyboard Keyboard = articleKeyboard();
+const chords::ChordKeyboard Keyboard = chords::ChordKeyboard::withPunctuationKeys();
 
 // The keys that type `left` with the left hand and `right` with the right, ' ' for none.
 chords::KeyList strokeOf(char left, char right)

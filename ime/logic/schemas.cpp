@@ -1,0 +1,211 @@
+#include "ime/logic/schemas.h"
+
+#include "chords/chordkeyboard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ime {
+
+namespace {
+
+    const QString SchemaVersion = QStringLiteral("'0.1'");
+
+    QString header(const QString& id)
+    {
+        return QStringLiteral(
+            "# Rime schema, written by Chordlet (chordlet_rime_schemas) from its chord table.\n"
+            "# Chordlet writes it anew: change it through a %1.custom.yaml patch of your own.\n"
+            "# encoding: utf-8\n\n")
+            .arg(id);
+    }
+
+    // The schema block; `dependencies` is the YAML value of schema/dependencies, or empty.
+    QString schemaBlock(const QString& id, const QString& name, const QStringList& description,
+        const QString& dependencies)
+    {
+        QString text = QStringLiteral("schema:\n  schema_id: %1\n  name: %2\n  version: %3\n"
+                                      "  author:\n    - Chordlet\n  description: |\n")
+                           .arg(id, name, SchemaVersion);
+        for (const QString& line : description)
+            text += QStringLiteral("    ") + line + u'\n';
+        if (!dependencies.isEmpty())
+            text += QStringLiteral("  dependencies:\n    ") + dependencies + u'\n';
+        return text + u'\n';
+    }
+
+    QString includeOf(const QString& base, const QString& path)
+    {
+        return QStringLiteral("__include: %1.schema:/%2").arg(base, path);
+    }
+
+    // Sections taken over whole from the base schema.
+    QString includedSections(const QString& base, const QStringList& sections)
+    {
+        QString text;
+        for (const QString& section : sections)
+            text += QStringLiteral("%1:\n  %2\n\n").arg(section, includeOf(base, section));
+        return text;
+    }
+
+    // chord_composer comes right after ascii_composer, so that every physical key of a chord
+    // reaches it first: the recognizer would take physical keys raw while its patterns match the
+    // input (after five-stroke's "z" prefix, or a capital), and the key binder would take the
+    // comma and the full stop of chords such as M+, and M+. away for paging while a menu shows.
+    QString engineOf(const QString& base, bool chords)
+    {
+        QStringList processors { QStringLiteral("ascii_composer"), QStringLiteral("recognizer"),
+            QStringLiteral("key_binder"), QStringLiteral("speller"), QStringLiteral("punctuator"),
+            QStringLiteral("selector"), QStringLiteral("navigator"),
+            QStringLiteral("express_editor") };
+        if (chords)
+            processors.insert(1, QStringLiteral("chord_composer"));
+        QString text
+            = QStringLiteral("engine:\n  %1\n  processors:\n").arg(includeOf(base, "engine"));
+        for (const QString& processor : processors)
+            text += QStringLiteral("    - ") + processor + u'\n';
+        return text + u'\n';
+    }
+
+    QString chordComposerBlock(const ChordAlgebra& algebra, bool withShift)
+    {
+        QString text = QStringLiteral("chord_composer:\n  alphabet: %1\n  algebra:\n")
+                           .arg(yamlQuoted(algebra.alphabet));
+        for (const QString& rule : algebra.rules)
+            text += QStringLiteral("    - ") + yamlQuoted(rule) + u'\n';
+        // While keys are held, the preedit shows at the caret what the chord will type.
+        text
+            += QStringLiteral("  prompt_format:\n    - %1\n").arg(yamlQuoted("xform/^(.+)$/[$1]/"));
+        if (withShift)
+            text += QStringLiteral("  use_shift: true\n");
+        return text + u'\n';
+    }
+
+    const QStringList StrokeHelp {
+        QStringLiteral("每一击左手打一个字母、右手打一个字母：各手一个键打本手的字母，"),
+        QStringLiteral("两个键并击打另一只手的字母。一击在所有键都松开时结束（练习窗口里"),
+        QStringLiteral("是第一个键松开时），所以下一击要等这一击的键全部松开再按下。"),
+    };
+
+    SchemaFile wubiSchema(const ChordAlgebra& chords)
+    {
+        const QString base = QStringLiteral("wubi86");
+        const QString id = QStringLiteral("chordlet_wubi86");
+        QString text = header(id)
+            + schemaBlock(id, QStringLiteral("双打·五笔"),
+                QStringList { QStringLiteral("双打并击打五笔86码（五笔86词库，z 键拼音反查）。") }
+                    + StrokeHelp,
+                includeOf(base, "schema/dependencies"))
+            + QStringLiteral("switches:\n  %1\n\n").arg(includeOf(base, "switches"))
+            + engineOf(base, true) + chordComposerBlock(chords, false)
+            + includedSections(base,
+                { QStringLiteral("speller"), QStringLiteral("reverse_lookup"),
+                    QStringLiteral("punctuator"), QStringLiteral("key_binder"),
+                    QStringLiteral("recognizer") })
+            // A prism of its own, compiled at deployment, as the shuangpin schema has.
+            + QStringLiteral("translator:\n  %1\n  prism: %2\n")
+                  .arg(includeOf(base, "translator"), id);
+        return { id, text };
+    }
+
+    // No speller and no translator: chord_composer commits every letter a chord sends that no
+    // processor takes, so a stroke's letters reach the program at once. Shift is a chord key
+    // (upper case), so a Shift tap must not switch to 西文 with the chord left half done.
+    SchemaFile lettersSchema(const ChordAlgebra& chords)
+    {
+        const QString id = QStringLiteral("chordlet_letters");
+        QString text = header(id)
+            + schemaBlock(id, QStringLiteral("双打·字母"),
+                QStringList {
+                    QStringLiteral("双打并击打出的字母原样上屏（英文），按住 Shift 为大写。") }
+                    + StrokeHelp,
+                {})
+            + QStringLiteral("switches:\n  - name: ascii_mode\n    reset: 0\n"
+                             "    states: [ 字母, 西文 ]\n\n"
+                             "engine:\n  processors:\n    - ascii_composer\n"
+                             "    - chord_composer\n    - express_editor\n"
+                             "  segmentors: []\n  translators: []\n\n")
+            + chordComposerBlock(chords, true)
+            + QStringLiteral(
+                "ascii_composer:\n  switch_key:\n    Shift_L: noop\n    Shift_R: noop\n"
+                "    Control_L: noop\n    Control_R: noop\n    Caps_Lock: clear\n"
+                "    Eisu_toggle: clear\n");
+        return { id, text };
+    }
+
+} // namespace
+
+const ShuangpinScheme& ziranmaScheme()
+{
+    static const ShuangpinScheme scheme { QStringLiteral("double_pinyin"),
+        QStringLiteral("chordlet_shuangpin"), QStringLiteral("双打·双拼"),
+        QStringLiteral("自然码双拼") };
+    return scheme;
+}
+
+QStringList chordletSchemaIds()
+{
+    return { ziranmaScheme().schemaId, QStringLiteral("chordlet_wubi86"),
+        QStringLiteral("chordlet_letters") };
+}
+
+QString shippedSchemaFolder(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    const QString portable = program.filePath(QStringLiteral("rime"));
+    if (QFileInfo::exists(
+            portable + u'/' + ziranmaScheme().schemaId + QStringLiteral(".schema.yaml")))
+        return portable;
+    return QDir::cleanPath(program.filePath(QStringLiteral("../share/rime-data")));
+}
+
+QString yamlQuoted(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+SchemaFile shuangpinSchema(const ShuangpinScheme& scheme, const ChordAlgebra* chords)
+{
+    const QString& base = scheme.baseSchema;
+    const QString& id = scheme.schemaId;
+    const QStringList description = chords
+        ? QStringList { QStringLiteral("双打并击打%1（朙月拼音词库，简化字，可打词组和整句）。")
+                            .arg(scheme.schemeName) }
+            + StrokeHelp
+        : QStringList { QStringLiteral("%1，按键直接打（对照用）。").arg(scheme.schemeName) };
+    QString text = header(id)
+        + schemaBlock(id, scheme.name, description, includeOf(base, "schema/dependencies"))
+        // The base schema's switches, but simplified characters from the start.
+        + QStringLiteral("switches:\n  - name: ascii_mode\n    reset: 0\n"
+                         "    states: [ 中文, 西文 ]\n  - name: full_shape\n"
+                         "    states: [ 半角, 全角 ]\n  - name: simplification\n    reset: 1\n"
+                         "    states: [ 漢字, 汉字 ]\n  - name: ascii_punct\n"
+                         "    states: [ 。，, ．， ]\n\n")
+        + engineOf(base, chords != nullptr)
+        + (chords ? chordComposerBlock(*chords, false) : QString())
+        + includedSections(base,
+            { QStringLiteral("speller"), QStringLiteral("reverse_lookup"),
+                QStringLiteral("punctuator"), QStringLiteral("key_binder"),
+                QStringLiteral("recognizer") })
+        // A prism of its own, compiled at deployment: Debian's prebuilt one of double_pinyin is
+        // stale against the dictionary (ud gives 栓 for 双 there).
+        + QStringLiteral("translator:\n  %1\n  prism: %2\n").arg(includeOf(base, "translator"), id);
+    return { id, text };
+}
+
+SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard)
+{
+    const ChordAlgebraResult plain = chordAlgebra(keyboard, false);
+    if (!plain.error.isEmpty())
+        return { {}, plain.error };
+    const ChordAlgebraResult shifted = chordAlgebra(keyboard, true);
+    if (!shifted.error.isEmpty())
+        return { {}, shifted.error };
+    return { { shuangpinSchema(ziranmaScheme(), &plain.algebra), wubiSchema(plain.algebra),
+                 lettersSchema(shifted.algebra) },
+        {} };
+}
+
+} // namespace ime

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ime/logic/chordalgebra.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace ime {
+
+// One Rime schema file: its id and its whole text (UTF-8 when written).
+struct SchemaFile {
+    QString id;
+    QString text;
+    [[nodiscard]] QString fileName() const { return id + QStringLiteral(".schema.yaml"); }
+};
+
+// A shuangpin scheme of Rime's whose speller and translator a chord schema takes over by
+// reference (__include), so that nothing of its data is copied: Debian's double_pinyin (Ziranma,
+// as Chordlet's code/SpellCode.txt), and the same way double_pinyin_flypy, _mspy, _pyjj, _abc.
+struct ShuangpinScheme {
+    QString baseSchema; // the Rime schema it is read from
+    QString schemaId; // the chord schema's id
+    QString name; // the chord schema's name, as the schema menu shows it
+    QString schemeName; // the scheme's own name, for the description
+};
+
+// "双打·双拼": Ziranma over luna_pinyin (phrases and whole sentences), simplified output.
+[[nodiscard]] const ShuangpinScheme& ziranmaScheme();
+
+// The chord schemas Chordlet ships, in the order a learner is offered them: 双打·双拼
+// (chordlet_shuangpin), 双打·五笔 (chordlet_wubi86), 双打·字母 (chordlet_letters).
+[[nodiscard]] QStringList chordletSchemaIds();
+
+struct SchemaSet {
+    std::vector<SchemaFile> files;
+    QString error; // why the chord table could not be written as schemas; empty when it could
+};
+// The chord schemas made from the keyboard's chord table (the article window's).
+[[nodiscard]] SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard);
+
+// A shuangpin schema: with `chords`, the chord schema; without, the scheme as Rime's own schema
+// types it from letter keys, with a prism of its own and the same switches (the benchmark's
+// baseline: Debian's prebuilt prisms of double_pinyin are stale against its dictionary).
+[[nodiscard]] SchemaFile shuangpinSchema(const ShuangpinScheme& scheme, const ChordAlgebra* chords);
+
+// Where the running program's schemas lie: rime/ in the program folder (the portable tree, as
+// the build writes it), else the shared Rime data folder of the installation, share/rime-data
+// beside the program's bin/ folder.
+[[nodiscard]] QString shippedSchemaFolder(const QString& programFolder);
+
+// A text as a YAML scalar in single quotes.
+[[nodiscard]] QString yamlQuoted(const QString& text);
+
+} // namespace ime

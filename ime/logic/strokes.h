@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace chords {
+class ChordKeyboard;
+}
+
+namespace ime {
+
+// The keys of one stroke, as virtual-key codes in the order struck.
+using Stroke = QList<int>;
+
+// What a stroke types in the article window: its keys gathered as that window gathers them
+// (chords::ChordKeys: each hand's first key and its latest other one), then the letter of each
+// hand's two keys (chords::ChordKeyboard), the left hand's first. Taken at the first key-up.
+[[nodiscard]] QString articleLetters(const chords::ChordKeyboard& keyboard, const Stroke& keys);
+
+// Every stroke that the chord table types: each key that types alone, each two-key chord of
+// either hand, and for the two hands together every stroke of the left hand with every stroke of
+// the right hand (the left hand's keys struck first).
+[[nodiscard]] QList<Stroke> tableStrokes(const chords::ChordKeyboard& keyboard);
+
+// The strokes that type a code of letters, two letters a stroke: the first with the left hand,
+// the second with the right; an odd last letter alone by its own key. Empty when a letter cannot
+// be typed so.
+[[nodiscard]] QList<Stroke> strokesForCode(
+    const chords::ChordKeyboard& keyboard, const QString& code);
+
+} // namespace ime

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ime/logic/schemas.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+namespace ime::testing {
+
+// librime in this process, driven through its C API the way a front end drives it: a user folder
+// of its own, deployed against Debian's shared Rime data (/usr/share/rime-data), one session,
+// key-down and key-up events by virtual-key code in the order a learner strikes them. librime sets
+// itself up once a process, so a test deploys once (initTestCase) and shares the session.
+class RimeHarness {
+public:
+    RimeHarness();
+    ~RimeHarness();
+    RimeHarness(const RimeHarness&) = delete;
+    RimeHarness& operator=(const RimeHarness&) = delete;
+
+    // Writes the schemas into `userFolder`, makes them the whole schema list, deploys (a full
+    // check, as a front end's deploy does) and opens a session. True when every schema was
+    // built; else `problem()` says what went wrong.
+    [[nodiscard]] bool deploy(const QString& userFolder, const std::vector<SchemaFile>& schemas);
+    [[nodiscard]] const QString& problem() const { return m_problem; }
+
+    [[nodiscard]] bool selectSchema(const QString& id);
+    // Clears the composition, the text committed so far and the keys held.
+    void clear();
+
+    // Key events as X reports them: the modifiers held before the event, the release mask on a
+    // key-up. Returns whether Rime took the event.
+    bool keyDown(int virtualKey);
+    bool keyUp(int virtualKey);
+    // The keys go down in this order, then up in the same order.
+    void stroke(const QList<int>& virtualKeys);
+    // A key by its X keysym (BackSpace 0xff08, Return 0xff0d, Escape 0xff1b, …), down and up.
+    void tap(int keysym, int modifiers = 0);
+
+    [[nodiscard]] QString input() const;
+    [[nodiscard]] QString preedit() const;
+    [[nodiscard]] QStringList candidates() const;
+    [[nodiscard]] int page() const;
+    // The text committed since the last call (or clear()).
+    [[nodiscard]] QString takeCommitted();
+
+    static constexpr int ReleaseMask = 1 << 30;
+    static constexpr int ShiftMask = 1 << 0;
+    static constexpr int ControlMask = 1 << 2;
+
+private:
+    bool send(int keysym, int mask);
+
+    std::uintptr_t m_session = 0;
+    std::set<int> m_down;
+    QString m_committed;
+    QString m_problem;
+};
+
+} // namespace ime::testing

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ime/logic/rimesetup.h"
+#include "platform/prompts.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace ime {
+
+// "在其他程序中使用双打": whether a Rime front end (fcitx5-rime, ibus-rime) is installed and
+// running and whether the chord schemas are enabled for the learner; the button that sets them
+// up; what to install and how to switch to 双打·双拼, step by step; where typing through Rime
+// differs from the practice windows; and the chord table as a picture, also in a window of its
+// own to keep open beside another program. It looks again whenever it is activated.
+class ImeSetupWindow final : public QWidget, private SetupListener {
+public:
+    ImeSetupWindow(FrontEndSystem& system, const QString& schemaFolder, platform::Dialogs& dialogs,
+        const platform::WallClock& clock, QWidget* parent = nullptr);
+    ~ImeSetupWindow() override;
+
+    [[nodiscard]] RimeSetup& setup() { return m_setup; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void displayChanged() override;
+    void showError(const QString& text) override { m_prompts.showError(text); }
+    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
+    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
+    void showChart();
+
+    RimeSetup m_setup;
+    platform::DialogPrompts m_prompts;
+    QLabel* m_status = nullptr;
+    QPushButton* m_install = nullptr;
+    QLabel* m_steps = nullptr;
+    QPointer<QWidget> m_chartWindow;
+    QTimer* m_deployWatch = nullptr;
+};
+
+} // namespace ime
