@@ -2,6 +2,7 @@
 
 #include "platform/virtualkeys.h"
 #include "ui/form.h"
+#include "ui/keyboardfocus.h"
 
 #include <QApplication>
 #include <QInputMethodQueryEvent>
@@ -19,6 +20,7 @@ void KeyPreviewFilter::ensureInstalled()
     filter = new KeyPreviewFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    watchKeyboardFocus();
 }
 
 int virtualKeyOf(const QKeyEvent& key)
@@ -100,6 +102,9 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        // Each key the window system sends comes once to a window, then to its controls.
+        if (watched->isWindowType() && event->spontaneous())
+            keyEventArriving();
         Form* form = formOfWindow(watched);
         if (form && form->keyPreview())
             return deliverKey(*form, *static_cast<QKeyEvent*>(event));

@@ -160,6 +160,8 @@ ui::Form::KeyRoute frmWord::keyUp(int virtualKey, quint64)
 
 void frmWord::keysLost() { m_run.releaseAllKeys(); }
 
+void frmWord::keysRegained(const platform::vk::KeySet& held) { m_run.keysRegained(held); }
+
 void frmWord::resizeEvent(QResizeEvent* event)
 {
     ui::Form::resizeEvent(event);

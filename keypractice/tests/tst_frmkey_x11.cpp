@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace keypractice;
@@ -333,6 +334,79 @@ private slots:
         release(W);
         QTRY_COMPARE(run.rightCount(), 1);
         QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+    }
+
+    // A key held as the keyboard goes to another program's window and comes back 30 ms later,
+    // too soon for Qt to say the window was left: let go over there, it is up when the window has
+    // the keyboard again; held through, it is drawn down until let go and judges nothing. Either
+    // way the next key is a stroke of its own.
+    void aBriefChangeOfWindow_data()
+    {
+        QTest::addColumn<bool>("letGoThere");
+        QTest::newRow("let go in the other window") << true;
+        QTest::newRow("held through") << false;
+    }
+    void aBriefChangeOfWindow()
+    {
+        QFETCH(bool, letGoThere);
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        ui::testing::ForeignX11Window other;
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(chords::KeyMode::RightHand, QStringList(6, QStringLiteral("k")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        constexpr int JPicture = 35;
+
+        press(J);
+        QTRY_VERIFY(m_fixture->shownDown(JPicture));
+        other.takeFocus();
+        if (letGoThere)
+            XTestKeyboard::releaseAfter(J, 30);
+        else
+            XTestKeyboard::pressAfter(J, 30); // J repeats over there
+        ui::testing::moveX11Focus(m_fixture->window.get());
+        if (!letGoThere)
+            release(J);
+        QTRY_VERIFY(!m_fixture->shownDown(JPicture));
+        strike({ K });
+        QTRY_COMPARE(run.rightCount(), 1);
+        QTRY_VERIFY(!m_fixture->shownDown(36));
+        m_fixture->click(QStringLiteral("cmdEndExe"));
+
+        folder.session->waitForWrites();
+        const auto strokes = record::testing::exportedStrokes(
+            folder.recordPath(), folder.root() + QStringLiteral("/csv"));
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes[0]["keys"], QStringLiteral("K"));
+        QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
+    }
+
+    // Quick changes to another program's window while keys are struck leave no key drawn down
+    // that the X server holds up.
+    void quickChangesLeaveNoKeyDown()
+    {
+        ui::testing::ForeignX11Window other;
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        for (int round = 0; round < 25; ++round) {
+            const quint8 key = round % 2 ? J : L;
+            press(key);
+            XTestKeyboard::sync(); // down here, not over there
+            other.takeFocus();
+            XTestKeyboard::releaseAfter(key, 20 + round % 3 * 20);
+            ui::testing::moveX11Focus(m_fixture->window.get());
+            XTestKeyboard::sync(); // before the other window takes the keyboard again
+        }
+        press(W); // a key down on both sides, to know that everything before has come
+        QTRY_VERIFY(m_fixture->shownDown(17));
+        release(W);
+        QTRY_VERIFY(!m_fixture->shownDown(17));
+        const auto& drawn = m_fixture->window->practiceRun().display().keyDown;
+        QVERIFY(std::none_of(drawn.begin(), drawn.end(), [](bool down) { return down; }));
+        QCOMPARE(m_fixture->window->practiceRun().chordKeys().heldCount(), 0);
     }
 
 private:

@@ -116,6 +116,36 @@ private slots:
         QVERIFY(imEnabled());
     }
 
+    // The keyboard lost and had again, as the window system or Qt tells it, perhaps twice: the
+    // form hears of each change once, and of a return only after a loss.
+    void keyboardLostAndRegainedOnceEach_data()
+    {
+        QTest::addColumn<QStringList>("changes"); // "-" lost, "+" had again, "+J" with J held
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("lost and had again")
+            << QStringList { "-", "+J" } << QStringList { "lost", "regained 74" };
+        QTest::newRow("told twice")
+            << QStringList { "-", "-", "+", "+J" } << QStringList { "lost", "regained" };
+        QTest::newRow("had without a loss") << QStringList { "+J" } << QStringList {};
+        QTest::newRow("twice over") << QStringList { "-", "+", "-", "+J" }
+                                    << QStringList { "lost", "regained", "lost", "regained 74" };
+    }
+    void keyboardLostAndRegainedOnceEach()
+    {
+        QFETCH(QStringList, changes);
+        for (const QString& change : changes) {
+            if (change == u"-") {
+                m_form->loseKeyboard();
+                continue;
+            }
+            platform::vk::KeySet held;
+            for (const QChar key : change.mid(1))
+                held.set(key.unicode());
+            m_form->regainKeyboard(held);
+        }
+        QTEST(m_form->seen, "heard");
+    }
+
     void fixedClientSizeInTwips()
     {
         RecordingForm fixed;
