@@ -73,6 +73,14 @@ Form* KeyPreviewFilter::formOfWidget(QObject* watched)
 bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
 {
     const bool press = key.type() == QEvent::KeyPress;
+#if !defined(Q_OS_WIN)
+    // Alt+F4 closes the window, as Windows does, when no window manager took it on its way: the
+    // close comes after this key, so that its question does not wait inside the key's handling.
+    if (press && key.key() == Qt::Key_F4 && key.modifiers() == Qt::AltModifier) {
+        QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+#endif
     // Repeats that arrive as release-and-press pairs: the press is another key-down, the release
     // is no key-up (the key is still held).
     if (!press && key.isAutoRepeat())

@@ -24,7 +24,7 @@ namespace {
 
 // X keycodes.
 constexpr quint8 W = 25, E = 26, R = 27, A = 38, J = 44, K = 45, L = 46;
-constexpr quint8 Return = 36, Escape = 9, Space = 65, Tab = 23, Alt = 64, Y = 29, N = 57;
+constexpr quint8 Return = 36, Escape = 9, Space = 65, Tab = 23, Alt = 64, Y = 29, N = 57, F4 = 70;
 
 void press(quint8 keycode) { XTestKeyboard::press(keycode); }
 void release(quint8 keycode) { XTestKeyboard::release(keycode); }
@@ -243,16 +243,22 @@ private slots:
     {
         QTest::addColumn<QList<quint8>>("keys");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("Return") << QList<quint8> { Return } << true;
-        QTest::newRow("Space") << QList<quint8> { Space } << true;
-        QTest::newRow("Alt+Y") << QList<quint8> { Alt, Y } << true;
-        QTest::newRow("Esc") << QList<quint8> { Escape } << false;
-        QTest::newRow("Alt+N") << QList<quint8> { Alt, N } << false;
+        QTest::addColumn<bool>("altF4First"); // reached the window, no window manager took it
+        QTest::newRow("Return") << QList<quint8> { Return } << true << false;
+        QTest::newRow("Space") << QList<quint8> { Space } << true << false;
+        QTest::newRow("Alt+Y") << QList<quint8> { Alt, Y } << true << false;
+        QTest::newRow("Esc") << QList<quint8> { Escape } << false << false;
+        QTest::newRow("Alt+N") << QList<quint8> { Alt, N } << false << false;
+        QTest::newRow("Return after Alt+F4") << QList<quint8> { Return } << true << true;
+        QTest::newRow("Space after Alt+F4") << QList<quint8> { Space } << true << true;
+        QTest::newRow("Alt+Y after Alt+F4") << QList<quint8> { Alt, Y } << true << true;
+        QTest::newRow("Esc after Alt+F4") << QList<quint8> { Escape } << false << true;
     }
     void theClosingQuestionTakesKeys()
     {
         QFETCH(QList<quint8>, keys);
         QFETCH(bool, ends);
+        QFETCH(bool, altF4First);
         ui::ModalDialogs dialogs;
         openWithRealDialogs(dialogs);
         m_fixture->window->practiceRun().setPracticeItems(
@@ -267,7 +273,14 @@ private slots:
         QTRY_COMPARE(m_fixture->window->practiceRun().chordKeys().heldCount(), 0);
 
         DialogAnswer question(keys);
-        m_fixture->window->close();
+        if (altF4First) {
+            strike({ Alt, F4 });
+            QTRY_VERIFY(question.answered() || !m_fixture->window->isVisible());
+            if (!question.answered())
+                m_fixture->window->close();
+        } else {
+            m_fixture->window->close();
+        }
 
         QVERIFY(question.answered());
         QCOMPARE(m_fixture->programEnds->count(), ends ? 1 : 0);

@@ -146,6 +146,24 @@ private slots:
         QTEST(m_form->seen, "heard");
     }
 
+    // When no window manager takes Alt+F4 the window gets it: it closes, as the close box does,
+    // once the key has been handled, and the key is no key of the window's.
+    void altF4ClosesTheWindow()
+    {
+        QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendEvent(m_form->windowHandle(), &altF4);
+        QVERIFY(m_form->isVisible());
+        QTRY_VERIFY(!m_form->isVisible());
+        QVERIFY(!m_form->seen.contains(QStringLiteral("d115")));
+        // F4 alone is a key like any other.
+        RecordingForm other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        sendKeyPress(&other, Qt::Key_F4, 70);
+        QCoreApplication::processEvents();
+        QVERIFY(other.isVisible());
+    }
+
     void fixedClientSizeInTwips()
     {
         RecordingForm fixed;
