@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QStyleFactory>
+#include <QToolTip>
 
 #include <csignal>
 
@@ -44,6 +45,8 @@ void setUpApplication(QApplication& app, const QString& title)
         QApplication::setStyle(fusion);
     installFontSubstitutes();
     app.setFont(songti(9));
+    // Tooltips show names whole (a file name too long for its list): l must not read as 1.
+    QToolTip::setFont(songtiNames(9));
     enableDetectableAutoRepeat();
 }
 
