@@ -1,6 +1,7 @@
 // The key practice window: its run panel, settings and drawn keyboard, driven by key events the
 // way the platform delivers them and by clicks.
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,6 +29,9 @@ constexpr quint32 W = 25, E = 26, R = 27, LeftShift = 50, RightShift = 62, Enter
 class TestFrmKey : public QObject {
     Q_OBJECT
 private slots:
+    // The design's faces, as the programs have them: sizes that fit depend on them.
+    void initTestCase() { ui::installFontSubstitutes(); }
+
     void init()
     {
         m_fixture = std::make_unique<WindowFixture>();
@@ -74,6 +79,30 @@ private slots:
         QVERIFY(again.control<QCheckBox>(QStringLiteral("verdictBox"))->isChecked());
         QVERIFY(!again.control<QCheckBox>(QStringLiteral("hintAfterMistakeBox"))->isChecked());
         QCOMPARE(again.control<QSpinBox>(QStringLiteral("togetherBox"))->value(), 80);
+    }
+
+    // A caption of milliseconds stands apart from its box, and four digits with their unit apart
+    // from the box's arrows.
+    void millisecondsStandApart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("齐按") << "together";
+        QTest::newRow("目标") << "target";
+    }
+    void millisecondsStandApart()
+    {
+        QFETCH(QString, name);
+        m_fixture->window->show();
+        auto* caption = m_fixture->control<QLabel>(name + QStringLiteral("Label"));
+        auto* box = m_fixture->control<QSpinBox>(name + QStringLiteral("Box"));
+        const int captionEnd
+            = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(box->x() - captionEnd >= 3, qPrintable(QString::number(box->x() - captionEnd)));
+        box->setValue(box->maximum() >= 1000 ? 1000 : box->maximum());
+        auto* field = box->findChild<QLineEdit*>();
+        QVERIFY(field);
+        const int room = field->width() - field->fontMetrics().horizontalAdvance(field->text());
+        QVERIFY2(room >= 6, qPrintable(QStringLiteral("%1: %2").arg(field->text()).arg(room)));
     }
 
     // The controls added to the panels stand in free space: none covers another control.

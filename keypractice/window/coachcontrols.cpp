@@ -36,7 +36,7 @@ namespace {
     QSpinBox* addMilliseconds(QWidget* panel, const char* name, const QString& caption, int top,
         std::pair<int, int> range, int step, const QString& toolTip)
     {
-        constexpr int CaptionLeft = 75, CaptionWidth = 420, BoxLeft = 555, BoxRight = 1665;
+        constexpr int CaptionLeft = 45, CaptionWidth = 420, BoxLeft = 525, BoxRight = 1665;
         auto* label
             = place(new QLabel(caption, panel), QLatin1String(name) + QStringLiteral("Label"),
                 controlFont(), { CaptionLeft, top, CaptionWidth, 330 });
