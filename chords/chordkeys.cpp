@@ -1,5 +1,7 @@
 #include "chords/chordkeys.h"
 
+#include "platform/virtualkeys.h"
+
 #include <algorithm>
 
 namespace chords {
@@ -15,16 +17,24 @@ qint64 ChordKeys::spreadMs() const
     return qint64(quint32(m_lastDownTime - m_firstDownTime));
 }
 
+void ChordKeys::beginStroke()
+{
+    m_strokeOver = false;
+    m_struck.clear();
+    m_firstDownTime = m_lastDownTime = 0;
+    m_overlap = m_overlapNext;
+    m_overlapNext = false;
+}
+
 ChordKeys::Press ChordKeys::press(int code, Hand hand, quint64 eventTime)
 {
-    // A held key repeating. Space is looked for apart from the recorded keys: counted at every
+    const size_t bit = size_t(code) & 0xFF;
+    // Down already: the key repeats. Space too, though it is not recorded: counted at every
     // repeat, it would hold the count up after its release and stop all input.
-    const bool space = code == SpaceMark;
-    m_down.set(size_t(code) & 0xFF);
-    m_lost.reset(size_t(code) & 0xFF);
-    const std::span<const int> held = heldKeys();
-    const bool repeat
-        = space ? m_spaceHeld : std::find(held.begin(), held.end(), code) != held.end();
+    const bool repeat = m_down.test(bit);
+    m_down.set(bit);
+    if (m_lost.test(bit))
+        return Press::Ignored;
     if (m_chordTaken) {
         // A new key while the last chord's keys are still coming up: it is lost to both chords,
         // and the next stroke began over this one.
@@ -38,26 +48,26 @@ ChordKeys::Press ChordKeys::press(int code, Hand hand, quint64 eventTime)
     // that neither the count nor the message runs away while keys repeat.
     if (m_heldCount > HeldSlots)
         return Press::Ignored;
-    if (m_heldCount == 0) {
+    if (m_strokeOver)
+        beginStroke();
+    else if (m_heldCount == 0)
         m_struck.clear();
+    if (m_struck.isEmpty())
         m_firstDownTime = eventTime;
-        m_overlap = m_pressedOverTaken;
-        m_pressedOverTaken = false;
-    }
     ++m_heldCount;
+    m_counted.set(bit);
     if (m_heldCount <= HeldSlots + 1) {
         m_struck.append(quint8(code));
         m_lastDownTime = eventTime;
     }
-    if (space) {
-        m_spaceHeld = true;
+    if (code == SpaceMark) {
         m_rightKeys[2] = SpaceMark;
         return Press::Space;
     }
     if (m_heldCount > HeldSlots)
         return Press::TooMany;
     // Recorded in an order of their own, not at the count: a Space struck first would leave a
-    // slot of the previous chord in the list, and a key found there would be taken for a repeat.
+    // slot of the previous chord in the list.
     m_heldKeys[m_recorded++] = code;
     if (hand == Hand::Left)
         m_leftKeys[m_leftKeys[0] == 0 ? 0 : 1] = code;
@@ -69,18 +79,32 @@ ChordKeys::Press ChordKeys::press(int code, Hand hand, quint64 eventTime)
 bool ChordKeys::release(int code)
 {
     const size_t bit = size_t(code) & 0xFF;
+    if (!m_down.test(bit))
+        return false;
+    m_down.reset(bit);
     if (m_lost.test(bit)) {
         m_lost.reset(bit);
         return false;
     }
-    m_down.reset(bit);
-    if (code == SpaceMark)
-        m_spaceHeld = false;
-    m_heldCount = std::max(0, m_heldCount - 1);
+    // A key struck over the taken chord was never counted, and its key-up leaves the count of
+    // that chord's own keys alone.
+    if (m_counted.test(bit)) {
+        m_counted.reset(bit);
+        m_heldCount = std::max(0, m_heldCount - 1);
+    }
     const bool judges = !m_chordTaken;
+    if (judges && m_strokeOver)
+        beginStroke();
     m_chordTaken = m_heldCount > 0;
-    if (!m_chordTaken)
+    if (!m_chordTaken) {
+        // Every key of the stroke is up. Keys struck over it and still down begin the next one.
         m_recorded = 0;
+        m_counted = m_down & ~m_lost;
+        m_heldCount = int(m_counted.count());
+        m_strokeOver = true;
+        m_overlapNext = m_pressedOverTaken;
+        m_pressedOverTaken = false;
+    }
     return judges;
 }
 
@@ -93,9 +117,10 @@ void ChordKeys::clearHands()
 void ChordKeys::reset()
 {
     m_heldCount = 0;
+    m_counted.reset();
     m_recorded = 0;
-    m_spaceHeld = false;
     m_pressedOverTaken = false;
+    m_overlapNext = false;
     m_overlap = false;
     clearHands();
 }
@@ -104,9 +129,19 @@ void ChordKeys::releaseAll()
 {
     reset();
     m_chordTaken = false;
+    m_strokeOver = false;
     m_struck.clear();
-    m_lost |= m_down;
+    m_firstDownTime = m_lastDownTime = 0;
     m_down.reset();
+    m_lost.reset();
+}
+
+void ChordKeys::resume(const platform::vk::KeySet& heldNow)
+{
+    releaseAll();
+    m_down = heldNow;
+    m_down.reset(platform::vk::None);
+    m_lost = m_down;
 }
 
 } // namespace chords

@@ -2,12 +2,12 @@
 
 #include "chords/hand.h"
 #include "chords/keylist.h"
+#include "platform/keyset.h"
 
 #include <QStringView>
 #include <QtGlobal>
 
 #include <array>
-#include <bitset>
 #include <span>
 
 namespace chords {
@@ -22,6 +22,14 @@ inline constexpr QStringView TooManyKeysMessage
 // first key, slot 1 the latest other one. Space only sets the space mark, rightKeys()[2]; the key
 // practice window never passes it. The first key-up takes the chord (chordTaken()); no key counts
 // again until every key is up.
+//
+// Only keys whose key-down came here belong to strokes: a key-up of any other key (the Return
+// that closed a message box, a key held when the window lost the keyboard) counts for nothing.
+// A key is held from its key-down to its key-up, so a key struck again after its key-up is a new
+// key, never a repeat. Keys struck over a taken chord count for neither stroke, and their key-ups
+// leave the taken chord's count alone; those still down when its last key comes up begin the next
+// stroke, which has none of their keys but is judged at the first of their key-ups, once, as begun
+// over the stroke before.
 class ChordKeys {
 public:
     static constexpr int HeldSlots = 10;
@@ -41,15 +49,21 @@ public:
     // Empties the hands' slots, the space mark included.
     void clearHands();
     // No key counts as held any more, and the slots are empty (Enter or Esc in the article
-    // window's input box). A chord already taken stays taken until the next key-up.
+    // window's input box). A chord already taken stays taken until the next key-up; the keys
+    // still down stay down, and their key-ups come as usual.
     void reset();
     // Every key counts as up, as when the window lost the keyboard while keys were held: their
     // releases go elsewhere. Nothing is taken or judged; a key still down here is lost, and its
     // key-up, should it come after all, neither counts nor judges.
     void releaseAll();
+    // The window has the keyboard again, and `heldNow` are the keys the window system says are
+    // down. Every other key is up. The keys held belong to no stroke: until their key-ups, which
+    // judge nothing, they neither count nor repeat.
+    void resume(const platform::vk::KeySet& heldNow);
 
-    // By virtual-key code, the keys whose key-down came and whose key-up has not.
-    [[nodiscard]] const std::bitset<256>& downKeys() const { return m_down; }
+    // By virtual-key code, the keys down: their key-down came and their key-up has not, or the
+    // window system said so when the window had the keyboard again.
+    [[nodiscard]] const platform::vk::KeySet& downKeys() const { return m_down; }
     [[nodiscard]] std::span<const int> heldKeys() const;
     [[nodiscard]] int heldCount() const { return m_heldCount; }
     [[nodiscard]] bool chordTaken() const { return m_chordTaken; }
@@ -57,7 +71,8 @@ public:
     [[nodiscard]] const std::array<int, 3>& rightKeys() const { return m_rightKeys; }
     [[nodiscard]] bool spaceStruck() const { return m_rightKeys[2] == SpaceMark; }
 
-    // The keys of the chord now held or just taken, Space included, in the order struck.
+    // The keys counted in the chord now held or just taken, Space included, in the order struck;
+    // empty for a stroke that has none.
     [[nodiscard]] const chords::KeyList& struckKeys() const { return m_struck; }
     // Milliseconds from the chord's first key-down to its last, by the events' own times.
     [[nodiscard]] qint64 spreadMs() const;
@@ -66,20 +81,26 @@ public:
     [[nodiscard]] bool overlapped() const { return m_overlap; }
 
 private:
+    void beginStroke();
+
     std::array<int, HeldSlots> m_heldKeys {};
     int m_recorded = 0;
     int m_heldCount = 0;
-    bool m_spaceHeld = false;
     bool m_chordTaken = false;
     std::array<int, 2> m_leftKeys {};
     std::array<int, 3> m_rightKeys {};
     chords::KeyList m_struck;
     quint64 m_firstDownTime = 0;
     quint64 m_lastDownTime = 0;
+    // The stroke last taken has all its keys up: the next key-down or judging key-up begins
+    // another. Until then its keys and timing can still be read.
+    bool m_strokeOver = false;
     bool m_pressedOverTaken = false;
+    bool m_overlapNext = false;
     bool m_overlap = false;
-    std::bitset<256> m_down; // by virtual-key code: the keys whose key-down came and key-up not yet
-    std::bitset<256> m_lost; // keys down when every key was made to count as up
+    platform::vk::KeySet m_down;
+    platform::vk::KeySet m_counted; // of m_down, the keys that heldCount() counts
+    platform::vk::KeySet m_lost; // of m_down, the keys that belong to no stroke
 };
 
 } // namespace chords

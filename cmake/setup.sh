@@ -6,7 +6,7 @@ CHORDLET_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
   xvfb xauth clang-format
-  fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core
+  fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev debhelper lintian file
   man-db groff-base
   librime-dev librime-bin librime-data libyaml-cpp-dev

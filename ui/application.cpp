@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QGuiApplication>
 #include <QStyleFactory>
+#include <QToolTip>
 
 #include <csignal>
 
@@ -74,6 +75,8 @@ void setUpApplication(QApplication& app, const QString& title, const Application
     }
     installFontSubstitutes();
     app.setFont(songti(9));
+    // Tooltips show names whole (a file name too long for its list): l must not read as 1.
+    QToolTip::setFont(songtiNames(9));
     enableDetectableAutoRepeat();
 }
 

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QPalette>
 #include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 
 namespace ui {
@@ -41,6 +42,22 @@ void setBackColour(QWidget* control, const QColor& colour)
     for (auto role : { QPalette::Window, QPalette::Button, QPalette::Base }) {
         if (!(optionBox && role == QPalette::Base))
             palette.setColor(role, colour);
+    }
+    if (optionBox) {
+        // Taken from the style, not from the panel the box stands on: a panel's colour as the
+        // circle's would hide the mark of a box that is ticked and disabled.
+        const QPalette own = control->style()->standardPalette();
+        for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
+            for (auto role : { QPalette::Base, QPalette::Text })
+                palette.setColor(group, role, own.color(group, role));
+        }
+        // The mark of a disabled box still says which option holds: half way from the enabled
+        // mark to the circle, not the style's faint grey.
+        const QColor mark = own.color(QPalette::Active, QPalette::Text);
+        const QColor circle = own.color(QPalette::Disabled, QPalette::Base);
+        palette.setColor(QPalette::Disabled, QPalette::Text,
+            QColor((mark.red() + circle.red()) / 2, (mark.green() + circle.green()) / 2,
+                (mark.blue() + circle.blue()) / 2));
     }
     control->setPalette(palette);
     control->setAutoFillBackground(true);

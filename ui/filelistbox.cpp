@@ -94,6 +94,20 @@ namespace {
         return int((a.size() - i) - (b.size() - j));
     }
 
+    // Names compared by what stands before the last dot first, so that a name without a number
+    // comes before its numbered kin: "a.txt", "a1.txt", "a2.txt", "a10.txt".
+    int compareFileNames(QStringView a, QStringView b)
+    {
+        auto stem = [](QStringView name) {
+            const qsizetype dot = name.lastIndexOf(u'.');
+            return dot > 0 ? name.first(dot) : name;
+        };
+        const QStringView stemA = stem(a), stemB = stem(b);
+        if (const int order = compareNames(stemA, stemB))
+            return order;
+        return compareNames(a.sliced(stemA.size()), b.sliced(stemB.size()));
+    }
+
 } // namespace
 
 QStringList FileListBox::readerOrder(QStringList names, const QStringList& listed)
@@ -106,7 +120,7 @@ QStringList FileListBox::readerOrder(QStringList names, const QStringList& liste
         const qsizetype placeA = place(a), placeB = place(b);
         if (placeA != placeB)
             return placeA < placeB;
-        const int byName = compareNames(a, b);
+        const int byName = compareFileNames(a, b);
         return byName != 0 ? byName < 0 : a < b;
     });
     return names;

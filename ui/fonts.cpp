@@ -35,4 +35,11 @@ QFont songtiLetters(double points)
     return font;
 }
 
+QFont songtiNames(double points)
+{
+    QFont font = designFont(Songti, points, false);
+    font.setFamilies({ QStringLiteral("DejaVu Serif Condensed"), QString::fromUtf16(Songti) });
+    return font;
+}
+
 } // namespace ui

@@ -17,5 +17,9 @@ void installFontSubstitutes();
 // like 1, so letters and digits come from DejaVu Serif, a serif with a real bold in which l, 1
 // and I differ; Chinese characters from Song.
 [[nodiscard]] QFont songtiLetters(double points);
+// Song for names that are read letter by letter (file names in the lists and their tooltips, the
+// article window's caption): plain, letters and digits from DejaVu Serif Condensed, the same
+// shapes as the caption's narrowed to take no more room than Song's, Chinese characters from Song.
+[[nodiscard]] QFont songtiNames(double points);
 
 } // namespace ui

@@ -1,5 +1,6 @@
 #include "ui/form.h"
 
+#include "ui/keyboardfocus.h"
 #include "ui/keypreviewfilter.h"
 #include "ui/twips.h"
 
@@ -47,8 +48,29 @@ void Form::centreOnScreen()
 void Form::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
-        keysLost();
+    // Where the window system's own focus events are watched, they say it sooner and in order.
+    if (event->type() == QEvent::ActivationChange && !keyboardFocusWatched()) {
+        if (!isActiveWindow())
+            loseKeyboard();
+        else
+            regainKeyboard(keysHeldNow());
+    }
+}
+
+void Form::loseKeyboard()
+{
+    if (m_keyboardLost)
+        return;
+    m_keyboardLost = true;
+    keysLost();
+}
+
+void Form::regainKeyboard(const platform::vk::KeySet& held)
+{
+    if (!m_keyboardLost)
+        return;
+    m_keyboardLost = false;
+    keysRegained(held);
 }
 
 Form::KeyRoute Form::keyDown(int, quint64) { return KeyRoute::ToFocusedControl; }

@@ -2,6 +2,7 @@
 
 #include "platform/virtualkeys.h"
 #include "ui/form.h"
+#include "ui/keyboardfocus.h"
 
 #include <QApplication>
 #include <QInputMethodQueryEvent>
@@ -19,6 +20,7 @@ void KeyPreviewFilter::ensureInstalled()
     filter = new KeyPreviewFilter;
     filter->setParent(qApp);
     qApp->installEventFilter(filter);
+    watchKeyboardFocus();
 }
 
 int virtualKeyOf(const QKeyEvent& key)
@@ -71,6 +73,14 @@ Form* KeyPreviewFilter::formOfWidget(QObject* watched)
 bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
 {
     const bool press = key.type() == QEvent::KeyPress;
+#if !defined(Q_OS_WIN)
+    // Alt+F4 closes the window, as Windows does, when no window manager took it on its way: the
+    // close comes after this key, so that its question does not wait inside the key's handling.
+    if (press && key.key() == Qt::Key_F4 && key.modifiers() == Qt::AltModifier) {
+        QMetaObject::invokeMethod(&form, &QWidget::close, Qt::QueuedConnection);
+        return true;
+    }
+#endif
     // Repeats that arrive as release-and-press pairs: the press is another key-down, the release
     // is no key-up (the key is still held).
     if (!press && key.isAutoRepeat())
@@ -100,6 +110,9 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        // Each key the window system sends comes once to a window, then to its controls.
+        if (watched->isWindowType() && event->spontaneous())
+            keyEventArriving();
         Form* form = formOfWindow(watched);
         if (form && form->keyPreview())
             return deliverKey(*form, *static_cast<QKeyEvent*>(event));

@@ -150,10 +150,13 @@ void ArticleRun::keyDown(int virtualKey, quint64 eventTime)
     }
 }
 
-void ArticleRun::releaseAllKeys()
+void ArticleRun::releaseAllKeys() { keysRegained({}); }
+
+void ArticleRun::keysRegained(platform::vk::KeySet held)
 {
-    m_shiftDown = false;
-    m_chord.releaseAll();
+    m_shiftDown = held.test(platform::vk::Shift);
+    held.reset(platform::vk::Shift);
+    m_chord.resume(held);
 }
 
 void ArticleRun::keyUp(int virtualKey)

@@ -47,6 +47,9 @@ public:
     // The window lost the keyboard (a message box opened, another window came to the front):
     // every key counts as up, Shift included, and no chord is processed.
     void releaseAllKeys();
+    // The window has the keyboard again: the keys `held` are down, every other key is up. Those
+    // held belong to no chord; their key-ups process nothing. Shift counts as down if held.
+    void keysRegained(platform::vk::KeySet held);
     void inputBoxKeyDown(int virtualKey); // rtbInp, after the window's own key-down
     void clickChkInp(bool ticked);
     void clickChkRemind(bool ticked);

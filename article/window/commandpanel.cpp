@@ -96,7 +96,7 @@ CommandPanel::CommandPanel(QWidget* parent)
     ui::placeTwips(m_FraSelFile, 120, 5640, 2175, 4335);
     m_mFile = new ui::FileListBox(m_FraSelFile);
     m_mFile->setObjectName(QStringLiteral("mFile"));
-    m_mFile->setFont(ui::songti(10.5));
+    m_mFile->setFont(ui::songtiNames(10.5));
     ui::setTextColour(m_mFile, Qt::black);
     ui::placeTwips(m_mFile, 0, 240, 2175, 4020);
     connect(m_mFile, &ui::FileListBox::fileClicked, this, &CommandPanel::fileClicked);

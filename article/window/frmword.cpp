@@ -117,7 +117,7 @@ void frmWord::addBoxes()
         QStringLiteral("中英Zorfel速录(") + ui::MakerWebAddress + QStringLiteral(")--速录练习"),
         m_FraRight);
     m_lblRight->setObjectName(QStringLiteral("lblRight"));
-    m_lblRight->setFont(ui::songti(14.25));
+    m_lblRight->setFont(ui::songtiNames(14.25));
     m_lblRight->setAlignment(Qt::AlignCenter);
     ui::setTextColour(m_lblRight, QColor(128, 0, 0));
     ui::placeTwips(m_lblRight, 240, 120, 8295, 375);
@@ -160,6 +160,8 @@ ui::Form::KeyRoute frmWord::keyUp(int virtualKey, quint64)
 }
 
 void frmWord::keysLost() { m_run.releaseAllKeys(); }
+
+void frmWord::keysRegained(const platform::vk::KeySet& held) { m_run.keysRegained(held); }
 
 void frmWord::resizeEvent(QResizeEvent* event)
 {

@@ -48,6 +48,7 @@ protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
     KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
     void keysLost() override;
+    void keysRegained(const platform::vk::KeySet& held) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -51,6 +51,8 @@ private slots:
             keys.press('R', Hand::Left), Press::Ignored); // nothing counts until all keys are up
         QVERIFY(!keys.release('W'));
         QVERIFY(!keys.chordTaken());
+        QCOMPARE(keys.heldCount(), 1); // R, struck over the chord, begins the next stroke
+        QVERIFY(keys.release('R'));
         QCOMPARE(keys.heldCount(), 0);
         QCOMPARE(keys.press('R', Hand::Left), Press::Stored);
     }
@@ -66,10 +68,14 @@ private slots:
         QCOMPARE(keys.heldKeys().size(), 1u);
     }
 
+    // Enter or Esc in the article window's input box counts every key up while keys are down:
+    // their key-ups still come, and take chords, but never count below zero.
     void releasesNeverCountBelowZero()
     {
         ChordKeys keys;
-        QVERIFY(keys.release('W')); // a key-up with nothing held still takes a chord
+        (void)keys.press('W', Hand::Left);
+        keys.reset();
+        QVERIFY(keys.release('W'));
         QCOMPARE(keys.heldCount(), 0);
         QVERIFY(!keys.chordTaken());
     }
@@ -88,10 +94,11 @@ private slots:
         QCOMPARE(keys.press('Y', Hand::Right), Press::Ignored);
         QCOMPARE(keys.press('U', Hand::Right), Press::Ignored);
         QCOMPARE(keys.heldCount(), 11);
-        // Letting go of all eleven clears the chord.
+        // Letting go of every key clears the chord.
         for (int code : ten)
             (void)keys.release(code);
         (void)keys.release('Y');
+        (void)keys.release('U');
         QCOMPARE(keys.heldCount(), 0);
         QVERIFY(!keys.chordTaken());
     }
@@ -124,7 +131,9 @@ private slots:
         QCOMPARE(keys.heldCount(), 0);
         QCOMPARE(keys.heldKeys().size(), 0u);
         QCOMPARE(keys.leftKeys(), (std::array<int, 2> {}));
-        QCOMPARE(keys.press('W', Hand::Left), Press::Stored); // no longer held: a new key
+        QCOMPARE(keys.press('W', Hand::Left), Press::Ignored); // still down: it repeats
+        QCOMPARE(keys.press('E', Hand::Left), Press::Stored);
+        QCOMPARE(keys.heldCount(), 1);
     }
 
     // Keys held when the window lost the keyboard (a message box, another window): every key
@@ -161,6 +170,78 @@ private slots:
         QCOMPARE(keys.press('W', Hand::Left), Press::Stored);
         QVERIFY(keys.release('W'));
         QCOMPARE(keys.heldCount(), 0);
+    }
+
+    // Which key-ups judge a stroke, and what each stroke holds. Events: "+X" a key-down, "-X" a
+    // key-up, "*" the window loses the keyboard, "~" it has it again with the keys after the sign
+    // held. A judged stroke is written as its keys, "!" when it began over the one before.
+    void whatEachKeyUpJudges_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("judged");
+        QTest::newRow("a chord") << QStringList { "+J", "+K", "-J", "-K" } << QStringList { "J+K" };
+        QTest::newRow("a key-up whose key-down never came")
+            << QStringList { "-W" } << QStringList {};
+        QTest::newRow("one in the middle of a chord")
+            << QStringList { "+J", "-W", "+K", "-J", "-K" } << QStringList { "J+K" };
+        QTest::newRow("a repeat adds nothing")
+            << QStringList { "+W", "+W", "+E", "+W", "-E", "-W" } << QStringList { "W+E" };
+        // The learner answered a message box with Return; its key-up came to the window.
+        QTest::newRow("keys lost to a message box")
+            << QStringList { "+W", "+E", "*", "-W", "-E", "-M", "+J", "-J" } << QStringList { "J" };
+        QTest::newRow("lost after their chord was taken") << QStringList { "+W", "+E", "-W", "+R",
+            "*", "-E", "-R", "+J", "-J" } << QStringList { "W+E", "J" };
+        QTest::newRow("lost in the middle of the next chord") << QStringList { "+W", "+E", "*",
+            "+J", "-W", "+K", "-E", "-J", "-K" } << QStringList { "J+K" };
+        // Pressed again while K of the chord is held: new keys, not repeats.
+        QTest::newRow("struck again after their key-ups") << QStringList { "+W", "+E", "+J", "+K",
+            "-W", "-E", "-J", "+W", "+E", "+J", "-K", "-W", "-E", "-J", "+A", "-A" }
+                                                          << QStringList { "W+E+J+K", "!", "A" };
+        QTest::newRow("struck over a taken chord, judged once") << QStringList { "+J", "+K", "-J",
+            "+D", "+F", "-K", "-D", "-F" } << QStringList { "J+K", "!" };
+        QTest::newRow("a key joins those struck over") << QStringList { "+J", "+K", "-J", "+D",
+            "-K", "+F", "-D", "-F" } << QStringList { "J+K", "F!" };
+        QTest::newRow("struck and let go over a taken chord") << QStringList { "+W", "+E", "-E",
+            "+R", "-R", "-W", "+J", "-J" } << QStringList { "W+E", "J!" };
+        QTest::newRow("held when the keyboard came back")
+            << QStringList { "+J", "*", "~J", "+J", "+A", "-J", "-A" } << QStringList { "A" };
+        QTest::newRow("let go while the keyboard was away")
+            << QStringList { "+J", "*", "~", "-J", "+A", "-A" } << QStringList { "A" };
+        QTest::newRow("held through and struck again")
+            << QStringList { "*", "~J", "-J", "+J", "-J" } << QStringList { "J" };
+    }
+    void whatEachKeyUpJudges()
+    {
+        QFETCH(QStringList, events);
+        ChordKeys chord;
+        QStringList judged;
+        auto hand = [](int key) {
+            return QStringView(u"QWERTASDFGZXCVB").contains(QChar(key)) ? Hand::Left : Hand::Right;
+        };
+        for (const QString& event : events) {
+            if (event == u"*") {
+                chord.releaseAll();
+                continue;
+            }
+            if (event.startsWith(u'~')) {
+                platform::vk::KeySet held;
+                for (const QChar key : event.mid(1))
+                    held.set(key.unicode());
+                chord.resume(held);
+                continue;
+            }
+            const int key = event[1].unicode();
+            if (event[0] == u'+') {
+                (void)chord.press(key, hand(key));
+            } else if (chord.release(key)) {
+                judged << keysText(chord.struckKeys())
+                        + QLatin1String(chord.overlapped() ? "!" : "");
+                chord.clearHands();
+            }
+        }
+        QTEST(judged, "judged");
+        QCOMPARE(chord.heldCount(), 0);
+        QVERIFY(!chord.chordTaken());
     }
 
     // The keys of a stroke in the order struck, Space included, and the time from its first

@@ -113,21 +113,24 @@ void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
 void PracticeRun::keyUp(int virtualKey)
 {
     const int index = m_model.keyIndex(virtualKey);
-    if (index < 0)
+    // A key-up whose key-down came elsewhere (the Return that closed a message box) is no stroke.
+    if (index < 0 || !m_chord.downKeys().test(size_t(virtualKey) & 0xFF))
         return;
     setKeyPicture(index, false);
     if (m_chord.release(virtualKey) && m_running)
         JudgeChord();
 }
 
-void PracticeRun::releaseAllKeys()
+void PracticeRun::releaseAllKeys() { keysRegained({}); }
+
+void PracticeRun::keysRegained(const platform::vk::KeySet& held)
 {
-    const std::bitset<256>& down = m_chord.downKeys();
-    for (size_t key = 0; key < down.size(); ++key) {
-        if (down.test(key))
-            setKeyPicture(m_model.keyIndex(int(key)), false);
+    const platform::vk::KeySet drawn = m_chord.downKeys() | held;
+    m_chord.resume(held);
+    for (size_t key = 0; key < drawn.size(); ++key) {
+        if (drawn.test(key))
+            setKeyPicture(m_model.keyIndex(int(key)), held.test(key));
     }
-    m_chord.releaseAll();
 }
 
 void PracticeRun::clickStart()

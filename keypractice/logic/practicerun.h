@@ -73,6 +73,9 @@ public:
     // The window lost the keyboard (a message box opened, another window came to the front):
     // every key counts as up and is drawn up, and no stroke is judged.
     void releaseAllKeys();
+    // The window has the keyboard again: the keys `held` are down and drawn down, every other key
+    // is up. Those held belong to no stroke; their key-ups judge nothing.
+    void keysRegained(const platform::vk::KeySet& held);
     void clickStart(); // cmdStart "练习"
     void clickShow(); // cmdShow "演示"
     void clickEndExe(); // cmdEndExe "结束/关闭"

@@ -172,6 +172,38 @@ int verdictAfterMistake(QApplication& app, frmKey& window)
     return QApplication::exec();
 }
 
+// A stroke that goes wrong every way at once, for the longest verdict line: begun before the
+// stroke before was let go, the right hand left out, three keys too many on the left, struck
+// apart.
+int longVerdict(QApplication& app, frmKey& window)
+{
+    using ui::testing::XTestKeyboard;
+    window.practiceRun().setPracticeItems(
+        chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+    tick(window, "verdictBox");
+    click(window, "cmdStart");
+    QTimer::singleShot(1000, &app, [&app] {
+        if (!XTestKeyboard::available()) {
+            std::fprintf(stderr, "long-verdict needs X11 with XTest\n");
+            app.exit(1);
+            return;
+        }
+        constexpr quint8 W = 25, E = 26, R = 27, A = 38, S = 39, D = 40, J = 44, K = 45;
+        XTestKeyboard::press(J);
+        XTestKeyboard::press(K);
+        XTestKeyboard::releaseAfter(J, 20);
+        XTestKeyboard::pressAfter(R, 20); // while K is still down
+        XTestKeyboard::releaseAfter(R, 20);
+        XTestKeyboard::releaseAfter(K, 20);
+        for (quint8 keycode : { W, E, A, S, D })
+            XTestKeyboard::pressAfter(keycode, 30);
+        for (quint8 keycode : { W, E, A, S, D })
+            XTestKeyboard::releaseAfter(keycode, 10);
+    });
+    QTimer::singleShot(20000, &app, &QApplication::quit);
+    return QApplication::exec();
+}
+
 // Left-hand practice with the file frame open; with `run`, the first file clicked and a run with
 // the keys marked started.
 int fileFrame(QApplication& app, frmKey& window, bool run)
@@ -254,7 +286,7 @@ int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     const QList<QByteArray> modes { "minute", "hold-chord", "settings", "file-frame", "file-run",
-        "recorded-run", "verdict", "weak", "caption", "report" };
+        "recorded-run", "verdict", "long-verdict", "weak", "caption", "report" };
     if (!modes.contains(mode)) {
         std::fprintf(stderr, "usage: keypractice_run_driver %s\n", modes.join('|').constData());
         return 2;
@@ -297,6 +329,8 @@ int main(int argc, char** argv)
         return verdictAfterMistake(app, window);
     if (mode == "report")
         return runWithReport(app, window);
+    if (mode == "long-verdict")
+        return longVerdict(app, window);
     if (mode == "weak") {
         click(window, "OptKeyPos(1)");
         click(window, "weakButton");

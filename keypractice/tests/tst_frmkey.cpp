@@ -2,6 +2,7 @@
 // way the platform delivers them and by clicks.
 #include "record/testing/recordfolder.h"
 #include "ui/controls.h"
+#include "ui/fonts.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
@@ -10,8 +11,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -31,6 +32,9 @@ constexpr quint32 W = 25, E = 26, R = 27, LeftShift = 50, RightShift = 62, Enter
 class TestFrmKey : public QObject {
     Q_OBJECT
 private slots:
+    // The design's faces, as the programs have them: sizes that fit depend on them.
+    void initTestCase() { ui::installFontSubstitutes(); }
+
     void init()
     {
         m_fixture = std::make_unique<WindowFixture>();
@@ -97,6 +101,30 @@ private slots:
         QCOMPARE(fixture.dialogs.messages.size(), 1);
         QVERIFY(fixture.dialogs.texts()[0].startsWith(QStringLiteral("练习选项无法保存")));
         QVERIFY(!QFile::exists(settings));
+    }
+
+    // A caption of milliseconds stands apart from its box, and four digits with their unit apart
+    // from the box's arrows.
+    void millisecondsStandApart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("齐按") << "together";
+        QTest::newRow("目标") << "target";
+    }
+    void millisecondsStandApart()
+    {
+        QFETCH(QString, name);
+        m_fixture->window->show();
+        auto* caption = m_fixture->control<QLabel>(name + QStringLiteral("Label"));
+        auto* box = m_fixture->control<QSpinBox>(name + QStringLiteral("Box"));
+        const int captionEnd
+            = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(box->x() - captionEnd >= 3, qPrintable(QString::number(box->x() - captionEnd)));
+        box->setValue(box->maximum() >= 1000 ? 1000 : box->maximum());
+        auto* field = box->findChild<QLineEdit*>();
+        QVERIFY(field);
+        const int room = field->width() - field->fontMetrics().horizontalAdvance(field->text());
+        QVERIFY2(room >= 6, qPrintable(QStringLiteral("%1: %2").arg(field->text()).arg(room)));
     }
 
     // The controls added to the panels stand in free space: none covers another control.

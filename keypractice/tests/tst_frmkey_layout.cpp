@@ -110,7 +110,8 @@ private slots:
         row("Shape1", twips(165, 390, 1725, 555), "", None, None, "");
         row("Shape2", twips(165, 990, 1725, 555), "", None, None, "");
         row("FraFile", twips(4560, 240, 2055, 2655), "选择文本", QColor(255, 0, 0), Set, song12);
-        row("mFile", twips(120, 240, 1815, 1920), "", None, None, song105);
+        row("mFile", twips(120, 240, 1815, 1920), "", None, None,
+            QStringLiteral("DejaVu Serif Condensed, 宋体 10.5"));
         row("cmdOK", twips(240, 2280, 735, 275), "另选", BlackText, None, song105);
         row("cmdShut", twips(1080, 2280, 735, 275), "关闭", BlackText, None, song105);
         row("Frame3", twips(7440, 240, 2055, 2655), "练习方式", BlueText, None, song12);

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 using namespace keypractice;
@@ -25,7 +26,7 @@ namespace {
 
 // X keycodes.
 constexpr quint8 W = 25, E = 26, R = 27, A = 38, J = 44, K = 45, L = 46;
-constexpr quint8 Return = 36, Escape = 9, Space = 65, Tab = 23, Alt = 64, Y = 29, N = 57;
+constexpr quint8 Return = 36, Escape = 9, Space = 65, Tab = 23, Alt = 64, Y = 29, N = 57, F4 = 70;
 
 void press(quint8 keycode) { XTestKeyboard::press(keycode); }
 void release(quint8 keycode) { XTestKeyboard::release(keycode); }
@@ -343,16 +344,22 @@ private slots:
     {
         QTest::addColumn<QList<quint8>>("keys");
         QTest::addColumn<bool>("ends");
-        QTest::newRow("Return") << QList<quint8> { Return } << true;
-        QTest::newRow("Space") << QList<quint8> { Space } << true;
-        QTest::newRow("Alt+Y") << QList<quint8> { Alt, Y } << true;
-        QTest::newRow("Esc") << QList<quint8> { Escape } << false;
-        QTest::newRow("Alt+N") << QList<quint8> { Alt, N } << false;
+        QTest::addColumn<bool>("altF4First"); // reached the window, no window manager took it
+        QTest::newRow("Return") << QList<quint8> { Return } << true << false;
+        QTest::newRow("Space") << QList<quint8> { Space } << true << false;
+        QTest::newRow("Alt+Y") << QList<quint8> { Alt, Y } << true << false;
+        QTest::newRow("Esc") << QList<quint8> { Escape } << false << false;
+        QTest::newRow("Alt+N") << QList<quint8> { Alt, N } << false << false;
+        QTest::newRow("Return after Alt+F4") << QList<quint8> { Return } << true << true;
+        QTest::newRow("Space after Alt+F4") << QList<quint8> { Space } << true << true;
+        QTest::newRow("Alt+Y after Alt+F4") << QList<quint8> { Alt, Y } << true << true;
+        QTest::newRow("Esc after Alt+F4") << QList<quint8> { Escape } << false << true;
     }
     void theClosingQuestionTakesKeys()
     {
         QFETCH(QList<quint8>, keys);
         QFETCH(bool, ends);
+        QFETCH(bool, altF4First);
         ui::ModalDialogs dialogs;
         openWithRealDialogs(dialogs);
         m_fixture->window->practiceRun().setPracticeItems(
@@ -367,7 +374,14 @@ private slots:
         QTRY_COMPARE(m_fixture->window->practiceRun().chordKeys().heldCount(), 0);
 
         DialogAnswer question(keys);
-        m_fixture->window->close();
+        if (altF4First) {
+            strike({ Alt, F4 });
+            QTRY_VERIFY(question.answered() || !m_fixture->window->isVisible());
+            if (!question.answered())
+                m_fixture->window->close();
+        } else {
+            m_fixture->window->close();
+        }
 
         QVERIFY(question.answered());
         QCOMPARE(m_fixture->programEnds->count(), ends ? 1 : 0);
@@ -434,6 +448,79 @@ private slots:
         release(W);
         QTRY_COMPARE(run.rightCount(), 1);
         QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+    }
+
+    // A key held as the keyboard goes to another program's window and comes back 30 ms later,
+    // too soon for Qt to say the window was left: let go over there, it is up when the window has
+    // the keyboard again; held through, it is drawn down until let go and judges nothing. Either
+    // way the next key is a stroke of its own.
+    void aBriefChangeOfWindow_data()
+    {
+        QTest::addColumn<bool>("letGoThere");
+        QTest::newRow("let go in the other window") << true;
+        QTest::newRow("held through") << false;
+    }
+    void aBriefChangeOfWindow()
+    {
+        QFETCH(bool, letGoThere);
+        record::testing::RecordFolder folder;
+        m_fixture = std::make_unique<WindowFixture>(TestProgramFolder, &folder.newSession());
+        ui::testing::ForeignX11Window other;
+        m_fixture->window->show();
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(chords::KeyMode::RightHand, QStringList(6, QStringLiteral("k")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        constexpr int JPicture = 35;
+
+        press(J);
+        QTRY_VERIFY(m_fixture->shownDown(JPicture));
+        other.takeFocus();
+        if (letGoThere)
+            XTestKeyboard::releaseAfter(J, 30);
+        else
+            XTestKeyboard::pressAfter(J, 30); // J repeats over there
+        ui::testing::moveX11Focus(m_fixture->window.get());
+        if (!letGoThere)
+            release(J);
+        QTRY_VERIFY(!m_fixture->shownDown(JPicture));
+        strike({ K });
+        QTRY_COMPARE(run.rightCount(), 1);
+        QTRY_VERIFY(!m_fixture->shownDown(36));
+        m_fixture->click(QStringLiteral("cmdEndExe"));
+
+        folder.session->waitForWrites();
+        const auto strokes = record::testing::exportedStrokes(
+            folder.recordPath(), folder.root() + QStringLiteral("/csv"));
+        QCOMPARE(strokes.size(), 1);
+        QCOMPARE(strokes[0]["keys"], QStringLiteral("K"));
+        QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
+    }
+
+    // Quick changes to another program's window while keys are struck leave no key drawn down
+    // that the X server holds up.
+    void quickChangesLeaveNoKeyDown()
+    {
+        ui::testing::ForeignX11Window other;
+        m_fixture->window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_fixture->window.get()));
+        for (int round = 0; round < 25; ++round) {
+            const quint8 key = round % 2 ? J : L;
+            press(key);
+            XTestKeyboard::sync(); // down here, not over there
+            other.takeFocus();
+            XTestKeyboard::releaseAfter(key, 20 + round % 3 * 20);
+            ui::testing::moveX11Focus(m_fixture->window.get());
+            XTestKeyboard::sync(); // before the other window takes the keyboard again
+        }
+        press(W); // a key down on both sides, to know that everything before has come
+        QTRY_VERIFY(m_fixture->shownDown(17));
+        release(W);
+        QTRY_VERIFY(!m_fixture->shownDown(17));
+        const auto& drawn = m_fixture->window->practiceRun().display().keyDown;
+        QVERIFY(std::none_of(drawn.begin(), drawn.end(), [](bool down) { return down; }));
+        QCOMPARE(m_fixture->window->practiceRun().chordKeys().heldCount(), 0);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "keypractice/window/captionlabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace keypractice {
@@ -30,8 +31,27 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    drawLine(painter, text(), contentsRect());
+}
+
+void CaptionLabel::drawLine(QPainter& painter, const QString& line, const QRect& box)
+{
+    const QFontMetricsF metrics(painter.font());
+    if (painter.font() != m_measuredFont) {
+        const QRectF letters = metrics.tightBoundingRect(QStringLiteral("AbdfhklgjpqyM"));
+        m_lettersTop = letters.top();
+        m_lettersBottom = letters.bottom();
+        m_measuredFont = painter.font();
+    }
+    const qreal width = metrics.horizontalAdvance(line);
+    qreal left = box.left();
+    if (m_alignment & Qt::AlignHCenter)
+        left += (box.width() - width) / 2;
+    else if (m_alignment & Qt::AlignRight)
+        left += box.width() - width;
+    const qreal baseline = box.top() + (box.height() - (m_lettersBottom + m_lettersTop)) / 2;
     painter.setPen(m_colour);
-    painter.drawText(contentsRect(), int(m_alignment), text());
+    painter.drawText(QPointF(left, baseline), line);
 }
 
 } // namespace keypractice

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFrame>
 #include <QString>
 
@@ -21,11 +22,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Takes `colour`, and repaints when it or, as `textChanged` says, the text changed.
     void showChange(bool textChanged, const QColor& colour);
+    // Draws `text` on one line in the label's font and colour, placed in `box` as the alignment
+    // says across, and upright so that letters from the tops of the tall ones (l, d) to the
+    // bottoms of those that reach below the line (j, g, p, q, y) stand in the middle of its
+    // height. The font's own line is taller than the letters, and centred it cut them off.
+    void drawLine(QPainter& painter, const QString& text, const QRect& box);
 
 private:
     QString m_text;
     QColor m_colour;
     Qt::Alignment m_alignment;
+    // The letters' extent above and below the line in the font last drawn with.
+    QFont m_measuredFont;
+    qreal m_lettersTop = 0;
+    qreal m_lettersBottom = 0;
 };
 
 } // namespace keypractice

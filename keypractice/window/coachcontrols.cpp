@@ -30,16 +30,20 @@ namespace {
         return box;
     }
 
-    // A caption and a box of milliseconds on one line: "<name>Label" and "<name>Box".
+    // A caption and a box of milliseconds on one line: "<name>Label" and "<name>Box". The line
+    // takes the column's whole width, up to the frame beside it, so that the caption stands
+    // apart from the box and four digits with their unit apart from its arrows.
     QSpinBox* addMilliseconds(QWidget* panel, const char* name, const QString& caption, int top,
         std::pair<int, int> range, int step, const QString& toolTip)
     {
+        constexpr int CaptionLeft = 45, CaptionWidth = 420, BoxLeft = 525, BoxRight = 1665;
         auto* label
             = place(new QLabel(caption, panel), QLatin1String(name) + QStringLiteral("Label"),
-                controlFont(), { Left + 30, top + 45, 420, 330 });
+                controlFont(), { CaptionLeft, top, CaptionWidth, 330 });
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setToolTip(toolTip);
         auto* box = place(new QSpinBox(panel), QLatin1String(name) + QStringLiteral("Box"),
-            controlFont(), { Left + 450, top, Width - 450, 330 });
+            controlFont(), { BoxLeft, top, BoxRight - BoxLeft, 330 });
         box->setRange(range.first, range.second);
         box->setSingleStep(step);
         box->setSuffix(QStringLiteral(" ms"));

@@ -29,8 +29,8 @@ FileFrame::FileFrame(
     ui::placeTwips(this, 4560, 240, 2055, 2655);
 
     const QFont font = ui::songti(10.5);
-    m_mFile
-        = place(new ui::FileListBox(this), QStringLiteral("mFile"), font, { 120, 240, 1815, 1920 });
+    m_mFile = place(new ui::FileListBox(this), QStringLiteral("mFile"), ui::songtiNames(10.5),
+        { 120, 240, 1815, 1920 });
     connect(m_mFile, &ui::FileListBox::fileClicked, this, [this] { clickFile(); });
 
     auto* other = place(new QPushButton(QStringLiteral("另选"), this), QStringLiteral("cmdOK"),

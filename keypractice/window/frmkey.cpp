@@ -169,6 +169,8 @@ ui::Form::KeyRoute frmKey::keyUp(int virtualKey, quint64)
 
 void frmKey::keysLost() { m_run.releaseAllKeys(); }
 
+void frmKey::keysRegained(const platform::vk::KeySet& held) { m_run.keysRegained(held); }
+
 ui::Form::KeyRoute frmKey::routeAfterRun() const
 {
     // On the run panel every key is practice: a chord with Enter or Space must not also press

@@ -57,6 +57,7 @@ protected:
     KeyRoute keyDown(int virtualKey, quint64 eventTime) override;
     KeyRoute keyUp(int virtualKey, quint64 eventTime) override;
     void keysLost() override;
+    void keysRegained(const platform::vk::KeySet& held) override;
     [[nodiscard]] KeyRoute routeAfterRun() const;
     void closeEvent(QCloseEvent* event) override;
 

@@ -53,11 +53,13 @@ RunPanel::RunPanel(QWidget* parent)
     ui::setBackColour(m_cmdEndExe, chords::KeyboardBack);
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
-    // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption.
+    // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption: the
+    // free space between lblCharCur and the progress bar's track, room for two lines of small
+    // words.
     m_verdictLine = new VerdictLabel(this);
     m_verdictLine->setObjectName(QStringLiteral("verdictLine"));
     m_verdictLine->setFont(ui::kaiti(12, true));
-    ui::placeTwips(m_verdictLine, 9135, 2100, 5280, 375);
+    ui::placeTwips(m_verdictLine, 9135, 2070, 5340, 435);
 
     m_lblRight = addLabel(
         "lblRight", QStringLiteral("正确率"), QColor(255, 255, 0), { 5880, 2760, 2955, 495 });

@@ -27,6 +27,30 @@ public:
     // Releases the key once the X server's own clock has run on by the given time: the server
     // keeps the key down (and repeats it) meanwhile, and the test needs no clock of its own.
     static void releaseAfter(quint8 keycode, unsigned long serverMilliseconds);
+    // Returns once the X server has handled every key and focus change sent so far, delayed ones
+    // included: what another client does next comes after them.
+    static void sync();
+};
+
+// Gives `window` the X server's keyboard focus at once, as a window manager does when a person
+// switches windows: Qt hears of it only from the server, like any focus change.
+void moveX11Focus(QWidget* window);
+
+// A small window of another X client, as another program's window is: when the keyboard goes to
+// it, no window of this program is told that it has the keyboard.
+class ForeignX11Window {
+public:
+    ForeignX11Window();
+    ~ForeignX11Window();
+    ForeignX11Window(const ForeignX11Window&) = delete;
+    ForeignX11Window& operator=(const ForeignX11Window&) = delete;
+
+    // Gives it the keyboard focus; the X server has done so when this returns.
+    void takeFocus();
+
+private:
+    void* m_display = nullptr; // the other client's connection
+    unsigned long m_window = 0;
 };
 
 } // namespace ui::testing

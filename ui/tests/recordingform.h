@@ -37,4 +37,15 @@ protected:
         seen << QStringLiteral("u%1").arg(virtualKey);
         return consumed.contains(virtualKey) ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;
     }
+    // "lost", and "regained" with the codes of the keys held: "regained 74".
+    void keysLost() override { seen << QStringLiteral("lost"); }
+    void keysRegained(const platform::vk::KeySet& held) override
+    {
+        QString entry = QStringLiteral("regained");
+        for (size_t key = 0; key < held.size(); ++key) {
+            if (held.test(key))
+                entry += QStringLiteral(" %1").arg(key);
+        }
+        seen << entry;
+    }
 };

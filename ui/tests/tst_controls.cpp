@@ -66,6 +66,33 @@ private slots:
         QVERIFY(lightPixels(option) > 40);
         QCOMPARE(ui::textColour(&option), yellow);
     }
+
+    // On a panel of its own colour, a ticked option that cannot be used still shows its mark: a
+    // grey dot darker than the circle, not the panel's colour in the circle.
+    void aTickedDisabledOptionShowsItsMark()
+    {
+        QWidget panel;
+        ui::setBackColour(&panel, QColor(202, 141, 231));
+        auto* option = new QRadioButton(QStringLiteral("使用拼音码"), &panel);
+        option->resize(120, 30);
+        ui::setBackColour(option, QColor(128, 0, 128));
+        ui::setTextColour(option, QColor(255, 255, 0));
+        option->setChecked(true);
+        option->setEnabled(false);
+        const QImage image = option->grab().toImage();
+        int mark = 0, circle = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < std::min(image.width(), 24); ++x) {
+                const QRgb pixel = image.pixel(x, y);
+                const bool grey = std::abs(qRed(pixel) - qGreen(pixel)) < 12
+                    && std::abs(qGreen(pixel) - qBlue(pixel)) < 12;
+                mark += grey && qGray(pixel) < 150;
+                circle += grey && qGray(pixel) > 215;
+            }
+        }
+        QVERIFY2(mark >= 4, qPrintable(QString::number(mark)));
+        QVERIFY2(circle > 20, qPrintable(QString::number(circle)));
+    }
 };
 
 QTEST_MAIN(TestControls)

@@ -60,6 +60,15 @@ private slots:
                                           << QStringList {}
                                           << QStringList { "psalm 2.txt", "Psalm 19.txt",
                                                  "Psalm 145.txt", "论语9.txt", "论语10.txt" };
+        QTest::newRow("a name without a number first")
+            << QStringList { "a10.txt", "a.txt", "a2.txt", "a1.txt" } << QStringList {}
+            << QStringList { "a.txt", "a1.txt", "a2.txt", "a10.txt" };
+        QTest::newRow("before its numbered kin, by what stands before the dot")
+            << QStringList { "lesson 2.txt", "lesson.txt", "lesson 1.txt", "lessons.txt", "l1" }
+            << QStringList {}
+            << QStringList { "l1", "lesson.txt", "lesson 1.txt", "lesson 2.txt", "lessons.txt" };
+        QTest::newRow("numbers after a dot in the name") << QStringList { "v1.10.txt", "v1.txt",
+            "v1.2.txt" } << QStringList {} << QStringList { "v1.txt", "v1.2.txt", "v1.10.txt" };
         QTest::newRow("the folder's own order first")
             << QStringList { "七言古诗01.txt", "my text 10.txt", "五言古诗01.txt", "my text 9.txt" }
             << QStringList { "五言古诗01.txt", "gone.txt", "七言古诗01.txt" }

@@ -116,6 +116,54 @@ private slots:
         QVERIFY(imEnabled());
     }
 
+    // The keyboard lost and had again, as the window system or Qt tells it, perhaps twice: the
+    // form hears of each change once, and of a return only after a loss.
+    void keyboardLostAndRegainedOnceEach_data()
+    {
+        QTest::addColumn<QStringList>("changes"); // "-" lost, "+" had again, "+J" with J held
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("lost and had again")
+            << QStringList { "-", "+J" } << QStringList { "lost", "regained 74" };
+        QTest::newRow("told twice")
+            << QStringList { "-", "-", "+", "+J" } << QStringList { "lost", "regained" };
+        QTest::newRow("had without a loss") << QStringList { "+J" } << QStringList {};
+        QTest::newRow("twice over") << QStringList { "-", "+", "-", "+J" }
+                                    << QStringList { "lost", "regained", "lost", "regained 74" };
+    }
+    void keyboardLostAndRegainedOnceEach()
+    {
+        QFETCH(QStringList, changes);
+        for (const QString& change : changes) {
+            if (change == u"-") {
+                m_form->loseKeyboard();
+                continue;
+            }
+            platform::vk::KeySet held;
+            for (const QChar key : change.mid(1))
+                held.set(key.unicode());
+            m_form->regainKeyboard(held);
+        }
+        QTEST(m_form->seen, "heard");
+    }
+
+    // When no window manager takes Alt+F4 the window gets it: it closes, as the close box does,
+    // once the key has been handled, and the key is no key of the window's.
+    void altF4ClosesTheWindow()
+    {
+        QKeyEvent altF4(QEvent::KeyPress, Qt::Key_F4, Qt::AltModifier);
+        QCoreApplication::sendEvent(m_form->windowHandle(), &altF4);
+        QVERIFY(m_form->isVisible());
+        QTRY_VERIFY(!m_form->isVisible());
+        QVERIFY(!m_form->seen.contains(QStringLiteral("d115")));
+        // F4 alone is a key like any other.
+        RecordingForm other;
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        sendKeyPress(&other, Qt::Key_F4, 70);
+        QCoreApplication::processEvents();
+        QVERIFY(other.isVisible());
+    }
+
     void fixedClientSizeInTwips()
     {
         RecordingForm fixed;
