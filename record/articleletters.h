@@ -15,7 +15,6 @@
 // reads its earlier strokes by it when it brings them up to date.
 namespace record {
 
-
 // The codes of a piece's hint: "|k|kh|" gives k and kh.
 [[nodiscard]] QStringList hintCodes(QStringView hint);
 

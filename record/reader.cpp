@@ -1,7 +1,7 @@
 #include "record/reader.h"
 
-#include "record/runreport.h"
 #include "record/profilename.h"
+#include "record/runreport.h"
 #include "record/schema.h"
 
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "record/writer.h"
 
 #include "platform/wallclock.h"
+#include "record/profilename.h"
 #include "record/runfigures.h"
 #include "record/strokeletters.h"
-#include "record/profilename.h"
 
 #include <QVariant>
 

@@ -5,9 +5,9 @@
 #include "record/recorder.h"
 #include "record/recordfile.h"
 #include "record/schema.h"
-#include "record/testing/recorddump.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
+#include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
