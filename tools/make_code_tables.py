@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the shipped code tables assets/code/SpellCode.txt and assets/code/fiveCode.txt.
+"""Makes the shipped code tables assets/code/SpellCode*.txt and assets/code/fiveCode.txt.
 
 Needs Python 3 and the Debian packages rime-data-wubi, rime-data-pinyin-simp and unicode-data
 (apt-get install rime-data-wubi rime-data-pinyin-simp unicode-data). They are inputs of this
@@ -8,7 +8,12 @@ developer tool only, not of the build.
     python3 tools/make_code_tables.py [output folder, default assets/code]
 
 SpellCode.txt: the Ziranma shuangpin codes of the 6,763 GB2312 characters, most frequent first,
-every reading of a character as one alternative code, its most frequent reading first. Readings
+every reading of a character as one alternative code, its most frequent reading first. The same
+characters in the same order with the codes of the other schemes: SpellCode-flypy.txt (Xiaohe),
+SpellCode-mspy.txt (Microsoft), SpellCode-pyjj.txt (Pinyin Jiajia), SpellCode-abc.txt
+(Intelligent ABC), each the spelling Rime's double_pinyin_<id> speller gives the reading. The
+readings behind the codes go to codetables/tests/data/spellreadings.txt for the test that checks
+every table against Rime's rules. Readings
 and frequencies come from pinyin_simp; the few characters it lacks take their readings from
 Unihan (kTGHZ2013, else kXHC1983, else kMandarin).
 
@@ -34,38 +39,125 @@ RIME = pathlib.Path("/usr/share/rime-data")
 UNIHAN_READINGS = pathlib.Path("/usr/share/unicode/Unihan_Readings.txt.bz2")
 LICENCES = pathlib.Path("/usr/share/common-licenses")
 DEBIAN_DOC = pathlib.Path("/usr/share/doc")
+READINGS_FIXTURE = (pathlib.Path(__file__).resolve().parent.parent
+                    / "codetables/tests/data/spellreadings.txt")
 
 # The practice program takes at most 80,000 five-stroke entries; the shipped table leaves room for
 # a thousand words that learners add with the editor before that limit is reached.
 MAX_FIVE_ENTRIES = 79000
 
-# Ziranma shuangpin.
-INITIALS = {"zh": "v", "ch": "i", "sh": "u"}
+# The shuangpin schemes, by Rime's id (the settings file and the input method name them so);
+# Ziranma's table keeps its first name, SpellCode.txt. Each maps zh, ch, sh to a key and every
+# final to a key; a single-letter final a, o, e, i, u, v is its own letter unless the scheme says
+# otherwise. Syllables with no initial are written by the scheme's own rule (zero_initial).
 PLAIN_INITIALS = set("bpmfdtnlgkhjqxrzcsyw")
-FINALS = {
-    "iu": "q", "ia": "w", "ua": "w", "uan": "r", "van": "r", "ue": "t", "ve": "t",
-    "ing": "y", "uai": "y", "uo": "o", "un": "p", "vn": "p", "ong": "s", "iong": "s",
-    "iang": "d", "uang": "d", "en": "f", "eng": "g", "ang": "h", "ian": "m", "an": "j",
-    "iao": "c", "ao": "k", "ai": "l", "ei": "z", "ie": "x", "ui": "v", "v": "v", "ou": "b",
-    "in": "n", "a": "a", "o": "o", "e": "e", "i": "i", "u": "u",
-}
-NO_INITIAL = {
-    "a": "aa", "o": "oo", "e": "ee", "ang": "ah", "eng": "eg",
-    "ai": "ai", "an": "an", "ao": "ao", "ei": "ei", "en": "en", "er": "er", "ou": "ou",
+SINGLE_FINALS = {"a": "a", "o": "o", "e": "e", "i": "i", "u": "u", "v": "v"}
+
+
+def finals(keys):
+    """A scheme's finals from {key: "final final ..."}, over the single-letter finals."""
+    table = dict(SINGLE_FINALS)
+    for key, names in keys.items():
+        for name in names.split():
+            table[name] = key
+    return table
+
+
+# Ziranma, Xiaohe: a syllable of one letter doubles it; of two letters it is itself; a longer one
+# is its first letter and the key of its final (ang ah, eng eg).
+def natural_zero_initial(syllable, scheme):
+    if len(syllable) == 1:
+        return syllable * 2
+    if len(syllable) == 2:
+        return syllable
+    final = scheme["finals"].get(syllable)
+    return syllable[0] + final if final else None
+
+
+# Microsoft, Intelligent ABC: o stands for the missing initial, then the key of the whole final.
+def o_zero_initial(syllable, scheme):
+    final = scheme["finals"].get(syllable)
+    return "o" + final if final else None
+
+
+# Pinyin Jiajia: the first letter of the syllable stands for the initial, then the key of the
+# whole final (ai as, ou op, er eq).
+def first_letter_zero_initial(syllable, scheme):
+    final = scheme["finals"].get(syllable)
+    return syllable[0] + final if final else None
+
+
+SCHEMES = {
+    "ziranma": {
+        "file": "SpellCode.txt",
+        "initials": {"zh": "v", "ch": "i", "sh": "u"},
+        "finals": finals({
+            "q": "iu", "w": "ia ua", "r": "uan van", "t": "ue ve", "y": "ing uai", "o": "uo",
+            "p": "un vn", "s": "ong iong", "d": "iang uang", "f": "en", "g": "eng", "h": "ang",
+            "m": "ian", "j": "an", "c": "iao", "k": "ao", "l": "ai", "z": "ei", "x": "ie",
+            "v": "ui v", "b": "ou", "n": "in",
+        }),
+        "zero_initial": natural_zero_initial,
+    },
+    "flypy": {
+        "file": "SpellCode-flypy.txt",
+        "initials": {"zh": "v", "ch": "i", "sh": "u"},
+        "finals": finals({
+            "q": "iu", "w": "ei", "r": "uan van", "t": "ue ve", "y": "un vn", "o": "uo",
+            "p": "ie", "s": "ong iong", "k": "ing uai", "d": "ai", "f": "en", "g": "eng",
+            "l": "iang uang", "h": "ang", "m": "ian", "j": "an", "z": "ou", "x": "ia ua",
+            "n": "iao", "c": "ao", "v": "ui v", "b": "in",
+        }),
+        "zero_initial": natural_zero_initial,
+    },
+    "mspy": {
+        "file": "SpellCode-mspy.txt",
+        "initials": {"zh": "v", "ch": "i", "sh": "u"},
+        "finals": finals({
+            "q": "iu", "w": "ia ua", "r": "er uan van", "t": "ue ve", "y": "v uai", "o": "uo",
+            "p": "un vn", "s": "ong iong", "d": "iang uang", "f": "en", "g": "eng", "h": "ang",
+            "m": "ian", "j": "an", "c": "iao", "k": "ao", "l": "ai", "z": "ei", "x": "ie",
+            "v": "ui", "b": "ou", "n": "in", ";": "ing",
+        }),
+        "zero_initial": o_zero_initial,
+    },
+    "pyjj": {
+        "file": "SpellCode-pyjj.txt",
+        "initials": {"zh": "v", "ch": "u", "sh": "i"},
+        "finals": finals({
+            "n": "iu", "b": "ia ua", "q": "er ing", "c": "uan van", "x": "ue ve uai",
+            "o": "uo", "z": "un vn", "y": "ong iong", "h": "iang uang", "r": "en", "t": "eng",
+            "g": "ang", "j": "ian", "f": "an", "k": "iao", "d": "ao", "s": "ai", "w": "ei",
+            "m": "ie", "v": "ui", "p": "ou", "l": "in",
+        }),
+        "zero_initial": first_letter_zero_initial,
+    },
+    "abc": {
+        "file": "SpellCode-abc.txt",
+        "initials": {"zh": "a", "ch": "e", "sh": "v"},
+        "finals": finals({
+            "q": "ei", "w": "ian", "r": "er iu", "t": "iang uang", "y": "ing", "o": "uo",
+            "p": "uan van", "s": "ong iong", "d": "ia ua", "f": "en", "g": "eng", "h": "ang",
+            "j": "an", "z": "iao", "k": "ao", "c": "in uai", "l": "ai", "x": "ie", "b": "ou",
+            "n": "un vn", "m": "ue ve ui",
+        }),
+        "zero_initial": o_zero_initial,
+    },
 }
 
 
-def shuangpin(syllable):
-    """The two-letter code of a toneless pinyin syllable (ü written v), or None outside the scheme
-    (m, n, ng, hm and the like)."""
-    if syllable in NO_INITIAL:
-        return NO_INITIAL[syllable]
-    initial = syllable[:2] if syllable[:2] in INITIALS else syllable[:1]
+def shuangpin(syllable, scheme_id="ziranma"):
+    """The two-letter code of a toneless pinyin syllable (ü written v) in a scheme, or None outside
+    the scheme (m, n, ng, hm and the like)."""
+    scheme = SCHEMES[scheme_id]
+    if syllable[:1] in ("a", "o", "e"):
+        return scheme["zero_initial"](syllable, scheme)
+    initial = syllable[:2] if syllable[:2] in scheme["initials"] else syllable[:1]
     final = syllable[len(initial):]
-    key = INITIALS.get(initial) or (initial if initial in PLAIN_INITIALS else None)
-    if key is None or final not in FINALS:
+    key = scheme["initials"].get(initial) or (initial if initial in PLAIN_INITIALS else None)
+    if key is None or final not in scheme["finals"] or final == "er":
         return None
-    return key + FINALS[final]
+    return key + scheme["finals"][final]
 
 
 def toneless(reading):
@@ -125,7 +217,8 @@ def unihan_readings(wanted):
     return readings
 
 
-def spell_table():
+def spell_readings():
+    """The GB2312 characters, most frequent first, each with its readings, most frequent first."""
     characters = gb2312_characters()
     gb2312 = set(characters)
     weights = collections.defaultdict(lambda: collections.defaultdict(float))
@@ -137,20 +230,34 @@ def spell_table():
         for syllable in readings:
             weights[character].setdefault(syllable, 0.0)
 
-    lines = []
+    ordered = []
     for position, character in enumerate(characters):
         readings = sorted(weights[character].items(), key=lambda item: (-item[1], item[0]))
+        frequency = sum(weights[character].values())
+        ordered.append((-frequency, position, character, [syllable for syllable, _ in readings]))
+    ordered.sort()
+    return [(character, syllables) for _, _, character, syllables in ordered]
+
+
+def spell_table(readings, scheme_id):
+    lines = []
+    for character, syllables in readings:
         codes = []
-        for syllable, _ in readings:
-            code = shuangpin(syllable)
+        for syllable in syllables:
+            code = shuangpin(syllable, scheme_id)
             if code and code not in codes:
                 codes.append(code)
         if not codes:
-            sys.exit(f"no shuangpin code for {character}: readings {readings}")
-        frequency = sum(weights[character].values())
-        lines.append((-frequency, position, "|" + "|".join(codes) + "|:" + character))
-    lines.sort()
-    return [line for _, _, line in lines]
+            sys.exit(f"no {scheme_id} code for {character}: readings {syllables}")
+        lines.append("|" + "|".join(codes) + "|:" + character)
+    return lines
+
+
+def reading_lines(readings):
+    """The syllables behind each character's codes, for the test that checks every scheme's table
+    against Rime's spelling rules: "双:shuang"."""
+    return [character + ":" + " ".join(s for s in syllables if shuangpin(s))
+            for character, syllables in readings]
 
 
 def ansi_sum(text):
@@ -236,8 +343,8 @@ NOTICE = """\
 Sources of the code tables in this folder
 
 Both tables are made by tools/make_code_tables.py from Debian's data packages. They are derived
-works: the files below were selected, merged, re-encoded (GBK, CR LF) and, for SpellCode.txt,
-turned from pinyin into Ziranma shuangpin codes; in fiveCode.txt every word whose characters have
+works: the files below were selected, merged, re-encoded (GBK, CR LF) and, for the shuangpin
+tables, turned from pinyin into the codes of a shuangpin scheme; in fiveCode.txt every word whose characters have
 codes takes the code that the wubi 86 word rule gives from them, where the source has others.
 
 fiveCode.txt
@@ -246,7 +353,8 @@ fiveCode.txt
   original work of Wang Yongmin (public domain). Licence: GNU Lesser General Public License,
   version 3 (LGPL-3, which incorporates GPL-3; both texts are beside this notice).
 
-SpellCode.txt
+SpellCode.txt (Ziranma), SpellCode-flypy.txt (Xiaohe), SpellCode-mspy.txt (Microsoft),
+SpellCode-pyjj.txt (Pinyin Jiajia), SpellCode-abc.txt (Intelligent ABC)
   Readings and frequencies from pinyin_simp.dict.yaml of rime-data-pinyin-simp (upstream
   rime-pinyin-simp), copyright GONG Chen <chen.sst@gmail.com>, derived from the Android Pinyin
   IME. Licence: Apache License, version 2.0 (Apache-2.0, beside this notice).
@@ -265,9 +373,14 @@ def write_licences(folder):
 def main():
     folder = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "assets/code")
     folder.mkdir(parents=True, exist_ok=True)
-    write_table(folder / "SpellCode.txt", spell_table())
+    readings = spell_readings()
+    for scheme_id, scheme in SCHEMES.items():
+        write_table(folder / scheme["file"], spell_table(readings, scheme_id))
     write_table(folder / "fiveCode.txt", five_table())
     write_licences(folder)
+    with open(READINGS_FIXTURE, "w", encoding="utf-8", newline="\n") as out:
+        out.write("\n".join(reading_lines(readings)) + "\n")
+    print(f"{READINGS_FIXTURE}: {len(readings)} lines")
 
 
 if __name__ == "__main__":
