@@ -8,14 +8,16 @@ namespace codetables {
 namespace {
 
     struct TableFile {
-        QStringView name;
+        QString name;
         QStringView failurePrefix;
         int warningSize;
     };
 
-    constexpr TableFile ShuangpinFile { ShuangpinFileName, ShuangpinFailurePrefix,
-        ShuangpinWarningSize };
-    constexpr TableFile FiveStrokeFile { FiveStrokeFileName, FiveStrokeFailurePrefix,
+    TableFile shuangpinFile(ShuangpinScheme scheme)
+    {
+        return { shuangpinFileName(scheme), ShuangpinFailurePrefix, ShuangpinWarningSize };
+    }
+    const TableFile FiveStrokeFile { FiveStrokeFileName.toString(), FiveStrokeFailurePrefix,
         FiveStrokeWarningSize };
 
     void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
@@ -69,10 +71,13 @@ namespace {
 
 } // namespace
 
-void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report)
+void LoadSpellData(
+    CodeTable& table, const QString& dataFolder, const Reporter& report, ShuangpinScheme scheme)
 {
-    load(ShuangpinFile, dataFolder, report,
-        [&table](QByteArrayView gbk) { return fillShuangpinTable(table, gbk); });
+    load(shuangpinFile(scheme), dataFolder, report, [&table, scheme](QByteArrayView gbk) {
+        table.scheme = scheme;
+        return fillShuangpinTable(table, gbk);
+    });
 }
 
 void LoadFiveData(
@@ -86,8 +91,8 @@ void LoadEnglishData(CodeTable& table) { fillEnglishTable(table); }
 
 platform::SaveResult SaveSpellData(const CodeTable& table, const QString& dataFolder)
 {
-    return save(table, CodeKind::Shuangpin, CodeFilePath(dataFolder, ShuangpinFileName),
-        shuangpinTableText(table));
+    return save(table, CodeKind::Shuangpin,
+        CodeFilePath(dataFolder, shuangpinFileName(table.scheme)), shuangpinTableText(table));
 }
 
 platform::SaveResult SaveFiveData(const CodeTable& table, const QString& dataFolder)

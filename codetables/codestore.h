@@ -30,15 +30,18 @@ inline constexpr qint64 CodeFileBound = 16 * 1024 * 1024;
 
 // The loads fill `table` from the code file below `dataFolder` and report their own warning or
 // failure through `report`; they pass no failure on, and the caller goes on either way. A file that
-// cannot be opened or read leaves the table as it was.
-void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report);
+// cannot be opened or read leaves the table as it was. The shuangpin load reads the table of
+// `scheme` (shuangpinFileName) and notes the scheme in the table.
+void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report,
+    ShuangpinScheme scheme = ShuangpinScheme::Ziranma);
 void LoadFiveData(
     CodeTable& table, const QString& dataFolder, FiveStrokeForm form, const Reporter& report);
 void LoadEnglishData(CodeTable& table);
 
 // The saves rewrite the code file from the table, replacing it whole or not at all, and report
 // nothing themselves. They refuse a table of the other kind, or one whose load failed halfway,
-// since writing it would lose the entries of the file that it lacks.
+// since writing it would lose the entries of the file that it lacks. The shuangpin save writes
+// the file of the scheme the table was loaded from, never another scheme's.
 platform::SaveResult SaveSpellData(const CodeTable& table, const QString& dataFolder);
 platform::SaveResult SaveFiveData(const CodeTable& table, const QString& dataFolder);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "codetables/codekind.h"
+#include "codetables/shuangpinscheme.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +47,8 @@ struct CodeTable {
     // complete, and the saves refuse to write it over the whole file.
     std::optional<CodeKind> kind;
     bool complete = true;
+    // The shuangpin scheme whose file the last shuangpin load read: the file its save writes.
+    ShuangpinScheme scheme = ShuangpinScheme::Ziranma;
 
     // The one rule between LastIndex and the lists: entries 0..LastIndex stand in Texts and Codes,
     // and in AnsiSums too where `withSums`. The saves refuse a table that breaks it.

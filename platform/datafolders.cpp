@@ -113,7 +113,10 @@ DataLayout runningDataLayout() { return dataLayout(programFolder(), learnerDataF
 
 QStringList learnerDataNames()
 {
-    return { QStringLiteral("code/SpellCode.txt"), QStringLiteral("code/fiveCode.txt"),
+    // The shuangpin tables of the other schemes too: each keeps the learner's edits of its own.
+    return { QStringLiteral("code/SpellCode.txt"), QStringLiteral("code/SpellCode-flypy.txt"),
+        QStringLiteral("code/SpellCode-mspy.txt"), QStringLiteral("code/SpellCode-pyjj.txt"),
+        QStringLiteral("code/SpellCode-abc.txt"), QStringLiteral("code/fiveCode.txt"),
         QStringLiteral("练习文件") };
 }
 

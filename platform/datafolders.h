@@ -24,7 +24,8 @@ inline constexpr QStringView ShippedFolderBelowPrefix = u"share/chordlet-data";
 //     everything is read and written there, as the build's bin/ folder has it;
 //   installed: the data is shipped in share/chordlet-data beside the program's bin/ folder (found
 //     from the program's own path, so a moved prefix still works). The files a learner may change,
-//     the two code tables and the practice text folders, are copied where missing into the
+//     the code tables (the five shuangpin schemes' and the five-stroke one) and the practice text
+//     folders, are copied where missing into the
 //     learner's data folder and read and written there; the articles and voices are read from the
 //     shipped folder unless the learner's data folder has its own.
 struct DataLayout {

@@ -3,6 +3,7 @@
 #include "chords/hand.h"
 #include "chords/keymode.h"
 #include "codetables/codekind.h"
+#include "codetables/shuangpinscheme.h"
 
 #include <QString>
 #include <QStringView>
@@ -21,9 +22,10 @@ enum class Window { KeyPractice, Article };
 // record, an article: "random", "file", "weak", "article".
 enum class SourceKind { Random, File, Weak, Article };
 
-// The shuangpin scheme of an article run, the learner's own: Ziranma "ziranma", Xiaohe "flypy",
-// Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent ABC "abc".
-enum class Scheme { Ziranma, Xiaohe, Microsoft, PinyinJiajia, IntelligentAbc };
+// The shuangpin scheme of an article run, the learner's own ("双拼方案", the one enum of the code
+// tables): Ziranma "ziranma", Xiaohe "flypy", Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent
+// ABC "abc".
+using Scheme = codetables::ShuangpinScheme;
 
 // The kind of a keyboard check: "quick" (what every check asked before there were kinds), "full".
 enum class CheckKind { Quick, Full };

@@ -291,6 +291,8 @@ void ArticleRun::startRecording()
     record::RunStart run;
     run.window = record::Window::Article;
     run.codeKind = m_codeKind;
+    if (m_codeKind == CodeKind::Shuangpin)
+        run.scheme = m_scheme;
     run.sourceKind = record::SourceKind::Article;
     run.source = m_sourceName;
     run.itemCount = int(std::min<qsizetype>(m_sourceText.size(), std::numeric_limits<int>::max()));

@@ -38,6 +38,8 @@ public:
     void setSourceText(const QString& text, const QString& name = {});
     // The code kind of the next judged chord and the next search for a piece.
     void setCodeKind(CodeKind kind) { m_codeKind = kind; }
+    // The learner's shuangpin scheme ("双拼方案"), which a shuangpin run records.
+    void setScheme(codetables::ShuangpinScheme scheme) { m_scheme = scheme; }
 
     // Events of the window.
     void clickStart(); // lblStart: starts a run ("开始"), or stops the one running ("停止")
@@ -65,6 +67,7 @@ public:
     [[nodiscard]] const chords::ChordKeys& chord() const { return m_chord; }
     [[nodiscard]] const QString& sourceText() const { return m_sourceText; }
     [[nodiscard]] CodeKind codeKind() const { return m_codeKind; }
+    [[nodiscard]] codetables::ShuangpinScheme scheme() const { return m_scheme; }
     [[nodiscard]] bool runActive() const { return m_runActive; }
     [[nodiscard]] bool timing() const { return m_timing; }
     [[nodiscard]] qsizetype typedCount() const { return m_typedCount; }
@@ -108,6 +111,7 @@ private:
     // When the piece on show appeared, or the last chord was judged, whichever came later.
     quint32 m_strokeFromTick = 0;
     CodeKind m_codeKind = CodeKind::Shuangpin;
+    codetables::ShuangpinScheme m_scheme = codetables::ShuangpinScheme::Ziranma;
     bool m_runActive = false;
     bool m_timing = false;
     quint32 m_startTick = 0;

@@ -13,10 +13,10 @@ QString articleFolderName(CodeKind kind)
 }
 
 void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& dataFolder,
-    const codetables::Reporter& report)
+    const codetables::Reporter& report, codetables::ShuangpinScheme scheme)
 {
     switch (kind) {
-    case CodeKind::Shuangpin: codetables::LoadSpellData(table, dataFolder, report); break;
+    case CodeKind::Shuangpin: codetables::LoadSpellData(table, dataFolder, report, scheme); break;
     case CodeKind::FiveStroke:
         codetables::LoadFiveData(table, dataFolder, codetables::FiveStrokeForm::Blocks, report);
         break;

@@ -15,10 +15,11 @@ using codetables::CodeKind;
 // The article folder of a code kind, below the program folder.
 [[nodiscard]] QString articleFolderName(CodeKind kind);
 
-// Loads the table of `kind` into `table`: the shuangpin or five-stroke file below `dataFolder`
-// (with the block index), or the built-in English table. The loads report their own warnings and
-// failures through `report` and pass none on.
+// Loads the table of `kind` into `table`: the shuangpin file of `scheme` or the five-stroke file
+// below `dataFolder` (with the block index), or the built-in English table. The loads report their
+// own warnings and failures through `report` and pass none on.
 void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& dataFolder,
-    const codetables::Reporter& report);
+    const codetables::Reporter& report,
+    codetables::ShuangpinScheme scheme = codetables::ShuangpinScheme::Ziranma);
 
 } // namespace article

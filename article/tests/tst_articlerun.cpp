@@ -511,6 +511,7 @@ private slots:
         Fixture f(maTable());
         record::RunRecorder recorder(&folder.newSession(), f.ticks);
         f.run.setRecorder(&recorder);
+        f.run.setScheme(codetables::ShuangpinScheme::Xiaohe);
         f.load(QStringLiteral("妈中"), QStringLiteral("论语.txt"));
         f.start();
         f.ticks.advance(900);
@@ -529,6 +530,7 @@ private slots:
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].window, record::Window::Article);
         QCOMPARE(record::storedText(runs[0].codeKind), QStringLiteral("shuangpin"));
+        QCOMPARE(record::storedText(runs[0].scheme), QStringLiteral("flypy"));
         QCOMPARE(runs[0].source, QStringLiteral("论语.txt"));
         QCOMPARE(runs[0].itemCount, 2);
         QCOMPARE(runs[0].items, 2);

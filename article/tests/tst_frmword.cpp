@@ -3,6 +3,7 @@
 // colours, "关闭", and a run typed through its key events.
 #include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
+#include "platform/gbk.h"
 #include "platform/testing/unreadablefiles.h"
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -388,6 +390,69 @@ private slots:
 
     // Chords through the window's key events type the article to its end; Backspace and Esc
     // reach the run while the input box has the focus.
+    // "双拼方案" as the settings file keeps it: the chosen scheme's table gives the hints and
+    // takes the strokes; the choice waits while a run goes on, and a new one is kept.
+    void theLearnersShuangpinScheme()
+    {
+        QTemporaryDir root;
+        QDir folder(root.path());
+        QVERIFY(
+            folder.mkpath(QStringLiteral("code")) && folder.mkpath(QStringLiteral("Spellfile")));
+        for (const char* name : { "SpellCode.txt", "SpellCode-flypy.txt" })
+            QVERIFY(QFile::copy(QStringLiteral(CHORDLET_ASSETS "/code/") + QLatin1String(name),
+                folder.filePath(QStringLiteral("code/") + QLatin1String(name))));
+        QFile article(folder.filePath(QStringLiteral("Spellfile/双拼.txt")));
+        QVERIFY(article.open(QIODevice::WriteOnly));
+        article.write(platform::encodeGbk(QStringLiteral("双拼")).value());
+        article.close();
+        const QString settings = folder.filePath(QStringLiteral("chordlet.ini"));
+        QVERIFY(
+            codetables::writeShuangpinScheme(settings, codetables::ShuangpinScheme::Xiaohe).ok());
+
+        m_fixture.reset();
+        WindowFixture f;
+        // As the key practice window leaves it: Ziranma's table.
+        loadCodeTable(CodeKind::Shuangpin, f.table, root.path(), [](const QString&) {});
+        f.window = std::make_unique<frmWord>(
+            ui::Environment { &f.dialogs, &f.ticks, &f.random, root.path(), nullptr, settings },
+            f.table);
+        auto* box = f.control<QComboBox>("schemeBox");
+        QCOMPARE(box->currentText(), QStringLiteral("小鹤双拼"));
+        // In free space of the panel.
+        for (QWidget* added : { static_cast<QWidget*>(box), f.control("schemeCaption") }) {
+            for (QObject* child : box->parentWidget()->children()) {
+                auto* other = qobject_cast<QWidget*>(child);
+                if (other && other != box && other != added && !other->isHidden())
+                    QVERIFY2(!added->geometry().intersects(other->geometry()),
+                        qPrintable(other->objectName()));
+            }
+        }
+        QCOMPARE(f.table.scheme, codetables::ShuangpinScheme::Xiaohe);
+
+        auto* list = f.control<ui::FileListBox>("mFile");
+        list->setCurrentRow(0);
+        emit list->fileClicked();
+        f.control<QCheckBox>("ChkRemind")->click();
+        QTest::mouseClick(f.control("lblStart"), Qt::LeftButton);
+        QCOMPARE(f.control<QLabel>("lblRemind")->text(), QStringLiteral("|ul|"));
+        QVERIFY(!box->isEnabled());
+        f.type(QStringLiteral("ul"));
+        QCOMPARE(f.box("rtbInp")->text(), QStringLiteral("双"));
+        QCOMPARE(f.control<QLabel>("lblRemind")->text(), QStringLiteral("|pb|"));
+        f.type(QStringLiteral("pb"));
+        QCOMPARE(f.box("rtbInp")->text(), QStringLiteral("双拼"));
+        QVERIFY(box->isEnabled());
+
+        box->setCurrentIndex(0);
+        emit box->activated(0);
+        QCOMPARE(f.table.scheme, codetables::ShuangpinScheme::Ziranma);
+        QCOMPARE(f.table.Codes.value(f.table.Texts.indexOf(QStringLiteral("双"))),
+            QStringLiteral("|ud|"));
+        QCOMPARE(
+            codetables::readShuangpinScheme(settings).scheme, codetables::ShuangpinScheme::Ziranma);
+        QCOMPARE(f.dialogs.texts(), QStringList());
+    }
+
     void aRunThroughTheWindow()
     {
         auto* list = m_fixture->control<ui::FileListBox>("mFile");

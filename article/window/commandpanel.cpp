@@ -8,6 +8,7 @@
 #include "ui/twips.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -72,6 +73,19 @@ CommandPanel::CommandPanel(QWidget* parent)
     connect(m_lblStart, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverStart);
     connect(m_lblExit, &ui::CommandLabel::clicked, this, &CommandPanel::exitClicked);
     connect(m_lblExit, &ui::CommandLabel::mouseMoved, this, &CommandPanel::mouseOverExit);
+
+    // "双拼方案": in the free band between "关闭" and the font size, as a row like the font size's
+    // below it, the caption at the same place and the box as wide as the scroll bar.
+    addCaption(this, "schemeCaption", QStringLiteral("双拼:"), 240, 4140);
+    m_schemeBox = new QComboBox(this);
+    m_schemeBox->setObjectName(QStringLiteral("schemeBox"));
+    m_schemeBox->setFont(ui::songti(10.5));
+    m_schemeBox->setToolTip(QStringLiteral("双拼方案:使用拼音码时的编码库和提示"));
+    for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
+        m_schemeBox->addItem(codetables::schemeName(scheme));
+    ui::placeTwips(m_schemeBox, 840, 4065, 1215, 330);
+    connect(m_schemeBox, &QComboBox::activated, this,
+        [this](int index) { emit schemeChosen(codetables::ShuangpinScheme(index)); });
 
     addCaption(this, "Label1", QStringLiteral("字号:"), 240, 4440);
     m_HScroll1 = new QScrollBar(Qt::Horizontal, this);
@@ -143,11 +157,18 @@ void CommandPanel::showDisplay(const WordDisplay& display)
 {
     m_OptSelCode[0]->setEnabled(display.OptSelCodeEnabled);
     m_OptSelCode[1]->setEnabled(display.OptSelCodeEnabled);
+    // Not during a run, like the code kinds whose table it is.
+    m_schemeBox->setEnabled(display.OptSelCodeEnabled);
     m_mFile->setEnabled(display.mFileEnabled);
     m_lblStart->setText(display.lblStart);
     ui::setTextColour(m_lblStart, ui::toColour(display.lblStartColour));
     ui::setTextColour(m_lblExit, ui::toColour(display.lblExitColour));
     ui::setTextColour(m_lblOpen, ui::toColour(display.lblOpenColour));
+}
+
+void CommandPanel::showScheme(codetables::ShuangpinScheme scheme)
+{
+    m_schemeBox->setCurrentIndex(int(scheme));
 }
 
 void CommandPanel::mouseMoveEvent(QMouseEvent* event)

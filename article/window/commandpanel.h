@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QComboBox;
 class QRadioButton;
 class QScrollBar;
 
@@ -25,6 +26,8 @@ public:
     explicit CommandPanel(QWidget* parent = nullptr);
 
     void showDisplay(const WordDisplay& display);
+    // Shows the learner's shuangpin scheme ("双拼方案") without telling of a choice.
+    void showScheme(codetables::ShuangpinScheme scheme);
     [[nodiscard]] ui::FileListBox* fileList() const { return m_mFile; }
     [[nodiscard]] QWidget* fileFrame() const { return m_FraSelFile; }
 
@@ -43,6 +46,8 @@ signals:
     void recordClicked();
     // "双打输入法": the set-up of the input method for other programs.
     void inputMethodClicked();
+    // "双拼方案": the learner chose another shuangpin scheme.
+    void schemeChosen(codetables::ShuangpinScheme scheme);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -58,6 +63,7 @@ private:
     ui::CommandLabel* m_statsLabel = nullptr;
     ui::CommandLabel* m_imeLabel = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
+    QComboBox* m_schemeBox = nullptr;
     QGroupBox* m_FraSelFile = nullptr;
     ui::FileListBox* m_mFile = nullptr;
 };

@@ -77,6 +77,16 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     ui::placeTwips(m_FraOpe, 9360, 120, 2415, 9135);
     connectPanels();
 
+    // The key practice window loaded Ziranma's table; the learner's own scheme may be another.
+    const codetables::ShuangpinScheme scheme
+        = codetables::readShuangpinScheme(m_environment.settingsFile).scheme;
+    m_run.setScheme(scheme);
+    m_FraOpe->showScheme(scheme);
+    if (m_table.kind == CodeKind::Shuangpin && m_table.scheme != scheme)
+        codetables::LoadSpellData(
+            m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
+            scheme);
+
     // Loading the window: the shuangpin articles, the input shown, keys seen before the controls.
     listArticleFolder(CodeKind::Shuangpin);
     setKeyPreview(true);
@@ -130,6 +140,7 @@ void frmWord::connectPanels()
     connect(m_FraShow, &ShowBar::inputClicked, this,
         [this](bool ticked) { m_run.clickChkInp(ticked); });
     connect(m_FraOpe, &CommandPanel::codeKindClicked, this, &frmWord::clickOptSelCode);
+    connect(m_FraOpe, &CommandPanel::schemeChosen, this, &frmWord::chooseScheme);
     connect(m_FraOpe, &CommandPanel::startClicked, this, [this] { m_run.clickStart(); });
     connect(m_FraOpe, &CommandPanel::exitClicked, this, &frmWord::clickExit);
     connect(m_FraOpe, &CommandPanel::openClicked, this, &frmWord::clickOpen);
@@ -198,8 +209,24 @@ void frmWord::clickOptSelCode(int index)
     const auto kind = CodeKind(index);
     m_run.setCodeKind(kind);
     loadCodeTable(
-        kind, m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); });
+        kind, m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
+        m_run.scheme());
     listArticleFolder(kind);
+}
+
+void frmWord::chooseScheme(codetables::ShuangpinScheme scheme)
+{
+    if (const platform::SaveResult saved
+        = codetables::writeShuangpinScheme(m_environment.settingsFile, scheme);
+        !saved.ok())
+        inform(saved.error);
+    if (scheme == m_run.scheme())
+        return;
+    m_run.setScheme(scheme);
+    if (m_run.codeKind() == CodeKind::Shuangpin)
+        codetables::LoadSpellData(
+            m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
+            scheme);
 }
 
 // Lists the article folder of `kind`; when it cannot, the list shows its folder as before.

@@ -58,6 +58,8 @@ private:
     void LayoutWindow();
 
     void clickOptSelCode(int index);
+    // "双拼方案": kept in the settings file; the shuangpin table of the scheme is loaded.
+    void chooseScheme(codetables::ShuangpinScheme scheme);
     void listArticleFolder(CodeKind kind);
     void clickFile();
     void clickOpen();

@@ -50,13 +50,14 @@ QString tableReloaded(CodeKind selected)
     return tableName(selected) + QStringLiteral("文件已被别处改动,已重新读入.");
 }
 
-QString tableNotLoaded(CodeKind selected)
+QString tableNotLoaded(CodeKind selected, codetables::ShuangpinScheme scheme)
 {
     return selected == CodeKind::FiveStroke
         ? QStringLiteral(
             "五笔库没有完整读入,不能修改.请检查code文件夹中的fiveCode.txt,再选一次\"操作五笔库\".")
-        : QStringLiteral("双拼库没有完整读入,不能修改.请检查code文件夹中的SpellCode.txt,"
-                         "再选一次\"操作双拼库\".");
+        : QStringLiteral("双拼库没有完整读入,不能修改.请检查code文件夹中的%1,"
+                         "再选一次\"操作双拼库\".")
+              .arg(codetables::shuangpinFileName(scheme));
 }
 
 QString fieldHasSeparator(QStringView field)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codetables/shuangpinscheme.h"
 #include "editor/logic/editinput.h"
 
 #include <QString>
@@ -40,7 +41,9 @@ inline constexpr QStringView TableBusy = u"编码库正被别的窗口保存,这
 [[nodiscard]] QString fieldNotGbk(QStringView field, QStringView character);
 
 // The selected table's file was not read whole, so the table in memory is not the file's.
-[[nodiscard]] QString tableNotLoaded(CodeKind selected);
+// `scheme`: the shuangpin table's, whose file is named.
+[[nodiscard]] QString tableNotLoaded(
+    CodeKind selected, codetables::ShuangpinScheme scheme = codetables::ShuangpinScheme::Ziranma);
 
 // The practice program reads at most this many five-stroke entries and refuses a longer file.
 [[nodiscard]] QString fiveStrokeTableFull(int entries);

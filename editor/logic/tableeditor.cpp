@@ -29,7 +29,7 @@ void TableEditor::load(CodeKind selected, const codetables::Reporter& report)
         codetables::LoadFiveData(
             m_table, m_dataFolder, codetables::FiveStrokeForm::AnsiSums, report);
     else
-        codetables::LoadSpellData(m_table, m_dataFolder, report);
+        codetables::LoadSpellData(m_table, m_dataFolder, report, m_scheme);
 }
 
 void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind selected)
@@ -112,9 +112,9 @@ void TableEditor::change(QStringView typedText, QStringView typedCode, CodeKind 
 
 bool TableEditor::refuseUnloaded(CodeKind selected)
 {
-    if (m_table.kind == selected && m_table.complete)
+    if (holdsWhole(selected))
         return false;
-    m_prompts.showError(tableNotLoaded(selected));
+    m_prompts.showError(tableNotLoaded(selected, m_scheme));
     return true;
 }
 
@@ -171,8 +171,7 @@ bool TableEditor::bringUpToFile(CodeKind selected, Messages& messages)
         return true;
     Messages loadReports;
     load(selected, [&](const QString& text) { loadReports << Message { text }; });
-    const bool whole
-        = m_stamp.state == FileStamp::State::Read && m_table.kind == selected && m_table.complete;
+    const bool whole = m_stamp.state == FileStamp::State::Read && holdsWhole(selected);
     // A warning of the load (a small table) was shown when the window read the table; only a
     // failure that stops the edit is worth telling again.
     if (whole)
@@ -201,8 +200,16 @@ bool TableEditor::save(CodeKind selected, const std::function<void()>& undo, Mes
 QString TableEditor::filePath(CodeKind selected) const
 {
     return codetables::CodeFilePath(m_dataFolder,
-        selected == CodeKind::FiveStroke ? codetables::FiveStrokeFileName
-                                         : codetables::ShuangpinFileName);
+        selected == CodeKind::FiveStroke ? codetables::FiveStrokeFileName.toString()
+                                         : codetables::shuangpinFileName(m_scheme));
+}
+
+bool TableEditor::holdsWhole(CodeKind selected) const
+{
+    // A shuangpin table of another scheme (its load failed, the earlier one stayed) is not the
+    // file an edit would write.
+    return m_table.kind == selected && m_table.complete
+        && (selected != CodeKind::Shuangpin || m_table.scheme == m_scheme);
 }
 
 } // namespace editor

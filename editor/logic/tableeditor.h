@@ -30,6 +30,10 @@ public:
 
     // The window's loads: fill the table from the selected file and keep what the file held.
     void load(CodeKind selected, const codetables::Reporter& report);
+    // The shuangpin scheme whose table the shuangpin loads and edits work on; the next load reads
+    // it.
+    void setScheme(codetables::ShuangpinScheme scheme) { m_scheme = scheme; }
+    [[nodiscard]] codetables::ShuangpinScheme scheme() const { return m_scheme; }
 
     // A new entry: appended to the shuangpin table, inserted at its sorted place in the
     // five-stroke table.
@@ -66,6 +70,8 @@ private:
     bool save(CodeKind selected, const std::function<void()>& undo, Messages& messages);
 
     [[nodiscard]] QString filePath(CodeKind selected) const;
+    // The table holds the whole of the selected file (for shuangpin, the chosen scheme's).
+    [[nodiscard]] bool holdsWhole(CodeKind selected) const;
 
     codetables::CodeTable& m_table;
     QString m_dataFolder;
@@ -73,6 +79,7 @@ private:
     codetables::LockTiming m_lockTiming;
     // What the file held when the table was last read from it or written to it.
     codetables::FileStamp m_stamp;
+    codetables::ShuangpinScheme m_scheme = codetables::ShuangpinScheme::Ziranma;
 };
 
 } // namespace editor

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -411,6 +413,44 @@ private slots:
         QVERIFY(f.folder.writeText("fiveCode.txt", FiveStrokeTable));
         option1->click();
         QCOMPARE(f.window->table().LastIndex, 3);
+    }
+
+    // "双拼方案", kept in the settings file Chordlet reads: the shuangpin option loads and edits
+    // the chosen scheme's table; a switch of scheme loses no edit and touches no other table.
+    void theSchemeChoiceEditsItsOwnTable()
+    {
+        QTemporaryDir config;
+        const QString settings = config.filePath(QStringLiteral("chordlet.ini"));
+        QVERIFY(
+            codetables::writeShuangpinScheme(settings, codetables::ShuangpinScheme::Xiaohe).ok());
+        WindowFixture f(ShuangpinTable, FiveStrokeTable, settings);
+        QVERIFY(f.folder.writeText("SpellCode-flypy.txt", "|vs|:中\r\n|go|:国\r\n"));
+        const QByteArray ziranma = f.folder.read("SpellCode.txt");
+        auto* box = f.control<QComboBox>("schemeBox");
+        QCOMPARE(box->currentText(), QStringLiteral("小鹤双拼"));
+        QVERIFY(!box->geometry().intersects(f.control("Option1")->geometry()));
+
+        f.control<QRadioButton>("Option2")->click();
+        QCOMPARE(f.window->table().Codes, QStringList({ "|vs|", "|go|" }));
+        f.control<QLineEdit>("txtChar")->setText(QStringLiteral("双"));
+        f.control<QLineEdit>("txtCode")->setText(QStringLiteral("ul"));
+        f.dialogs.answerNext(platform::MessageAnswer::Yes);
+        f.control<QPushButton>("cmdAdd")->click();
+        QCOMPARE(platform::decodeGbk(f.folder.read("SpellCode-flypy.txt")),
+            QStringLiteral("|vs|:中\r\n|go|:国\r\n|ul|:双\r\n"));
+
+        const auto choose = [&](int index) {
+            box->setCurrentIndex(index);
+            emit box->activated(index);
+        };
+        choose(0);
+        QCOMPARE(f.window->table().Codes, QStringList({ "|vs|", "|gr|" }));
+        QCOMPARE(
+            codetables::readShuangpinScheme(settings).scheme, codetables::ShuangpinScheme::Ziranma);
+        choose(1);
+        QCOMPARE(f.window->table().Texts, QStringList({ "中", "国", "双" }));
+        QCOMPARE(f.window->table().Codes.last(), QStringLiteral("|ul|"));
+        QCOMPARE(f.folder.read("SpellCode.txt"), ziranma);
     }
 
     // The buttons run the edits on the selected table with what the boxes hold, and leave the

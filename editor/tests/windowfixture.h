@@ -11,20 +11,22 @@
 // An editor window on a program folder of its own, with scripted message boxes.
 struct WindowFixture {
     // Writes the code files (empty: no file) and creates the window, which loads the five-stroke
-    // table.
-    WindowFixture(const QByteArray& shuangpinBytes, const QByteArray& fiveStrokeBytes)
+    // table; the learner's settings in `settingsFile` (none: not kept).
+    WindowFixture(const QByteArray& shuangpinBytes, const QByteArray& fiveStrokeBytes,
+        const QString& settingsFile = {})
     {
         if (!shuangpinBytes.isEmpty())
             QVERIFY(folder.write(QStringLiteral("SpellCode.txt"), shuangpinBytes));
         if (!fiveStrokeBytes.isEmpty())
             QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveStrokeBytes));
         window = std::make_unique<editor::frmLexmend>(
-            ui::Environment { &dialogs, nullptr, nullptr, folder.path() });
+            ui::Environment { &dialogs, nullptr, nullptr, folder.path(), nullptr, settingsFile });
     }
 
-    WindowFixture(const QString& shuangpinText, const QString& fiveStrokeText)
-        : WindowFixture(
-            platform::encodeGbk(shuangpinText).value(), platform::encodeGbk(fiveStrokeText).value())
+    WindowFixture(const QString& shuangpinText, const QString& fiveStrokeText,
+        const QString& settingsFile = {})
+        : WindowFixture(platform::encodeGbk(shuangpinText).value(),
+            platform::encodeGbk(fiveStrokeText).value(), settingsFile)
     {
     }
 

@@ -7,6 +7,7 @@
 #include "ui/twips.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +86,14 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
     addTableChoice();
     addEditButtons();
 
+    const codetables::SchemeRead scheme
+        = codetables::readShuangpinScheme(m_environment.settingsFile);
+    if (!scheme.error.isEmpty())
+        m_environment.dialogs->inform(scheme.error);
+    m_editor.setScheme(scheme.scheme);
+    m_schemeBox->setCurrentIndex(int(scheme.scheme));
+    connect(m_schemeBox, &QComboBox::activated, this, &frmLexmend::chooseScheme);
+
     LoadFiveData();
 }
 
@@ -146,6 +155,37 @@ void frmLexmend::addTableChoice()
     // Every click loads, also on the option already on: it is how the user rereads a file.
     connect(m_Option1, &QRadioButton::clicked, this, &frmLexmend::LoadFiveData);
     connect(m_Option2, &QRadioButton::clicked, this, &frmLexmend::LoadSpellData);
+    addSchemeChoice(frame);
+}
+
+void frmLexmend::addSchemeChoice(QGroupBox* frame)
+{
+    // In the frame's free band above "操作五笔库", in the frame's 12 pt 宋体 at the smaller size of
+    // the window's notes, so that it fits the band.
+    auto* caption = place(new QLabel(QStringLiteral("双拼方案:"), frame),
+        QStringLiteral("schemeLabel"), ui::songti(10.5), { 240, 120, 0, 0 });
+    caption->adjustSize();
+    m_schemeBox = place(new QComboBox(frame), QStringLiteral("schemeBox"), ui::songti(10.5),
+        { 1200, 75, 1455, 345 });
+    for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
+        m_schemeBox->addItem(codetables::schemeName(scheme));
+    m_schemeBox->setToolTip(QStringLiteral("双拼方案:操作双拼库时编辑这个方案的编码库,"
+                                           "双打练习的文章练习也用它"));
+}
+
+void frmLexmend::chooseScheme(int index)
+{
+    const auto scheme = codetables::ShuangpinScheme(index);
+    if (const platform::SaveResult saved
+        = codetables::writeShuangpinScheme(m_environment.settingsFile, scheme);
+        !saved.ok())
+        m_environment.dialogs->inform(saved.error);
+    if (scheme == m_editor.scheme())
+        return;
+    m_editor.setScheme(scheme);
+    // Every edit is saved at once, so the table of the scheme left holds nothing unsaved.
+    if (selected() == CodeKind::Shuangpin)
+        LoadSpellData();
 }
 
 void frmLexmend::addEditButtons()

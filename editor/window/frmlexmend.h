@@ -6,6 +6,7 @@
 #include "ui/environment.h"
 #include "ui/form.h"
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +33,9 @@ private:
     QGroupBox* addFrame(const char* name, int left, int top, int width, int height);
     void addInputFields();
     void addTableChoice();
+    // "双拼方案", the learner's scheme, kept in the settings file that Chordlet reads too.
+    void addSchemeChoice(QGroupBox* frame);
+    void chooseScheme(int index);
     void addEditButtons();
     // The entries of the typed text, shown before an edit touches them.
     void showEntries();
@@ -46,6 +50,7 @@ private:
     QLabel* m_entriesLabel = nullptr;
     QRadioButton* m_Option1 = nullptr;
     QRadioButton* m_Option2 = nullptr;
+    QComboBox* m_schemeBox = nullptr;
 };
 
 } // namespace editor

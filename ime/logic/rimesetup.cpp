@@ -21,7 +21,7 @@ namespace {
 
     const QString CustomFile = QStringLiteral("default.custom.yaml");
 
-    bool enabledIn(const QString& folder)
+    bool enabledIn(const QString& folder, const QStringList& schemaIds)
     {
         const QDir rime(folder);
         const platform::FileBytes deployed = platform::readWholeFile(
@@ -29,7 +29,7 @@ namespace {
         if (!deployed.ok())
             return false;
         const QStringList listed = deployedSchemaList(deployed.bytes);
-        for (const QString& id : chordletSchemaIds()) {
+        for (const QString& id : schemaIds) {
             if (!listed.contains(id)
                 || !QFileInfo::exists(
                     rime.filePath(QStringLiteral("build/%1.schema.yaml").arg(id))))
@@ -40,9 +40,11 @@ namespace {
 
 } // namespace
 
-RimeSetup::RimeSetup(FrontEndSystem& system, QString schemaFolder, const platform::WallClock& clock)
+RimeSetup::RimeSetup(FrontEndSystem& system, QString schemaFolder, const platform::WallClock& clock,
+    QString settingsFile)
     : m_system(system)
     , m_schemaFolder(std::move(schemaFolder))
+    , m_settingsFile(std::move(settingsFile))
     , m_clock(clock)
 {
     refresh();
@@ -51,7 +53,7 @@ RimeSetup::RimeSetup(FrontEndSystem& system, QString schemaFolder, const platfor
 bool RimeSetup::schemaFilesPresent() const
 {
     const QDir folder(m_schemaFolder);
-    const QStringList ids = chordletSchemaIds();
+    const QStringList& ids = m_schemaIds;
     return std::all_of(ids.begin(), ids.end(), [&folder](const QString& id) {
         return QFileInfo(folder.filePath(id + QStringLiteral(".schema.yaml"))).isFile();
     });
@@ -59,11 +61,13 @@ bool RimeSetup::schemaFilesPresent() const
 
 void RimeSetup::refresh()
 {
+    // The learner may have chosen another scheme in the practice window or the editor meanwhile.
+    m_schemaIds = chordletSchemaIds(codetables::readShuangpinScheme(m_settingsFile).scheme);
     m_states.clear();
     for (FrontEnd frontEnd : FrontEnds) {
         FrontEndState state { frontEnd, m_system.installed(frontEnd), false, false };
         state.running = state.installed && m_system.running(frontEnd);
-        state.enabled = state.installed && enabledIn(rimeUserFolder(frontEnd));
+        state.enabled = state.installed && enabledIn(rimeUserFolder(frontEnd), m_schemaIds);
         m_states.push_back(state);
     }
     m_display.enabled = std::any_of(
@@ -147,7 +151,7 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
         return {};
     }
     const QDir source(m_schemaFolder);
-    for (const QString& id : chordletSchemaIds()) {
+    for (const QString& id : std::as_const(m_schemaIds)) {
         const QString file = id + QStringLiteral(".schema.yaml");
         const platform::FileBytes bytes
             = platform::readWholeFile(source.filePath(file), MaxSchemaBytes);
@@ -173,7 +177,7 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
         }
         existing = read.bytes;
     }
-    const CustomPatch patch = listSchemas(existing, chordletSchemaIds());
+    const CustomPatch patch = listSchemas(existing, m_schemaIds);
     switch (patch.outcome) {
     case CustomPatch::Outcome::Invalid:
         problem = QStringLiteral(

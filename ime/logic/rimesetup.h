@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codetables/shuangpinscheme.h"
 #include "ime/logic/frontend.h"
 #include "platform/prompts.h"
 
@@ -53,8 +54,10 @@ struct FrontEndState {
 class RimeSetup {
 public:
     // `schemaFolder` holds the schema files Chordlet ships (the program folder's rime/, or the
-    // shared Rime data folder as installed).
-    RimeSetup(FrontEndSystem& system, QString schemaFolder, const platform::WallClock& clock);
+    // shared Rime data folder as installed). The shuangpin schema set up is the one of the
+    // learner's scheme ("双拼方案") in `settingsFile`, read again at every look (none: Ziranma's).
+    RimeSetup(FrontEndSystem& system, QString schemaFolder, const platform::WallClock& clock,
+        QString settingsFile = {});
 
     void setListener(SetupListener* listener) { m_listener = listener; }
     [[nodiscard]] const SetupDisplay& display() const { return m_display; }
@@ -75,6 +78,9 @@ private:
 
     FrontEndSystem& m_system;
     QString m_schemaFolder;
+    QString m_settingsFile;
+    // The schemas set up: chordletSchemaIds of the learner's scheme.
+    QStringList m_schemaIds;
     const platform::WallClock& m_clock;
     SetupListener* m_listener = nullptr;
     // Asks the front end to deploy, and notes when.

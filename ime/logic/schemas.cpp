@@ -143,9 +143,19 @@ const ShuangpinScheme& ziranmaScheme()
     return scheme;
 }
 
-QStringList chordletSchemaIds()
+ShuangpinScheme shuangpinScheme(codetables::ShuangpinScheme scheme)
 {
-    return { ziranmaScheme().schemaId, QStringLiteral("chordlet_wubi86"),
+    if (scheme == codetables::ShuangpinScheme::Ziranma)
+        return ziranmaScheme();
+    const QString id = codetables::schemeId(scheme);
+    const QString name = codetables::schemeName(scheme);
+    return { QStringLiteral("double_pinyin_") + id, QStringLiteral("chordlet_shuangpin_") + id,
+        QStringLiteral("双打·") + name, name };
+}
+
+QStringList chordletSchemaIds(codetables::ShuangpinScheme scheme)
+{
+    return { shuangpinScheme(scheme).schemaId, QStringLiteral("chordlet_wubi86"),
         QStringLiteral("chordlet_letters") };
 }
 
@@ -203,9 +213,12 @@ SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard)
     const ChordAlgebraResult shifted = chordAlgebra(keyboard, true);
     if (!shifted.error.isEmpty())
         return { {}, shifted.error };
-    return { { shuangpinSchema(ziranmaScheme(), &plain.algebra), wubiSchema(plain.algebra),
-                 lettersSchema(shifted.algebra) },
-        {} };
+    std::vector<SchemaFile> files;
+    for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
+        files.push_back(shuangpinSchema(shuangpinScheme(scheme), &plain.algebra));
+    files.push_back(wubiSchema(plain.algebra));
+    files.push_back(lettersSchema(shifted.algebra));
+    return { files, {} };
 }
 
 } // namespace ime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "codetables/shuangpinscheme.h"
 #include "ime/logic/chordalgebra.h"
 
 #include <QString>
@@ -28,10 +29,14 @@ struct ShuangpinScheme {
 
 // "双打·双拼": Ziranma over luna_pinyin (phrases and whole sentences), simplified output.
 [[nodiscard]] const ShuangpinScheme& ziranmaScheme();
+// The chord schema of the learner's scheme ("双拼方案"): Ziranma's above; the others
+// chordlet_shuangpin_<id> over double_pinyin_<id>, named 双打·<scheme>.
+[[nodiscard]] ShuangpinScheme shuangpinScheme(codetables::ShuangpinScheme scheme);
 
-// The chord schemas Chordlet ships, in the order a learner is offered them: 双打·双拼
-// (chordlet_shuangpin), 双打·五笔 (chordlet_wubi86), 双打·字母 (chordlet_letters).
-[[nodiscard]] QStringList chordletSchemaIds();
+// The chord schemas a learner of `scheme` is offered, in this order: the shuangpin one of the
+// scheme (双打·双拼 for Ziranma), 双打·五笔 (chordlet_wubi86), 双打·字母 (chordlet_letters).
+[[nodiscard]] QStringList chordletSchemaIds(
+    codetables::ShuangpinScheme scheme = codetables::ShuangpinScheme::Ziranma);
 
 struct SchemaSet {
     std::vector<SchemaFile> files;

@@ -212,6 +212,17 @@ private slots:
         QTest::newRow("Control+Return commits the pinyin") << sp << "V+M+K G+O <Control+Return>"
                                                            << "zhong guo"
                                                            << "" << -1;
+        // The learner's own scheme: 小鹤双拼 spells 双 ul, 中国 vsgo.
+        const QString flypy = QStringLiteral("chordlet_shuangpin_flypy");
+        QTest::newRow("小鹤 双 from the strokes of ul") << flypy << "code:ul Space"
+                                                        << "双"
+                                                        << "" << -1;
+        QTest::newRow("小鹤 中国 from vsgo") << flypy << "code:vsgo Space"
+                                             << "中国"
+                                             << "" << -1;
+        QTest::newRow("小鹤 ud is no 双") << flypy << "code:ud"
+                                          << ""
+                                          << "ud" << 0;
         QTest::newRow("five-stroke 中国") << wb << "code:khlg Space"
                                           << "中国"
                                           << "" << -1;

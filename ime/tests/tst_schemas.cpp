@@ -20,7 +20,16 @@ private slots:
             ids << schema.id;
             QVERIFY(schema.text.contains(QStringLiteral("schema_id: ") + schema.id + u'\n'));
         }
-        QCOMPARE(ids, chordletSchemaIds());
+        // A shuangpin schema of each scheme, over its own double_pinyin speller.
+        QCOMPARE(ids,
+            (QStringList { "chordlet_shuangpin", "chordlet_shuangpin_flypy",
+                "chordlet_shuangpin_mspy", "chordlet_shuangpin_pyjj", "chordlet_shuangpin_abc",
+                "chordlet_wubi86", "chordlet_letters" }));
+        QVERIFY(schemas.files.at(1).text.contains(
+            QStringLiteral("__include: double_pinyin_flypy.schema:/speller")));
+        QVERIFY(schemas.files.at(1).text.contains(QStringLiteral("name: 双打·小鹤双拼")));
+        QCOMPARE(chordletSchemaIds(codetables::ShuangpinScheme::Xiaohe),
+            (QStringList { "chordlet_shuangpin_flypy", "chordlet_wubi86", "chordlet_letters" }));
         const QString& shuangpin = schemas.files.front().text;
         QVERIFY(shuangpin.contains(QStringLiteral("__include: double_pinyin.schema:/speller")));
         QVERIFY(shuangpin.contains(QStringLiteral("prism: chordlet_shuangpin")));

@@ -46,9 +46,10 @@ namespace {
 } // namespace
 
 ImeSetupWindow::ImeSetupWindow(FrontEndSystem& system, const QString& schemaFolder,
-    platform::Dialogs& dialogs, const platform::WallClock& clock, QWidget* parent)
+    platform::Dialogs& dialogs, const platform::WallClock& clock, QWidget* parent,
+    const QString& settingsFile)
     : QWidget(parent, Qt::Window)
-    , m_setup(system, schemaFolder, clock)
+    , m_setup(system, schemaFolder, clock, settingsFile)
     , m_prompts(dialogs)
 {
     setObjectName(QStringLiteral("imeSetupWindow"));

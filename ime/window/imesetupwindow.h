@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ime/logic/rimesetup.h"
+#include "platform/datafolders.h"
 #include "platform/prompts.h"
 
 #include <QPointer>
@@ -20,7 +21,8 @@ namespace ime {
 class ImeSetupWindow final : public QWidget, private SetupListener {
 public:
     ImeSetupWindow(FrontEndSystem& system, const QString& schemaFolder, platform::Dialogs& dialogs,
-        const platform::WallClock& clock, QWidget* parent = nullptr);
+        const platform::WallClock& clock, QWidget* parent = nullptr,
+        const QString& settingsFile = platform::learnerSettingsFile());
     ~ImeSetupWindow() override;
 
     [[nodiscard]] RimeSetup& setup() { return m_setup; }

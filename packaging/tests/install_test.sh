@@ -30,13 +30,15 @@ done
 [ ! -e "$usr/share/chordlet" ] || fail "share/chordlet is the learner's folder under ~/.local"
 grep -q '^License: GPL-3.0+' "$usr/share/doc/chordlet/copyright" || fail "copyright names no licence"
 # The Rime schemas: in Debian's shared Rime folder, and alone in their own component.
-for schema in chordlet_shuangpin chordlet_wubi86 chordlet_letters; do
+schemas="chordlet_shuangpin chordlet_shuangpin_flypy chordlet_shuangpin_mspy chordlet_shuangpin_pyjj
+  chordlet_shuangpin_abc chordlet_wubi86 chordlet_letters"
+for schema in $schemas; do
   [ -s "$usr/share/rime-data/$schema.schema.yaml" ] || fail "$schema is not installed"
 done
 DESTDIR=$work/rime cmake --install "$build" --prefix /usr --component rime >/dev/null
 [ "$(cd "$work/rime" && find . -type f | sort | tr '\n' ' ')" = \
-  "./usr/share/rime-data/chordlet_letters.schema.yaml ./usr/share/rime-data/chordlet_shuangpin.schema.yaml ./usr/share/rime-data/chordlet_wubi86.schema.yaml " ] \
-  || fail "the component rime holds more or less than the three schemas"
+  "$(for schema in $schemas; do echo "./usr/share/rime-data/$schema.schema.yaml"; done | sort | tr '\n' ' ')" ] \
+  || fail "the component rime holds more or less than the seven schemas"
 for id in "${ids[@]}"; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"
@@ -55,8 +57,11 @@ for id in "${ids[@]}"; do
   svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
   grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 256 256"' "$svg" || fail "$svg is no square SVG"
 done
-cmp -s "$usr/share/chordlet-data/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
-  || fail "the installed shuangpin table differs from assets/"
+# The shuangpin tables of the five schemes.
+for table in SpellCode SpellCode-flypy SpellCode-mspy SpellCode-pyjj SpellCode-abc; do
+  cmp -s "$usr/share/chordlet-data/code/$table.txt" "$source/assets/code/$table.txt" \
+    || fail "the installed shuangpin table $table.txt differs from assets/"
+done
 
 # The command lines, with no display: what needs no window works anyway.
 version=$(sed -n 's/^project(Chordlet VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
