@@ -3,7 +3,6 @@
 // colours, "关闭", and a run typed through its key events.
 #include "article/logic/windowlayout.h"
 #include "codetables/codetable.h"
-#include "platform/gbk.h"
 #include "platform/testing/unreadablefiles.h"
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
@@ -403,7 +402,7 @@ private slots:
                 folder.filePath(QStringLiteral("code/") + QLatin1String(name))));
         QFile article(folder.filePath(QStringLiteral("Spellfile/双拼.txt")));
         QVERIFY(article.open(QIODevice::WriteOnly));
-        article.write(platform::encodeGbk(QStringLiteral("双拼")).value());
+        article.write(QStringLiteral("双拼").toUtf8());
         article.close();
         const QString settings = folder.filePath(QStringLiteral("chordlet.ini"));
         QVERIFY(

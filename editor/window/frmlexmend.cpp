@@ -169,6 +169,8 @@ void frmLexmend::addSchemeChoice(QGroupBox* frame)
         { 1200, 75, 1455, 345 });
     for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
         m_schemeBox->addItem(codetables::schemeName(scheme));
+    // Out of the window's tab order, which stays the one its controls always had.
+    m_schemeBox->setFocusPolicy(Qt::ClickFocus);
     m_schemeBox->setToolTip(QStringLiteral("双拼方案:操作双拼库时编辑这个方案的编码库,"
                                            "双打练习的文章练习也用它"));
 }

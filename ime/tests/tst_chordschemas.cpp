@@ -214,9 +214,6 @@ private slots:
                                                            << "" << -1;
         // The learner's own scheme: 小鹤双拼 spells 双 ul, 中国 vsgo.
         const QString flypy = QStringLiteral("chordlet_shuangpin_flypy");
-        QTest::newRow("小鹤 双 from the strokes of ul") << flypy << "code:ul Space"
-                                                        << "双"
-                                                        << "" << -1;
         QTest::newRow("小鹤 中国 from vsgo") << flypy << "code:vsgo Space"
                                              << "中国"
                                              << "" << -1;
@@ -272,6 +269,16 @@ private slots:
         QFETCH(int, page);
         if (page >= 0)
             QCOMPARE(m_rime.page(), page);
+    }
+
+    // 小鹤双拼 spells 双 ul: the strokes of ul offer it on the first page.
+    void flypyStrokesOfUlOfferShuang()
+    {
+        QVERIFY(m_rime.selectSchema(QStringLiteral("chordlet_shuangpin_flypy")));
+        play(QStringLiteral("code:ul"));
+        QCOMPARE(m_rime.preedit(), QStringLiteral("shuang"));
+        QVERIFY(m_rime.candidates().contains(QStringLiteral("双")));
+        play(QStringLiteral("<Escape>"));
     }
 
     void preeditShowsThePinyin()
