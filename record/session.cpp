@@ -110,12 +110,27 @@ void RecordSession::takeOpening()
         stopRecording(notWritableMessage(m_path, failureReason(opened.error)));
         return;
     }
-    m_profile = *opened.profile;
 }
 
 void RecordSession::tell(std::function<void()> task)
 {
     QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+}
+
+void RecordSession::tellChanged()
+{
+    tell([this] { emit recordChanged(); });
+}
+
+std::optional<qint64> RecordSession::followCurrentProfile()
+{
+    const std::optional<qint64> profile = m_writer->currentProfile();
+    if (!profile) {
+        writeFailed(m_writer->lastError());
+        return std::nullopt;
+    }
+    m_writerProfile = *profile;
+    return profile;
 }
 
 void RecordSession::stopRecording(const QString& message)
@@ -161,10 +176,10 @@ void RecordSession::renewDamaged()
     }
     m_writerProfile = *profile;
     const QString message = renewedMessage(opening.brokenCopy, m_path);
-    tell([this, message, id = *profile] {
-        m_profile = id;
+    tell([this, message] {
         m_message = message;
         m_dialogs.inform(message, platform::MessageIcon::Warning);
+        emit recordChanged();
     });
 }
 
@@ -189,7 +204,10 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     m_thread.post([this, handle, run, startedAt] {
         if (m_failed)
             return;
-        if (const std::optional<qint64> id = m_writer->insertRun(m_writerProfile, run, startedAt))
+        const std::optional<qint64> profile = followCurrentProfile();
+        if (!profile)
+            return;
+        if (const std::optional<qint64> id = m_writer->insertRun(*profile, run, startedAt))
             m_runIds.insert(handle, *id);
         else
             writeFailed(m_writer->lastError());
@@ -226,6 +244,7 @@ void RecordSession::finishRun(
             writeFailed(m_writer->lastError());
             return;
         }
+        tellChanged();
         if (!reported)
             return;
         std::optional<RunReport> report = readRunReport(m_writer->db(), runId);
@@ -244,6 +263,7 @@ void RecordSession::leaveRun(RunHandle run)
         if (const auto id = m_runIds.constFind(run); id != m_runIds.cend()) {
             m_writer->leaveRun(*id);
             m_runIds.erase(id);
+            tellChanged();
         }
     });
 }
@@ -257,7 +277,12 @@ void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations, 
     m_thread.post([this, checkedAt, kind, combinations = std::move(combinations)] {
         if (m_failed)
             return;
-        if (!m_writer->insertKeyboardCheck(m_writerProfile, checkedAt, combinations, kind))
+        const std::optional<qint64> profile = followCurrentProfile();
+        if (!profile)
+            return;
+        if (m_writer->insertKeyboardCheck(*profile, checkedAt, combinations, kind))
+            tellChanged();
+        else
             writeFailed(m_writer->lastError());
     });
 }
@@ -311,7 +336,6 @@ bool RecordSession::setCurrentProfile(qint64 id)
             return true;
         }))
         return false;
-    m_profile = id;
     return true;
 }
 
@@ -375,7 +399,6 @@ DeleteResult RecordSession::deleteProfile(qint64 id)
         return { RunInProgressMessage };
     if (!outcome.current)
         return { deleteFailedMessage(failureReason(outcome.error)) };
-    m_profile = *outcome.current;
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -37,6 +38,12 @@ struct [[nodiscard]] DeleteResult {
 // Used from the window system's thread; its end writes everything handed to it.
 class RecordSession final : public QObject {
     Q_OBJECT
+signals:
+    // On the window system's thread, once what a run's end, a run left or a keyboard check put
+    // into the record is written, or a damaged file has been set aside for a new one: a view of
+    // the record reads it again.
+    void recordChanged();
+
 public:
     RecordSession(QString path, const platform::WallClock& clock, platform::Dialogs& dialogs);
     ~RecordSession() override;
@@ -79,10 +86,12 @@ public:
     void forgetCheckProgress();
     [[nodiscard]] std::optional<CheckProgress> checkProgress();
 
-    // The learner's profiles; every run belongs to the current one.
+    // The learner's profiles; every run belongs to the current one. Another program on the same
+    // record may choose another: each run and keyboard check goes to the profile current in the
+    // record as it begins, and the current profile here follows it.
     [[nodiscard]] QList<Profile> profiles();
     // The current profile's id; 0 while nothing is recorded.
-    [[nodiscard]] qint64 currentProfile() { return open() ? m_profile : 0; }
+    [[nodiscard]] qint64 currentProfile() { return open() ? m_writerProfile.load() : 0; }
     bool setCurrentProfile(qint64 id);
     [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
     bool renameProfile(qint64 id, const QString& name);
@@ -121,6 +130,11 @@ private:
     void stopRecording(const QString& message);
     // Runs `task` on the window system's thread when it next handles its events.
     void tell(std::function<void()> task);
+    // On the writing thread: the profile current in the record now, which new rows belong to;
+    // none when it cannot be read (the failure is taken as a write's).
+    [[nodiscard]] std::optional<qint64> followCurrentProfile();
+    // On the writing thread: tells the window system's thread that the record changed.
+    void tellChanged();
 
     QString m_path;
     const platform::WallClock& m_clock;
@@ -132,13 +146,13 @@ private:
     bool m_recording = false;
     bool m_toldWhy = false; // the one message of a failure has been shown
     QString m_message;
-    qint64 m_profile = 0;
     RunHandle m_lastHandle = 0;
 
     // The writing thread's.
     std::unique_ptr<RecordWriter> m_writer;
     QHash<RunHandle, qint64> m_runIds;
-    qint64 m_writerProfile = 0; // the profile that new runs belong to
+    // The profile that new runs belong to: set on the writing thread, read on both.
+    std::atomic<qint64> m_writerProfile = 0;
     bool m_failed = false;
     bool m_renewed = false; // a damaged file has been set aside in this session
 

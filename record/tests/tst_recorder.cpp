@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -792,6 +793,88 @@ private slots:
         QVERIFY(reader.open());
         QCOMPARE(reader.runs(*laptop).size(), 1);
         QCOMPARE(reader.runs(first).size(), 0);
+    }
+
+    // Another program on the same record (here a second session) chooses another profile: the
+    // next run or keyboard check of this one goes to it, and this session's current profile
+    // follows.
+    void aProfileChosenElsewhereIsFollowed_data()
+    {
+        QTest::addColumn<bool>("check"); // else a run
+        QTest::newRow("a run") << false;
+        QTest::newRow("a keyboard check") << true;
+    }
+    void aProfileChosenElsewhereIsFollowed()
+    {
+        QFETCH(bool, check);
+        RecordFolder folder;
+        RecordSession& here = folder.newSession();
+        const qint64 first = here.currentProfile();
+        RecordSession elsewhere(folder.recordPath(), folder.clock, folder.dialogs);
+        const std::optional<qint64> laptop = elsewhere.addProfile(QStringLiteral("笔记本键盘"));
+        QVERIFY(laptop);
+        QVERIFY(elsewhere.setCurrentProfile(*laptop));
+        QCOMPARE(here.currentProfile(), first); // nothing here has begun since
+
+        RunRecorder recorder(&here, folder.ticks);
+        if (check) {
+            here.recordKeyboardCheck({ { { 'J', 'K' }, { 'J', 'K' }, true } });
+        } else {
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            recorder.endRun({ 1, 1, {}, {} });
+        }
+        here.waitForWrites();
+        QCOMPARE(here.currentProfile(), *laptop);
+        const QString table = check ? QStringLiteral("keyboard_checks") : QStringLiteral("runs");
+        QCOMPARE(scalar(folder.recordPath(),
+                     QStringLiteral("SELECT count(*) FROM %1 WHERE profile_id = %2")
+                         .arg(table)
+                         .arg(*laptop)),
+            1);
+        QCOMPARE(
+            scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM %1").arg(table)), 1);
+        QVERIFY(folder.dialogs.messages.isEmpty());
+    }
+
+    // The window system's thread hears that the record changed once what changed it is written:
+    // a run's end, a run left with its window, a keyboard check; not a run's strokes alone.
+    void theRecordSaysWhenItChanged_data()
+    {
+        QTest::addColumn<int>("ending"); // 0 ended, 1 left, 2 a keyboard check, 3 strokes only
+        QTest::addColumn<int>("told");
+        QTest::newRow("a run ended") << 0 << 1;
+        QTest::newRow("a run left") << 1 << 1;
+        QTest::newRow("a keyboard check") << 2 << 1;
+        QTest::newRow("strokes of a run going on") << 3 << 0;
+    }
+    void theRecordSaysWhenItChanged()
+    {
+        QFETCH(int, ending);
+        QFETCH(int, told);
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.open());
+        QSignalSpy changed(&session, &RecordSession::recordChanged);
+        RunRecorder recorder(&session, folder.ticks);
+        if (ending == 2) {
+            session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J', 'K' }, true } });
+        } else {
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            if (ending == 0)
+                recorder.endRun({ 1, 1, {}, {} });
+            else if (ending == 1)
+                recorder.abandonRun();
+            else
+                recorder.flush();
+        }
+        session.waitForWrites();
+        QCOMPARE(changed.size(), 0); // on the window system's thread, when it handles its events
+        QCoreApplication::processEvents();
+        QCOMPARE(changed.size(), told);
+        if (ending == 3)
+            recorder.abandonRun();
     }
 
     // A long list is read a page at a time, the latest run first.

@@ -28,6 +28,7 @@ struct RunsDisplay {
     QList<QStringList> rows;
     bool more = false; // the list goes on beyond the rows read
     int chosen = -1; // the row whose strokes are shown; -1: none
+    bool deletable = false; // a run is chosen, and the record can be written
     QString strokesTitle = ChooseRunText;
     QList<QStringList> strokes;
 };
@@ -54,6 +55,11 @@ struct StatsDisplay {
     bool hintShown = false; // the profile has no run yet
     QStringList profiles; // their names, in the order of the list
     int currentProfile = -1; // the one whose practice is shown, an index into `profiles`
+    // The profiles can be added, renamed, deleted and chosen: the record can be written. When
+    // not, `readOnlyNote` says why, above the pages.
+    bool profilesChangeable = false;
+    bool profileDeletable = false; // changeable, and another profile would be left
+    QString readOnlyNote;
     record::Window window = record::Window::KeyPractice; // the practice window shown
     ProgressDisplay progress;
     HeatDisplay heat;
@@ -64,15 +70,16 @@ struct StatsDisplay {
 
 // Which parts of the display changed, for the window to show them again.
 enum class StatsPart : unsigned {
-    Body = 1 << 0, // the pages or the problem in their place, the hint, the export
-    Profiles = 1 << 1,
+    Body
+    = 1 << 0, // the pages or the problem in their place, the hint, the read-only note, the export
+    Profiles = 1 << 1, // with whether they can be changed
     PracticeWindow = 1 << 2,
     Progress = 1 << 3,
     Heat = 1 << 4,
     Weak = 1 << 5,
     Runs = 1 << 6, // a new list of runs
     MoreRuns = 1 << 7, // rows after those of the list
-    Strokes = 1 << 8,
+    Strokes = 1 << 8, // with whether the run can be deleted
     Checks = 1 << 9, // a new list of checks
     Failed = 1 << 10,
 };

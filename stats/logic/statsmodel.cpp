@@ -2,7 +2,7 @@
 
 #include "platform/wallclock.h"
 #include "record/csvexport.h"
-#include "record/session.h"
+#include "stats/logic/deletiontexts.h"
 #include "stats/logic/profilenames.h"
 #include "stats/logic/weakletters.h"
 
@@ -30,6 +30,17 @@ namespace {
         return QStringLiteral("%1\"%2\": 练习记录无法写入.").arg(what, name);
     }
 
+    const QString ReadOnlyRefusal = QStringLiteral("练习记录无法写入, 档案不能更改.");
+
+    // Says, above the pages, why a record shown cannot be changed: the session's message, on one
+    // line.
+    QString readOnlyNote(QString why)
+    {
+        return QStringLiteral("只能查看: 档案不能新建, 改名, 删除或切换. %1")
+            .arg(why.replace(u'\n', u' '))
+            .trimmed();
+    }
+
 } // namespace
 
 StatsModel::StatsModel(record::RecordSession& session, const platform::WallClock& clock)
@@ -38,9 +49,11 @@ StatsModel::StatsModel(record::RecordSession& session, const platform::WallClock
     , m_exportFolder(QDir::homePath())
 {
     open();
+    m_changes = QObject::connect(
+        &m_session, &record::RecordSession::recordChanged, [this] { refresh(); });
 }
 
-StatsModel::~StatsModel() = default;
+StatsModel::~StatsModel() { QObject::disconnect(m_changes); }
 
 void StatsModel::changed(StatsParts parts)
 {
@@ -50,24 +63,61 @@ void StatsModel::changed(StatsParts parts)
 
 void StatsModel::refresh()
 {
+    const int run = m_display.runs.chosen;
+    const int check = m_display.checks.chosen;
+    const qint64 runId = run >= 0 ? m_runs.runs()[run].id : 0;
+    const qint64 checkId = check >= 0 ? m_checks[check].id : 0;
+    const qsizetype rows = m_runs.runs().size();
     open();
+    chooseAgain(runId, checkId, rows);
     changed(EveryPart);
 }
 
 void StatsModel::open()
 {
-    m_readable = false;
-    m_display.opened = m_session.open();
+    const bool recording = m_session.open();
+    // A reader of its own for each reading: the file may have been set aside since and a new one
+    // made in its place. The list of runs reads through the reader: it goes first.
+    m_runs = RunList();
+    m_reader = std::make_unique<record::RecordReader>(m_session.path());
+    m_readable = m_reader->open();
+    // A record that cannot be written is shown read-only, when it can be read and has profiles.
+    m_display.opened = recording
+        || (m_readable && m_reader->currentProfile().has_value() && m_reader->error().isEmpty());
     if (!m_display.opened) {
+        noticeDamage();
+        m_readable = false;
         showProblem(m_session.message().isEmpty()
                 ? QStringLiteral("练习记录无法打开.\n记录文件:%1").arg(m_session.path())
                 : m_session.message());
         return;
     }
-    if (!m_reader)
-        m_reader = std::make_unique<record::RecordReader>(m_session.path());
-    m_readable = m_reader->open();
     readEverything();
+}
+
+void StatsModel::noticeDamage()
+{
+    if (m_reader && m_reader->damaged())
+        m_session.noticeDamage();
+}
+
+void StatsModel::chooseAgain(qint64 run, qint64 check, qsizetype rows)
+{
+    if (!m_display.opened)
+        return;
+    while (m_runs.more() && m_runs.runs().size() < rows)
+        m_runs.readMore();
+    m_display.runs.rows = m_runs.cells();
+    m_display.runs.more = m_runs.more();
+    for (int row = 0; run != 0 && row < m_runs.runs().size(); ++row) {
+        if (m_runs.runs()[row].id == run)
+            showStrokes(row);
+    }
+    for (int row = 0; check != 0 && row < m_checks.size(); ++row) {
+        if (m_checks[row].id == check)
+            showFailed(row);
+    }
+    settle();
 }
 
 void StatsModel::readEverything()
@@ -93,6 +143,7 @@ QString StatsModel::unreadableText() const
 
 void StatsModel::settle()
 {
+    noticeDamage();
     if (!m_display.opened)
         return; // the session's problem stands
     if (!m_readable || !m_reader->error().isEmpty()) {
@@ -105,8 +156,17 @@ void StatsModel::settle()
 
 void StatsModel::readProfiles()
 {
-    m_profiles = m_session.profiles();
-    m_profile = m_session.currentProfile();
+    const bool writable = m_session.recording();
+    if (writable) {
+        m_profiles = m_session.profiles();
+        m_profile = m_session.currentProfile();
+    } else {
+        m_profiles = m_readable ? m_reader->profiles() : QList<record::Profile> {};
+        m_profile = m_readable ? m_reader->currentProfile().value_or(0) : 0;
+    }
+    m_display.profilesChangeable = writable;
+    m_display.profileDeletable = writable && m_profiles.size() > 1;
+    m_display.readOnlyNote = writable ? QString() : readOnlyNote(m_session.message());
     m_display.profiles.clear();
     m_display.currentProfile = -1;
     for (const record::Profile& profile : m_profiles) {
@@ -173,6 +233,8 @@ ProfileResult StatsModel::chooseProfile(int index)
 {
     if (index < 0 || index >= m_profiles.size() || m_profiles[index].id == m_profile)
         return {};
+    if (!m_display.profilesChangeable)
+        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
     ProfileResult result;
     if (!m_session.setCurrentProfile(m_profiles[index].id))
         result = { ProfileResult::Outcome::NotWritten,
@@ -184,6 +246,8 @@ ProfileResult StatsModel::chooseProfile(int index)
 
 ProfileResult StatsModel::addProfile(const QString& name)
 {
+    if (!m_display.profilesChangeable)
+        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
     const QString wanted = name.trimmed();
     if (const QString problem = profileNameProblem(wanted, m_session.profiles());
         !problem.isEmpty())
@@ -202,6 +266,8 @@ ProfileResult StatsModel::renameProfile(const QString& name)
 {
     if (m_display.currentProfile < 0)
         return {};
+    if (!m_display.profilesChangeable)
+        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
     const QString wanted = name.trimmed();
     if (const QString problem = profileNameProblem(wanted, m_session.profiles(), m_profile);
         !problem.isEmpty())
@@ -263,23 +329,30 @@ void StatsModel::readMoreRuns()
     changed(StatsPart::Body | StatsPart::MoreRuns);
 }
 
-void StatsModel::chooseRun(int row)
+void StatsModel::showStrokes(int row)
 {
     RunsDisplay& shown = m_display.runs;
     shown.strokes.clear();
     shown.strokesTitle = ChooseRunText;
     shown.chosen = row >= 0 && row < m_runs.runs().size() ? row : -1;
+    shown.deletable = shown.chosen >= 0 && m_display.profilesChangeable;
     if (shown.chosen >= 0) {
         const record::RunRow& run = m_runs.runs()[row];
         for (const record::StrokeRow& stroke : m_reader->strokes(run.id))
             shown.strokes.append(strokeCells(stroke));
         shown.strokesTitle = strokesTitle(run, shown.strokes.size());
-        settle();
     }
+}
+
+void StatsModel::chooseRun(int row)
+{
+    showStrokes(row);
+    if (m_display.runs.chosen >= 0)
+        settle();
     changed(StatsPart::Body | StatsPart::Strokes);
 }
 
-void StatsModel::chooseCheck(int row)
+void StatsModel::showFailed(int row)
 {
     ChecksDisplay& shown = m_display.checks;
     shown.failed.clear();
@@ -291,9 +364,48 @@ void StatsModel::chooseCheck(int row)
             notArrived(m_reader->keyboardCheckResults(check.id)))
             shown.failed.append(failedCells(result));
         shown.failedTitle = notArrivedTitle(check);
-        settle();
     }
+}
+
+void StatsModel::chooseCheck(int row)
+{
+    showFailed(row);
+    if (m_display.checks.chosen >= 0)
+        settle();
     changed(StatsPart::Body | StatsPart::Failed);
+}
+
+DeletionQuestion StatsModel::runDeletion() const
+{
+    const int row = m_display.runs.chosen;
+    if (row < 0 || !m_display.profilesChangeable)
+        return {};
+    const record::RunRow& run = m_runs.runs()[row];
+    return { run.id, runDeletionQuestion(run) };
+}
+
+DeletionQuestion StatsModel::profileDeletion()
+{
+    const int shown = m_display.currentProfile;
+    if (shown < 0 || !m_display.profileDeletable)
+        return {};
+    const qint64 runs = m_readable ? std::max<qint64>(m_reader->runCount(m_profile), 0) : 0;
+    return { m_profile,
+        profileDeletionQuestion(m_display.profiles[shown], runs, qint64(m_checks.size())) };
+}
+
+record::DeleteResult StatsModel::deleteRun(qint64 runId)
+{
+    const record::DeleteResult result = m_session.deleteRun(runId);
+    refresh();
+    return result;
+}
+
+record::DeleteResult StatsModel::deleteProfile(qint64 id)
+{
+    const record::DeleteResult result = m_session.deleteProfile(id);
+    refresh();
+    return result;
 }
 
 ExportResult StatsModel::exportRecord(const QString& folder)

@@ -1,19 +1,18 @@
 #pragma once
 
 #include "record/reader.h"
+#include "record/session.h"
 #include "stats/logic/runlist.h"
 #include "stats/logic/statsdisplay.h"
 
 #include <QList>
+#include <QMetaObject>
 #include <QString>
 
 #include <memory>
 
 namespace platform {
 class WallClock;
-}
-namespace record {
-class RecordSession;
 }
 
 namespace stats {
@@ -33,6 +32,13 @@ struct [[nodiscard]] ProfileResult {
     QString message; // for the learner; empty when done
 };
 
+// What is deleted, and the question the learner is asked first: nothing (id 0) when there is
+// nothing to delete.
+struct DeletionQuestion {
+    qint64 id = 0; // the run's or the profile's
+    QString text;
+};
+
 // How an export went, in the words the learner reads: where the files went, or why they did not.
 struct [[nodiscard]] ExportResult {
     bool exported = false;
@@ -45,7 +51,11 @@ struct [[nodiscard]] ExportResult {
 // letters, the weakest letters and the confusions; the profile's runs a page at a time with a
 // run's strokes, its keyboard checks with a check's lost combinations; and the export. Everything
 // is read from the summaries the record keeps and a page of runs at a time, so that a year of
-// practice opens as fast as a week. It reads when made, and again when told to refresh.
+// practice opens as fast as a week. It reads when made, again when told to refresh, and whenever
+// the session says the record changed (a run ended while the window is open).
+// A record the session cannot write but that can be read is shown all the same, read-only: its
+// profiles cannot be changed then. A read that finds the file damaged has the session set it
+// aside, and the new record is shown once it is made.
 class StatsModel {
 public:
     static constexpr int ConfusionsShown = 15;
@@ -60,7 +70,9 @@ public:
     [[nodiscard]] const StatsDisplay& display() const { return m_display; }
 
     // Reads everything anew for the current profile: runs and checks ended since are shown, and
-    // a record that has become unreadable says so.
+    // a record that has become unreadable says so. The choices stay: the practice window, the
+    // span, the heat map's switches, the run and the check chosen while they are still there, and
+    // as many runs as were read.
     void refresh();
 
     // The profile at `index` in the list becomes the current one, and is shown.
@@ -69,6 +81,14 @@ public:
     ProfileResult addProfile(const QString& name);
     // A new name for the current profile; with no profile shown, nothing happens.
     ProfileResult renameProfile(const QString& name);
+
+    // The chosen run, and the current profile, with the question to ask before deleting them.
+    [[nodiscard]] DeletionQuestion runDeletion() const;
+    [[nodiscard]] DeletionQuestion profileDeletion();
+    // Deletes the run or the profile (RecordSession::deleteRun, deleteProfile) and reads the record
+    // again; when the session refuses, the result says why.
+    record::DeleteResult deleteRun(qint64 runId);
+    record::DeleteResult deleteProfile(qint64 id);
 
     void chooseWindow(record::Window window);
     void chooseSpan(Span span);
@@ -89,6 +109,13 @@ public:
 
 private:
     void open();
+    // After a read: a file found damaged is for the session to set aside.
+    void noticeDamage();
+    // The run and the check chosen again after a new read, found by their ids, with the runs read
+    // as far as `rows`.
+    void chooseAgain(qint64 run, qint64 check, qsizetype rows);
+    void showStrokes(int row);
+    void showFailed(int row);
     // Everything shown for the current profile.
     void readEverything();
     void readProfiles();
@@ -105,6 +132,7 @@ private:
 
     record::RecordSession& m_session;
     const platform::WallClock& m_clock;
+    QMetaObject::Connection m_changes; // the session's word that the record changed
     StatsListener* m_listener = nullptr;
     std::unique_ptr<record::RecordReader> m_reader;
     bool m_readable = false; // the reader opened the record

@@ -1,12 +1,15 @@
 // What the statistics window's model reads of the record and shows: the profiles and their
 // changes, the practice window and the heat map's switches, the runs a page at a time, a refresh
-// after practice, and a record that cannot be read.
+// after practice, a record that cannot be read, can only be read or is damaged, and deletions.
 #include "practisedrecord.h"
+#include "record/recorder.h"
 #include "record/recordfile.h"
+#include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
 #include "stats/logic/statsmodel.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -271,35 +274,66 @@ private slots:
     }
 
     // A run and a keyboard check ended after the model read the record are shown once it
-    // refreshes, and not before.
+    // refreshes, when asked or when the session says the record changed, and not before. The
+    // learner's choices stay.
+    void refreshShowsWhatEndedSinceOpening_data()
+    {
+        QTest::addColumn<bool>("asked"); // else told by the session
+        QTest::newRow("asked") << true;
+        QTest::newRow("told by the session") << false;
+    }
     void refreshShowsWhatEndedSinceOpening()
     {
+        QFETCH(bool, asked);
         TwoProfiles fixture;
+        fixture.model->chooseSpan(Span::Week);
+        fixture.model->chooseHand(chords::Hand::Right);
         fixture.model->chooseRun(0);
-        QVERIFY(!fixture.shown().runs.strokes.isEmpty());
+        const QString strokesTitle = fixture.shown().runs.strokesTitle;
+        const QList<QStringList> chosenStrokes = fixture.shown().runs.strokes;
+        QVERIFY(!chosenStrokes.isEmpty());
         fixture.practise(0, strokes(5, "ef", "ef"), 10);
         fixture.session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J' }, false } });
         fixture.session.waitForWrites();
         QCOMPARE(fixture.shown().runs.rows.size(), 3);
 
-        fixture.model->refresh();
+        if (asked)
+            fixture.model->refresh();
+        else
+            QCoreApplication::processEvents();
         const StatsDisplay& shown = fixture.shown();
         QCOMPARE(fixture.told.changes.back(), EveryPart);
         QCOMPARE(shown.runs.count, QStringLiteral("共 4 次练习, 最近的在前."));
         QCOMPARE(shown.runs.rows.size(), 4);
         QCOMPARE(shown.runs.rows[0][3], QStringLiteral("随机"));
         QCOMPARE(shown.runs.rows[0][4], QStringLiteral("5"));
-        // The list is new: no run is chosen.
-        QCOMPARE(shown.runs.chosen, -1);
-        QVERIFY(shown.runs.strokes.isEmpty());
-        QCOMPARE(shown.runs.strokesTitle, ChooseRunText);
+        // The run chosen is chosen still, a row further down.
+        QCOMPARE(shown.runs.chosen, 1);
+        QVERIFY(shown.runs.deletable);
+        QCOMPARE(shown.runs.strokes, chosenStrokes);
+        QCOMPARE(shown.runs.strokesTitle, strokesTitle);
+        QCOMPARE(shown.progress.span, Span::Week);
+        QCOMPARE(shown.heat.hand, chords::Hand::Right);
+        QCOMPARE(shown.window, Window::KeyPractice);
+        QCOMPARE(shown.currentProfile, 0);
         QVERIFY(column(shown.weak.letters, 0).contains(QStringLiteral("e")));
         QCOMPARE(shown.progress.minutes.bars.back(), 30 / 60.0);
+        QCOMPARE(shown.progress.days, 7);
         QCOMPARE(shown.checks.count, QStringLiteral("共 1 次键盘检测, 最近的在前."));
         QVERIFY(shown.checks.listed);
         fixture.model->chooseCheck(0);
         QCOMPARE(shown.checks.failed, (QList<QStringList> { { "J + K", "J", "未能全部送达" } }));
         QVERIFY(shown.checks.failedTitle.endsWith(QStringLiteral("1 项按键未能全部送达:")));
+        // The check chosen stays chosen too.
+        fixture.session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J', 'K' }, true } });
+        fixture.session.waitForWrites();
+        if (asked)
+            fixture.model->refresh();
+        else
+            QCoreApplication::processEvents();
+        QCOMPARE(shown.checks.rows.size(), 2);
+        QCOMPARE(shown.checks.chosen, 1);
+        QCOMPARE(shown.checks.failed.size(), 1);
     }
 
     // A long list holds its latest page; each read adds the next, until the end.
@@ -337,6 +371,11 @@ private slots:
         QCOMPARE(runs.strokes.size(), 1);
         QVERIFY(runs.strokesTitle.startsWith(twoDaysAgo));
         QVERIFY(runs.strokesTitle.endsWith(QStringLiteral(" 开始的练习, 1 击:")));
+        // Read again, the list is as long as it was and the run stays chosen.
+        model.refresh();
+        QCOMPARE(runs.rows.size(), 450);
+        QCOMPARE(runs.chosen, 449);
+        QCOMPARE(runs.strokes.size(), 1);
         model.chooseRun(-1);
         QCOMPARE(runs.chosen, -1);
         QVERIFY(runs.strokes.isEmpty());
@@ -398,6 +437,177 @@ private slots:
         QCOMPARE(shown.problem, QString());
         QVERIFY(shown.exportEnabled);
         QCOMPARE(shown.runs.rows.size(), 1);
+    }
+
+    // A record the session cannot write, for the file or its folder is read-only, is shown as it
+    // is, with its profiles; they cannot be changed, and the export still works.
+    void aReadOnlyRecordIsShownReadOnly_data()
+    {
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("the file") << false;
+        QTest::newRow("the folder") << true;
+    }
+    void aReadOnlyRecordIsShownReadOnly()
+    {
+        QFETCH(bool, folderToo);
+        TwoProfiles fixture;
+        QVERIFY(fixture.session.setCurrentProfile(fixture.second));
+        fixture.model.reset();
+        const QString path = fixture.folder.recordPath();
+        fixture.folder.session.reset();
+        const QString marked = folderToo ? QFileInfo(path).path() : path;
+        const auto permissions = QFile::permissions(marked);
+        QVERIFY(QFile::setPermissions(
+            marked, QFile::ReadOwner | (folderToo ? QFile::ExeOwner : QFile::Permissions())));
+        record::RecordSession& session = fixture.folder.newSession();
+        StatsModel model(session, fixture.folder.clock);
+        QTemporaryDir target;
+        const ExportResult exported = model.exportRecord(target.path());
+        const ProfileResult chosen = model.chooseProfile(0);
+        const ProfileResult added = model.addProfile(QStringLiteral("台式机"));
+        const DeletionQuestion deletion = model.profileDeletion();
+        QVERIFY(QFile::setPermissions(marked, permissions));
+
+        const StatsDisplay& shown = model.display();
+        QVERIFY(!session.recording());
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.problem, QString());
+        QCOMPARE(shown.profiles, (QStringList { "默认", "笔记本" }));
+        QCOMPARE(shown.currentProfile, 1);
+        QVERIFY(!shown.profilesChangeable);
+        QVERIFY(!shown.profileDeletable);
+        QCOMPARE(shown.readOnlyNote,
+            QStringLiteral("只能查看: 档案不能新建, 改名, 删除或切换. %1")
+                .arg(QString(session.message()).replace(u'\n', u' ')));
+        QVERIFY(shown.readOnlyNote.contains(QStringLiteral("文件或文件夹是只读的")));
+        QVERIFY(shown.exportEnabled);
+        QVERIFY(exported.exported);
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 3);
+        for (const ProfileResult& refused : { chosen, added }) {
+            QCOMPARE(refused.outcome, Outcome::NotWritten);
+            QCOMPARE(refused.message, QStringLiteral("练习记录无法写入, 档案不能更改."));
+        }
+        QCOMPARE(deletion.id, 0);
+        QCOMPARE(shown.currentProfile, 1);
+        QCOMPARE(fixture.folder.dialogs.messages.size(), 1); // the session's one message
+
+        // The record's choice of profile is as it was.
+        record::RecordReader reader(path);
+        QVERIFY(reader.open());
+        QCOMPARE(reader.currentProfile(), fixture.second);
+    }
+
+    // A read that finds the file damaged has the session set it aside with one message; the new
+    // record is shown once it is made.
+    void aDamagedRecordIsSetAsideAndTheNewOneShown()
+    {
+        PractisedRecord practised;
+        record::testing::RecordShape shape;
+        shape.days = 3;
+        shape.runsPerDay = 5;
+        shape.strokesPerRun = 100;
+        shape.lastDay = PractisedRecord::Today;
+        QCOMPARE(record::testing::generateRecord(practised.folder.recordPath(), shape), QString());
+        QVERIFY(practised.session.open());
+        QVERIFY(record::testing::damageMiddlePages(practised.folder.recordPath()));
+        StatsModel model(practised.session, practised.folder.clock);
+        const StatsDisplay& shown = model.display();
+        // The strokes of some run lie on the damaged pages.
+        for (int row = 0; shown.problem.isEmpty() && row < shown.runs.rows.size(); ++row)
+            model.chooseRun(row);
+        QCOMPARE(shown.problem,
+            QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:文件已损坏")
+                .arg(practised.folder.recordPath()));
+
+        practised.session.waitForWrites();
+        QCoreApplication::processEvents();
+        QCOMPARE(practised.folder.dialogs.messages.size(), 1);
+        QVERIFY(practised.folder.dialogs.texts()[0].startsWith(
+            QStringLiteral("练习记录文件已损坏,已改名保留为")));
+        QCOMPARE(shown.problem, QString());
+        QVERIFY(shown.hintShown);
+        QCOMPARE(shown.profiles, QStringList { "默认" });
+        QVERIFY(shown.runs.rows.isEmpty());
+    }
+
+    // A run deleted goes with its strokes and what it added to the figures; the question names
+    // it. A run still being practised is not deleted.
+    void aRunIsDeletedWithWhatItAdded()
+    {
+        TwoProfiles fixture;
+        QVERIFY(fixture.model->runDeletion().text.isEmpty()); // none chosen
+        // The run of yesterday, the oldest.
+        fixture.model->chooseRun(2);
+        const DeletionQuestion question = fixture.model->runDeletion();
+        const qint64 runId = question.id;
+        QCOMPARE(question.text,
+            QStringLiteral("删除 %1 开始的这次练习 (%2, 随机)? 它的每一击和它在统计中的数字都一并"
+                           "删除. 此操作无法撤销.")
+                .arg(fixture.shown().runs.rows[2][0], fixture.shown().runs.rows[2][1]));
+        const record::DeleteResult result = fixture.model->deleteRun(runId);
+        QVERIFY(result.ok());
+        const StatsDisplay& shown = fixture.shown();
+        QCOMPARE(shown.runs.rows.size(), 2);
+        QCOMPARE(shown.runs.chosen, -1);
+        QVERIFY(!shown.runs.deletable);
+        QCOMPARE(fixture.told.changes.back(), EveryPart);
+        // Only today's run of key practice is left in the figures.
+        QCOMPARE(shown.progress.speed.lines, (QList<QList<QPointF>> { { { 29.5, 6 } } }));
+        record::RecordReader reader(fixture.folder.recordPath());
+        QVERIFY(reader.open());
+        QVERIFY(reader.strokes(runId).isEmpty());
+        QCOMPARE(reader.runCount(fixture.first), 2);
+        const QList<record::LetterSummary> letters
+            = reader.letters(fixture.first, Window::KeyPractice);
+        QCOMPARE(letters.isEmpty() ? -1 : letters[0].strokes, 4);
+
+        // A run begun and not ended.
+        record::RunRecorder recorder(&fixture.session, fixture.folder.ticks);
+        record::RunStart run;
+        run.hands = chords::KeyMode::BothHands;
+        run.sourceKind = record::SourceKind::Random;
+        recorder.startRun(run);
+        recorder.addStroke(
+            PractisedRecord::stroke(QStringLiteral("ab"), QStringLiteral("ab"), 300));
+        recorder.flush();
+        fixture.session.waitForWrites();
+        fixture.model->refresh();
+        fixture.model->chooseRun(0);
+        const DeletionQuestion current = fixture.model->runDeletion();
+        QVERIFY(current.id != 0);
+        const record::DeleteResult refused = fixture.model->deleteRun(current.id);
+        QCOMPARE(refused.error, record::RunInProgressMessage);
+        QCOMPARE(shown.runs.rows.size(), 3);
+        QCOMPARE(shown.runs.chosen, 0);
+        recorder.endRun({});
+    }
+
+    // A profile deleted goes with its runs; the question names it and what goes with it, and
+    // another profile becomes the current one. The last profile is not offered for deletion.
+    void aProfileIsDeletedAndAnotherBecomesCurrent()
+    {
+        TwoProfiles fixture;
+        QVERIFY(fixture.shown().profileDeletable);
+        fixture.session.recordKeyboardCheck({ { { 'J', 'K' }, { 'J', 'K' }, true } });
+        fixture.session.waitForWrites();
+        fixture.model->refresh();
+        const DeletionQuestion question = fixture.model->profileDeletion();
+        QCOMPARE(question.id, fixture.first);
+        QCOMPARE(question.text,
+            QStringLiteral("删除档案\"默认\"及其全部 3 次练习和 1 次键盘检测? 此操作无法撤销."));
+        QVERIFY(fixture.model->deleteProfile(question.id).ok());
+        const StatsDisplay& shown = fixture.shown();
+        QCOMPARE(shown.profiles, QStringList { "笔记本" });
+        QCOMPARE(shown.currentProfile, 0);
+        QCOMPARE(fixture.session.currentProfile(), fixture.second);
+        QVERIFY(shown.runs.rows.isEmpty());
+        QVERIFY(!shown.checks.listed);
+        QVERIFY(!shown.profileDeletable);
+        QCOMPARE(fixture.model->profileDeletion().id, 0);
+        QCOMPARE(fixture.told.changes.back(), EveryPart);
+        record::RecordReader reader(fixture.folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(reader.runCount(0), 0);
     }
 
     void theRecordIsExportedIntoTheFolderChosen()

@@ -14,6 +14,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -72,6 +73,15 @@ private slots:
         QVERIFY(window.isWindow());
         QCOMPARE(window.windowTitle(), QStringLiteral("练习记录"));
         QVERIFY(window.minimumSize() != window.maximumSize());
+        // Never larger than the screen has room for, whatever its scale.
+        const QRect room = window.screen()->availableGeometry();
+        QVERIFY2(window.frameGeometry().width() <= room.width()
+                && window.frameGeometry().height() <= room.height(),
+            qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                           .arg(window.frameGeometry().width())
+                           .arg(window.frameGeometry().height())
+                           .arg(room.width())
+                           .arg(room.height())));
         const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测" };
         auto* tabWidget = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabWidget->count(), tabs.size());
@@ -305,25 +315,48 @@ private slots:
             fixture.control<QTableView>(QStringLiteral("lettersTable"))->model()->rowCount(), 0);
     }
 
-    // Read anew, as when it is asked for again, the window shows a run ended since it opened.
+    // Read anew, as when it is asked for again or as soon as the run's end is written, the
+    // window shows a run ended since it opened; the tab and the run chosen stay.
+    void aRefreshShowsARunEndedSince_data()
+    {
+        QTest::addColumn<bool>("asked"); // else told by the session
+        QTest::newRow("asked") << true;
+        QTest::newRow("told by the session") << false;
+    }
     void aRefreshShowsARunEndedSince()
     {
+        QFETCH(bool, asked);
         StatsFixture fixture;
+        fixture.practise(1, strokes(2, "cd", "cd", 400), 30);
         fixture.open();
+        auto* tabs = fixture.control<QTabWidget>(QStringLiteral("tabs"));
+        tabs->setCurrentIndex(3);
         auto* runs = fixture.control<QTableView>(QStringLiteral("runsTable"));
+        auto* strokesTable = fixture.control<QTableView>(QStringLiteral("strokesTable"));
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
+        runs->selectRow(0);
+        QCOMPARE(strokesTable->model()->rowCount(), 2);
         fixture.practise(0, strokes(4, "ab", "ab", 400), 60);
-        QCOMPARE(runs->model()->rowCount(), 0);
-
-        fixture.window->model().refresh();
         QCOMPARE(runs->model()->rowCount(), 1);
+
+        if (asked)
+            fixture.window->model().refresh();
+        else
+            QCoreApplication::processEvents();
+        QCOMPARE(runs->model()->rowCount(), 2);
+        QCOMPARE(tabs->currentIndex(), 3);
+        QCOMPARE(runs->currentIndex().row(), 1); // yesterday's run, chosen before
+        QCOMPARE(strokesTable->model()->rowCount(), 2);
+        QCOMPARE(cell(strokesTable, 0, 2), QStringLiteral("cd"));
+        QVERIFY(fixture.control<QAbstractButton>(QStringLiteral("deleteRunButton"))->isEnabled());
         QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
-            QStringLiteral("共 1 次练习, 最近的在前."));
+            QStringLiteral("共 2 次练习, 最近的在前."));
         QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
         QCOMPARE(speed->chart()->series().size(), 1);
-        QCOMPARE(pointsOf(speed->chart()->series()[0]), (QList<QPointF> { { 29.5, 4 } }));
+        QCOMPARE(
+            pointsOf(speed->chart()->series()[0]), (QList<QPointF> { { 28.5, 4 }, { 29.5, 4 } }));
         QCOMPARE(column(fixture.control<QTableView>(QStringLiteral("lettersTable")), 0),
-            (QStringList { "a", "b" }));
+            (QStringList { "a", "b", "c", "d" }));
     }
 
     // The session cannot open the record, or it opens and the record then cannot be read: the

@@ -1,6 +1,8 @@
-// What the learner does in the statistics window: choose, add and rename profiles, and export
-// the record to CSV.
+// What the learner does in the statistics window: choose, add, rename and delete profiles, delete
+// runs, look at a record that cannot be written, and export the record to CSV.
 #include "record/csvexport.h"
+#include "record/profilename.h"
+#include "record/recorder.h"
 #include "stats/window/profilenamedialog.h"
 #include "statsfixture.h"
 
@@ -8,9 +10,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -154,6 +158,133 @@ private slots:
         QCOMPARE(fixture.profiles()->currentText(), shown);
         QCOMPARE(fixture.session.currentProfile(), fixture.first);
         QCOMPARE(fixture.runRows(), 1);
+    }
+
+    // A name longer than a profile's may be is not taken into the box.
+    void theNameBoxTakesAProfilesLongestName()
+    {
+        TwoProfiles fixture;
+        fixture.control<QAbstractButton>(QStringLiteral("newProfileButton"))->click();
+        QPointer dialog = fixture.window->findChild<stats::ProfileNameDialog*>();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->nameEdit()->maxLength(), int(record::MaxProfileNameLength));
+        const QString longest(record::MaxProfileNameLength, QChar(0x952e));
+        dialog->nameEdit()->setText(longest + QStringLiteral("盘"));
+        dialog->accept();
+        QCOMPARE(fixture.session.profiles().back().name, longest);
+        // Shown whole in the list, the name does not widen the window.
+        QCOMPARE(fixture.profiles()->currentText(), longest);
+        QVERIFY(fixture.window->width() <= fixture.window->screen()->availableGeometry().width());
+    }
+
+    // A run is deleted after a question that names it: yes deletes it, no keeps it, and a run
+    // still being practised is refused with a message.
+    void aRunIsDeletedAfterAQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<bool>("practised"); // the run is still being practised
+        QTest::addColumn<int>("rows"); // after
+        QTest::newRow("yes") << true << false << 0;
+        QTest::newRow("no") << false << false << 1;
+        QTest::newRow("a run being practised") << true << true << 2;
+    }
+    void aRunIsDeletedAfterAQuestion()
+    {
+        QFETCH(bool, yes);
+        QFETCH(bool, practised);
+        QFETCH(int, rows);
+        TwoProfiles fixture;
+        record::RunRecorder recorder(&fixture.session, fixture.folder.ticks);
+        if (practised) {
+            recorder.startRun({});
+            recorder.addStroke(PractisedRecord::stroke("ab", "ab", 400));
+            recorder.flush();
+            fixture.session.waitForWrites();
+            fixture.window->model().refresh();
+        }
+        auto* remove = fixture.control<QAbstractButton>(QStringLiteral("deleteRunButton"));
+        QVERIFY(!remove->isEnabled());
+        fixture.control<QTableView>(QStringLiteral("runsTable"))->selectRow(0);
+        QVERIFY(remove->isEnabled());
+        fixture.folder.dialogs.answerNext(
+            yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+        remove->click();
+
+        const QList<platform::MessageRequest>& asked = fixture.folder.dialogs.messages;
+        QCOMPARE(asked.size(), practised ? 2 : 1);
+        QCOMPARE(asked[0].buttons, platform::MessageButtons::YesNo);
+        QVERIFY2(asked[0].text.startsWith(QStringLiteral("删除 %1 12:00 开始的这次练习 (键位练习")
+                                              .arg(PractisedRecord::Today.toString(Qt::ISODate))),
+            qPrintable(asked[0].text));
+        if (practised) {
+            QCOMPARE(asked[1].text, record::RunInProgressMessage);
+            QCOMPARE(asked[1].icon, platform::MessageIcon::Warning);
+        }
+        QCOMPARE(fixture.runRows(), rows);
+        QCOMPARE(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isVisible(), rows == 0);
+        QCOMPARE(remove->isEnabled(), rows > 0);
+        if (practised)
+            recorder.endRun({});
+    }
+
+    // A profile is deleted after a question that names it and its runs; another becomes the
+    // current one, and the last is not offered for deletion.
+    void aProfileIsDeletedAfterAQuestion_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void aProfileIsDeletedAfterAQuestion()
+    {
+        QFETCH(bool, yes);
+        TwoProfiles fixture;
+        auto* remove = fixture.control<QAbstractButton>(QStringLiteral("deleteProfileButton"));
+        QVERIFY(remove->isEnabled());
+        fixture.folder.dialogs.answerNext(
+            yes ? platform::MessageAnswer::Yes : platform::MessageAnswer::No);
+        remove->click();
+        QCOMPARE(fixture.folder.dialogs.texts(),
+            QStringList { QStringLiteral("删除档案\"默认\"及其全部 1 次练习? 此操作无法撤销.") });
+        QCOMPARE(fixture.folder.dialogs.messages[0].buttons, platform::MessageButtons::YesNo);
+        QCOMPARE(fixture.profiles()->count(), yes ? 1 : 2);
+        QCOMPARE(fixture.profiles()->currentText(), yes ? QStringLiteral("笔记本") : "默认");
+        QCOMPARE(fixture.session.currentProfile(), yes ? fixture.second : fixture.first);
+        QCOMPARE(fixture.runRows(), yes ? 0 : 1);
+        QCOMPARE(remove->isEnabled(), !yes);
+    }
+
+    // A record the program cannot write is shown read-only: the profiles cannot be changed, a
+    // note says why, and the export works.
+    void aReadOnlyRecordIsShownWithoutProfileChanges()
+    {
+        TwoProfiles fixture;
+        fixture.window.reset();
+        const QString path = fixture.folder.recordPath();
+        fixture.folder.session.reset();
+        const auto permissions = QFile::permissions(path);
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        record::RecordSession& session = fixture.folder.newSession();
+        stats::StatsWindow window(session, fixture.folder.clock, fixture.folder.dialogs);
+        window.show();
+        QVERIFY(QFile::setPermissions(path, permissions));
+
+        for (const char* name :
+            { "profileBox", "newProfileButton", "renameProfileButton", "deleteProfileButton" })
+            QVERIFY2(!window.findChild<QWidget*>(QLatin1String(name))->isEnabled(), name);
+        auto* note = window.findChild<QLabel*>(QStringLiteral("readOnlyLabel"));
+        QVERIFY(note && note->isVisible());
+        QVERIFY(note->text().startsWith(QStringLiteral("只能查看")));
+        QVERIFY(note->text().contains(QStringLiteral("文件或文件夹是只读的")));
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("problemLabel"))->isVisible());
+        QVERIFY(window.findChild<QAbstractButton*>(QStringLiteral("exportButton"))->isEnabled());
+        auto* runs = window.findChild<QTableView*>(QStringLiteral("runsTable"));
+        QCOMPARE(runs->model()->rowCount(), 1);
+        runs->selectRow(0);
+        QVERIFY(
+            !window.findChild<QAbstractButton*>(QStringLiteral("deleteRunButton"))->isEnabled());
+        QCOMPARE(
+            window.findChild<QTableView*>(QStringLiteral("strokesTable"))->model()->rowCount(), 1);
     }
 
     void theRecordIsExportedToTheChosenFolder()

@@ -7,8 +7,9 @@
 //   stats_window_driver TAB [SECONDS]
 //     TAB      progress, progress-year, heat, heat-time, weak, runs, checks (two keyboard checks,
 //              the earlier one, a full one with lost and skipped combinations, selected),
-//              new-profile (the name dialog open), empty (a record with no practice) or unreadable
-//              (a record of a later version)
+//              new-profile (the name dialog open), empty (a record with no practice), unreadable
+//              (a record of a later version), read-only (a record file the program may not
+//              write, on the runs) or long-name (the current profile's name as long as it may be)
 //     SECONDS  how long the window stays (20); 0 until it is closed
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
@@ -22,6 +23,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -49,6 +51,8 @@ constexpr Tab Tabs[] = {
     { "new-profile", 0, "newProfileButton" },
     { "empty", 0, nullptr },
     { "unreadable", 0, nullptr },
+    { "read-only", 3, nullptr },
+    { "long-name", 0, nullptr },
 };
 
 bool makeUnreadable(const QString& path)
@@ -68,7 +72,7 @@ int main(int argc, char** argv)
     if (tab == std::end(Tabs)) {
         std::fprintf(stderr,
             "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|checks|"
-            "new-profile|empty|unreadable [SECONDS]\n");
+            "new-profile|empty|unreadable|read-only|long-name [SECONDS]\n");
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
@@ -90,6 +94,11 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (name == "read-only" && !QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup)) {
+        std::fprintf(stderr, "cannot change %s\n", qPrintable(path));
+        return 1;
+    }
+
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Chordlet"));
     platform::SystemWallClock clock;
@@ -101,8 +110,14 @@ int main(int argc, char** argv)
     (void)session.open();
     for (const QString& text : sessionDialogs.texts())
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    if (name != "empty" && name != "unreadable")
+    if (name != "empty" && name != "unreadable" && name != "read-only")
         (void)session.addProfile(QStringLiteral("笔记本键盘"));
+    if (name == "long-name") {
+        const std::optional<qint64> id = session.addProfile(
+            QStringLiteral("实验室里那台键帽已经磨得发亮的机械键盘, 备用的那一台, 第二把"));
+        if (id)
+            (void)session.setCurrentProfile(*id);
+    }
     if (name == "checks") {
         session.recordKeyboardCheck(
             { { { 'D', 'F' }, { 'D', 'F' }, true },

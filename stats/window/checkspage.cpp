@@ -53,14 +53,18 @@ ChecksPage::ChecksPage(StatsModel& model, QWidget* parent)
     layout->addStretch();
 
     connect(m_checkTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [&model](const QModelIndex& current) {
-            model.chooseCheck(current.isValid() ? current.row() : -1);
+        [this, &model](const QModelIndex& current) {
+            if (!m_showing)
+                model.chooseCheck(current.isValid() ? current.row() : -1);
         });
 }
 
 void ChecksPage::showChecks(const ChecksDisplay& shown)
 {
+    m_showing = true;
     m_checks->setRows(shown.rows);
+    m_checkTable->showChosen(shown.chosen); // read again, the list keeps the check chosen
+    m_showing = false;
     m_checkTable->fitColumns();
     m_tables->setVisible(shown.listed);
     m_count->setText(shown.count);

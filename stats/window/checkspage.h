@@ -25,6 +25,8 @@ public:
 
 private:
     QLabel* m_count = nullptr;
+    // The list is being shown: its selection is the model's, not the learner's.
+    bool m_showing = false;
     QSplitter* m_tables = nullptr;
     TextTableModel* m_checks = nullptr;
     TextTable* m_checkTable = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "stats/logic/statsmodel.h"
+#include "stats/window/deletionprompt.h"
 #include "stats/window/profilenamedialog.h"
 
 #include <QComboBox>
@@ -24,26 +25,39 @@ ProfileBar::ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* p
     m_profiles->setObjectName(QStringLiteral("profileBox"));
     m_profiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_profiles->setMinimumContentsLength(8);
+    // A long name (up to record::MaxProfileNameLength characters) is cut off in the box rather
+    // than widening the window; the list and the tooltip show it whole.
+    m_profiles->setMaximumWidth(
+        fontMetrics().horizontalAdvance(QString(14, QChar(0x6863))) + fontMetrics().height() * 2);
     layout->addWidget(m_profiles);
-    auto* add = new QPushButton(QStringLiteral("新建…"), this);
-    add->setObjectName(QStringLiteral("newProfileButton"));
-    layout->addWidget(add);
-    auto* rename = new QPushButton(QStringLiteral("改名…"), this);
-    rename->setObjectName(QStringLiteral("renameProfileButton"));
-    layout->addWidget(rename);
+    m_add = new QPushButton(QStringLiteral("新建…"), this);
+    m_add->setObjectName(QStringLiteral("newProfileButton"));
+    layout->addWidget(m_add);
+    m_rename = new QPushButton(QStringLiteral("改名…"), this);
+    m_rename->setObjectName(QStringLiteral("renameProfileButton"));
+    layout->addWidget(m_rename);
+    m_delete = new QPushButton(QStringLiteral("删除档案…"), this);
+    m_delete->setObjectName(QStringLiteral("deleteProfileButton"));
+    layout->addWidget(m_delete);
 
     connect(m_profiles, &QComboBox::activated, this,
         [this](int index) { report(m_model.chooseProfile(index)); });
-    connect(add, &QPushButton::clicked, this, &ProfileBar::askNewProfile);
-    connect(rename, &QPushButton::clicked, this, &ProfileBar::askNewName);
+    connect(m_add, &QPushButton::clicked, this, &ProfileBar::askNewProfile);
+    connect(m_rename, &QPushButton::clicked, this, &ProfileBar::askNewName);
+    connect(m_delete, &QPushButton::clicked, this, &ProfileBar::askDeletion);
 }
 
-void ProfileBar::showProfiles(const QStringList& names, int current)
+void ProfileBar::showProfiles(const StatsDisplay& shown)
 {
     const QSignalBlocker quiet(m_profiles);
     m_profiles->clear();
-    m_profiles->addItems(names);
-    m_profiles->setCurrentIndex(current);
+    m_profiles->addItems(shown.profiles);
+    m_profiles->setCurrentIndex(shown.currentProfile);
+    m_profiles->setToolTip(m_profiles->currentText());
+    m_profiles->setEnabled(shown.profilesChangeable);
+    m_add->setEnabled(shown.profilesChangeable);
+    m_rename->setEnabled(shown.profilesChangeable && shown.currentProfile >= 0);
+    m_delete->setEnabled(shown.profileDeletable);
 }
 
 void ProfileBar::tell(const QString& text)
@@ -68,6 +82,12 @@ void ProfileBar::askNewProfile()
         [this](const QString& name) { return report(m_model.addProfile(name)); }, m_dialogs, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
+}
+
+void ProfileBar::askDeletion()
+{
+    askAndDelete(m_dialogs, m_model.profileDeletion(),
+        [this](qint64 id) { return m_model.deleteProfile(id); });
 }
 
 void ProfileBar::askNewName()

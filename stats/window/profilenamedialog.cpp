@@ -1,6 +1,7 @@
 #include "stats/window/profilenamedialog.h"
 
 #include "platform/dialogs.h"
+#include "record/profilename.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -21,6 +22,7 @@ ProfileNameDialog::ProfileNameDialog(const QString& title, const QString& name, 
     layout->setSpacing(10);
     m_name = new QLineEdit(name, this);
     m_name->setObjectName(QStringLiteral("profileNameBox"));
+    m_name->setMaxLength(int(record::MaxProfileNameLength));
     m_name->setMinimumWidth(fontMetrics().averageCharWidth() * 28);
     m_name->selectAll();
     layout->addRow(QStringLiteral("档案名:"), m_name);

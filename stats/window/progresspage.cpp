@@ -35,7 +35,10 @@ ProgressPage::ProgressPage(StatsModel& model, QWidget* parent)
     top->addWidget(m_spans);
     m_totals = new QLabel(this);
     m_totals->setObjectName(QStringLiteral("totalsLabel"));
-    top->addWidget(m_totals, 1, Qt::AlignRight);
+    // On a narrow window (a small screen, a large scale) the line wraps rather than being cut.
+    m_totals->setWordWrap(true);
+    m_totals->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    top->addWidget(m_totals, 1);
     layout->addLayout(top);
 
     auto* charts = new QGridLayout;

@@ -3,10 +3,13 @@
 #include "stats/logic/runtexts.h"
 #include "stats/logic/statsmodel.h"
 #include "stats/logic/tablemodels.h"
+#include "stats/window/deletionprompt.h"
 #include "stats/window/texttable.h"
 
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -20,14 +23,20 @@ namespace {
 
 } // namespace
 
-RunsPage::RunsPage(StatsModel& model, QWidget* parent)
+RunsPage::RunsPage(StatsModel& model, platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(6);
+    auto* top = new QHBoxLayout;
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("runCountLabel"));
-    layout->addWidget(m_count);
+    top->addWidget(m_count, 1);
+    m_delete = new QPushButton(QStringLiteral("删除这次练习…"), this);
+    m_delete->setObjectName(QStringLiteral("deleteRunButton"));
+    m_delete->setEnabled(false);
+    top->addWidget(m_delete);
+    layout->addLayout(top);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
@@ -53,15 +62,23 @@ RunsPage::RunsPage(StatsModel& model, QWidget* parent)
     layout->addWidget(splitter, 1);
 
     connect(m_runTable->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [&model](const QModelIndex& current) {
-            model.chooseRun(current.isValid() ? current.row() : -1);
+        [this, &model](const QModelIndex& current) {
+            if (!m_showing)
+                model.chooseRun(current.isValid() ? current.row() : -1);
         });
+    connect(m_delete, &QPushButton::clicked, this, [&model, &dialogs] {
+        askAndDelete(
+            dialogs, model.runDeletion(), [&model](qint64 id) { return model.deleteRun(id); });
+    });
 }
 
 void RunsPage::showRuns(const RunsDisplay& shown)
 {
+    m_showing = true;
     m_runs->setMoreRows(shown.more);
     m_runs->setRows(shown.rows);
+    m_runTable->showChosen(shown.chosen); // read again, the list keeps the run chosen
+    m_showing = false;
     m_runTable->fitColumns();
     m_count->setText(shown.count);
 }
@@ -80,6 +97,7 @@ void RunsPage::showStrokes(const RunsDisplay& shown)
     if (shown.chosen >= 0)
         m_strokeTable->fitColumns();
     m_strokesTitle->setText(shown.strokesTitle);
+    m_delete->setEnabled(shown.deletable);
 }
 
 } // namespace stats

@@ -5,6 +5,11 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
+
+namespace platform {
+class Dialogs;
+}
 
 namespace stats {
 
@@ -13,10 +18,10 @@ class TextTable;
 class TextTableModel;
 
 // The list of runs, the latest first and read a page at a time as it scrolls, above the strokes of
-// the run selected in it.
+// the run selected in it; "删除这次练习…" deletes the run selected, after a question.
 class RunsPage final : public QWidget {
 public:
-    explicit RunsPage(StatsModel& model, QWidget* parent = nullptr);
+    RunsPage(StatsModel& model, platform::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // A new list.
     void showRuns(const RunsDisplay& shown);
@@ -26,6 +31,9 @@ public:
 
 private:
     QLabel* m_count = nullptr;
+    QPushButton* m_delete = nullptr;
+    // The list is being shown: its selection is the model's, not the learner's.
+    bool m_showing = false;
     TextTableModel* m_runs = nullptr;
     TextTable* m_runTable = nullptr;
     QLabel* m_strokesTitle = nullptr;

@@ -13,6 +13,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -22,6 +24,11 @@ namespace stats {
 namespace {
 
     const QString Title = QStringLiteral("练习记录");
+    // The size the window opens with where the screen has room, and the least it keeps.
+    constexpr QSize Wanted(1040, 760);
+    constexpr QSize Least(640, 480);
+    // Room left around the window for the desktop's frame and panels.
+    constexpr int ScreenMargin = 40;
 
     QLabel* wrappingLabel(const QString& objectName, QWidget* parent)
     {
@@ -29,6 +36,15 @@ namespace {
         label->setObjectName(objectName);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        return label;
+    }
+
+    // A note in the look of the hint above the pages.
+    QLabel* noteLabel(const QString& objectName, QWidget* parent)
+    {
+        QLabel* label = wrappingLabel(objectName, parent);
+        label->setStyleSheet(QStringLiteral("QLabel { background: #fff8e1; border: 1px solid"
+                                            " #ffe082; border-radius: 4px; padding: 6px 10px; }"));
         return label;
     }
 
@@ -67,9 +83,19 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
 {
     setObjectName(QStringLiteral("statsWindow"));
     setWindowTitle(Title);
-    resize(1040, 760);
+    fitToScreen();
 
-    auto* layout = new QVBoxLayout(this);
+    // Smaller than its content may be (a small screen, a large scale), the window scrolls it.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("statsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(14, 12, 14, 14);
     layout->setSpacing(10);
     m_model.setListener(this);
@@ -91,6 +117,13 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
 }
 
 StatsWindow::~StatsWindow() = default;
+
+void StatsWindow::fitToScreen()
+{
+    const QSize room = screen()->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
+    setMinimumSize(Least.boundedTo(room));
+    resize(Wanted.boundedTo(room).expandedTo(minimumSize()));
+}
 
 QWidget* StatsWindow::addHeader()
 {
@@ -123,9 +156,10 @@ void StatsWindow::addPages()
     auto* layout = new QVBoxLayout(m_pages);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    m_hint = wrappingLabel(QStringLiteral("hintLabel"), m_pages);
-    m_hint->setStyleSheet(QStringLiteral("QLabel { background: #fff8e1; border: 1px solid #ffe082;"
-                                         " border-radius: 4px; padding: 6px 10px; }"));
+    m_readOnly = noteLabel(QStringLiteral("readOnlyLabel"), m_pages);
+    m_readOnly->hide();
+    layout->addWidget(m_readOnly);
+    m_hint = noteLabel(QStringLiteral("hintLabel"), m_pages);
     m_hint->setText(QStringLiteral("还没有练习记录. 在键位练习或文章练习中练完一次之后, "
                                    "这里会显示进度, 薄弱键位和每一次练习."));
     layout->addWidget(m_hint);
@@ -136,7 +170,7 @@ void StatsWindow::addPages()
     m_progress = new ProgressPage(m_model, m_tabs);
     m_heat = new HeatPage(m_model, m_tabs);
     m_weak = new WeakPage(m_tabs);
-    m_runs = new RunsPage(m_model, m_tabs);
+    m_runs = new RunsPage(m_model, m_dialogs, m_tabs);
     m_tabs->addTab(m_progress, QStringLiteral("进度"));
     m_tabs->addTab(m_heat, QStringLiteral("键盘热图"));
     m_tabs->addTab(m_weak, QStringLiteral("薄弱键位"));
@@ -155,7 +189,7 @@ void StatsWindow::displayChanged(StatsParts parts)
         return;
     }
     if (parts & StatsPart::Profiles)
-        m_profiles->showProfiles(shown.profiles, shown.currentProfile);
+        m_profiles->showProfiles(shown);
     if (parts & StatsPart::PracticeWindow)
         m_windows->choose(shown.window == record::Window::Article ? 1 : 0);
     if (parts & StatsPart::Progress)
@@ -187,6 +221,8 @@ void StatsWindow::showBody(const StatsDisplay& shown)
         return;
     }
     m_hint->setVisible(shown.hintShown);
+    m_readOnly->setText(shown.readOnlyNote);
+    m_readOnly->setVisible(!shown.readOnlyNote.isEmpty());
     m_body->setCurrentWidget(m_pages);
 }
 

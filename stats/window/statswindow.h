@@ -40,6 +40,8 @@ public:
     [[nodiscard]] StatsModel& model() { return m_model; }
 
 private:
+    // At most the screen's room, which a scale factor may make small.
+    void fitToScreen();
     QWidget* addHeader();
     void addPages();
     void displayChanged(StatsParts parts) override;
@@ -57,6 +59,7 @@ private:
     QLabel* m_problem = nullptr;
     QWidget* m_pages = nullptr;
     QLabel* m_hint = nullptr;
+    QLabel* m_readOnly = nullptr;
     QTabWidget* m_tabs = nullptr;
     ProgressPage* m_progress = nullptr;
     HeatPage* m_heat = nullptr;

@@ -3,6 +3,7 @@
 #include "stats/logic/tablemodels.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyledItemDelegate>
 
 namespace stats {
@@ -59,6 +60,16 @@ void TextTable::fitColumns()
     // A little air after the widest text.
     for (int column = 0; column < horizontalHeader()->count(); ++column)
         setColumnWidth(column, columnWidth(column) + fontMetrics().averageCharWidth() * 2);
+}
+
+void TextTable::showChosen(int row)
+{
+    if (row < 0)
+        return;
+    const QModelIndex chosen = model()->index(row, 0);
+    selectionModel()->setCurrentIndex(
+        chosen, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(chosen);
 }
 
 } // namespace stats

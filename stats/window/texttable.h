@@ -17,6 +17,8 @@ public:
     void fitColumns();
     // The column that takes the width left over.
     void stretchColumn(int column);
+    // Selects `row` and scrolls to it, as the model chose it again after reading the record anew.
+    void showChosen(int row);
 };
 
 } // namespace stats
