@@ -8,7 +8,9 @@
 #include "ui/twips.h"
 
 #include <QButtonGroup>
+#include <QColor>
 #include <QComboBox>
+#include <QPalette>
 #include <QRadioButton>
 #include <QScrollBar>
 
@@ -81,6 +83,11 @@ CommandPanel::CommandPanel(QWidget* parent)
     m_schemeBox->setObjectName(QStringLiteral("schemeBox"));
     m_schemeBox->setFont(ui::songti(10.5));
     m_schemeBox->setToolTip(QStringLiteral("双拼方案:使用拼音码时的编码库和提示"));
+    // Greyed during a run as the code kinds are, yet still readable on the panel's lilac.
+    QPalette schemePalette = m_schemeBox->palette();
+    for (QPalette::ColorRole role : { QPalette::ButtonText, QPalette::Text, QPalette::WindowText })
+        schemePalette.setColor(QPalette::Disabled, role, QColor(0x4b, 0x3b, 0x5a));
+    m_schemeBox->setPalette(schemePalette);
     for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
         m_schemeBox->addItem(codetables::schemeName(scheme));
     ui::placeTwips(m_schemeBox, 840, 4065, 1215, 330);
