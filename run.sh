@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./run.sh          installs what is missing, builds, and starts Chordlet
 # ./run.sh lexmend  the same, starting Lexmend, the code-table editor
 set -euo pipefail

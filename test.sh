@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./test.sh          installs what is missing, builds, and runs every test
 # ./test.sh --asan   the same on a build with AddressSanitizer and UndefinedBehaviorSanitizer
 # ./test.sh --tsan   the tests of code with threads of its own (label threads) under ThreadSanitizer
@@ -33,9 +34,10 @@ install_missing_packages
 configure_and_build "$folder" "${options[@]}"
 
 status=0
-# One style for every C++ file, as .clang-format has it.
+# One style for every C++ file, as .clang-format has it, and the licence named in every source file.
 if [ "${1:-}" = "" ]; then
   check_format || status=1
+  check_spdx || status=1
 fi
 
 runtime=$(mktemp -d)

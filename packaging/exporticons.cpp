@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the programs' drawn icons as files of the hicolor icon theme, at build time:
 //   exporticons <folder>   →   <folder>/hicolor/<n>x<n>/apps/<id>.png for n = 16 … 256, and
 //                              <folder>/hicolor/scalable/apps/<id>.svg,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a run or a profile: RecordWriter::deleteRun, RecordWriter::deleteProfile.
 #include "record/strokeletters.h"
 #include "record/writer.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tools/add_spdx.sh   puts the licence's SPDX line first in every tracked source file that lacks it
 # (after a shebang): "// SPDX-License-Identifier: GPL-3.0-or-later" in C++ files, "# …" in shell,
 # CMake and Python files. The files it changes are listed; cmake/setup.sh's check_spdx checks the

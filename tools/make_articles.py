@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the article folders of the article window:
 
   assets/Spellfile/    shuangpin practice: the Daodejing and the Analects

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the shipped code tables assets/code/SpellCode*.txt and assets/code/fiveCode.txt.
 
 Needs Python 3 and the Debian packages rime-data-wubi, rime-data-pinyin-simp and unicode-data

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed inputs of the two fuzz targets (run by a developer; the output is committed).
 
 codetables/fuzz/seeds/: stretches cut from the shipped code tables at line ends, and hand-made

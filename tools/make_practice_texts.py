@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the practice texts of the key practice window:
 
   assets/练习文件/双手并击/  both hands: English prose of the World English Bible

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the voice files assets/voice/a.wav ... z.wav: each letter's name as espeak-ng speaks it,
 # cut of the silence before and after, 22,050 Hz mono 16-bit PCM.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tools/package.sh [--twice]
 # Builds the Debian binary packages with dpkg-buildpackage -us -uc -b from a copy of the source
 # tree (the files git tracks, and new ones it does not ignore) in build/deb/1/chordlet-<version>,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared helpers of make_articles.py and make_practice_texts.py.
 
 Reads passages of the World English Bible through diatheke (Debian packages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the readers of the texts that learners bring: any bytes, as a file read by
 // the article window's reader and by the key practice window's practice-text reader, must be read
 // without changing a character but the line ends, and a practice text must be dealt as its

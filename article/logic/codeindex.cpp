@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "article/logic/codeindex.h"
 
 #include "codetables/ansisum.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading an article: its encodings, its line ends, and the lines it drops.
 #include "article/logic/articlefile.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The article run: chords into input codes, advancing through the pieces, the colours and texts
 // of the two boxes, the end of the source text and the speed.
 #include "article/logic/articlerun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which keys make the article run's chords: a key-up whose key-down came elsewhere (the Return
 // that closed a message box) processes nothing, keys lost with the keyboard leave no trace in the
 // chords after, and the keys held when the window has the keyboard again belong to no chord.

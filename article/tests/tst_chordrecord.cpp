@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the practice record keeps of an article chord: the piece and its hint, the input code,
 // right or wrong, and the letters each hand was to type.
 #include "article/logic/chordrecord.h"

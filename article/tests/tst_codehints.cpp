@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Target pieces and their hints in the three code kinds, and the test whether an input code types
 // a piece.
 #include "article/logic/codehints.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookups of the code hints: FindCode over the whole table, FindFiveCode inside the block
 // that the text's AnsiSum selects, and both following the table when it is reloaded.
 #include "article/logic/articlefile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The index gives the entry that the plain scans give: every piece of every shipped article in
 // every code kind, and every text of the five-stroke table, on the shipped tables as they are and
 // shuffled out of order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The article window: what it shows when it opens, its layout, the code kinds with their tables
 // and folders, loading articles from the list and the open dialog, the font size, the mouse-over
 // colours, "关闭", and a run typed through its key events.

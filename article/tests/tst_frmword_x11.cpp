@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real chords from the X server (through XTest) type a short shuangpin article to its end in the
 // article window.
 #include "record/testing/csvrows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the article window on the program folder of the build and puts it in a state to look at,
 // for screenshots:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "article/window/commandpanel.h"
 
 #include "ui/commandlabel.h"

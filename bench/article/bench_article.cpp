@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking every piece of a 3,000-character article in each code kind, through the index of the
 // article window against the plain scans of the table (literalscans.h), both timed in every
 // iteration. Before timing, both walks are compared piece by piece; the run stops at the first

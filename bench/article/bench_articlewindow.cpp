@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The article window on large articles, offscreen, with every event handled after each step.
 //
 // BM_Stroke: one typed piece (the chord, its colouring of rtbOri and the update of rtbInp, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loads and saves of the shipped 80,000-entry five-stroke table, each against a floor measured
 // in the same iteration: the least any load must do (read the file, decode it from GBK, split it
 // into lines) and the least any save must do (encode the text to GBK, write it through the same

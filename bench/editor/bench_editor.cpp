@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, Delete and Change on the shipped five-stroke table, each with its save, against the least
 // any save of the same table must do: encode its text to GBK and write it through the same atomic
 // file. Both are timed in every iteration; the counter "ratio" is the edit's time over the floor's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per character, typing the shipped shuangpin articles through chordlet_shuangpin (the strokes of
 // each code, keys down then up) against typing the same codes as letter keys through Rime's
 // double_pinyin (a copy with a prism of its own and the same switches: Debian's prebuilt prism is

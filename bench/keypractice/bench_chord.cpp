@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One two-key chord through the key practice window: two key-downs and two key-ups through the
 // window's key handling, up to the updated caption. Baseline: the same four key events delivered
 // to a bare form whose handlers do nothing. The same chord with the practice record on shows what

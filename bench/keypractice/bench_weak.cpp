@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dealing 10,000 items of the weakest strokes from a record of a heavy year (365 days x 30 runs x
 // 100 strokes, about 1.1 million strokes) against dealing 10,000 random items plus one read of
 // the same record's per-letter summary: the weighting reads the summary, never the strokes.

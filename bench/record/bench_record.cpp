@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a batch of 1,000 strokes into the practice record, in one transaction with the
 // summaries they change, against inserting the same rows with a bare prepared statement in one
 // transaction into a table of the same shape.

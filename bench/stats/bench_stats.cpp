@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window's first full paint (constructed, shown, and events processed until it has
 // painted) on a heavy year of practice, 365 days of 30 runs of 100 strokes (about 1.1 million
 // strokes, generated once per process), against the same on an empty record; both are timed in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a spoken letter reaches the sound device, and how long the closing window waits for
 // the sounds to stop. The device is SDL's disk driver at the pace of a sound card, writing to
 // /dev/null; the baseline is the bare start of a thread, the least any playback apart from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gathering the keys of a chord: slots per hand, the release that takes the chord, repeats, too
 // many keys, and the space mark.
 #include "chords/chordkeys.h"

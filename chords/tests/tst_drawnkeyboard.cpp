@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawn keyboard: where its keys lie at the practice window's twips geometry and scaled to
 // fit, and that a key's look shows on that key alone and repaints no more than it covers.
 #include "chords/window/drawnkeyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key model: key list, hand map, chord table and the position texts that mark keys.
 #include "chords/keymodel.h"
 

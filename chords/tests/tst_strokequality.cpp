@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a stroke went as a chord: missing and extra keys per hand, and the nearest intended stroke
 // of a wrong one.
 #include "chords/chordkeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the code-table readers: any bytes, read as both code files in every form,
 // must leave a consistent table, the same from the bytes as from their decoded text, and a table
 // read from a file must write back to the same entries.

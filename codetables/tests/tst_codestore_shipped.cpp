@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An independent check of the shipped code tables: reads the raw files, not through the loaders.
 
 #include "codetables/testing/codefiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rule between LastIndex and the lists, which every reader and the saves go by.
 #include "codetables/codetable.h"
 

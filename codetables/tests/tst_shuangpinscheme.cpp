@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's shuangpin scheme: its names and file, its place in the settings file, and the
 // loads and saves of its own table.
 

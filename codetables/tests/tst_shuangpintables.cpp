@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped shuangpin table against Rime's spelling rules of its scheme: for every character,
 // each of its readings (tests/data/spellreadings.txt, written by tools/make_code_tables.py from
 // the same readings as the tables) has its code in the table, and every code of the table is a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fills from a code file's GBK bytes against the fills from its decoded text: whatever the
 // bytes, both must give the same table and the same failure.
 

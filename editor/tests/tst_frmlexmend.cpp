@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window: its controls, the tables it loads and when, and its buttons driving the
 // edits of the selected table.
 #include "ui/application.h"

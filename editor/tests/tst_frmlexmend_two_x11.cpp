@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two runs of Lexmend on one program folder, each driven through its own window on a real X
 // server with the pointer and the keyboard, its real message boxes answered by keys: A adds a
 // word, B (which read the table before) adds another, A deletes B's word. No edit is lost, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor window driven on a real X server: the word is typed key by key, the buttons are
 // clicked with the pointer, and the shipped five-stroke file shows the result.
 #include "shippedtables.h"

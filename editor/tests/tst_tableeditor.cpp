@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Add, Delete and Change on small code tables: what they ask and tell, where they put entries,
 // what they match, and what the file holds afterwards.
 #include "editfixture.h"

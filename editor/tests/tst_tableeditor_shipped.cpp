@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edits of the shipped tables, each checked against the file worked out line by line, and the
 // file loaded afresh.
 #include "editfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two editors on one code file, as two windows of the editor (in one run of it or in two) are:
 // each edit starts from the file as it is, so that neither writes an old copy over the other's
 // edit; a file the edit cannot read is never written over; the lock beside the file is waited

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes Chordlet's Rime schemas into a folder, from the article window's chord table:
 //   chordlet_rime_schemas FOLDER
 #include "chords/chordkeyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ime/logic/chordalgebra.h"
 
 #include "chords/chordkeyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows "在其他程序中使用双打" with the system's front ends and the build's schemas, to look at:
 //   ime_setup_window_driver [chart] [install]
 //     chart: the chord table's own window too; install: presses 把双打方案装进输入法 once shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text box for the end-to-end test: one QPlainTextEdit that takes the keyboard focus. It writes
 // its text (UTF-8) to the file named by its argument once it has the focus and on every change,
 // so the test knows when to type and what arrived. Its input method is the session's (fcitx5

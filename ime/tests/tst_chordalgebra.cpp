@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules made from the chord table, before any engine sees them.
 #include "chords/chordkeyboard.h"
 #include "ime/logic/chordalgebra.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord schemas through the real engine: librime 1.8.5 in process, the schemas deployed into a
 // user folder of the test's own against Debian's shared Rime data, keys down and up as a learner
 // strikes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner's default.custom.yaml with the chord schemas listed, everything else kept.
 #include "ime/logic/custompatch.h"
 

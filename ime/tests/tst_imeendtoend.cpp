@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End to end on a real desktop stack: under Xvfb and a session bus of its own (dbus-run-session),
 // the learner's Rime folder set up by the window's logic, the real fcitx5 with fcitx5-rime and its
 // Qt 6 front end, a Qt 6 text box of ours, and the strokes of a sentence struck through XTest.

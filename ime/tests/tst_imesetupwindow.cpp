@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "在其他程序中使用双打": the window mirrors its logic and forwards its buttons.
 #include "ime/logic/schemas.h"
 #include "ime/window/imesetupwindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up of the learner's Rime folders, against front ends the test plays.
 #include "ime/logic/rimesetup.h"
 #include "ime/logic/schemas.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The schema files made from the chord table, and where the running program finds them.
 #include "chords/chordkeyboard.h"
 #include "ime/logic/schemas.h"

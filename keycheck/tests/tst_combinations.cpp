@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard check holds: every two-key chord, left hand first, then two-hand strokes. The
 // quick check's hold every key of the left hand with every key of the right hand and every chord
 // at least once, far fewer than every pairing; the full check's hold those and every stroke that a

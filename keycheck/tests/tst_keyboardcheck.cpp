@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard check heard through keyboards that lose chosen sets of keys: which combinations
 // arrive, what is kept of those that do not, how a combination is left (all keys up after
 // arriving, skipping, or holding too long: only the last blames the keyboard), which keyboards

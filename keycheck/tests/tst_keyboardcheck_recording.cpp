@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keyboard check is kept in the practice record when it ends, with its kind and its skipped
 // combinations apart from the lost ones, never as a check when it is left part way; what it has
 // done so far is kept there as it goes, so that it can be resumed in another window or after the

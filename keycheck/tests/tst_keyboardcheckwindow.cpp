@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard check window on the offscreen platform, its keys sent as the platform sends them:
 // the choice of check at the start, the combination asked for, the keys drawn ringed and down,
 // skipping, stopping and going on, and the table of the combinations whose keys never all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard check window driven by real key events from the X server (through XTest): a
 // keyboard that loses D+F+J+K is reported with exactly that combination once it was held past
 // the time-out, and the real key source carries every combination.

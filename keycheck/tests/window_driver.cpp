@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the keyboard check window in a state worth a look, for screenshots:
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" keycheck_window_driver holding &

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keycheck/window/panellook.h"
 
 #include "chords/window/keygeometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/logic/coachsettings.h"
 
 #include "platform/settingsfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/logic/weakstrokes.h"
 
 #include "keypractice/logic/itemrules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the key practice window through whole practice runs and into the states worth a look, for
 // measurements and screenshots. Message boxes are printed and answered OK, so that nothing waits
 // for a person; the program folder is the build's, with the shipped practice texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item caption lblAlph draws its letters whole within its border, those that reach below the
 // line included.
 #include "keypractice/window/captionlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/logic/voice/clsthreading.h"
 #include "keypractice/logic/voice/threadregistry.h"
 #include "platform/testing/scripteddialogs.h"

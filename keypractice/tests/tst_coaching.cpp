@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coaching of the chord in a practice run: the verdict line after each stroke, and the keys shown
 // only after a wrong stroke until the next item.
 #include "runfixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coaching options kept between sessions.
 #include "keypractice/logic/coachsettings.h"
 #include "platform/testing/unreadablefiles.h"

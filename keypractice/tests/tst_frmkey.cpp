@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key practice window: its run panel, settings and drawn keyboard, driven by key events the
 // way the platform delivers them and by clicks.
 #include "record/testing/recordfolder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of practice items on the key practice window: the hands, the practice files of each
 // hand's folder and any file through the open dialog, random items, and their messages.
 #include "keypractice/window/fileframe.h"

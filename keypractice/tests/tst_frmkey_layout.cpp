@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the key practice window at its place, with its caption, colours and font, as
 // the window is designed; the 53 key pictures, the finger guide and the shapes.
 #include "keypractice/window/captionlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key practice window from its creation to its close: the start-up notice, the load values
 // of a new window, the menu switch, the mouse over "文章练习", closing with its question, the
 // switch to the article window, and the key pictures after a resize.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key practice window speaks right strokes on the real voice workers, and ends them when it
 // closes.
 #include "keypractice/logic/voice/modkeyvoice.h"

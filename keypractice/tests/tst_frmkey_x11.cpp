@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real chords from the X server (through XTest) on the key practice window: the caption advances
 // and the key pictures go down and up.
 #include "record/reader.h"

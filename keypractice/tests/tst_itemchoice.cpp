@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice items: practice files read and dealt, in order or shuffled, random items, the
 // hands switched, and circular practice dealing again.
 #include "keypractice/logic/itemchoice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules that make practice items: letters of a text, items cut from them, the shuffle, random
 // items and the count the learner types.
 #include "keypractice/logic/itemrules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chord practice run: items on the caption, chords judged at their first release, free and
 // fixed-speed practice on an injected clock, the demonstration and circular practice.
 #include "runfixture.h"

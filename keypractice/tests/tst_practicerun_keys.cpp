@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which keys make the key practice run's strokes: a key-up whose key-down came elsewhere (the
 // Return that closed a message box) judges nothing, keys lost with the keyboard leave no trace in
 // the strokes after, a key struck again after its key-up is a new key, and the keys held when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the key practice run leaves in the practice record: its strokes with their keys, times and
 // spreads, missed fixed-speed items, its end, and nothing of a demonstration.
 #include "record/reader.h"

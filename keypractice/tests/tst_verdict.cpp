@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line that tells the learner how a stroke went as a chord.
 #include "chords/chordkeyboard.h"
 #include "chords/strokequality.h"

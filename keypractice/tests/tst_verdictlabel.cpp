@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict line shows every word it has within its label: smaller, or on two lines, when the
 // words are many, never cut at the label's edge.
 #include "keypractice/window/verdictlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Practice of the weakest strokes: the weights from the record's summary, the letters dealt at
 // first and unlocked later, and the items dealt in proportion to the weights.
 #include "keypractice/logic/weakstrokes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/window/keyboardframe.h"
 
 #include "chords/window/drawnkeyboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/window/runpanel.h"
 
 #include "chords/window/keygeometry.h"

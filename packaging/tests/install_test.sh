@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # install_test.sh <build folder> <source folder>
 # Installs the build as a package does (DESTDIR, prefix /usr) and as a learner does (prefix
 # ~/.local) and checks the installed layout: the files are where they belong and pass

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # manpage_test.sh <page>...
 # Each manual page renders with no warning from groff (-ww: all of them) nor from man, in the C
 # locale, where a character outside ASCII must be written as a groff escape to show at all.

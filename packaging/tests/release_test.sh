@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # release_test.sh <source folder>
 # The release history is told once, in debian/changelog (entries are added, never rewritten); the
 # project's version and each metainfo's <releases> must follow it: the version of the newest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one rule of where the data lives (platform::DataLayout), for the portable and the installed
 // layout, on folders made for each test.
 #include "platform/datafolders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: read and written as QSettings reads and writes its INI files, through the
 // bounded reader and the whole-file writer.
 #include "platform/settingsfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's error descriptions: as the system has them, or in Chinese for the common errors
 // once the programs choose it.
 #include "platform/systemerror.h"

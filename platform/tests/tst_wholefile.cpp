@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a whole file: regular files up to their bound, and nothing else, without waiting on a
 // pipe or reading a device without end.
 #include "platform/testing/unreadablefiles.h"

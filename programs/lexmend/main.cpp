@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/frmlexmend.h"
 #include "platform/programoptions.h"
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the record makes of an article chord: right or wrong, the letter each hand was to type and
 // the keys it left out, and what of the input code it keeps from the stroke before.
 #include "record/articleletters.h"

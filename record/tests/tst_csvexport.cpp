@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the record as CSV: RFC 4180 fields, the two files and their columns.
 #include "record/csvexport.h"
 #include "record/reader.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a run or a profile: what the run added to the summaries goes with it, so that the
 // summaries read as if it had never been practised; the run being practised stays.
 #include "record/keyboardchecks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated record that the statistics window's tests, benchmark and screenshots use: the
 // shape asked for, the same record for the same seed, and the variety it promises.
 #include "record/reader.h"

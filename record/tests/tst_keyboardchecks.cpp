@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard checks in the practice record: a check is written whole for the current profile with
 // its kind, its skipped combinations apart from the lost ones, read back the latest first with its
 // combinations in order, exported as a third CSV file, and a failed write leaves nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name of a profile as the record keeps it: one line of printable text, bounded.
 #include "record/profilename.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice record: what a run leaves in the file, the summaries, profiles, the failures that
 // must never stop practice, and what survives a killed program.
 #include "platform/testing/unreadablefiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report after a run in the learner's words.
 #include "record/reporttexts.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a run, read from the record once its end is written: its figures beside those of
 // the profile's recent runs of the same kind, its weakest letters and its confusions.
 #include "record/recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The report window shows the display it is given, offers the practise button only where asked
 // and where there are letters to practise, and closes with Esc.
 #include "record/window/runreportwindow.h"

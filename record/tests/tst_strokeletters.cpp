@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letters kept beside each stroke, the letters of a key practice stroke written before they
 // were kept, and key names read back as keys.
 #include "record/strokeletters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record as the program wrote it before figures were kept as numbers (version 2, made by
 // recording six runs through the practice and article runs of that version) brought up to date:
 // waits out of the reactions, figures as numbers, counts that match the window, article strokes

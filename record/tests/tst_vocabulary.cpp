@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the record stores for its kinds, and the kinds read back from them.
 #include "record/vocabulary.h"
 

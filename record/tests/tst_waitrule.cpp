@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which times before a stroke are reactions and which are waits that no figure may count.
 #include "record/waitrule.h"
 

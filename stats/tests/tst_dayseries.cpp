@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress charts' days: which days a span holds, what each shows, where the lines break, and
 // the tops of their axes.
 #include "stats/logic/dayseries.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat map's keys as the tab shows them: the figure on each letter's key and its tooltip.
 #include "letterrows.h"
 #include "stats/logic/heatdisplay.h"

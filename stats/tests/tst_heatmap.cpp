@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heat map's colours: the scale, and each letter's colour for the chosen hand and measure.
 #include "letterrows.h"
 #include "stats/logic/heatmap.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names a profile may take.
 #include "stats/logic/profilenames.h"
 

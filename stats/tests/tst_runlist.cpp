@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of runs, read a page at a time.
 #include "runrows.h"
 #include "stats/logic/runlist.h"

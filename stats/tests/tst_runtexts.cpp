@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's and a stroke's texts in the tables of the window.
 #include "runrows.h"
 #include "stats/logic/runtexts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics window's model reads of the record and shows: the profiles and their
 // changes, the practice window and the heat map's switches, the runs a page at a time, a refresh
 // after practice, a record that cannot be read, can only be read or is damaged, and deletions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the statistics window shows of a record: the progress charts, the heat map, the weakest
 // letters and confusions, the runs with their strokes, and what it says when there is nothing to
 // show or the record cannot be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the learner does in the statistics window: choose, add, rename and delete profiles, delete
 // runs, look at a record that cannot be written, and export the record to CSV.
 #include "record/csvexport.h"

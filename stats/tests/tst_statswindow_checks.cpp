@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window's keyboard checks: the profile's checks the latest first, with their kind
 // and their skipped combinations apart from the failed ones, the combinations of the one selected
 // that never arrived, lost or skipped, and a line in their place when there is none; and the

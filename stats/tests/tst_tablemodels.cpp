@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model of the window's tables: rows of texts, dimmed or not, and a list that goes on as the
 // view asks for more.
 #include "stats/logic/tablemodels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The weakest letters: their ranking, a letter's row, and the confusions as texts.
 #include "letterrows.h"
 #include "stats/logic/weakletters.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the statistics window on a generated record of 60 days (with rest days, two profiles) in
 // a data folder of its own, on one tab, for screenshots:
 //

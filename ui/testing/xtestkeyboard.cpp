@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kept apart from the Qt event code: the X11 headers define macros (KeyPress, None) that clash
 // with Qt's names.
 #include "ui/testing/keyevents.h"

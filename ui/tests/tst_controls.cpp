@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours a window designer gives a control: the enabled control shows them, a disabled one
 // looks disabled, and an option box's circle shows on any panel.
 #include "ui/controls.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordingform.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Chinese whatever the system locale: this test runs under LANG=en_US.UTF-8
 // (ui/tests/CMakeLists.txt), and the translation is read from the shipped data first.
 #include "platform/systemerror.h"

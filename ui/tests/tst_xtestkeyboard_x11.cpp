@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real key strokes from the X server (through XTest) reach a form's key handlers as virtual keys.
 #include "recordingform.h"
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file Chordlet reads, replaced by what is no file to read (a named pipe, a link to a zero
 // device, a folder, a file beyond its bound): the learner is told, the windows go on as a learner
 // uses them, and everything ends when they close. None of the reads may wait on the pipe or read

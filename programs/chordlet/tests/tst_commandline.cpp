@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chordlet's command line: what each option asks for, and the export run as a learner runs it.
 #include "programs/chordlet/commandline.h"
 #include "record/recorder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice windows taking turns: nothing of a window outlives it, so the heap does not grow
 // with the turns.
 #include "windowturns.h"

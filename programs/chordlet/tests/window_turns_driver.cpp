@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice windows taking turns on the program folder of the build, for measuring the memory
 // of the process from outside or on any platform:
 //
