@@ -63,7 +63,9 @@ bool RimeSetup::schemaFilesPresent() const
 void RimeSetup::refresh()
 {
     // The learner may have chosen another scheme in the practice window or the editor meanwhile.
-    m_schemaIds = chordletSchemaIds(codetables::readShuangpinScheme(m_settingsFile).scheme);
+    const codetables::ShuangpinScheme scheme
+        = codetables::readShuangpinScheme(m_settingsFile).scheme;
+    m_schemaIds = chordletSchemaIds(scheme);
     m_states.clear();
     for (FrontEnd frontEnd : FrontEnds) {
         FrontEndState state { frontEnd, m_system.installed(frontEnd), false, false };
@@ -82,7 +84,7 @@ void RimeSetup::refresh()
     const bool anyInstalled = std::any_of(
         m_states.begin(), m_states.end(), [](const FrontEndState& s) { return s.installed; });
     m_display.installEnabled = anyInstalled && schemaFilesPresent();
-    m_display.stepsText = stepsText(m_states);
+    m_display.stepsText = stepsText(m_states, shuangpinScheme(scheme).name);
     changed();
 }
 

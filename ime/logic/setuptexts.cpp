@@ -9,11 +9,12 @@ namespace ime {
 
 namespace {
 
-    QString switchingStep()
+    QString switchingStep(const QString& shuangpinSchemaName)
     {
         return QStringLiteral(
             "在任一程序里切换到中州韵（fcitx5 默认按 Ctrl+空格），按 F4 或 Ctrl+` "
-            "打开方案选单，选“双打·双拼”（也有“双打·五笔”“双打·字母”）。");
+            "打开方案选单，选“%1”（也有“双打·五笔”“双打·字母”）。")
+            .arg(shuangpinSchemaName);
     }
 
 } // namespace
@@ -40,7 +41,7 @@ QString statusText(const std::vector<FrontEndState>& states, bool deploying)
     return lines.join(u'\n');
 }
 
-QString stepsText(const std::vector<FrontEndState>& states)
+QString stepsText(const std::vector<FrontEndState>& states, const QString& shuangpinSchemaName)
 {
     const bool installed = std::any_of(
         states.begin(), states.end(), [](const FrontEndState& s) { return s.installed; });
@@ -56,7 +57,7 @@ QString stepsText(const std::vector<FrontEndState>& states)
     }
     steps << QStringLiteral("按“把双打方案装进输入法”：方案复制到你的 Rime 文件夹，加入方案列表，"
                             "输入法随即重新部署。")
-          << switchingStep()
+          << switchingStep(shuangpinSchemaName)
           << QStringLiteral("照练习窗口的并击打字：空格上屏第一个候选，数字键选其他候选，"
                             "句号、逗号翻页或打标点，退格删一个字母，Esc 清除。");
     QString text;

@@ -14,7 +14,8 @@ namespace ime {
 // `deploying`: a redeploy was asked for and is awaited.
 [[nodiscard]] QString statusText(const std::vector<FrontEndState>& states, bool deploying);
 // What to do next, step by step: what to install when no front end is, and how to switch.
-[[nodiscard]] QString stepsText(const std::vector<FrontEndState>& states);
+[[nodiscard]] QString stepsText(
+    const std::vector<FrontEndState>& states, const QString& shuangpinSchemaName);
 // After the set-up: how to switch to 双打·双拼.
 [[nodiscard]] QString nextStepText();
 [[nodiscard]] QString missingSchemasText(const QString& folder);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The set-up of the learner's Rime folders, against front ends the test plays.
+#include "codetables/shuangpinscheme.h"
 #include "ime/logic/rimesetup.h"
 #include "ime/logic/schemas.h"
 #include "platform/testing/scriptedtime.h"
@@ -105,6 +106,24 @@ private slots:
         QVERIFY(setup.display().stepsText.contains(QStringLiteral("双打·双拼")));
         QCOMPARE(setup.display().statusText,
             QStringLiteral("fcitx5-rime：没有安装\nibus-rime：没有安装"));
+    }
+
+    // The step that says which schema to choose names the one of the learner's scheme.
+    void theSwitchingStepNamesTheChosenScheme_data()
+    {
+        QTest::addColumn<codetables::ShuangpinScheme>("scheme");
+        QTest::addColumn<QString>("schema");
+        QTest::newRow("ziranma") << codetables::ShuangpinScheme::Ziranma << "“双打·双拼”";
+        QTest::newRow("flypy") << codetables::ShuangpinScheme::Xiaohe << "“双打·小鹤双拼”";
+    }
+    void theSwitchingStepNamesTheChosenScheme()
+    {
+        QFETCH(codetables::ShuangpinScheme, scheme);
+        QFETCH(QString, schema);
+        const QString settings = m_home->filePath(QStringLiteral("chordlet.ini"));
+        QVERIFY(codetables::writeShuangpinScheme(settings, scheme).ok());
+        RimeSetup setup(m_frontEnds, m_schemas, m_clock, settings);
+        QVERIFY2(setup.display().stepsText.contains(schema), qPrintable(setup.display().stepsText));
     }
 
     // The schemas are copied and listed in each installed front end's folder; only a running one
