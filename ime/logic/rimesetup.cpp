@@ -66,6 +66,7 @@ void RimeSetup::refresh()
     const codetables::ShuangpinScheme scheme
         = codetables::readShuangpinScheme(m_settingsFile).scheme;
     m_schemaIds = chordletSchemaIds(scheme);
+    m_shuangpinSchemaName = shuangpinScheme(scheme).name;
     m_states.clear();
     for (FrontEnd frontEnd : FrontEnds) {
         FrontEndState state { frontEnd, m_system.installed(frontEnd), false, false };
@@ -84,7 +85,7 @@ void RimeSetup::refresh()
     const bool anyInstalled = std::any_of(
         m_states.begin(), m_states.end(), [](const FrontEndState& s) { return s.installed; });
     m_display.installEnabled = anyInstalled && schemaFilesPresent();
-    m_display.stepsText = stepsText(m_states, shuangpinScheme(scheme).name);
+    m_display.stepsText = stepsText(m_states, m_shuangpinSchemaName);
     changed();
 }
 
@@ -142,7 +143,7 @@ void RimeSetup::clickInstall()
     if (!problems.isEmpty())
         m_listener->showError((report + problems).join(u'\n'));
     else if (!report.isEmpty())
-        m_listener->showNotice((report << nextStepText()).join(u'\n'));
+        m_listener->showNotice((report << nextStepText(m_shuangpinSchemaName)).join(u'\n'));
 }
 
 QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)

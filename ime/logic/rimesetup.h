@@ -82,6 +82,7 @@ private:
     QString m_settingsFile;
     // The schemas set up: chordletSchemaIds of the learner's scheme.
     QStringList m_schemaIds;
+    QString m_shuangpinSchemaName; // as the schema menu shows it
     const platform::WallClock& m_clock;
     SetupListener* m_listener = nullptr;
     // Asks the front end to deploy, and notes when.

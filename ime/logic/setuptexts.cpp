@@ -66,7 +66,10 @@ QString stepsText(const std::vector<FrontEndState>& states, const QString& shuan
     return text.trimmed();
 }
 
-QString nextStepText() { return switchingStep(); }
+QString nextStepText(const QString& shuangpinSchemaName)
+{
+    return switchingStep(shuangpinSchemaName);
+}
 
 QString missingSchemasText(const QString& folder)
 {

@@ -17,7 +17,7 @@ namespace ime {
 [[nodiscard]] QString stepsText(
     const std::vector<FrontEndState>& states, const QString& shuangpinSchemaName);
 // After the set-up: how to switch to 双打·双拼.
-[[nodiscard]] QString nextStepText();
+[[nodiscard]] QString nextStepText(const QString& shuangpinSchemaName);
 [[nodiscard]] QString missingSchemasText(const QString& folder);
 // Where typing through Rime differs from the practice windows.
 [[nodiscard]] QString differencesText();
