@@ -122,6 +122,13 @@ const CourseLetter* CourseProgress::letter(chords::Hand hand, QChar letter) cons
     return found == letters.cend() ? nullptr : &*found;
 }
 
+int dueToday(const QList<CourseLetter>& letters, const QDateTime& now)
+{
+    const QDateTime dayEnds(now.toLocalTime().date().addDays(1), QTime(0, 0));
+    return int(std::count_if(letters.cbegin(), letters.cend(),
+        [&](const CourseLetter& letter) { return letter.due < dayEnds; }));
+}
+
 CourseRead readCourseProgress(QSqlDatabase& db, qint64 profile)
 {
     CourseProgress progress;

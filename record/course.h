@@ -72,6 +72,9 @@ struct CourseProgress {
     [[nodiscard]] const CourseLetter* letter(chords::Hand hand, QChar letter) const;
 };
 
+// The letters due before the learner's day ends (local midnight after `now`).
+[[nodiscard]] int dueToday(const QList<CourseLetter>& letters, const QDateTime& now);
+
 // The course's rows of `profile` read through `db` (an empty progress from a record of a version
 // before the course), or why they could not be read.
 struct CourseRead {

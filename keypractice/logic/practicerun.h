@@ -92,8 +92,9 @@ public:
     // Replaces the items after the one on show, keeping the run's length (free practice): the
     // items dealt anew when a lesson of the course brings in a letter.
     void replaceUpcomingItems(const QStringList& items);
-    // The item on show in free practice (the items done before it), or itemCount() after the last.
-    [[nodiscard]] int itemOnShow() const { return m_doneCount; }
+    // The item on show in free practice (the items done before it), or itemCount() after the last;
+    // the first while the run waits for its first key.
+    [[nodiscard]] int itemOnShow() const { return m_running ? m_doneCount : 0; }
 
     // Events of the window. `eventTime` is the key event's own time in milliseconds.
     void keyDown(int virtualKey, quint64 eventTime = 0);

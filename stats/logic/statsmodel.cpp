@@ -3,6 +3,7 @@
 
 #include "platform/wallclock.h"
 #include "record/csvexport.h"
+#include "stats/logic/coursetexts.h"
 #include "stats/logic/deletiontexts.h"
 #include "stats/logic/profilenames.h"
 #include "stats/logic/weakletters.h"
@@ -127,6 +128,7 @@ void StatsModel::readEverything()
     readWindowParts();
     readRuns();
     readChecks();
+    readCourse();
     settle();
 }
 
@@ -228,6 +230,14 @@ void StatsModel::readChecks()
         shown.rows.append(checkCells(check));
     shown.listed = !m_checks.isEmpty();
     shown.count = checkCountText(m_checks.size());
+}
+
+void StatsModel::readCourse()
+{
+    const std::optional<record::CourseProgress> progress
+        = m_readable ? m_reader->courseProgress(m_profile) : std::nullopt;
+    m_display.course
+        = courseDisplay(progress.value_or(record::CourseProgress {}), m_clock.nowUtc());
 }
 
 ProfileResult StatsModel::chooseProfile(int index)

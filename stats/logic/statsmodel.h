@@ -125,6 +125,7 @@ private:
     void readProgress();
     void readRuns();
     void readChecks();
+    void readCourse();
     // The pages, or why they cannot be shown when a read failed.
     void settle();
     void showProblem(const QString& text);

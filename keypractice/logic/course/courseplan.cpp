@@ -407,10 +407,14 @@ namespace {
         // with four to ten characters the table types: a sentence the learner has typed before.
         [[nodiscard]] QString firstSentence() const
         {
-            const Lesson* article = m_plan.lessons.isEmpty() ? nullptr : &m_plan.lessons.last();
+            QString article;
+            for (const Lesson& lesson : m_plan.lessons) {
+                if (lesson.kind == LessonKind::Article)
+                    article = lesson.article;
+            }
             QString text;
             for (const auto& [name, body] : m_sources.articles) {
-                if (article && name == article->article)
+                if (name == article)
                     text = body;
             }
             QString sentence;

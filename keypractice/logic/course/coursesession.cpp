@@ -133,7 +133,7 @@ void CourseSession::fillLessons()
         m_display.lessons << LessonRow { lesson.number, lesson.title, handsText(lesson.hands),
             goalText(lesson.goal), state };
     }
-    const int due = dueToday(m_progress.letters, m_services.clock.nowUtc());
+    const int due = record::dueToday(m_progress.letters, m_services.clock.nowUtc());
     m_display.dueText = due > 0 ? QStringLiteral("今天有 %1 个字母要复习").arg(due)
                                 : QStringLiteral("今天没有要复习的字母");
     m_display.progressText

@@ -50,12 +50,4 @@ bool isDue(const record::CourseLetter& letter, const QDateTime& now)
     return !letter.due.isValid() || letter.due <= now;
 }
 
-int dueToday(const QList<record::CourseLetter>& letters, const QDateTime& now)
-{
-    const QDateTime local = now.toLocalTime();
-    const QDateTime dayEnds(local.date().addDays(1), QTime(0, 0));
-    return int(std::count_if(letters.cbegin(), letters.cend(),
-        [&](const record::CourseLetter& letter) { return letter.due < dayEnds; }));
-}
-
 } // namespace keypractice

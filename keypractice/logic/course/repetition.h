@@ -29,7 +29,5 @@ struct Repetition {
 void strikeLetter(record::CourseLetter& letter, bool right, const QDateTime& now);
 
 [[nodiscard]] bool isDue(const record::CourseLetter& letter, const QDateTime& now);
-// The letters due before the learner's day ends (local midnight after `now`).
-[[nodiscard]] int dueToday(const QList<record::CourseLetter>& letters, const QDateTime& now);
 
 } // namespace keypractice

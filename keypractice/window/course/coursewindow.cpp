@@ -6,6 +6,7 @@
 #include "keypractice/window/course/coursepages.h"
 #include "platform/virtualkeys.h"
 #include "record/session.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -108,6 +109,8 @@ QWidget* CourseWindow::addPages()
     layout->addWidget(m_problem);
 
     m_pages = new QStackedWidget;
+    // The words a newcomer reads first, larger than the list's.
+    m_pages->setFont(ui::songti(12));
     m_intro = new IntroductionPage(m_pages);
     m_lesson = new LessonPage(m_pages);
     m_report = new LessonReportPage(m_pages);
