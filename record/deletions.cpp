@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a run or a profile: RecordWriter::deleteRun, RecordWriter::deleteProfile.
+#include "record/storedvalues.h"
 #include "record/strokeletters.h"
 #include "record/writer.h"
 
@@ -19,8 +20,8 @@ namespace {
         Stroke stroke;
         stroke.right = query.value(1).toBool();
         stroke.missed = query.value(2).toBool();
-        stroke.reactionMs = query.value(3).isNull() ? -1 : query.value(3).toLongLong();
-        stroke.spreadMs = query.value(4).isNull() ? -1 : query.value(4).toLongLong();
+        stroke.reactionMs = storedDuration(query.value(3));
+        stroke.spreadMs = storedDuration(query.value(4));
         stroke.overlap = query.value(5).toBool();
         const QString letters = query.value(6).toString();
         if (!letters.isEmpty() || !hands)
@@ -33,28 +34,64 @@ namespace {
 
     QString localDay(const QDateTime& at) { return at.toLocalTime().date().toString(Qt::ISODate); }
 
+    // The milliseconds of [from, to) that fall on the local day `day`.
+    qint64 msOnDay(QDate day, const QDateTime& from, const QDateTime& to)
+    {
+        const QDateTime dayStart(day, QTime(0, 0));
+        const QDateTime nextDay(day.addDays(1), QTime(0, 0));
+        const QDateTime start = std::max(from, dayStart);
+        const QDateTime end = std::min(to, nextDay);
+        return start < end ? start.msecsTo(end) : 0;
+    }
+
 } // namespace
 
-bool RecordWriter::deleteRun(qint64 runId)
+std::optional<bool> RecordWriter::practisedNow(const QString& condition, qint64 value)
+{
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("SELECT o.process, o.start_token FROM open_runs o"
+                                 " JOIN runs r ON r.id = o.run_id WHERE %1")
+                      .arg(condition));
+    query.addBindValue(value);
+    if (!exec(query))
+        return std::nullopt;
+    while (query.next()) {
+        if (platform::stillRunning({ query.value(0).toLongLong(), query.value(1).toString() }))
+            return true;
+    }
+    if (query.lastError().isValid()) {
+        m_error = query.lastError();
+        return std::nullopt;
+    }
+    return false;
+}
+
+RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
 {
     if (writing(runId))
-        return false;
+        return Deletion::InProgress;
     if (!begin())
-        return false;
+        return Deletion::Failed;
+    // Inside the transaction, which no program can begin or end a run meanwhile.
+    const std::optional<bool> practised = practisedNow(QStringLiteral("r.id = ?"), runId);
+    if (!practised || *practised) {
+        (void)rollback();
+        return practised ? Deletion::InProgress : Deletion::Failed;
+    }
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral(
         "SELECT profile_id, window, started_at, active_ms, items, hands FROM runs WHERE id = ?"));
     query.addBindValue(runId);
     if (!exec(query))
-        return rollback() && false;
+        return failedDeletion();
     if (!query.next()) { // gone already
         (void)rollback();
-        return true;
+        return Deletion::Done;
     }
     RunInfo run { query.value(0).toLongLong(), query.value(1).toString() };
     const QDateTime startedAt = QDateTime::fromString(query.value(2).toString(), Qt::ISODateWithMs);
-    const qint64 activeMs = query.value(3).toLongLong();
-    const qint64 items = query.value(4).toLongLong();
+    const qint64 activeMs = storedNumber(query.value(3), 0, MaxDurationMs);
+    const qint64 items = storedCount(query.value(4));
     const bool article = run.window == storedText(Window::Article);
     const std::optional<chords::KeyMode> hands
         = article ? std::nullopt : fromStoredText<chords::KeyMode>(query.value(5).toString());
@@ -71,43 +108,60 @@ bool RecordWriter::deleteRun(qint64 runId)
                                  " FROM strokes WHERE run_id = ? ORDER BY seq"));
     query.addBindValue(runId);
     if (!exec(query))
-        return rollback() && false;
+        return failedDeletion();
     while (query.next()) {
         Stroke stroke = summedStroke(query, hands);
         stroke.itemsDone = !article && stroke.right && !stroke.missed;
-        lastDay = localDay(startedAt.addMSecs(query.value(0).toLongLong()));
+        lastDay = localDay(startedAt.addMSecs(storedDuration(query.value(0))));
         days[lastDay].add(stroke);
         letters.add(stroke);
     }
     query.finish();
     if (article)
         days[lastDay].items += items;
+    // The practice time comes off the days the run spanned that have a row: a loop over the rows
+    // there are, never over the days of its stored time.
     std::map<QString, qint64> practice;
-    for (QDateTime at = startedAt, end = startedAt.addMSecs(activeMs); at < end;) {
-        const QDateTime midnight(at.toLocalTime().date().addDays(1), QTime(0, 0));
-        const QDateTime next = std::min(end, midnight.toUTC());
-        practice[localDay(at)] += at.msecsTo(next);
-        at = next;
+    const QDateTime endedAt = startedAt.addMSecs(activeMs);
+    query.prepare(QStringLiteral("SELECT day FROM daily WHERE profile_id = ? AND window = ?"
+                                 " AND day BETWEEN ? AND ?"));
+    for (const QVariant& value : { QVariant(run.profile), QVariant(run.window),
+             QVariant(localDay(startedAt)), QVariant(localDay(endedAt)) })
+        query.addBindValue(value);
+    if (startedAt.isValid() && activeMs > 0) {
+        if (!exec(query))
+            return failedDeletion();
+        while (query.next()) {
+            const QString day = query.value(0).toString();
+            practice[day] = msOnDay(QDate::fromString(day, Qt::ISODate), startedAt, endedAt);
+            days[day];
+        }
+        query.finish();
     }
-    for (const auto& [day, ms] : practice)
-        days[day];
 
     SummaryRows rows = summaries(run);
     for (const auto& [day, sums] : days) {
         const auto spent = practice.find(day);
         if (!rows.takeDay(day, sums, spent == practice.end() ? 0 : spent->second))
-            return rollback() && false;
+            return failedDeletion();
     }
     if (!rows.takeLetters(letters))
-        return rollback() && false;
+        return failedDeletion();
     for (const QString& sql : { QStringLiteral("DELETE FROM strokes WHERE run_id = ?"),
+             QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"),
              QStringLiteral("DELETE FROM runs WHERE id = ?") }) {
         query.prepare(sql);
         query.addBindValue(runId);
         if (!exec(query))
-            return rollback() && false;
+            return failedDeletion();
     }
-    return commit();
+    return commit() ? Deletion::Done : Deletion::Failed;
+}
+
+RecordWriter::Deletion RecordWriter::failedDeletion()
+{
+    (void)rollback();
+    return Deletion::Failed;
 }
 
 bool RecordWriter::writingFor(qint64 profile) const
@@ -119,15 +173,22 @@ bool RecordWriter::writingFor(qint64 profile) const
     return false;
 }
 
-bool RecordWriter::deleteProfile(qint64 id)
+RecordWriter::Deletion RecordWriter::deleteProfile(qint64 id)
 {
     if (writingFor(id))
-        return false;
+        return Deletion::InProgress;
     if (!begin())
-        return false;
+        return Deletion::Failed;
+    const std::optional<bool> practised = practisedNow(QStringLiteral("r.profile_id = ?"), id);
+    if (!practised || *practised) {
+        (void)rollback();
+        return practised ? Deletion::InProgress : Deletion::Failed;
+    }
     QSqlQuery query(m_connection->db());
     for (const QString& sql : {
              QStringLiteral("DELETE FROM strokes WHERE run_id IN"
+                            " (SELECT id FROM runs WHERE profile_id = ?)"),
+             QStringLiteral("DELETE FROM open_runs WHERE run_id IN"
                             " (SELECT id FROM runs WHERE profile_id = ?)"),
              QStringLiteral("DELETE FROM runs WHERE profile_id = ?"),
              QStringLiteral("DELETE FROM keyboard_check_results WHERE check_id IN"
@@ -146,9 +207,9 @@ bool RecordWriter::deleteProfile(qint64 id)
         query.addBindValue(sql.contains(QStringLiteral("value = ?")) ? QVariant(QString::number(id))
                                                                      : QVariant(id));
         if (!exec(query))
-            return rollback() && false;
+            return failedDeletion();
     }
-    return commit() && currentProfile().has_value();
+    return commit() && currentProfile().has_value() ? Deletion::Done : Deletion::Failed;
 }
 
 } // namespace record

@@ -4,9 +4,11 @@
 #include "record/profilename.h"
 #include "record/runreport.h"
 #include "record/schema.h"
+#include "record/storedvalues.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 namespace record {
@@ -18,8 +20,6 @@ namespace {
         return value.isNull() ? QDateTime()
                               : QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
     }
-
-    qint64 orMinusOne(const QVariant& value) { return value.isNull() ? -1 : value.toLongLong(); }
 
     std::optional<double> orNone(const QVariant& value)
     {
@@ -262,17 +262,17 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
         row.startedAt = parseTime(query.value(2));
         row.endedAt = parseTime(query.value(3));
         row.window = storedKind(query.value(4), Window::KeyPractice);
-        row.speed = query.value(5).toInt();
+        row.speed = storedCount(query.value(5));
         row.hands = optionalKind<chords::KeyMode>(query.value(6));
         row.codeKind = optionalKind<codetables::CodeKind>(query.value(7));
         row.sourceKind = optionalKind<SourceKind>(query.value(8));
         row.source = query.value(9).toString();
-        row.itemCount = query.value(10).toInt();
-        row.items = query.value(11).toInt();
-        row.right = query.value(12).toInt();
+        row.itemCount = storedCount(query.value(10));
+        row.items = storedCount(query.value(11));
+        row.right = storedCount(query.value(12));
         row.accuracy = orNone(query.value(13));
         row.perMinute = orNone(query.value(14));
-        row.practiceMs = query.value(15).toLongLong();
+        row.practiceMs = storedNumber(query.value(15), 0, MaxDurationMs);
         row.finished = query.value(16).toBool();
         row.completed = query.value(17).toBool();
         row.scheme = optionalKind<Scheme>(query.value(18));
@@ -297,19 +297,19 @@ namespace {
         {
             StrokeRow row;
             row.seq = query.value(first).toInt();
-            row.atMs = query.value(first + 1).toLongLong();
+            row.atMs = storedNumber(query.value(first + 1), 0, MaxDurationMs);
             row.expected = query.value(first + 2).toString();
             row.typed = query.value(first + 3).toString();
             row.right = query.value(first + 4).toBool();
             row.missed = query.value(first + 5).toBool();
             row.keys = query.value(first + 6).toString();
-            row.reactionMs = orMinusOne(query.value(first + 7));
-            row.spreadMs = orMinusOne(query.value(first + 8));
+            row.reactionMs = storedDuration(query.value(first + 7));
+            row.spreadMs = storedDuration(query.value(first + 8));
             row.overlap = query.value(first + 9).toBool();
             row.missingKeys = query.value(first + 10).toString();
             row.extraKeys = query.value(first + 11).toString();
             row.intended = query.value(first + 12).toString();
-            row.waitMs = orMinusOne(query.value(first + 13));
+            row.waitMs = storedDuration(query.value(first + 13));
             if (const QVariant kept = query.value(first + 14); !kept.isNull()) {
                 row.typed.prepend(m_code.left(kept.toInt()));
                 m_code = row.typed;

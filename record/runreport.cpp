@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/runreport.h"
 
+#include "record/storedvalues.h"
 #include "record/strokeletters.h"
 
 #include <QSqlQuery>
@@ -47,7 +48,7 @@ namespace {
                 ++tally.strokes;
                 tally.right += letter.typed == letter.expected;
                 if (timed) {
-                    tally.reactionSum += query.value(1).toLongLong();
+                    tally.reactionSum += storedDuration(query.value(1));
                     ++tally.reactionCount;
                 }
                 if (!letter.typed.isNull() && letter.typed != letter.expected)
@@ -156,8 +157,8 @@ std::optional<RunReport> readRunReport(QSqlDatabase& db, qint64 runId)
     report.window = fromStoredText<Window>(query.value(1).toString()).value_or(Window::KeyPractice);
     report.hands = fromStoredText<chords::KeyMode>(query.value(2).toString());
     report.codeKind = fromStoredText<codetables::CodeKind>(query.value(3).toString());
-    report.itemCount = query.value(4).toInt();
-    report.items = query.value(5).toInt();
+    report.itemCount = storedCount(query.value(4));
+    report.items = storedCount(query.value(5));
     report.completed = query.value(6).toBool();
     report.accuracy = orNone(query.value(7));
     report.perMinute = orNone(query.value(8));

@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace record {
 
 namespace {
@@ -181,6 +183,65 @@ namespace {
                        " answered_at TEXT NOT NULL)"),
     };
 
+    // Version 6: two programs on one record. A run's id (and a keyboard check's, which the
+    // export names too) is never given again once its run is deleted: earlier exports, and a
+    // program still writing a run that another deleted, can never take a new run for it. The runs
+    // being practised, with the process that practises each, so that no program deletes a run that
+    // another is still writing.
+    const QString RunColumns = QStringLiteral(
+        "id, profile_id, started_at, ended_at, window, speed, hands, code_kind, source_kind, "
+        "source,"
+        " item_count, items, right, active_ms, finished, accuracy_percent, per_minute, completed,"
+        " scheme");
+    const QString CheckColumns
+        = QStringLiteral("id, profile_id, checked_at, combinations, failed, kind, skipped");
+    const QStringList Version6 {
+        QStringLiteral("CREATE TABLE runs_v6 ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " profile_id INTEGER NOT NULL REFERENCES profiles(id),"
+                       " started_at TEXT NOT NULL,"
+                       " ended_at TEXT,"
+                       " window TEXT NOT NULL,"
+                       " speed INTEGER NOT NULL,"
+                       " hands TEXT NOT NULL,"
+                       " code_kind TEXT NOT NULL,"
+                       " source_kind TEXT NOT NULL,"
+                       " source TEXT NOT NULL,"
+                       " item_count INTEGER NOT NULL,"
+                       " items INTEGER NOT NULL DEFAULT 0,"
+                       " right INTEGER NOT NULL DEFAULT 0,"
+                       " active_ms INTEGER NOT NULL DEFAULT 0,"
+                       " finished INTEGER NOT NULL DEFAULT 0,"
+                       " accuracy_percent REAL,"
+                       " per_minute REAL,"
+                       " completed INTEGER NOT NULL DEFAULT 0,"
+                       " scheme TEXT NOT NULL DEFAULT '')"),
+        QStringLiteral("INSERT INTO runs_v6 (%1) SELECT %1 FROM runs").arg(RunColumns),
+        QStringLiteral("DROP TABLE runs"),
+        QStringLiteral("ALTER TABLE runs_v6 RENAME TO runs"),
+        QStringLiteral("CREATE INDEX runs_by_profile ON runs(profile_id, started_at)"),
+        QStringLiteral("CREATE TABLE keyboard_checks_v6 ("
+                       " id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                       " profile_id INTEGER NOT NULL REFERENCES profiles(id),"
+                       " checked_at TEXT NOT NULL,"
+                       " combinations INTEGER NOT NULL,"
+                       " failed INTEGER NOT NULL,"
+                       " kind TEXT NOT NULL DEFAULT 'quick',"
+                       " skipped INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("INSERT INTO keyboard_checks_v6 (%1) SELECT %1 FROM keyboard_checks")
+            .arg(CheckColumns),
+        QStringLiteral("DROP TABLE keyboard_checks"),
+        QStringLiteral("ALTER TABLE keyboard_checks_v6 RENAME TO keyboard_checks"),
+        QStringLiteral("CREATE INDEX keyboard_checks_by_profile"
+                       " ON keyboard_checks(profile_id, checked_at)"),
+        // The process by its id and the token of its start (platform::ProcessIdentity): an id
+        // alone is given again once its process has ended.
+        QStringLiteral("CREATE TABLE open_runs ("
+                       " run_id INTEGER PRIMARY KEY REFERENCES runs(id),"
+                       " process INTEGER NOT NULL,"
+                       " start_token TEXT NOT NULL)"),
+    };
+
     // A step from one version to the next: statements, then the rows brought up to date in code,
     // then more statements.
     struct Step {
@@ -196,20 +257,58 @@ namespace {
         { Version3, bringToVersion3, Version3Last },
         { Version4, nullptr, {} },
         { Version5, nullptr, {} },
+        { Version6, nullptr, {} },
     };
+
+    // What a migration that failed wrote is rolled back, but stays in the file's -wal, which
+    // SQLite keeps at its size while the file is open: as large as the migration (the whole
+    // record, say), on a disk it may have filled. Cut back to nothing, it frees that room at once.
+    void cutBackWal(QSqlQuery& query)
+    {
+        query.exec(QStringLiteral("ROLLBACK"));
+        query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    }
 
     Migration failed(QSqlQuery& query, int version)
     {
         Migration result { Migration::Outcome::Failed, query.lastError(), version };
-        query.exec(QStringLiteral("ROLLBACK"));
+        cutBackWal(query);
         return result;
     }
 
+    // A table that others refer to is rebuilt by dropping it (version 6): foreign keys are not
+    // enforced while the steps run, which SQLite lets a connection change only outside a
+    // transaction, and are enforced again after, as the connection had them.
+    class ForeignKeysOff {
+    public:
+        explicit ForeignKeysOff(QSqlDatabase& db)
+            : m_query(db)
+        {
+            m_wereOn = m_query.exec(QStringLiteral("PRAGMA foreign_keys")) && m_query.next()
+                && m_query.value(0).toInt() == 1;
+            m_query.finish();
+            m_query.exec(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        }
+        ~ForeignKeysOff()
+        {
+            if (m_wereOn)
+                m_query.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        }
+        ForeignKeysOff(const ForeignKeysOff&) = delete;
+        ForeignKeysOff& operator=(const ForeignKeysOff&) = delete;
+
+    private:
+        QSqlQuery m_query;
+        bool m_wereOn = false;
+    };
+
 } // namespace
 
-Migration migrate(QSqlDatabase& db)
+Migration migrate(QSqlDatabase& db, int target)
 {
-    static_assert(SchemaVersion == 5, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 6, "add the steps of the new version to Steps");
+    target = std::clamp(target, 0, SchemaVersion);
+    const ForeignKeysOff foreignKeys(db);
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };
@@ -220,13 +319,17 @@ Migration migrate(QSqlDatabase& db)
         query.exec(QStringLiteral("ROLLBACK"));
         return { Migration::Outcome::Newer, {}, version };
     }
-    for (int step = version; step < SchemaVersion; ++step) {
+    if (version >= target) {
+        query.exec(QStringLiteral("ROLLBACK"));
+        return { Migration::Outcome::Current, {}, version };
+    }
+    for (int step = version; step < target; ++step) {
         for (const QString& statement : Steps[step].first) {
             if (!query.exec(statement))
                 return failed(query, version);
         }
         if (QSqlError error; Steps[step].rows && !Steps[step].rows(db, error)) {
-            query.exec(QStringLiteral("ROLLBACK"));
+            cutBackWal(query);
             return { Migration::Outcome::Failed, error, version };
         }
         for (const QString& statement : Steps[step].last) {
@@ -234,7 +337,7 @@ Migration migrate(QSqlDatabase& db)
                 return failed(query, version);
         }
     }
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
+    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(target))
         || !query.exec(QStringLiteral("COMMIT")))
         return failed(query, version);
     return { Migration::Outcome::Current, {}, version };

@@ -412,48 +412,34 @@ DeleteResult RecordSession::deleteRun(qint64 runId)
 {
     if (!open() || !m_recording)
         return { NotRecordingMessage };
-    struct Outcome {
-        bool done = false;
-        bool inProgress = false;
-        QSqlError error;
-    };
-    const Outcome outcome = call<Outcome>([runId](RecordWriter& writer) {
-        if (writer.writing(runId))
-            return Outcome { false, true, {} };
-        const bool done = writer.deleteRun(runId);
-        return Outcome { done, false, writer.lastError() };
+    const Deleted deleted = call<Deleted>([runId](RecordWriter& writer) {
+        const RecordWriter::Deletion deletion = writer.deleteRun(runId);
+        return Deleted { deletion, writer.lastError() };
     });
-    if (outcome.inProgress)
-        return { RunInProgressMessage };
-    if (!outcome.done)
-        return { deleteFailedMessage(failureReason(outcome.error)) };
-    return {};
+    return deleted.result();
+}
+
+DeleteResult RecordSession::Deleted::result() const
+{
+    switch (deletion) {
+    case RecordWriter::Deletion::Done: return {};
+    case RecordWriter::Deletion::InProgress: return { RunInProgressMessage };
+    case RecordWriter::Deletion::Failed: break;
+    }
+    return { deleteFailedMessage(failureReason(error)) };
 }
 
 DeleteResult RecordSession::deleteProfile(qint64 id)
 {
     if (!open() || !m_recording)
         return { NotRecordingMessage };
-    struct Outcome {
-        std::optional<qint64> current;
-        bool inProgress = false;
-        QSqlError error;
-    };
-    const Outcome outcome = call<Outcome>([this, id](RecordWriter& writer) {
-        if (writer.writingFor(id))
-            return Outcome { std::nullopt, true, {} };
-        if (!writer.deleteProfile(id))
-            return Outcome { std::nullopt, false, writer.lastError() };
-        const std::optional<qint64> current = writer.currentProfile();
-        if (current)
-            m_writerProfile = *current;
-        return Outcome { current, false, writer.lastError() };
+    const Deleted deleted = call<Deleted>([this, id](RecordWriter& writer) {
+        const RecordWriter::Deletion deletion = writer.deleteProfile(id);
+        if (deletion == RecordWriter::Deletion::Done)
+            m_writerProfile = writer.currentProfile().value_or(m_writerProfile);
+        return Deleted { deletion, writer.lastError() };
     });
-    if (outcome.inProgress)
-        return { RunInProgressMessage };
-    if (!outcome.current)
-        return { deleteFailedMessage(failureReason(outcome.error)) };
-    return {};
+    return deleted.result();
 }
 
 void RecordSession::waitForWrites() { m_thread.waitIdle(); }

@@ -110,11 +110,12 @@ public:
     bool renameProfile(qint64 id, const QString& name);
 
     // Deletes a run with its strokes, taking out of the summaries what they added; a run still
-    // being practised is not deleted. The learner is asked first, by the window that offers it.
+    // being practised, here or by another program that still runs, is not deleted. The learner is
+    // asked first, by the window that offers it.
     DeleteResult deleteRun(qint64 runId);
     // Deletes a profile with its runs and keyboard checks; when it was the current one, the first
     // profile left becomes current (or a new first profile is made). Not while one of its runs is
-    // being practised.
+    // being practised, here or by another program.
     DeleteResult deleteProfile(qint64 id);
 
     // Returns once everything handed to the writing thread is written (or has failed).
@@ -130,6 +131,11 @@ private:
         Opening opening;
         std::optional<qint64> profile;
         QSqlError error;
+    };
+    struct Deleted {
+        RecordWriter::Deletion deletion = RecordWriter::Deletion::Failed;
+        QSqlError error;
+        [[nodiscard]] DeleteResult result() const;
     };
 
     // Runs `job` on the writing thread and waits for its result.

@@ -4,6 +4,7 @@
 #include "chords/chordkeys.h"
 #include "record/articleletters.h"
 #include "record/runfigures.h"
+#include "record/storedvalues.h"
 #include "record/strokeletters.h"
 #include "record/strokesums.h"
 #include "record/waitrule.h"
@@ -197,14 +198,14 @@ namespace {
                 run.id = query.value(0).toLongLong();
                 run.profile = query.value(1).toLongLong();
                 run.window = query.value(2).toString();
-                run.speed = query.value(3).toInt();
+                run.speed = storedCount(query.value(3));
                 run.hands = fromStoredText<chords::KeyMode>(query.value(4).toString());
-                run.itemCount = query.value(5).toInt();
-                run.items = query.value(6).toInt();
-                run.right = query.value(7).toInt();
+                run.itemCount = storedCount(query.value(5));
+                run.items = storedCount(query.value(6));
+                run.right = storedCount(query.value(7));
                 run.accuracy = query.value(8).toString();
                 run.speedShown = query.value(9).toString();
-                run.activeMs = query.value(10).toLongLong();
+                run.activeMs = storedNumber(query.value(10), 0, MaxDurationMs);
                 run.finished = query.value(11).toBool();
                 run.startedAt
                     = QDateTime::fromString(query.value(12).toString(), Qt::ISODateWithMs);
@@ -224,10 +225,11 @@ namespace {
             if (!exec(query))
                 return false;
             while (query.next()) {
-                strokes.append({ query.value(0).toInt(), query.value(1).toLongLong(),
-                    query.value(2).toString(), query.value(3).toString(), query.value(4).toBool(),
-                    query.value(5).toBool(), query.value(6).toString(),
-                    query.value(7).isNull() ? -1 : query.value(7).toLongLong(),
+                // The sequence number as stored: it names the row to update.
+                strokes.append({ query.value(0).toInt(),
+                    storedNumber(query.value(1), 0, MaxDurationMs), query.value(2).toString(),
+                    query.value(3).toString(), query.value(4).toBool(), query.value(5).toBool(),
+                    query.value(6).toString(), storedDuration(query.value(7)),
                     query.value(8).toString(), query.value(9).toString() });
             }
             return true;

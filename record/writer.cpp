@@ -195,11 +195,35 @@ std::optional<qint64> RecordWriter::insertRun(
              text(storedText(run.codeKind)), text(storedText(run.scheme)),
              text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
         query.addBindValue(value);
-    if (!exec(query))
+    if (!begin())
         return std::nullopt;
+    if (!exec(query)) {
+        (void)rollback();
+        return std::nullopt;
+    }
     const qint64 id = query.lastInsertId().toLongLong();
+    QSqlQuery open(m_connection->db());
+    open.prepare(
+        QStringLiteral("INSERT INTO open_runs (run_id, process, start_token) VALUES (?, ?, ?)"));
+    for (const QVariant& value :
+        { QVariant(id), QVariant(m_process.id), text(m_process.startToken) })
+        open.addBindValue(value);
+    if (!exec(open) || !commit()) {
+        (void)rollback();
+        return std::nullopt;
+    }
     m_runs.insert(id, { profile, storedText(run.window) });
     return id;
+}
+
+void RecordWriter::leaveRun(qint64 runId)
+{
+    m_runs.remove(runId);
+    // Where this fails, the run reads as being practised until this program ends.
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"));
+    query.addBindValue(runId);
+    (void)exec(query);
 }
 
 SummaryRows RecordWriter::summaries(const RunInfo& run)
@@ -311,7 +335,10 @@ bool RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs)
         (void)rollback();
         return true;
     }
-    if (!summaries(run).addDay(today(), {}, elapsedMs - run.countedMs) || !commit())
+    QSqlQuery open(m_connection->db());
+    open.prepare(QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"));
+    open.addBindValue(runId);
+    if (!exec(open) || !summaries(run).addDay(today(), {}, elapsedMs - run.countedMs) || !commit())
         return rollback() && false;
     return true;
 }

@@ -7,6 +7,8 @@
 #include "record/records.h"
 #include "record/strokesums.h"
 
+#include "platform/processidentity.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -27,6 +29,10 @@ struct Profile {
 // transaction; a failed write leaves the file as it was before it, and says why in lastError().
 class RecordWriter {
 public:
+    // How a deletion went: a run being practised, here or by another program that still runs, is
+    // not deleted.
+    enum class Deletion { Done, InProgress, Failed };
+
     RecordWriter(const QString& path, const platform::WallClock& clock);
 
     [[nodiscard]] Opening open();
@@ -46,9 +52,10 @@ public:
     // A profile goes with its runs, their strokes, its keyboard checks and its summaries; when it
     // was the current one, the first left becomes current (or a new first profile is made).
     // In record/deletions.cpp.
-    [[nodiscard]] bool deleteProfile(qint64 id);
+    [[nodiscard]] Deletion deleteProfile(qint64 id);
 
-    // A run starts: its id, or nothing.
+    // A run starts: its id, never given before, or nothing. The run is kept as being practised by
+    // this process until it ends or is left.
     [[nodiscard]] std::optional<qint64> insertRun(
         qint64 profile, const RunStart& run, const QDateTime& startedAt);
     // Strokes of a run, numbered on from `firstSeq`, with the summaries they change and how far
@@ -58,11 +65,12 @@ public:
         qint64 elapsedMs, const RunProgress& progress = {});
     // The run's end: its figures, and the end of its practice time.
     [[nodiscard]] bool finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);
-    // The run stops without an end (its window closed): it stays as it was last written.
-    void leaveRun(qint64 runId) { m_runs.remove(runId); }
+    // The run stops without an end (its window closed): it stays as it was last written, and is
+    // no longer being practised.
+    void leaveRun(qint64 runId);
     // A run goes with its strokes, and what they added to the summaries is taken out again. A run
-    // that this writer is still writing is not deleted. In record/deletions.cpp.
-    [[nodiscard]] bool deleteRun(qint64 runId);
+    // being practised is not deleted. In record/deletions.cpp.
+    [[nodiscard]] Deletion deleteRun(qint64 runId);
     // Whether this writer still writes the run.
     [[nodiscard]] bool writing(qint64 runId) const
     {
@@ -112,6 +120,12 @@ private:
     [[nodiscard]] std::optional<bool> updateRun(
         qint64 runId, const RunInfo& run, qint64 elapsedMs, const RunProgress& progress);
     [[nodiscard]] SummaryRows summaries(const RunInfo& run);
+    // Whether a run that `condition` picks from the runs (r) is being practised by a process that
+    // still runs, inside the caller's transaction; none when it cannot be read. In
+    // record/deletions.cpp.
+    [[nodiscard]] std::optional<bool> practisedNow(const QString& condition, qint64 value);
+    // Rolls the deletion back.
+    [[nodiscard]] Deletion failedDeletion();
     [[nodiscard]] QString today() const;
     [[nodiscard]] QString timestamp(const QDateTime& at) const;
 
@@ -120,6 +134,7 @@ private:
     std::unique_ptr<RecordConnection> m_connection;
     QSqlError m_error;
     QHash<qint64, RunInfo> m_runs;
+    const platform::ProcessIdentity m_process = platform::thisProcess();
 };
 
 // A time as the record writes it: ISO 8601 in UTC with milliseconds ("2026-03-02T09:00:00.000Z").

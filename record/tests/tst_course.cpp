@@ -37,8 +37,8 @@ void writeVersionBefore(RecordFolder& folder)
     RecordConnection connection(folder.recordPath());
     QVERIFY(connection.db().open());
     QSqlQuery query(connection.db());
-    for (const char* sql : { "DROP TABLE course_lessons", "DROP TABLE course_letters",
-             "DROP TABLE course_offers", "PRAGMA user_version = 4" })
+    for (const char* sql : { "DROP TABLE open_runs", "DROP TABLE course_lessons",
+             "DROP TABLE course_letters", "DROP TABLE course_offers", "PRAGMA user_version = 4" })
         QVERIFY2(query.exec(QLatin1String(sql)), sql);
 }
 

@@ -8,9 +8,15 @@
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
+#include <QProcess>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <string>
 
 using namespace record;
 using record::testing::RecordFolder;
@@ -122,6 +128,67 @@ qint64 lastRun(const QString& path)
     return scalar(path, QStringLiteral("SELECT max(id) FROM runs"));
 }
 
+// Another Chordlet on the same record, in a process of its own: the child of
+// practisingElsewhere. It practises a run of three strokes and says so; told to go on, it strikes
+// two more, ends the run and says how many messages it showed; or it waits to be killed.
+int practiseInAnotherProgram()
+{
+    platform::testing::ManualWallClock clock;
+    platform::testing::ManualTickCounter ticks;
+    platform::testing::ScriptedDialogs dialogs;
+    RecordSession session(defaultRecordPath(), clock, dialogs);
+    RunRecorder recorder(&session, ticks);
+    recorder.startRun(keyRun(0).start);
+    for (int i = 0; i < 3; ++i) {
+        ticks.advance(1000);
+        recorder.addStroke(keyStroke(u'a', u'b', u'b', 500));
+    }
+    recorder.flush();
+    session.waitForWrites();
+    std::printf("practising\n");
+    std::fflush(stdout);
+    std::string line;
+    std::getline(std::cin, line); // "go on", or the parent kills this process first
+    for (int i = 0; i < 2; ++i) {
+        ticks.advance(1000);
+        recorder.addStroke(keyStroke(u'a', u'b', u'b', 500));
+    }
+    recorder.endRun(RunEnd::counted(5, 5));
+    session.waitForWrites();
+    QCoreApplication::processEvents();
+    std::printf("ended, %d messages\n", int(dialogs.messages.size()));
+    return 0;
+}
+
+// A child practising a run in the record of the folder; the run is written once this returns.
+class PractisingElsewhere {
+public:
+    bool start()
+    {
+        m_child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--practise-in-another-program") });
+        return m_child.waitForStarted() && m_child.waitForReadyRead(30000)
+            && m_child.readLine() == "practising\n";
+    }
+    // Strikes two more strokes and ends the run: what the child said.
+    QByteArray goOnAndEnd()
+    {
+        m_child.write("go on\n");
+        m_child.closeWriteChannel();
+        if (!m_child.waitForFinished(30000) || m_child.exitCode() != 0)
+            return "failed";
+        return m_child.readAll();
+    }
+    bool kill()
+    {
+        ::kill(pid_t(m_child.processId()), SIGKILL);
+        return m_child.waitForFinished(30000) && m_child.exitStatus() == QProcess::CrashExit;
+    }
+
+private:
+    QProcess m_child;
+};
+
 } // namespace
 
 class TestDeletions : public QObject {
@@ -197,7 +264,8 @@ private slots:
         QCOMPARE(summaries(folder.recordPath()), QStringList {});
     }
 
-    // Another program deletes a run this one is still writing: what comes after goes nowhere.
+    // Another session does not delete a run this one is still writing; were its rows taken
+    // from behind the program's back, what comes after would go nowhere.
     void aRunDeletedElsewhereTakesNoMoreStrokes()
     {
         RecordFolder folder;
@@ -207,8 +275,17 @@ private slots:
         recorder.addStroke(keyStroke(u'a', u'b', u'b', 500));
         recorder.flush();
         session.waitForWrites();
+        const qint64 run = lastRun(folder.recordPath());
         RecordSession other(folder.recordPath(), folder.clock, folder.dialogs);
-        QVERIFY(other.deleteRun(lastRun(folder.recordPath())).ok());
+        QCOMPARE(other.deleteRun(run).error, RunInProgressMessage);
+        {
+            RecordConnection behindItsBack(folder.recordPath());
+            QVERIFY(behindItsBack.db().open());
+            QSqlQuery query(behindItsBack.db());
+            for (const char* sql : { "DELETE FROM strokes", "DELETE FROM open_runs",
+                     "DELETE FROM runs", "DELETE FROM daily", "DELETE FROM letters" })
+                QVERIFY2(query.exec(QLatin1String(sql)), sql);
+        }
         recorder.addStroke(keyStroke(u'a', u'b', u'b', 500));
         recorder.endRun(RunEnd::counted(2, 2));
         session.waitForWrites();
@@ -217,6 +294,133 @@ private slots:
         QVERIFY(folder.dialogs.messages.isEmpty());
         QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 0);
         QCOMPARE(summaries(folder.recordPath()), QStringList {});
+    }
+
+    // The race of two programs on one record: a run that another Chordlet practises is not
+    // deleted, nor its profile, and a run begun meanwhile gets an id of its own; the two runs
+    // take each their own strokes and time, and neither program meets a conflict.
+    void aRunPractisedInAnotherProgramIsNotDeleted()
+    {
+        RecordFolder folder;
+        PractisingElsewhere other;
+        QVERIFY(other.start());
+        const QString path = folder.recordPath();
+        const qint64 elsewhere = lastRun(path);
+        RecordSession& session = folder.newSession();
+        QCOMPARE(session.deleteRun(elsewhere).error, RunInProgressMessage);
+        QCOMPARE(session.deleteProfile(session.currentProfile()).error, RunInProgressMessage);
+        QCOMPARE(scalar(path, QStringLiteral("SELECT count(*) FROM strokes")), 3);
+
+        RunRecorder recorder(&session, folder.ticks);
+        recorder.startRun(keyRun(0).start);
+        folder.ticks.advance(700);
+        recorder.addStroke(keyStroke(u'c', u'd', u'd', 500));
+        recorder.flush();
+        session.waitForWrites();
+        const qint64 here = lastRun(path);
+        QVERIFY(here != elsewhere);
+        QCOMPARE(other.goOnAndEnd(), QByteArray("ended, 0 messages\n"));
+        folder.ticks.advance(300);
+        recorder.endRun(RunEnd::counted(1, 1));
+        session.waitForWrites();
+        QCoreApplication::processEvents();
+        QVERIFY(folder.dialogs.messages.isEmpty());
+        const auto ofRun = [&](const char* what, qint64 run) {
+            return scalar(path, QStringLiteral("SELECT %1 WHERE run_id = %2").arg(what).arg(run));
+        };
+        QCOMPARE(ofRun("count(*) FROM strokes", elsewhere), 5);
+        QCOMPARE(ofRun("count(*) FROM strokes", here), 1);
+        QCOMPARE(
+            scalar(path, QStringLiteral("SELECT active_ms FROM runs WHERE id = %1").arg(elsewhere)),
+            5000);
+        QCOMPARE(scalar(path, QStringLiteral("SELECT active_ms FROM runs WHERE id = %1").arg(here)),
+            1000);
+        QCOMPARE(scalar(path, QStringLiteral("SELECT sum(practice_ms) FROM daily")), 6000);
+        QCOMPARE(scalar(path, QStringLiteral("SELECT sum(strokes) FROM daily")), 6);
+
+        // Ended there, it is no longer being practised.
+        QVERIFY(session.deleteRun(elsewhere).ok());
+        QCOMPARE(scalar(path, QStringLiteral("SELECT sum(practice_ms) FROM daily")), 1000);
+    }
+
+    // A run whose program was killed while practising it is not in progress.
+    void aRunOfAProgramThatDiedIsNotInProgress()
+    {
+        RecordFolder folder;
+        PractisingElsewhere other;
+        QVERIFY(other.start());
+        const qint64 left = lastRun(folder.recordPath());
+        QVERIFY(other.kill());
+        RecordSession& session = folder.newSession();
+        QVERIFY(session.deleteRun(left).ok());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 0);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM open_runs")), 0);
+    }
+
+    // The id of a deleted run, or of a keyboard check deleted with its profile, is never given
+    // again: an earlier export, or a program that still holds it, can never take a new one for it.
+    void aDeletedIdIsNeverGivenAgain()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const QString path = folder.recordPath();
+        practise(folder, session, keyRun(0));
+        practise(folder, session, keyRun(0));
+        const qint64 deleted = lastRun(path);
+        QVERIFY(session.deleteRun(deleted).ok());
+        practise(folder, session, keyRun(0));
+        QCOMPARE(lastRun(path), deleted + 1);
+
+        const std::optional<qint64> laptop = session.addProfile(QStringLiteral("笔记本键盘"));
+        QVERIFY(laptop && session.setCurrentProfile(*laptop));
+        session.recordKeyboardCheck({ CheckedCombination { { 'A', 'J' }, { 'A', 'J' }, true } });
+        session.waitForWrites();
+        const qint64 check = scalar(path, QStringLiteral("SELECT max(id) FROM keyboard_checks"));
+        QVERIFY(session.deleteProfile(*laptop).ok());
+        session.recordKeyboardCheck({ CheckedCombination { { 'A', 'J' }, { 'A', 'J' }, true } });
+        session.waitForWrites();
+        QCOMPARE(scalar(path, QStringLiteral("SELECT max(id) FROM keyboard_checks")), check + 1);
+    }
+
+    // A run whose stored time and stroke times are absurd (a file changed behind the program's
+    // back) is deleted at once: its time is taken as no longer than a run can last, its strokes'
+    // times too, so that no sum overflows, and only the days it can have spanned lose practice.
+    void aRunWithAbsurdStoredTimesIsDeleted()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        const QString path = folder.recordPath();
+        practise(folder, session, keyRun(0));
+        const qint64 absurd = lastRun(path);
+        folder.clock.advance(qint64(60) * 24 * 3600 * 1000);
+        practise(folder, session, keyRun(0));
+        {
+            RecordConnection behindItsBack(path);
+            QVERIFY(behindItsBack.db().open());
+            QSqlQuery query(behindItsBack.db());
+            QVERIFY(query.exec(
+                QStringLiteral("UPDATE runs SET active_ms = 10000000000000 WHERE id = %1")
+                    .arg(absurd)));
+            QVERIFY(
+                query.exec(QStringLiteral("UPDATE strokes SET spread_ms = 9000000000000000000,"
+                                          " reaction_ms = 9000000000000000000 WHERE run_id = %1")
+                               .arg(absurd)));
+        }
+        QVERIFY(session.deleteRun(absurd).ok());
+        RecordConnection connection(path);
+        QVERIFY(connection.db().open());
+        QSqlQuery days(connection.db());
+        QVERIFY(days.exec(QStringLiteral("SELECT day, strokes, practice_ms FROM daily")));
+        QVERIFY(days.next());
+        QCOMPARE(days.value(0).toString(), QStringLiteral("2026-05-01"));
+        QCOMPARE(days.value(1).toLongLong(), 3);
+        QCOMPARE(days.value(2).toLongLong(), 3 * 700);
+        QVERIFY(!days.next());
+        QCOMPARE(
+            scalar(path,
+                QStringLiteral("SELECT count(*) FROM letters WHERE typeof(spread_sum) <> 'integer'"
+                               " OR typeof(reaction_sum) <> 'integer'")),
+            0);
     }
 
     void aProfileGoesWithEverythingOfIt()
@@ -259,5 +463,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDeletions)
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], "--practise-in-another-program") == 0)
+        return practiseInAnotherProgram();
+    TestDeletions test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_deletions.moc"

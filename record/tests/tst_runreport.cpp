@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a run, read from the record once its end is written: its figures beside those of
 // the profile's recent runs of the same kind, its weakest letters and its confusions.
+#include "record/reader.h"
 #include "record/recorder.h"
 #include "record/runreport.h"
+#include "record/storedvalues.h"
 #include "record/testing/recordfolder.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace record;
@@ -131,6 +134,34 @@ private slots:
         QCOMPARE(report.recentRuns, 0);
         QVERIFY(!report.recentAccuracy);
         QVERIFY(report.confusions.isEmpty());
+    }
+
+    // A run whose rows were changed behind the program's back reports within bounds: no count
+    // below nothing, no sum of its times overflowing, no time longer than a run can take.
+    void absurdStoredValuesReportWithinBounds()
+    {
+        Reported r;
+        r.practise(bothHands(),
+            { stroke("ab", "aq", 500), stroke("ab", "aq", 500), stroke("ab", "aq", 500) },
+            RunEnd::counted(0, 0));
+        const QString path = r.folder.recordPath();
+        {
+            RecordConnection behindItsBack(path);
+            QVERIFY(behindItsBack.db().open());
+            QSqlQuery query(behindItsBack.db());
+            for (const char* sql : { "UPDATE strokes SET reaction_ms = 9000000000000000000",
+                     "UPDATE runs SET items = -1692753985, item_count = 1e20" })
+                QVERIFY2(query.exec(QLatin1String(sql)), sql);
+        }
+        RecordReader reader(path);
+        QVERIFY(reader.open());
+        const std::optional<RunReport> report = reader.runReport(1);
+        QVERIFY(report);
+        QCOMPARE(report->items, 0);
+        QCOMPARE(report->itemCount, int(MaxCount));
+        QCOMPARE(report->weakest.size(), 1);
+        QCOMPARE(report->weakest[0].letter, QChar(u'b'));
+        QCOMPARE(report->weakest[0].meanReactionMs, double(MaxDurationMs));
     }
 
     void noReportForARunWithoutStrokesOrARecorderGone()

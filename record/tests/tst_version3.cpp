@@ -12,6 +12,7 @@
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace record;
@@ -240,6 +241,36 @@ private slots:
             2);
         QCOMPARE(record.sql(QStringLiteral("SELECT right FROM daily WHERE window = 'article'")), 3);
         QCOMPARE(record.sql(QStringLiteral("SELECT right FROM daily WHERE window = 'key'")), 10);
+    }
+
+    // Absurd values in a record changed behind the program's back are taken within their bounds:
+    // no sum or product of them overflows, and no count comes out below nothing or beyond the
+    // items of its run.
+    void absurdStoredValuesAreBounded()
+    {
+        RecordFolder folder;
+        QVERIFY(record::testing::loadDump(
+            folder.recordPath(), QStringLiteral(RECORD_TEST_DATA "/record-v2.sql")));
+        {
+            RecordConnection behindItsBack(folder.recordPath());
+            QVERIFY(behindItsBack.db().open());
+            QSqlQuery query(behindItsBack.db());
+            for (const char* sql :
+                { "UPDATE runs SET speed = 360, active_ms = 9000000000000000000 WHERE id = 3",
+                    "UPDATE runs SET items = 1e20 WHERE id = 2",
+                    "UPDATE strokes SET reaction_ms = 9000000000000000000 WHERE run_id = 1" })
+                QVERIFY2(query.exec(QLatin1String(sql)), sql);
+        }
+        QVERIFY(folder.newSession().open());
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), SchemaVersion);
+        QCOMPARE(
+            scalar(folder.recordPath(), QStringLiteral("SELECT items FROM runs WHERE id = 3")), 6);
+        QCOMPARE(
+            scalar(folder.recordPath(), QStringLiteral("SELECT items FROM runs WHERE id = 2")), 5);
+        QCOMPARE(scalar(folder.recordPath(),
+                     QStringLiteral("SELECT count(*) FROM letters WHERE typeof(reaction_sum)"
+                                    " <> 'integer' OR reaction_sum < 0")),
+            0);
     }
 
     // The migrated record goes on being written, and read.
