@@ -50,6 +50,15 @@ RecordReader::RecordReader(const QString& path)
 {
 }
 
+RecordReader::~RecordReader() = default;
+
+QString olderVersionNote(int version)
+{
+    return QStringLiteral("记录文件是旧版本的程序写的(第 %1 版), 不能写入就无法升级: "
+                          "这里显示的是它升级后的副本, 文件本身保持原样.")
+        .arg(version);
+}
+
 bool RecordReader::open()
 {
     m_error.clear();
@@ -74,11 +83,43 @@ bool RecordReader::open()
         return false;
     }
     const int version = query.value(0).toInt();
+    query.finish();
     if (version > SchemaVersion) {
         m_error = QStringLiteral("文件是较新版本的程序写的");
         return false;
     }
     m_empty = version == 0;
+    if (version > 0 && version < SchemaVersion)
+        return readUpdatedCopy(version);
+    return true;
+}
+
+bool RecordReader::readUpdatedCopy(int version)
+{
+    m_copyFolder = std::make_unique<QTemporaryDir>();
+    if (!m_copyFolder->isValid()) {
+        m_error = QStringLiteral("无法建立临时文件夹: %1").arg(m_copyFolder->errorString());
+        return false;
+    }
+    const QString copy = m_copyFolder->filePath(QStringLiteral("record.sqlite"));
+    // The file as one transaction sees it, whatever another program writes meanwhile.
+    QSqlQuery query(m_connection->db());
+    query.prepare(QStringLiteral("VACUUM INTO ?"));
+    query.addBindValue(copy);
+    if (!run(query))
+        return false;
+    query.finish();
+    m_connection = std::make_unique<RecordConnection>(copy);
+    if (!m_connection->db().open()) {
+        failed(m_connection->db().lastError());
+        return false;
+    }
+    if (const Migration migration = migrate(m_connection->db());
+        migration.outcome != Migration::Outcome::Current) {
+        failed(migration.error);
+        return false;
+    }
+    m_olderVersion = version;
     return true;
 }
 

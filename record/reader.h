@@ -14,6 +14,8 @@
 #include <memory>
 #include <optional>
 
+class QTemporaryDir;
+
 namespace record {
 
 struct RunReport;
@@ -105,10 +107,17 @@ struct StrokeRow {
 class RecordReader {
 public:
     explicit RecordReader(const QString& path);
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
 
     // Whether the record can be read: a file of a version the program knows (a missing file
-    // reads as an empty record). error() says why not.
+    // reads as an empty record). error() says why not. A file of an earlier version is read from
+    // a copy of it brought up to date in a temporary folder, which goes with the reader.
     [[nodiscard]] bool open();
+    // The version of a file that an earlier version of the program wrote, read from such a copy;
+    // 0 for a file of this version.
+    [[nodiscard]] int olderVersion() const { return m_olderVersion; }
     // Why the last read that failed did, in Chinese (failureReason); empty while none has.
     [[nodiscard]] const QString& error() const { return m_error; }
     // Forgets the last failure, before reads whose failure is to be told apart.
@@ -153,16 +162,23 @@ public:
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 
 private:
+    // Reads the open file of the earlier `version` from a copy brought up to date.
+    [[nodiscard]] bool readUpdatedCopy(int version);
     void failed(const QSqlError& error);
     [[nodiscard]] bool run(QSqlQuery& query);
     // After the last row: whether the rows ended because there were no more.
     [[nodiscard]] bool endOfRows(const QSqlQuery& query);
 
     QString m_path;
+    std::unique_ptr<QTemporaryDir> m_copyFolder; // goes after the connection to the copy in it
     std::unique_ptr<RecordConnection> m_connection;
+    int m_olderVersion = 0;
     bool m_empty = false; // no file: every query answers nothing
     QString m_error;
     bool m_damaged = false;
 };
+
+// Why a record shown is a copy brought up to date, in the learner's words.
+[[nodiscard]] QString olderVersionNote(int version);
 
 } // namespace record

@@ -3,12 +3,16 @@
 #include "record/csvexport.h"
 #include "record/reader.h"
 #include "record/recorder.h"
+#include "record/schema.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
+#include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
+#include "record/testing/recordquery.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -27,6 +31,26 @@ QStringList lines(const QString& path)
         return { QStringLiteral("<no final CR LF>") };
     text.chop(2);
     return text.split(QStringLiteral("\r\n"));
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The three files of an export of the record at `path` into `folder`, or why it failed.
+QStringList exported(const QString& path, const QString& folder)
+{
+    RecordReader reader(path);
+    if (!reader.open())
+        return { reader.error() };
+    if (const QString error = exportRecord(reader, folder); !error.isEmpty())
+        return { error };
+    QStringList all;
+    for (const char* file : { "/runs.csv", "/strokes.csv", "/keyboard_checks.csv" })
+        all << lines(folder + QLatin1String(file));
+    return all;
 }
 
 } // namespace
@@ -142,6 +166,46 @@ private slots:
         QCOMPARE(exportRecord(reader, folder.root()), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/runs.csv")),
             QStringList { runsColumns().join(u',') });
+    }
+
+    // A record that an earlier version wrote is exported as it reads once brought up to date, from
+    // a copy: the learner's file stays as it was, of its version, with nothing beside it.
+    void anEarlierRecordIsExportedBroughtUpToDate_data()
+    {
+        QTest::addColumn<QString>("dump");
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << "record-v1.sql" << 1;
+        for (int version = 2; version < SchemaVersion; ++version)
+            QTest::addRow("version %d", version) << "record-v2.sql" << version;
+    }
+    void anEarlierRecordIsExportedBroughtUpToDate()
+    {
+        QFETCH(QString, dump);
+        QFETCH(int, version);
+        RecordFolder folder;
+        const QString path = folder.recordPath();
+        QVERIFY(record::testing::loadDump(path, QStringLiteral(RECORD_TEST_DATA "/") + dump));
+        if (version > 2) {
+            RecordConnection connection(path);
+            QVERIFY(connection.db().open());
+            QCOMPARE(migrate(connection.db(), version).outcome, Migration::Outcome::Current);
+        }
+        QCOMPARE(record::testing::scalar(path, QStringLiteral("PRAGMA user_version")), version);
+        const QByteArray before = fileBytes(path);
+        {
+            RecordReader reader(path);
+            QVERIFY(reader.open());
+            QCOMPARE(reader.olderVersion(), version);
+        }
+        const QStringList old = exported(path, folder.root() + QStringLiteral("/old"));
+        QVERIFY2(old.size() > 3, qPrintable(old.join(u'\n')));
+        QCOMPARE(fileBytes(path), before);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QStringLiteral("record.sqlite") });
+
+        QVERIFY(folder.newSession().open());
+        folder.session.reset();
+        QCOMPARE(old, exported(path, folder.root() + QStringLiteral("/new")));
     }
 
     // An export that fails, after some of its files were written, leaves none of its own, and

@@ -7,6 +7,7 @@
 #include "record/csvexport.h"
 #include "record/reader.h"
 #include "record/schema.h"
+#include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 
@@ -316,19 +317,9 @@ private slots:
     void aFirstVersionRecordHasNoChecks()
     {
         RecordFolder folder;
-        RecordSession& session = folder.newSession();
-        QVERIFY(session.open());
-        session.recordKeyboardCheck(threeCombinations());
-        session.waitForWrites();
-        folder.session.reset();
-        {
-            RecordConnection connection(folder.recordPath());
-            QVERIFY(connection.db().open());
-            QSqlQuery query(connection.db());
-            QVERIFY(query.exec(QStringLiteral("DROP TABLE keyboard_check_results")));
-            QVERIFY(query.exec(QStringLiteral("DROP TABLE keyboard_checks")));
-            QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 1")));
-        }
+        QVERIFY(record::testing::loadDump(
+            folder.recordPath(), QStringLiteral(RECORD_TEST_DATA "/record-v1.sql")));
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("PRAGMA user_version")), 1);
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         QVERIFY(reader.keyboardChecks(1).isEmpty());

@@ -35,9 +35,11 @@ namespace {
     const QString ReadOnlyRefusal = QStringLiteral("练习记录无法写入, 档案不能更改.");
 
     // Says, above the pages, why a record shown cannot be changed: the session's message, on one
-    // line.
-    QString readOnlyNote(QString why)
+    // line, and for a record of an earlier version that what is shown is a copy brought up to date.
+    QString readOnlyNote(QString why, int olderVersion)
     {
+        if (olderVersion > 0)
+            why += u' ' + record::olderVersionNote(olderVersion);
         return QStringLiteral("只能查看: 档案不能新建, 改名, 删除或切换. %1")
             .arg(why.replace(u'\n', u' '))
             .trimmed();
@@ -169,7 +171,8 @@ void StatsModel::readProfiles()
     }
     m_display.profilesChangeable = writable;
     m_display.profileDeletable = writable && m_profiles.size() > 1;
-    m_display.readOnlyNote = writable ? QString() : readOnlyNote(m_session.message());
+    m_display.readOnlyNote
+        = writable ? QString() : readOnlyNote(m_session.message(), m_reader->olderVersion());
     m_display.profiles.clear();
     m_display.currentProfile = -1;
     for (const record::Profile& profile : m_profiles) {

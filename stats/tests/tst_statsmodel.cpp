@@ -5,8 +5,11 @@
 #include "practisedrecord.h"
 #include "record/recorder.h"
 #include "record/recordfile.h"
+#include "record/schema.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
+#include "record/testing/recorddump.h"
+#include "record/testing/recordquery.h"
 #include "stats/logic/statsmodel.h"
 
 #include <QDir>
@@ -433,7 +436,8 @@ private slots:
         QVERIFY(QDir(target.path()).isEmpty());
         QCOMPARE(model.exportFolder(), target.path());
 
-        QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = 1") }));
+        QVERIFY(change(
+            path, { QStringLiteral("PRAGMA user_version = %1").arg(record::SchemaVersion) }));
         model.refresh();
         QCOMPARE(shown.problem, QString());
         QVERIFY(shown.exportEnabled);
@@ -496,6 +500,36 @@ private slots:
         record::RecordReader reader(path);
         QVERIFY(reader.open());
         QCOMPARE(reader.currentProfile(), fixture.second);
+    }
+
+    // A read-only record that an earlier version wrote cannot be brought up to date: it is shown
+    // read-only from a copy brought up to date, saying so, and the file stays as it was.
+    void aReadOnlyRecordOfAnEarlierVersionIsShownReadOnly()
+    {
+        record::testing::RecordFolder folder;
+        const QString path = folder.recordPath();
+        QVERIFY(record::testing::loadDump(path, QStringLiteral(RECORD_TEST_DATA "/record-v2.sql")));
+        const QString marked = QFileInfo(path).path();
+        const auto permissions = QFile::permissions(marked);
+        QVERIFY(QFile::setPermissions(marked, QFile::ReadOwner | QFile::ExeOwner));
+        record::RecordSession& session = folder.newSession();
+        StatsModel model(session, folder.clock);
+        QTemporaryDir target;
+        const ExportResult exported = model.exportRecord(target.path());
+        QVERIFY(QFile::setPermissions(marked, permissions));
+
+        const StatsDisplay& shown = model.display();
+        QVERIFY(!session.recording());
+        QVERIFY(shown.opened);
+        QCOMPARE(shown.problem, QString());
+        QCOMPARE(shown.profiles, QStringList { "默认" });
+        QVERIFY(!shown.profilesChangeable);
+        QVERIFY(shown.readOnlyNote.contains(QStringLiteral("文件或文件夹是只读的")));
+        QVERIFY2(shown.readOnlyNote.contains(record::olderVersionNote(2)),
+            qPrintable(shown.readOnlyNote));
+        QCOMPARE(shown.runs.rows.size(), 6);
+        QVERIFY(exported.exported);
+        QCOMPARE(record::testing::scalar(path, QStringLiteral("PRAGMA user_version")), 2);
     }
 
     // A read that finds the file damaged has the session set it aside with one message; the new

@@ -2,9 +2,11 @@
 // Chordlet's command line: what each option asks for, and the export run as a learner runs it.
 #include "programs/chordlet/commandline.h"
 #include "record/recorder.h"
+#include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -149,6 +151,36 @@ private slots:
         QFile checks(out + QStringLiteral("/keyboard_checks.csv"));
         QVERIFY(checks.open(QIODevice::ReadOnly));
         QCOMPARE(checks.readAll().count('\n'), 2); // the header and the check's one combination
+    }
+
+    // A record that an earlier version wrote, read-only, is exported as a learner reads it, and
+    // stays as it was.
+    void anEarlierRecordIsExported()
+    {
+        record::testing::RecordFolder folder;
+        const QString path = folder.recordPath();
+        QVERIFY(record::testing::loadDump(path, QStringLiteral(RECORD_TEST_DATA "/record-v2.sql")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const QString marked = QFileInfo(path).path();
+        const auto permissions = QFile::permissions(marked);
+        QVERIFY(QFile::setPermissions(marked, QFile::ReadOwner | QFile::ExeOwner));
+        QProcess chordlet;
+        const QString out = folder.root() + QStringLiteral("/export");
+        chordlet.start(
+            QStringLiteral(CHORDLET_PROGRAM), { QStringLiteral("--export-record"), out });
+        const bool finished = chordlet.waitForFinished(60000);
+        QVERIFY(QFile::setPermissions(marked, permissions));
+        QVERIFY(finished);
+        QCOMPARE(chordlet.readAllStandardError(), QByteArray());
+        QCOMPARE(chordlet.exitCode(), 0);
+        QFile runs(out + QStringLiteral("/runs.csv"));
+        QVERIFY(runs.open(QIODevice::ReadOnly));
+        QCOMPARE(runs.readAll().count('\n'), 7); // the header and the six runs
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
     }
 
     void aFailedExportSaysWhyAndFails()
