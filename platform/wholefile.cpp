@@ -110,6 +110,17 @@ FileBytes readWholeFile(const QString& path, qint64 maxBytes)
     return { std::move(bytes), {} };
 }
 
+QString writeWhole(QIODevice& file, QByteArrayView bytes)
+{
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.data() + written, bytes.size() - written);
+        if (count <= 0)
+            return file.errorString();
+        written += count;
+    }
+    return {};
+}
+
 SaveResult replaceFile(const QString& path, QByteArrayView bytes)
 {
     const QFileInfo file(path);
@@ -127,19 +138,11 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes)
         return { platform::systemErrorText(readOnlyErrorNumber(path), path) };
 
     QSaveFile out(path);
-    // Unbuffered, so that a refused write reports the system's reason at once rather than in a
-    // later flush that loses it.
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return { fileErrorText(out.errorString(), path) };
-    // A short write carries no reason; the write after it fails with the system's.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = out.write(bytes.data() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString error = fileErrorText(out.errorString(), path);
-            out.cancelWriting();
-            return { error };
-        }
-        written += count;
+    if (const QString error = writeWhole(out, bytes); !error.isEmpty()) {
+        out.cancelWriting();
+        return { fileErrorText(error, path) };
     }
     if (!out.commit())
         return { fileErrorText(out.errorString(), path) };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
 // Files read whole and replaced whole: the code tables, and the practice texts and articles that
@@ -46,6 +47,13 @@ struct [[nodiscard]] SaveResult {
 // owner of a folder may rename over a read-only file in it; root may write anywhere): read-only is
 // the user's word that the file must not change.
 SaveResult replaceFile(const QString& path, QByteArrayView bytes);
+
+// Writes the whole of `bytes` to `file`, which was opened unbuffered (QIODevice::Unbuffered): a
+// buffered write that the system refuses says so only in a later flush, which loses the reason
+// (and QSaveFile may then even put the file in its place cut short). A short write carries no
+// reason: the write after it fails with the system's. Empty when everything was written, else the
+// system's description of why not.
+[[nodiscard]] QString writeWhole(QIODevice& file, QByteArrayView bytes);
 
 // Whether the file or folder at `path` is marked read-only: no write permission for anyone, or
 // none for this user. Root may write anywhere, but read-only is the user's word that a file must

@@ -70,21 +70,26 @@ namespace {
         {
             const QString path = m_folder.filePath(name);
             auto file = std::make_unique<QSaveFile>(path);
-            if (!file->open(QIODevice::WriteOnly))
+            // Unbuffered, and every write checked whole: a full disk is said as such, and no file
+            // cut short is put in its place.
+            if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return platform::fileErrorText(file->errorString(), path);
             QByteArray buffer = csvLine(header).toUtf8();
-            bool written = true;
+            QString failure;
             const bool read = rows([&](const QStringList& fields) {
                 buffer += csvLine(fields).toUtf8();
                 if (buffer.size() >= 1 << 16) {
-                    written = written && file->write(buffer) == buffer.size();
+                    if (failure.isEmpty())
+                        failure = platform::writeWhole(*file, buffer);
                     buffer.clear();
                 }
             });
             if (!read)
                 return QStringLiteral("练习记录无法读取:%1").arg(reader.error());
-            if (!written || file->write(buffer) != buffer.size())
-                return platform::fileErrorText(file->errorString(), path);
+            if (failure.isEmpty())
+                failure = platform::writeWhole(*file, buffer);
+            if (!failure.isEmpty())
+                return platform::fileErrorText(failure, path);
             m_files.push_back(std::move(file));
             return {};
         }

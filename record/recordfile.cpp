@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QStorageInfo>
 
 #include <atomic>
 #include <memory>
@@ -43,6 +44,11 @@ namespace {
     constexpr int SqliteNotADatabase = 26;
 
     const QString ReadOnlyReason = QStringLiteral("文件或文件夹是只读的");
+    const QString DiskFullReason = QStringLiteral("磁盘已满");
+
+    // A disk with less room than this left is full: the record cannot grow its -wal or make its
+    // -shm there.
+    constexpr qint64 FullDiskRoom = 1024 * 1024;
 
     QString connectionName()
     {
@@ -57,8 +63,10 @@ namespace {
         if (!db.open())
             return db.lastError();
         QSqlQuery query(db);
+        // The -wal keeps the size it once grew to while the file is open: cut back once it has
+        // been written into the file, it takes no more room than a few batches need.
         for (const char* pragma : { "PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                 "PRAGMA foreign_keys = ON" }) {
+                 "PRAGMA foreign_keys = ON", "PRAGMA journal_size_limit = 1048576" }) {
             if (!query.exec(QLatin1String(pragma)))
                 return query.lastError();
         }
@@ -191,7 +199,7 @@ QString failureReason(const QSqlError& error)
     case SqliteReadOnly: return ReadOnlyReason;
     case SqliteIoError: return QStringLiteral("读写出错");
     case SqliteCorrupt: return QStringLiteral("文件已损坏");
-    case SqliteFull: return QStringLiteral("磁盘已满");
+    case SqliteFull: return DiskFullReason;
     case SqliteCannotOpen: return QStringLiteral("文件无法打开");
     case SqliteProtocol: return QStringLiteral("文件加锁出错");
     case SqliteSchema: return QStringLiteral("文件的结构在读写时被改变");
@@ -205,6 +213,18 @@ QString failureReason(const QSqlError& error)
     // Qt's own failures carry no code of SQLite's.
     return error.type() == QSqlError::ConnectionError ? QStringLiteral("文件无法打开")
                                                       : QStringLiteral("文件无法读写");
+}
+
+QString failureReason(const QSqlError& error, const QString& path)
+{
+    const int code = sqliteCode(error);
+    const bool readOrWrite = code == 0 || code == SqliteIoError || code == SqliteCannotOpen;
+    if (readOrWrite) {
+        const QStorageInfo disk(QFileInfo(path).absolutePath());
+        if (disk.isValid() && disk.bytesAvailable() < FullDiskRoom)
+            return DiskFullReason;
+    }
+    return failureReason(error);
 }
 
 bool isDamaged(const QSqlError& error)
@@ -242,8 +262,13 @@ Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform
         failure = bringUp(*connection, migration);
     if (foreign || (failure && isDamaged(*failure)))
         return renewDamagedRecord(connection, clock);
-    if (failure)
-        return notWritable(failureReason(*failure));
+    if (failure) {
+        const QString reason = failureReason(*failure, path);
+        // Closed, what the opening made beside the file (its -wal, its -shm) goes with the last
+        // connection to it: nothing is written while the record cannot be.
+        connection->db().close();
+        return notWritable(reason);
+    }
     if (migration.outcome == Migration::Outcome::Newer)
         return { Opening::Outcome::Newer, {}, {} };
     return {};
@@ -263,7 +288,7 @@ Opening renewDamagedRecord(
     opening.outcome = Opening::Outcome::Renewed;
     Migration migration;
     if (const std::optional<QSqlError> failure = bringUp(*connection, migration))
-        return notWritable(failureReason(*failure));
+        return notWritable(failureReason(*failure, path));
     if (migration.outcome == Migration::Outcome::Newer)
         return { Opening::Outcome::Newer, {}, {} };
     return opening;

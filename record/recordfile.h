@@ -73,6 +73,10 @@ struct Opening {
 // (damaged, no database, a table missing, read-only, the disk full, …), never SQLite's or Qt's
 // own English text.
 [[nodiscard]] QString failureReason(const QSqlError& error);
+// The same for a failure of the record at `path`: SQLite names most failures of a full disk as
+// failures to read or write (a -shm that cannot be made, a write cut short), which on a disk with
+// no room left read as the disk full.
+[[nodiscard]] QString failureReason(const QSqlError& error, const QString& path);
 // Whether a failure means the file is damaged or no database, and whether it cannot be written.
 [[nodiscard]] bool isDamaged(const QSqlError& error);
 [[nodiscard]] bool isUnwritable(const QSqlError& error);

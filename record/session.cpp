@@ -108,7 +108,7 @@ void RecordSession::takeOpening()
     case Opening::Outcome::Ready: break;
     }
     if (!opened.profile) {
-        stopRecording(notWritableMessage(m_path, failureReason(opened.error)));
+        stopRecording(notWritableMessage(m_path, failureReason(opened.error, m_path)));
         return;
     }
 }
@@ -153,7 +153,7 @@ void RecordSession::writeFailed(const QSqlError& error)
         return;
     }
     m_failed = true;
-    const QString message = writeFailedMessage(m_path, failureReason(error));
+    const QString message = writeFailedMessage(m_path, failureReason(error, m_path));
     tell([this, message] { stopRecording(message); });
 }
 
@@ -171,7 +171,7 @@ void RecordSession::renewDamaged()
         const QString message = notWritableMessage(m_path,
             opening.outcome == Opening::Outcome::NotWritable
                 ? opening.reason
-                : failureReason(m_writer->lastError()));
+                : failureReason(m_writer->lastError(), m_path));
         tell([this, message] { stopRecording(message); });
         return;
     }
