@@ -14,8 +14,6 @@ inline constexpr int SchemaVersion = 6;
 inline constexpr int CheckStatesVersion = 4;
 // The first version that keeps the course: its lessons, its letters' repetition, the offer.
 inline constexpr int CourseVersion = 5;
-// The first version whose run ids are never given again, and that knows the runs being practised.
-inline constexpr int OpenRunsVersion = 6;
 
 struct Migration {
     enum class Outcome { Current, Failed, Newer };
