@@ -10,13 +10,15 @@
 //              the earlier one, a full one with lost and skipped combinations, selected),
 //              new-profile (the name dialog open), empty (a record with no practice), unreadable
 //              (a record of a later version), read-only (a record file the program may not
-//              write, on the runs) or long-name (the current profile's name as long as it may be)
+//              write, on the runs), read-only-old (the same of a record of version 2, on the
+//              runs) or long-name (the current profile's name as long as it may be)
 //     SECONDS  how long the window stays (20); 0 until it is closed
 #include "platform/testing/scripteddialogs.h"
 #include "platform/wallclock.h"
 #include "record/recordfile.h"
 #include "record/session.h"
 #include "record/testing/generatedrecord.h"
+#include "record/testing/recorddump.h"
 #include "stats/window/statswindow.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -53,6 +55,7 @@ constexpr Tab Tabs[] = {
     { "empty", 0, nullptr },
     { "unreadable", 0, nullptr },
     { "read-only", 3, nullptr },
+    { "read-only-old", 3, nullptr },
     { "long-name", 0, nullptr },
 };
 
@@ -73,7 +76,7 @@ int main(int argc, char** argv)
     if (tab == std::end(Tabs)) {
         std::fprintf(stderr,
             "usage: stats_window_driver progress|progress-year|heat|heat-time|weak|runs|checks|"
-            "new-profile|empty|unreadable|read-only|long-name [SECONDS]\n");
+            "new-profile|empty|unreadable|read-only|read-only-old|long-name [SECONDS]\n");
         return 2;
     }
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
@@ -82,7 +85,12 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
     const QString path = record::defaultRecordPath();
     QDir().mkpath(QFileInfo(path).path());
-    if (name != "empty") {
+    if (name == "read-only-old"
+        && !record::testing::loadDump(path, QStringLiteral(RECORD_TEST_DATA "/record-v2.sql"))) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return 1;
+    }
+    if (name != "empty" && name != "read-only-old") {
         const QString error = record::testing::generateRecord(
             path, { 60, 12, 100, QDate::currentDate(), true, 2026 });
         if (!error.isEmpty()) {
@@ -95,7 +103,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    if (name == "read-only" && !QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup)) {
+    if (name.startsWith("read-only")
+        && !QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup)) {
         std::fprintf(stderr, "cannot change %s\n", qPrintable(path));
         return 1;
     }
@@ -111,7 +120,7 @@ int main(int argc, char** argv)
     (void)session.open();
     for (const QString& text : sessionDialogs.texts())
         std::fprintf(stderr, "message: %s\n", qPrintable(text));
-    if (name != "empty" && name != "unreadable" && name != "read-only")
+    if (name != "empty" && name != "unreadable" && !name.startsWith("read-only"))
         (void)session.addProfile(QStringLiteral("笔记本键盘"));
     if (name == "long-name") {
         const std::optional<qint64> id = session.addProfile(
