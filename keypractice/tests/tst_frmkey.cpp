@@ -133,7 +133,7 @@ private slots:
     {
         for (const char* name : { "verdictBox", "togetherLabel", "togetherBox",
                  "hintAfterMistakeBox", "statsButton", "keyCheckButton", "verdictLine",
-                 "weakButton", "targetLabel", "targetBox", "imeButton" }) {
+                 "weakButton", "targetLabel", "targetBox", "imeButton", "courseButton" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {
@@ -161,6 +161,16 @@ private slots:
     {
         QSignalSpy requests(m_fixture->window.get(), &frmKey::inputMethodRequested);
         m_fixture->click(QStringLiteral("imeButton"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
+    // "双打入门" asks for the course, and leaves the settings as they are.
+    void theCourseButtonAsksForTheCourse()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::courseRequested);
+        m_fixture->click(QStringLiteral("courseButton"));
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);

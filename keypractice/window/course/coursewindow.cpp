@@ -119,12 +119,12 @@ QWidget* CourseWindow::addPages()
              static_cast<QWidget*>(m_report), static_cast<QWidget*>(m_step) })
         m_pages->addWidget(page);
     // What does not fit scrolls; the keyboard below stays in view.
-    auto* scroll = new QScrollArea(column);
-    scroll->setObjectName(QStringLiteral("pageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_pages);
-    layout->addWidget(scroll, 3);
+    m_scroll = new QScrollArea(column);
+    m_scroll->setObjectName(QStringLiteral("pageScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_pages);
+    layout->addWidget(m_scroll, 3);
 
     m_keyboard = new CourseKeyboard(column);
     layout->addWidget(m_keyboard, 2);
@@ -222,10 +222,15 @@ void CourseWindow::showPage()
         m_pages->setCurrentWidget(m_intro);
         m_keyboard->playDemo(
             display.intro.demo, [this](const DemoStep& step) { m_intro->showDemoStep(step); });
+        if (display.running)
+            m_scroll->ensureWidgetVisible(m_intro->strip);
         break;
     case CoursePage::Lesson:
         m_lesson->show(display);
         m_pages->setCurrentWidget(m_lesson);
+        // On a small screen the page scrolls: the item and its verdict stay in view.
+        if (display.running)
+            m_scroll->ensureWidgetVisible(m_lesson->strip);
         break;
     case CoursePage::Report:
         m_report->show(display);

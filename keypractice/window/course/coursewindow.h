@@ -14,6 +14,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace platform {
@@ -86,6 +87,7 @@ private:
     QLabel* m_problem = nullptr;
     QListWidget* m_lessons = nullptr;
     QPushButton* m_introButton = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QStackedWidget* m_pages = nullptr;
     IntroductionPage* m_intro = nullptr;
     LessonPage* m_lesson = nullptr;
