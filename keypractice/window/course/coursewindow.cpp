@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -216,6 +217,9 @@ void CourseWindow::showPage()
     m_problem->setVisible(!display.problem.isEmpty());
     m_keyboard->showTinted(display.tinted);
     m_keyboard->playDemo({}, {});
+    // A new page is read from its top.
+    if (m_pages->currentIndex() != pageIndex(display.page))
+        m_scroll->verticalScrollBar()->setValue(0);
     switch (display.page) {
     case CoursePage::Introduction:
         m_intro->show(display);
@@ -242,6 +246,9 @@ void CourseWindow::showPage()
         m_pages->setCurrentWidget(m_step);
         break;
     }
+    // The keyboard is for the pages that strike keys; the others have its room.
+    m_keyboard->setVisible(
+        display.page == CoursePage::Introduction || display.page == CoursePage::Lesson);
     // The sentence is typed through the input method; every other page takes raw keys.
     const bool typing = display.page == CoursePage::OtherPrograms;
     setInputMethodsEnabled(typing);
@@ -250,6 +257,18 @@ void CourseWindow::showPage()
     else if (QPushButton* button = firstButton(); button && button->isVisible())
         button->setFocus();
     m_keyboard->showRings(m_course->run().display());
+}
+
+int CourseWindow::pageIndex(CoursePage page) const
+{
+    switch (page) {
+    case CoursePage::Introduction: return m_pages->indexOf(m_intro);
+    case CoursePage::Lesson: return m_pages->indexOf(m_lesson);
+    case CoursePage::Report: return m_pages->indexOf(m_report);
+    case CoursePage::Article:
+    case CoursePage::OtherPrograms: break;
+    }
+    return m_pages->indexOf(m_step);
 }
 
 QPushButton* CourseWindow::firstButton() const

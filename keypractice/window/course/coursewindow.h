@@ -76,6 +76,7 @@ private:
     void connectPages();
     void showLessons();
     void showPage();
+    [[nodiscard]] int pageIndex(CoursePage page) const;
     // The button Enter presses on the page on show.
     [[nodiscard]] QPushButton* firstButton() const;
 
