@@ -315,7 +315,7 @@ private slots:
         release(E);
         release(W);
         QTRY_COMPARE(run.rightCount(), 1);
-        const QRegularExpression apart(QStringLiteral("^W\\+E 相隔 (\\d+) ms \\(未齐按\\)$"));
+        const QRegularExpression apart(QStringLiteral("^实按 W\\+E 相隔 (\\d+) ms \\(未齐按\\)$"));
         const QRegularExpressionMatch match = apart.match(verdict->text());
         QVERIFY2(match.hasMatch(), qPrintable(verdict->text()));
         const int shown = match.captured(1).toInt();
@@ -325,7 +325,7 @@ private slots:
         QTRY_COMPARE(run.chordKeys().heldCount(), 0);
         press(W);
         release(W);
-        QTRY_COMPARE(verdict->text(), QStringLiteral("少按 E,  W"));
+        QTRY_COMPARE(verdict->text(), QStringLiteral("左手少按 E,  实按 W"));
         m_fixture->click(QStringLiteral("cmdEndExe"));
 
         folder.session->waitForWrites();

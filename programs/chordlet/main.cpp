@@ -4,6 +4,7 @@
 #include "ime/system/systemfrontends.h"
 #include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
+#include "keypractice/logic/coachsettings.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/programfolder.h"
 #include "platform/wallclock.h"
@@ -19,18 +20,21 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace {
 
 // The statistics window "练习记录": one at a time, brought to the front when asked for again and
-// then read anew, so that it shows the practice since it was opened.
+// then read anew, so that it shows the practice since it was opened, and the strokes' spreads by
+// the learner's 齐按 as it is set now.
 class StatsWindowHolder {
 public:
     StatsWindowHolder(record::RecordSession& session, const platform::WallClock& clock,
-        platform::Dialogs& dialogs)
+        platform::Dialogs& dialogs, QString settingsFile)
         : m_session(session)
         , m_clock(clock)
         , m_dialogs(dialogs)
+        , m_settingsFile(std::move(settingsFile))
     {
     }
     // Before the record it reads goes.
@@ -46,6 +50,8 @@ public:
             m_window = new stats::StatsWindow(m_session, m_clock, m_dialogs);
             m_window->setAttribute(Qt::WA_DeleteOnClose);
         }
+        m_window->model().setTogetherMs(
+            keypractice::readCoachSettings(m_settingsFile).settings.togetherMs);
         m_window->show();
         m_window->raise();
         m_window->activateWindow();
@@ -55,6 +61,7 @@ private:
     record::RecordSession& m_session;
     const platform::WallClock& m_clock;
     platform::Dialogs& m_dialogs;
+    QString m_settingsFile;
     QPointer<stats::StatsWindow> m_window;
 };
 
@@ -207,7 +214,7 @@ int main(int argc, char* argv[])
     // its first key; in the background, so that the window never waits for a record that another
     // program holds.
     session.openInBackground();
-    StatsWindowHolder statsWindow(session, clock, *environment.dialogs);
+    StatsWindowHolder statsWindow(session, clock, *environment.dialogs, environment.settingsFile);
     KeyboardCheckWindowHolder keyboardCheckWindow(environment);
     InputMethodWindow inputMethod(*environment.dialogs, clock);
     if (command.action == chordlet::CommandLine::Action::ShowRecord)
