@@ -397,9 +397,8 @@ private slots:
         QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
             QStringLiteral("共 2 次练习, 最近的在前."));
         QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
-        QCOMPARE(speed->chart()->series().size(), 1);
-        QCOMPARE(
-            pointsOf(speed->chart()->series()[0]), (QList<QPointF> { { 28.5, 4 }, { 29.5, 4 } }));
+        QCOMPARE(linesOf(speed).size(), 1);
+        QCOMPARE(pointsOf(linesOf(speed)[0]), (QList<QPointF> { { 28.5, 4 }, { 29.5, 4 } }));
         QCOMPARE(column(fixture.control<QTableView>(QStringLiteral("lettersTable")), 0),
             (QStringList { "a", "b", "c", "d" }));
     }
