@@ -43,6 +43,8 @@ PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* spea
     : m_ticks(ticks)
     , m_speaker(speaker)
 {
+    // What was struck is recorded as struck: a stroke begun over the last one has its keys.
+    m_chord.keepKeysStruckOver(true);
     m_timer1.setInterval(2000);
     QObject::connect(&m_timer1, &QTimer::timeout, &m_timer1, [this] { Timer1Tick(); });
     m_paceTimer.setSingleShot(true);
@@ -423,6 +425,9 @@ void PracticeRun::checkPace()
         return;
     }
     recordProgress();
+    // The last item's own period is over: the one the run still waits is no practice.
+    if (m_doneCount == itemCount() && recording())
+        m_recorder->stopPracticeTime();
     m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
     setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount() - 50);
     showAccuracy(m_rightCount, m_doneCount);

@@ -76,7 +76,7 @@ private slots:
                 ui::testing::sendKeyRelease(fixture.window.get(), qtKey, keycode);
             auto* verdict = fixture.control<CaptionLabel>(QStringLiteral("verdictLine"));
             QVERIFY(verdict->isVisible());
-            QVERIFY(verdict->text().startsWith(QStringLiteral("W+E+J+K 相隔 ")));
+            QVERIFY(verdict->text().startsWith(QStringLiteral("实按 W+E+J+K 相隔 ")));
             QCOMPARE(fixture.caption(), QStringLiteral("m a")); // the next item came at once
         }
         WindowFixture again(TestProgramFolder, nullptr, settings);
