@@ -42,6 +42,12 @@ public:
                                          : HandKeys {};
     }
 
+    // The letters a to z that a hand types by a chord of two of its keys (the other hand's
+    // letters), or with one key of its own, in the order their keys stand on the keyboard: row by
+    // row from the top, left to right.
+    [[nodiscard]] QString lettersByChord(Hand hand) const;
+    [[nodiscard]] QString lettersAlone(Hand hand) const;
+
     [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
     [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }
 
