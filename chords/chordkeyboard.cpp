@@ -27,6 +27,34 @@ ChordKeyboard ChordKeyboard::withPunctuationKeys()
 
 void ChordKeyboard::addSingleKey(int key, QChar character) { m_chordTable.set(key, 0, character); }
 
+namespace {
+
+    // The letter keys as they stand on the keyboard, row by row.
+    constexpr QStringView KeyboardOrder = u"qwertyuiopasdfghjklzxcvbnm";
+
+} // namespace
+
+QString ChordKeyboard::lettersByChord(Hand hand) const
+{
+    QString letters;
+    for (QChar letter : KeyboardOrder) {
+        if (keysFor(letter, hand)[1] != 0)
+            letters += letter;
+    }
+    return letters;
+}
+
+QString ChordKeyboard::lettersAlone(Hand hand) const
+{
+    QString letters;
+    for (QChar letter : KeyboardOrder) {
+        const HandKeys keys = keysFor(letter, hand);
+        if (keys[0] != 0 && keys[1] == 0)
+            letters += letter;
+    }
+    return letters;
+}
+
 QString ChordKeyboard::letter(int first, int second) const
 {
     const QChar character = m_chordTable.at(first, second);

@@ -24,6 +24,12 @@ public:
 
     // The hand whose slots the key fills.
     [[nodiscard]] Hand handOf(int code) const { return chords::handOf(m_handMap, code); }
+    // Whether the key is one of a hand's: a key of neither (Tab, Enter, Shift) fills the right
+    // hand's slots but lies under no hand of its own.
+    [[nodiscard]] bool isHandKey(int code) const
+    {
+        return code >= 0 && code < int(m_handMap.size()) && m_handMap[size_t(code)] != 0;
+    }
     // What a hand's two slots type, in either order; empty text for a cell that nothing set.
     [[nodiscard]] QString letter(int first, int second) const;
 
@@ -35,6 +41,12 @@ public:
         return character.unicode() < 128 ? m_keysFor[size_t(hand)][character.unicode()]
                                          : HandKeys {};
     }
+
+    // The letters a to z that a hand types by a chord of two of its keys (the other hand's
+    // letters), or with one key of its own, in the order their keys stand on the keyboard: row by
+    // row from the top, left to right.
+    [[nodiscard]] QString lettersByChord(Hand hand) const;
+    [[nodiscard]] QString lettersAlone(Hand hand) const;
 
     [[nodiscard]] const HandMap& handMap() const { return m_handMap; }
     [[nodiscard]] const ChordTable& chordTable() const { return m_chordTable; }

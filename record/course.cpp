@@ -37,6 +37,11 @@ namespace {
         return value ? QVariant(*value) : QVariant();
     }
 
+    // A statement that could not be prepared keeps SQLite's reason, which running it would lose;
+    // rows that end early on a page that cannot be read leave theirs.
+    bool run(QSqlQuery& query) { return !query.lastError().isValid() && query.exec(); }
+    bool rowsEnded(const QSqlQuery& query) { return !query.lastError().isValid(); }
+
     int versionOf(QSqlDatabase& db)
     {
         QSqlQuery query(db);
@@ -51,14 +56,14 @@ namespace {
             "SELECT lesson, number, title, attempts, met_at, best_accuracy, best_per_minute"
             " FROM course_lessons WHERE profile_id = ? ORDER BY number, lesson"));
         query.addBindValue(profile);
-        if (!query.exec())
+        if (!run(query))
             return false;
         while (query.next()) {
             progress.lessons.append({ query.value(0).toString(), query.value(1).toInt(),
                 query.value(2).toString(), query.value(3).toInt(), timeOf(query.value(4)),
                 orNone(query.value(5)), orNone(query.value(6)) });
         }
-        return !query.lastError().isValid();
+        return rowsEnded(query);
     }
 
     bool readLetters(QSqlQuery& query, qint64 profile, CourseProgress& progress)
@@ -68,7 +73,7 @@ namespace {
                            " known_at FROM course_letters WHERE profile_id = ?"
                            " ORDER BY hand, letter"));
         query.addBindValue(profile);
-        if (!query.exec())
+        if (!run(query))
             return false;
         while (query.next()) {
             const auto hand = fromStoredText<chords::Hand>(query.value(0).toString());
@@ -82,28 +87,28 @@ namespace {
                 timeOf(query.value(7)), timeOf(query.value(8)) };
             progress.letters.append(row);
         }
-        return !query.lastError().isValid();
+        return rowsEnded(query);
     }
 
     bool readOffer(QSqlQuery& query, qint64 profile, CourseProgress& progress)
     {
         query.prepare(QStringLiteral("SELECT answer FROM course_offers WHERE profile_id = ?"));
         query.addBindValue(profile);
-        if (!query.exec())
+        if (!run(query))
             return false;
         if (query.next())
             progress.offerAccepted = query.value(0).toString() == QStringLiteral("accepted");
-        return true;
+        return rowsEnded(query);
     }
 
     bool readPractised(QSqlQuery& query, qint64 profile, CourseProgress& progress)
     {
         query.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM runs WHERE profile_id = ?)"));
         query.addBindValue(profile);
-        if (!query.exec() || !query.next())
+        if (!run(query))
             return false;
-        progress.practised = query.value(0).toBool();
-        return true;
+        progress.practised = query.next() && query.value(0).toBool();
+        return rowsEnded(query);
     }
 
 } // namespace

@@ -201,6 +201,7 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     if (!m_recording)
         return 0;
     const RunHandle handle = ++m_lastHandle;
+    m_runsUnderWay.insert(handle);
     const QDateTime startedAt = m_clock.nowUtc();
     m_thread.post([this, handle, run, startedAt] {
         if (m_failed)
@@ -233,6 +234,7 @@ void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<Stroke> str
 void RecordSession::finishRun(
     RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported)
 {
+    m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
     m_thread.post([this, run, end, elapsedMs, reported = std::move(reported)] {
@@ -258,6 +260,7 @@ void RecordSession::finishRun(
 
 void RecordSession::leaveRun(RunHandle run)
 {
+    m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
     m_thread.post([this, run] {

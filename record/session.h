@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -75,6 +76,9 @@ public:
         RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported = {});
     // The run stops without an end (its window closed): it stays unfinished, and may be deleted.
     void leaveRun(RunHandle run);
+    // A run begun here has not ended or been left: its writes are this program's own, told by
+    // recordChanged when it ends.
+    [[nodiscard]] bool runUnderWay() const { return !m_runsUnderWay.isEmpty(); }
 
     // A keyboard check that went through all its combinations, for the current profile, stamped
     // with the time it ended; the profile's stopped check is forgotten with it. Nothing is written
@@ -166,6 +170,7 @@ private:
     bool m_toldWhy = false; // the one message of a failure has been shown
     QString m_message;
     RunHandle m_lastHandle = 0;
+    QSet<RunHandle> m_runsUnderWay;
 
     // The writing thread's.
     std::unique_ptr<RecordWriter> m_writer;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/logic/itemrules.h"
 
+#include "chords/chordkeyboard.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -26,9 +28,13 @@ namespace {
 
 QStringView randomLetterSet(chords::KeyMode mode)
 {
+    // One hand practises the letters it types by chords, as the chord table has them.
+    static const chords::ChordKeyboard keyboard;
+    static const QString left = keyboard.lettersByChord(chords::Hand::Left);
+    static const QString right = keyboard.lettersByChord(chords::Hand::Right);
     switch (mode) {
-    case chords::KeyMode::LeftHand: return u"yuiophjklnm";
-    case chords::KeyMode::RightHand: return u"qwertasdfgzxcvb";
+    case chords::KeyMode::LeftHand: return left;
+    case chords::KeyMode::RightHand: return right;
     case chords::KeyMode::BothHands: break;
     }
     return u"abcdefghijklmnopqrstuvwxyz";

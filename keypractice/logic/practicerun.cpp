@@ -14,10 +14,6 @@ namespace colours = platform::colours;
 
 namespace {
 
-    // The letters each hand types with one key; the other letters it types by chords.
-    constexpr QStringView LeftKeyLetters = u"qwertasdfgzxcvb";
-    constexpr QStringView RightKeyLetters = u"yuiophjkl;nm,.";
-
     constexpr int FirstSpeed = 20;
     constexpr int SpeedEntries = 18;
 
@@ -43,6 +39,8 @@ PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* spea
     : m_ticks(ticks)
     , m_speaker(speaker)
 {
+    // What was struck is recorded as struck: a stroke begun over the last one has its keys.
+    m_chord.keepKeysStruckOver(true);
     m_timer1.setInterval(2000);
     QObject::connect(&m_timer1, &QTimer::timeout, &m_timer1, [this] { Timer1Tick(); });
     m_paceTimer.setSingleShot(true);
@@ -326,15 +324,15 @@ void PracticeRun::markItemKeys(const QString& item, bool hintedOnly)
 {
     switch (m_keyMode) {
     case chords::KeyMode::BothHands:
-        fillShownKeys(0, firstLetter(item), LeftKeyLetters);
-        fillShownKeys(2, lastLetter(item), RightKeyLetters);
+        fillShownKeys(0, firstLetter(item), chords::Hand::Left);
+        fillShownKeys(2, lastLetter(item), chords::Hand::Right);
         break;
     case chords::KeyMode::LeftHand:
-        fillShownKeys(0, firstLetter(item), LeftKeyLetters);
+        fillShownKeys(0, firstLetter(item), chords::Hand::Left);
         m_shownKeys[2] = m_shownKeys[3] = chords::NoKey;
         break;
     case chords::KeyMode::RightHand:
-        fillShownKeys(2, lastLetter(item), RightKeyLetters);
+        fillShownKeys(2, lastLetter(item), chords::Hand::Right);
         m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
         break;
     }
@@ -354,11 +352,13 @@ void PracticeRun::markItemKeys(const QString& item, bool hintedOnly)
     changed(DisplayPart::Rings);
 }
 
-// A letter of the hand's own is struck with its one key, any other with a chord of two.
-void PracticeRun::fillShownKeys(int slot, QChar letter, QStringView ownLetters)
+// A letter of the hand's own is struck with its one key, any other with a chord of two: which
+// one, the chord table says.
+void PracticeRun::fillShownKeys(int slot, QChar letter, chords::Hand hand)
 {
+    const bool ownKey = m_model.keyboard().keysFor(letter, hand)[1] == 0;
     const chords::PositionTexts& positions
-        = ownLetters.contains(letter) ? m_model.oneKeyPositions() : m_model.twoKeyPositions();
+        = ownKey ? m_model.oneKeyPositions() : m_model.twoKeyPositions();
     const QString text
         = letter.unicode() < positions.size() ? positions[letter.unicode()] : QString();
     const chords::KeyPair keys = chords::readPositionText(text);
@@ -423,6 +423,9 @@ void PracticeRun::checkPace()
         return;
     }
     recordProgress();
+    // The last item's own period is over: the one the run still waits is no practice.
+    if (m_doneCount == itemCount() && recording())
+        m_recorder->stopPracticeTime();
     m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
     setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount() - 50);
     showAccuracy(m_rightCount, m_doneCount);
@@ -465,21 +468,17 @@ void PracticeRun::JudgeChord()
     const chords::ChordKeyboard& keyboard = m_model.keyboard();
     const std::array<int, 2>& left = m_chord.leftKeys();
     const std::array<int, 3>& right = m_chord.rightKeys();
-    const QString leftText = keyboard.letter(left[0], left[1]);
-    const QString rightText = keyboard.letter(right[0], right[1]);
-    QString struck;
-    switch (m_keyMode) {
-    case chords::KeyMode::BothHands: struck = leftText + u' ' + rightText; break;
-    case chords::KeyMode::LeftHand: struck = leftText + QStringLiteral("  "); break;
-    case chords::KeyMode::RightHand: struck = QStringLiteral("  ") + rightText; break;
-    }
-
-    const bool isRight = struck == m_display.lblAlph;
+    auto letter = [&keyboard](const auto& keys) {
+        const QString typed = keyboard.letter(keys[0], keys[1]);
+        return typed.isEmpty() ? QChar() : typed.front();
+    };
+    const ShownLetters typed { letter(left), letter(right) };
+    // Right from the letters each hand was to type and typed, whatever the caption shows.
+    const bool isRight = strikesItem(m_shown, typed);
     m_coaching.judge(m_chord, chords::strokeKeys(keyboard, m_shown.left, m_shown.right), isRight,
         keyboard, recording());
-    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
-    const JudgedStroke judged { m_keyMode, m_shown, { letter(leftText), letter(rightText) },
-        isRight, platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
+    const JudgedStroke judged { m_keyMode, m_shown, typed, isRight,
+        platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
     recordStroke(judged);
     if (m_listener)
         m_listener->strokeJudged(judged);
@@ -490,7 +489,7 @@ void PracticeRun::JudgeChord()
         ++m_rightCount;
         clearCaption();
         if (m_voiceOn)
-            speak(struck);
+            speak(typed);
     }
     changed(DisplayPart::Caption);
 
@@ -565,14 +564,14 @@ void PracticeRun::recordMissedItem()
     m_recorder->addStroke(missedStroke(m_items[m_doneCount], m_keyMode, m_model.keyboard()));
 }
 
-void PracticeRun::speak(const QString& struck)
+void PracticeRun::speak(const ShownLetters& struck)
 {
     if (!m_speaker)
         return;
     if (m_keyMode != chords::KeyMode::RightHand)
-        m_speaker->speakLetter(chords::Hand::Left, firstLetter(struck));
+        m_speaker->speakLetter(chords::Hand::Left, struck.left);
     if (m_keyMode != chords::KeyMode::LeftHand)
-        m_speaker->speakLetter(chords::Hand::Right, lastLetter(struck));
+        m_speaker->speakLetter(chords::Hand::Right, struck.right);
 }
 
 void PracticeRun::StopRun()

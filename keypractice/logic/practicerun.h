@@ -155,7 +155,7 @@ private:
 
     // The keys of the item; with `hintedOnly`, of the letters the key hints name only.
     void markItemKeys(const QString& item, bool hintedOnly = false);
-    void fillShownKeys(int slot, QChar letter, QStringView ownLetters);
+    void fillShownKeys(int slot, QChar letter, chords::Hand hand);
     void setKeyPicture(int keyIndex, bool down);
     void setProgress(double widthTwips);
     void schedulePaceCheck(quint32 now);
@@ -165,7 +165,7 @@ private:
     // How far the run has come, for the record: the items done (the last item's second period
     // adds none) and the right strokes.
     void recordProgress();
-    void speak(const QString& struck);
+    void speak(const ShownLetters& struck);
     void changed(DisplayParts parts);
     void recordStroke(const JudgedStroke& judged);
     void showVerdict(bool isRight);

@@ -3,6 +3,14 @@
 
 namespace keypractice {
 
+bool strikesItem(const ShownLetters& shown, const ShownLetters& typed)
+{
+    if (shown.left.isNull() && shown.right.isNull())
+        return false;
+    return (shown.left.isNull() || typed.left == shown.left)
+        && (shown.right.isNull() || typed.right == shown.right);
+}
+
 record::Stroke keyStroke(const JudgedStroke& judged, const chords::ChordKeys& chord,
     const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard)
 {

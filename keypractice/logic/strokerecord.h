@@ -19,6 +19,10 @@ struct ShownLetters {
     QChar right;
 };
 
+// Whether a stroke that typed `typed` strikes the item on show: there is one, and each hand with a
+// letter to type typed it (a hand with none is not looked at).
+[[nodiscard]] bool strikesItem(const ShownLetters& shown, const ShownLetters& typed);
+
 // A chord of the key practice window as it was judged: the letters shown and the letters each
 // hand's slots typed, whether it was right, and the time from the item's appearance.
 struct JudgedStroke {

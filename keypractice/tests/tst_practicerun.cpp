@@ -21,6 +21,39 @@ constexpr int Shift = 16, Enter = 13, Space = 32, Control = 17;
 class TestPracticeRun : public QObject {
     Q_OBJECT
 private slots:
+    // Whether a stroke strikes the item, from the letters shown and typed: each hand with a letter
+    // to type typed it; a hand with none is not looked at; nothing on show takes no stroke.
+    void aStrokeStrikesTheItem_data()
+    {
+        QTest::addColumn<QString>("shown"); // left and right letter, '-' for none
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("both hands right") << "ab"
+                                          << "ab" << true;
+        QTest::newRow("the right hand wrong") << "ab"
+                                              << "aq" << false;
+        QTest::newRow("the right hand struck nothing") << "ab"
+                                                       << "a-" << false;
+        QTest::newRow("one hand: the other's keys are not looked at") << "m-"
+                                                                      << "mq" << true;
+        QTest::newRow("one hand wrong") << "-k"
+                                        << "-l" << false;
+        QTest::newRow("nothing on show, nothing typed") << "--"
+                                                        << "--" << false;
+        QTest::newRow("nothing on show") << "--"
+                                         << "ab" << false;
+    }
+    void aStrokeStrikesTheItem()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        auto letters = [](const QString& text) {
+            auto letter = [](QChar c) { return c == u'-' ? QChar() : c; };
+            return ShownLetters { letter(text[0]), letter(text[1]) };
+        };
+        QTEST(strikesItem(letters(shown), letters(typed)), "right");
+    }
+
     void init() { m_fixture = std::make_unique<RunFixture>(); }
     void cleanup() { m_fixture.reset(); }
 

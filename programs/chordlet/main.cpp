@@ -6,6 +6,7 @@
 #include "ime/system/systemfrontends.h"
 #include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
+#include "keypractice/logic/coachsettings.h"
 #include "keypractice/window/course/coursewindow.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/programfolder.h"
@@ -210,9 +211,23 @@ int main(int argc, char* argv[])
     // program holds.
     session.openInBackground();
 
+    // The statistics read anew when asked for again, the strokes' spreads by the learner's 齐按
+    // as it is set now.
+    const auto withTogetherMs = [&](stats::StatsWindow& window) {
+        window.model().setTogetherMs(
+            keypractice::readCoachSettings(environment.settingsFile).settings.togetherMs);
+    };
     OneWindow<stats::StatsWindow> statsWindow(
-        [&] { return new stats::StatsWindow(session, clock, *environment.dialogs); }, {},
-        [](stats::StatsWindow& window) { window.model().refresh(); });
+        [&] {
+            auto* window = new stats::StatsWindow(session, clock, *environment.dialogs);
+            withTogetherMs(*window);
+            return window;
+        },
+        {},
+        [&](stats::StatsWindow& window) {
+            withTogetherMs(window);
+            window.model().refresh();
+        });
     OneWindow<keycheck::KeyboardCheckWindow> keyboardCheckWindow(
         [&] { return new keycheck::KeyboardCheckWindow(environment); },
         [](keycheck::KeyboardCheckWindow& window) { window.centreOnScreen(); });

@@ -61,11 +61,9 @@ namespace {
     QList<QChar> lettersTyped(const chords::ChordKeyboard& keyboard, Hand hand, bool byChord)
     {
         QList<Ranked> ranked;
-        for (char16_t letter = u'a'; letter <= u'z'; ++letter) {
-            const auto keys = keyboard.keysFor(QChar(letter), hand);
-            if (keys[0] == 0 || (keys[1] != 0) != byChord)
-                continue;
-            Ranked entry { QChar(letter) };
+        for (QChar letter : byChord ? keyboard.lettersByChord(hand) : keyboard.lettersAlone(hand)) {
+            const auto keys = keyboard.keysFor(letter, hand);
+            Ranked entry { letter };
             for (quint8 key : keys) {
                 if (key == 0)
                     continue;

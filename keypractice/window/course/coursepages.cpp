@@ -54,10 +54,11 @@ StrokeStrip::StrokeStrip(QWidget* parent)
     m_itemText->setAccessibleName(QStringLiteral("本项的字"));
     m_itemText->setAlignment(Qt::AlignCenter);
     m_itemText->setFont(ui::kaiti(26, true));
+    m_itemText->hide();
     m_caption = new CaptionLabel(this);
     m_caption->setObjectName(QStringLiteral("courseCaption"));
     m_caption->setAccessibleName(QStringLiteral("要打的字母"));
-    m_caption->setFont(ui::songtiLetters(44));
+    m_caption->setFont(ui::songtiLetters(36));
     m_caption->setMinimumHeight(m_caption->fontMetrics().height());
     m_verdict = new VerdictLabel(this);
     m_verdict->setObjectName(QStringLiteral("courseVerdict"));
@@ -77,7 +78,11 @@ void StrokeStrip::showRun(const RunDisplay& display)
     m_verdict->setVerdict(display.verdictLine, readable(display.verdictColour, dark));
 }
 
-void StrokeStrip::showItemText(const QString& text) { m_itemText->setText(text); }
+void StrokeStrip::showItemText(const QString& text)
+{
+    m_itemText->setText(text);
+    m_itemText->setVisible(!text.isEmpty());
+}
 
 CoursePageBase::CoursePageBase(const QString& name, QWidget* parent)
     : QWidget(parent)

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -119,12 +120,12 @@ QWidget* CourseWindow::addPages()
              static_cast<QWidget*>(m_report), static_cast<QWidget*>(m_step) })
         m_pages->addWidget(page);
     // What does not fit scrolls; the keyboard below stays in view.
-    auto* scroll = new QScrollArea(column);
-    scroll->setObjectName(QStringLiteral("pageScroll"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(m_pages);
-    layout->addWidget(scroll, 3);
+    m_scroll = new QScrollArea(column);
+    m_scroll->setObjectName(QStringLiteral("pageScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(m_pages);
+    layout->addWidget(m_scroll, 3);
 
     m_keyboard = new CourseKeyboard(column);
     layout->addWidget(m_keyboard, 2);
@@ -216,16 +217,24 @@ void CourseWindow::showPage()
     m_problem->setVisible(!display.problem.isEmpty());
     m_keyboard->showTinted(display.tinted);
     m_keyboard->playDemo({}, {});
+    // A new page is read from its top.
+    if (m_pages->currentIndex() != pageIndex(display.page))
+        m_scroll->verticalScrollBar()->setValue(0);
     switch (display.page) {
     case CoursePage::Introduction:
         m_intro->show(display);
         m_pages->setCurrentWidget(m_intro);
         m_keyboard->playDemo(
             display.intro.demo, [this](const DemoStep& step) { m_intro->showDemoStep(step); });
+        if (display.running)
+            m_scroll->ensureWidgetVisible(m_intro->strip);
         break;
     case CoursePage::Lesson:
         m_lesson->show(display);
         m_pages->setCurrentWidget(m_lesson);
+        // On a small screen the page scrolls: the item and its verdict stay in view.
+        if (display.running)
+            m_scroll->ensureWidgetVisible(m_lesson->strip);
         break;
     case CoursePage::Report:
         m_report->show(display);
@@ -237,6 +246,9 @@ void CourseWindow::showPage()
         m_pages->setCurrentWidget(m_step);
         break;
     }
+    // The keyboard is for the pages that strike keys; the others have its room.
+    m_keyboard->setVisible(
+        display.page == CoursePage::Introduction || display.page == CoursePage::Lesson);
     // The sentence is typed through the input method; every other page takes raw keys.
     const bool typing = display.page == CoursePage::OtherPrograms;
     setInputMethodsEnabled(typing);
@@ -245,6 +257,18 @@ void CourseWindow::showPage()
     else if (QPushButton* button = firstButton(); button && button->isVisible())
         button->setFocus();
     m_keyboard->showRings(m_course->run().display());
+}
+
+int CourseWindow::pageIndex(CoursePage page) const
+{
+    switch (page) {
+    case CoursePage::Introduction: return m_pages->indexOf(m_intro);
+    case CoursePage::Lesson: return m_pages->indexOf(m_lesson);
+    case CoursePage::Report: return m_pages->indexOf(m_report);
+    case CoursePage::Article:
+    case CoursePage::OtherPrograms: break;
+    }
+    return m_pages->indexOf(m_step);
 }
 
 QPushButton* CourseWindow::firstButton() const

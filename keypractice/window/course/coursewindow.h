@@ -14,6 +14,7 @@
 class QLabel;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 
 namespace platform {
@@ -75,6 +76,7 @@ private:
     void connectPages();
     void showLessons();
     void showPage();
+    [[nodiscard]] int pageIndex(CoursePage page) const;
     // The button Enter presses on the page on show.
     [[nodiscard]] QPushButton* firstButton() const;
 
@@ -86,6 +88,7 @@ private:
     QLabel* m_problem = nullptr;
     QListWidget* m_lessons = nullptr;
     QPushButton* m_introButton = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QStackedWidget* m_pages = nullptr;
     IntroductionPage* m_intro = nullptr;
     LessonPage* m_lesson = nullptr;
