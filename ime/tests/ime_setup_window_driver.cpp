@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Shows "在其他程序中使用双打" with the system's front ends and the build's schemas, to look at:
+// Shows "在其他程序中使用双打" with the system's front ends, to look at:
 //   ime_setup_window_driver [chart] [install]
 //     chart: the chord table's own window too; install: presses 把双打方案装进输入法 once shown
 #include "ime/system/systemfrontends.h"
@@ -19,8 +19,7 @@ int main(int argc, char* argv[])
     ime::SystemFrontEnds frontEnds;
     ui::ModalDialogs dialogs;
     const platform::SystemWallClock clock;
-    ime::ImeSetupWindow window(frontEnds, QStringLiteral(CHORDLET_RIME_DIR), dialogs, clock);
-    window.move(0, 0);
+    ime::ImeSetupWindow window(frontEnds, dialogs, clock);
     window.show();
     if (QApplication::arguments().contains(QStringLiteral("chart")))
         window.findChild<QPushButton*>(QStringLiteral("chartButton"))->click();

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "article/window/frmword.h"
-#include "ime/logic/schemas.h"
 #include "ime/system/systemfrontends.h"
 #include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
 #include "keypractice/window/frmkey.h"
-#include "platform/programfolder.h"
 #include "platform/wallclock.h"
 #include "programs/chordlet/commandline.h"
 #include "record/recordfile.h"
@@ -105,8 +103,7 @@ public:
     void show()
     {
         if (!m_window) {
-            m_window = new ime::ImeSetupWindow(m_frontEnds,
-                ime::shippedSchemaFolder(platform::programFolder()), m_dialogs, m_clock);
+            m_window = new ime::ImeSetupWindow(m_frontEnds, m_dialogs, m_clock);
             m_window->setAttribute(Qt::WA_DeleteOnClose);
         }
         m_window->show();
