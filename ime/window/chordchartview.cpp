@@ -25,8 +25,8 @@ namespace {
 
     const QStringList& headings()
     {
-        static const QStringList texts { QStringLiteral("左手并击（打右手的字母）"),
-            QStringLiteral("右手并击（打左手的字母和符号）") };
+        static const QStringList texts { QStringLiteral("左手并击（打右手的字母、数字）"),
+            QStringLiteral("右手并击（打左手的字母、数字和符号）") };
         return texts;
     }
 
@@ -85,18 +85,28 @@ namespace {
                 painter.setPen(palette().color(QPalette::WindowText));
                 const int handRows = int((list.size() + Columns - 1) / Columns);
                 const qreal columnWidth = (halfWidth - Margin) / Columns;
+                QFont bold = font();
+                bold.setBold(true);
+                const QFontMetrics metrics(font());
                 for (qsizetype i = 0; i < list.size(); ++i) {
                     const QRectF cell(left + columnWidth * qreal(i / handRows),
                         area.top() + line * qreal(1 + i % handRows), columnWidth, line);
-                    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, cellText(list.at(i)));
+                    // The keys, then what they type in bold, apart.
+                    const QString keys = list.at(i).keys + QStringLiteral("  ");
+                    painter.setFont(font());
+                    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, keys);
+                    painter.setFont(bold);
+                    painter.drawText(cell.adjusted(metrics.horizontalAdvance(keys), 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter, list.at(i).typed);
                 }
+                painter.setFont(font());
             }
         }
 
     private:
         static QString cellText(const ChartChord& chord)
         {
-            return QStringLiteral("%1 %2").arg(chord.keys, chord.typed);
+            return QStringLiteral("%1  %2").arg(chord.keys, chord.typed);
         }
         [[nodiscard]] int lineHeight() const { return QFontMetrics(font()).height() + 6; }
         [[nodiscard]] int rows() const
