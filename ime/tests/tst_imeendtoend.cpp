@@ -7,7 +7,8 @@
 //
 // Rime loads plugins from the system's plugin folder only, which a test cannot write: fcitx5 runs
 // with rimepluginpreload, which has Rime load the installed plugin from the test's folder as it
-// would from its own.
+// would from its own. A build with a sanitizer makes a plugin that fcitx5 cannot load: there the
+// learner has no plugin, and the set-up gives the chord_composer form.
 #include "chords/chordkeyboard.h"
 #include "ime/logic/rimesetup.h"
 #include "ime/logic/schemas.h"
@@ -177,7 +178,8 @@ private slots:
         QVERIFY2(!plugin.isEmpty(), "cmake --install --component rime installs the plugin");
         QVERIFY(plugin.contains(QStringLiteral("/rime-plugins/")));
         QVERIFY(QFileInfo::exists(root + "/usr/share/rime-data/chordlet_shuangpin.schema.yaml"));
-        m_frontEnds = std::make_unique<InstalledHere>(m_system, plugin);
+        m_frontEnds = std::make_unique<InstalledHere>(
+            m_system, CHORDLET_PLUGIN_LOADABLE ? plugin : m_home.path() + "/no-plugin.so");
 
         // A new learner: an empty home, read by this process and the programs it starts.
         qputenv("HOME", QFile::encodeName(m_home.path()));
@@ -203,23 +205,22 @@ private slots:
         // The window's button, while fcitx5 is not running: the schemas of the plugin's form
         // written and listed first, so that Rime starts with 双打·双拼.
         RimeSetup setup(*m_frontEnds, m_clock);
-        QCOMPARE(setup.form(), SchemaForm::Plugin);
+        QCOMPARE(setup.form(),
+            CHORDLET_PLUGIN_LOADABLE ? SchemaForm::Plugin : SchemaForm::ChordComposer);
         QVERIFY(setup.display().installEnabled);
         setup.clickInstall();
         QVERIFY(contentOf(rimeFolder() + "/chordlet_shuangpin.schema.yaml")
-                    .contains("    - chordlet_strokes\n"));
+                    .contains(CHORDLET_PLUGIN_LOADABLE ? "    - chordlet_strokes\n"
+                                                       : "    - chord_composer\n"));
         QVERIFY(
             contentOf(rimeFolder() + "/default.custom.yaml").startsWith(LearnersSettings.left(20)));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        const QString runtimes = QStringLiteral(CHORDLET_SANITIZER_RUNTIMES);
-        environment.insert(QStringLiteral("LD_PRELOAD"),
-            (runtimes.isEmpty() ? QString() : runtimes + u':')
-                + QStringLiteral(CHORDLET_RIME_PRELOAD));
-        environment.insert(QStringLiteral("CHORDLET_RIME_PLUGIN_DIR"), QFileInfo(plugin).path());
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(CHORDLET_RIME_PRELOAD));
+        if (CHORDLET_PLUGIN_LOADABLE)
+            environment.insert(
+                QStringLiteral("CHORDLET_RIME_PLUGIN_DIR"), QFileInfo(plugin).path());
         environment.insert(QStringLiteral("CHORDLET_RIME_DEPLOYS"), deploys());
-        if (!runtimes.isEmpty())
-            environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         m_fcitx.setProcessEnvironment(environment);
         m_fcitx.setProgram(QStringLiteral("fcitx5"));
         m_fcitx.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -259,7 +260,12 @@ private slots:
     void rolledStrokesArriveInTheTextBox()
     {
         const QString before = text();
-        strike(testing::rolledStrokes(strokesOf(QStringLiteral("womfdbuivsgorf")), 20));
+        // chord_composer merges strokes rolled into each other: one after the other there.
+        const QList<Stroke> strokes = strokesOf(QStringLiteral("womfdbuivsgorf"));
+        if (CHORDLET_PLUGIN_LOADABLE)
+            strike(testing::rolledStrokes(strokes, 20));
+        else
+            strikeOneByOne(strokes);
         strikeOneByOne({ { platform::vk::Space }, { platform::vk::FullStop } });
         QTRY_COMPARE_WITH_TIMEOUT(text(), before + QStringLiteral("我们都是中国人。"), TypingMs);
     }
@@ -267,6 +273,8 @@ private slots:
     // V+M+K with K held past the auto-repeat delay types vs once: 中国, not 中考考考….
     void aHeldStrokeTypesOnce()
     {
+        if (!CHORDLET_PLUGIN_LOADABLE)
+            QSKIP("chord_composer types a held key again and again");
         const QString before = text();
         for (int key : { 'V', 'M', 'K' })
             ui::testing::XTestKeyboard::pressAfter(x11KeycodeOf(key), EventGapMs);
