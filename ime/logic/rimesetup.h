@@ -139,7 +139,8 @@ private:
     // chordlet-rime serves the schemas from the shared Rime folder.
     bool m_packageServes = false;
     std::map<SchemaForm, std::vector<SchemaFile>> m_schemaFiles;
-    int m_lockWaitMs = 3000;
+    // Another set-up holds the lock for one read and one write: the window waits no longer.
+    int m_lockWaitMs = 1000;
     bool m_clicking = false;
 
     std::vector<FrontEndState> m_states;
