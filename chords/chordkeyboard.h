@@ -24,6 +24,12 @@ public:
 
     // The hand whose slots the key fills.
     [[nodiscard]] Hand handOf(int code) const { return chords::handOf(m_handMap, code); }
+    // Whether the key is one of a hand's: a key of neither (Tab, Enter, Shift) fills the right
+    // hand's slots but lies under no hand of its own.
+    [[nodiscard]] bool isHandKey(int code) const
+    {
+        return code >= 0 && code < int(m_handMap.size()) && m_handMap[size_t(code)] != 0;
+    }
     // What a hand's two slots type, in either order; empty text for a cell that nothing set.
     [[nodiscard]] QString letter(int first, int second) const;
 

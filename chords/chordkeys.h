@@ -27,10 +27,14 @@ inline constexpr QStringView TooManyKeysMessage
 // Only keys whose key-down came here belong to strokes: a key-up of any other key (the Return
 // that closed a message box, a key held when the window lost the keyboard) counts for nothing.
 // A key is held from its key-down to its key-up, so a key struck again after its key-up is a new
-// key, never a repeat. Keys struck over a taken chord count for neither stroke, and their key-ups
-// leave the taken chord's count alone; those still down when its last key comes up begin the next
-// stroke, which has none of their keys but is judged at the first of their key-ups, once, as begun
-// over the stroke before.
+// key, never a repeat. A key of the taken chord let go and struck again before the chord's last
+// key is up still belongs to that chord: it counts again until its key-up, and makes no stroke.
+// Other keys struck over a taken chord leave its count alone; those still down when its last key
+// comes up begin the next stroke, which began over the stroke before and is judged at the first
+// of their key-ups. With keepKeysStruckOver they are that stroke's first keys, in the order
+// struck, in its slots as if struck then (key practice, which records what was struck); without,
+// the stroke has none of their keys (the article window, where they are ignored). Those let go
+// before the taken chord's last key belong to no stroke.
 class ChordKeys {
 public:
     static constexpr int HeldSlots = 10;
@@ -43,6 +47,9 @@ public:
         TooMany, // the eleventh key: counted, not recorded
     };
 
+    // Whether keys struck over a taken chord are the next stroke's keys; not at first.
+    void keepKeysStruckOver(bool keep) { m_keepStruckOver = keep; }
+
     // `eventTime` is the key event's own time in milliseconds, for the stroke's spread.
     [[nodiscard]] Press press(int code, Hand hand, quint64 eventTime = 0);
     // True when this key-up is the chord's first, which judges the chord.
@@ -50,8 +57,9 @@ public:
     // Empties the hands' slots, the space mark included.
     void clearHands();
     // No key counts as held any more, and the slots are empty (Enter or Esc in the article
-    // window's input box). A chord already taken stays taken until the next key-up; the keys
-    // still down stay down, and their key-ups come as usual.
+    // window's input box). The keys still down stay down; the next key-up ends the stroke, and
+    // judges it, cleared (wasReset), unless it was taken already. The keys still down after it
+    // belong to no stroke.
     void reset();
     // Every key counts as up, as when the window lost the keyboard while keys were held: their
     // releases go elsewhere. Nothing is taken or judged; a key still down here is lost, and its
@@ -78,11 +86,26 @@ public:
     // Milliseconds from the chord's first key-down to its last, by the events' own times.
     [[nodiscard]] qint64 spreadMs() const;
     // The chord began over the one before: a key went down after that chord was taken and before
-    // all its keys were up (the key itself counted for neither).
+    // all its keys were up (the key itself belongs to this chord when it was still down then).
     [[nodiscard]] bool overlapped() const { return m_overlap; }
+    // The stroke was cleared by reset() before it was judged: whatever is judged of it is none of
+    // the learner's strokes.
+    [[nodiscard]] bool wasReset() const { return m_reset; }
 
 private:
+    // A key struck over a taken chord, kept for the next stroke.
+    struct HeldOver {
+        quint8 code = 0;
+        Hand hand = Hand::Left;
+        quint64 eventTime = 0;
+    };
+
     void beginStroke();
+    void appendStruck(int code, quint64 eventTime);
+    // Enters a counted key into the stroke: its list, its slots and the spread.
+    void enter(int code, Hand hand, quint64 eventTime);
+    void holdOver(int code, Hand hand, quint64 eventTime);
+    void dropHeldOver(int code);
 
     std::array<int, HeldSlots> m_heldKeys {};
     int m_recorded = 0;
@@ -99,6 +122,10 @@ private:
     bool m_pressedOverTaken = false;
     bool m_overlapNext = false;
     bool m_overlap = false;
+    bool m_reset = false;
+    bool m_keepStruckOver = false;
+    std::array<HeldOver, HeldSlots + 1> m_heldOver {};
+    int m_heldOverCount = 0;
     platform::vk::KeySet m_down;
     platform::vk::KeySet m_counted; // of m_down, the keys that heldCount() counts
     platform::vk::KeySet m_lost; // of m_down, the keys that belong to no stroke

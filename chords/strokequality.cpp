@@ -83,9 +83,8 @@ qsizetype nearestStroke(const KeyList& struck, std::span<const KeyList> candidat
 
 namespace {
 
-    // Each hand on its own: a hand that struck only part of its chord misses the rest, a hand
-    // that struck its whole chord and more struck the rest as extra keys. Kept apart from the
-    // usual stroke's path, which needs none of it.
+    // Each hand on its own: what it left out of its chord, and what it struck beyond it. Kept
+    // apart from the usual stroke's path, which needs none of it.
     Q_NEVER_INLINE void compareHands(const KeyList& struck, const KeyList& intended,
         const ChordKeyboard& keyboard, StrokeQuality& quality)
     {
@@ -105,10 +104,8 @@ namespace {
         for (const KeySet& hand : { leftHand, ~leftHand }) {
             if ((meant & hand).none())
                 continue;
-            if ((extra & hand).none())
-                appendChosen(quality.missing, intended, missing & hand);
-            else if ((missing & hand).none())
-                appendChosen(quality.extra, struck, extra & hand);
+            appendChosen(quality.missing, intended, missing & hand);
+            appendChosen(quality.extra, struck, extra & hand);
         }
     }
 

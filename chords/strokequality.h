@@ -45,9 +45,9 @@ struct StrokeQuality {
 // The quality of a stroke whose keys were `struck` (Space, a mark of its own, is left out of
 // the comparison). `candidates` are the strokes that would have been right; the nearest is the
 // one with the fewest keys in one of the two and not the other, the first of equals. Each hand
-// is compared on its own: a hand that struck part of its chord misses the rest, a hand that
-// struck its whole chord and more struck the rest as extra keys; a hand that struck other keys
-// altogether has neither, and only the intended stroke says what it should have struck.
+// that was to strike keys is compared on its own: the keys of its chord that it left out are
+// missing, the keys it struck beyond them extra (a hand that struck other keys altogether has
+// both). A hand with nothing to strike is not compared.
 [[nodiscard]] StrokeQuality judgeStroke(const KeyList& struck, std::span<const KeyList> candidates,
     bool right, const ChordKeyboard& keyboard);
 
@@ -56,6 +56,9 @@ struct StrokeQuality {
 // are the caller's to set. The key practice run judges every stroke this way, on the key path.
 void judgeKeys(const KeyList& struck, const KeyList& intended, bool right,
     const ChordKeyboard& keyboard, StrokeQuality& quality);
+
+// The widest spread of keys struck together ("齐按") unless the learner sets another.
+inline constexpr int DefaultTogetherMs = 50;
 
 // A stroke that was right, struck together and clean: the verdict line's good colour.
 [[nodiscard]] inline bool isGoodStroke(const StrokeQuality& quality, bool right, int togetherMs)

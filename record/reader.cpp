@@ -181,8 +181,9 @@ QList<LetterSummary> RecordReader::letters(qint64 profile, Window window)
         letter.keys = query.value(2).toString();
         letter.strokes = query.value(3).toLongLong();
         letter.right = query.value(4).toLongLong();
-        if (const qint64 count = query.value(6).toLongLong(); count > 0)
-            letter.meanReactionMs = double(query.value(5).toLongLong()) / count;
+        letter.timedStrokes = query.value(6).toLongLong();
+        if (letter.timedStrokes > 0)
+            letter.meanReactionMs = double(query.value(5).toLongLong()) / letter.timedStrokes;
         if (const qint64 count = query.value(8).toLongLong(); count > 0)
             letter.meanSpreadMs = double(query.value(7).toLongLong()) / count;
         letter.missing = query.value(9).toLongLong();
@@ -278,6 +279,38 @@ QList<RunRow> RecordReader::runs(qint64 profile, int limit, int offset)
         row.scheme = optionalKind<Scheme>(query.value(18));
         all.append(row);
     }
+    (void)endOfRows(query);
+    return all;
+}
+
+std::optional<qint64> RecordReader::dataVersion()
+{
+    if (!m_connection || !m_connection->db().isOpen())
+        return std::nullopt;
+    QSqlQuery query(m_connection->db());
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong();
+}
+
+QList<RunPoint> RecordReader::runPoints(qint64 profile, Window window, const QDateTime& from)
+{
+    QList<RunPoint> all;
+    if (m_empty)
+        return all;
+    QSqlQuery query(m_connection->db());
+    query.setForwardOnly(true);
+    // Timestamps are written in one form, so that they sort as text (runs_by_profile).
+    query.prepare(QStringLiteral(
+        "SELECT started_at, per_minute, accuracy_percent FROM runs"
+        " WHERE profile_id = ? AND started_at >= ? AND window = ? ORDER BY started_at, id"));
+    query.addBindValue(profile);
+    query.addBindValue(isoUtc(from));
+    query.addBindValue(storedText(window));
+    if (!run(query))
+        return all;
+    while (query.next())
+        all.append({ parseTime(query.value(0)), orNone(query.value(1)), orNone(query.value(2)) });
     (void)endOfRows(query);
     return all;
 }

@@ -39,6 +39,7 @@ struct LetterSummary {
     qint64 strokes = 0;
     qint64 right = 0;
     double meanReactionMs = -1; // -1: never measured
+    qint64 timedStrokes = 0; // the strokes whose time was a reaction: the mean is theirs
     double meanSpreadMs = -1;
     // Strokes in which this hand left out a key of its chord, struck a key beyond it, or began
     // over the stroke before.
@@ -98,6 +99,13 @@ struct StrokeRow {
     qint64 waitMs = -1; // the time before it where that was a wait, not a reaction
 };
 
+// A run as the progress charts place it: when it began, and its figures where it has them.
+struct RunPoint {
+    QDateTime startedAt;
+    std::optional<double> perMinute;
+    std::optional<double> accuracy;
+};
+
 // Reads the record for the statistics window and the export, on a read-only connection of the
 // calling thread, so that a record the learner may not write can still be read. It reads what is
 // there and never changes, moves or makes a file. A read that fails, halfway through its rows
@@ -111,6 +119,10 @@ public:
     [[nodiscard]] bool open();
     // Why the last read that failed did, in Chinese (failureReason); empty while none has.
     [[nodiscard]] const QString& error() const { return m_error; }
+    // SQLite's count of the changes others committed to the file since this reader opened it (any
+    // connection, any program): a new value means there is more to read. None for a record that
+    // had no file, or when it cannot be asked.
+    [[nodiscard]] std::optional<qint64> dataVersion();
     // Forgets the last failure, before reads whose failure is to be told apart.
     void clearError() { m_error.clear(); }
     // Whether a read found the file damaged: the record's session is to set it aside
@@ -129,6 +141,8 @@ public:
     // The runs of a profile, the latest first; of every profile when `profile` is 0. `limit` runs
     // at most (-1: all), after skipping the first `offset`: a long list is read a page at a time.
     [[nodiscard]] QList<RunRow> runs(qint64 profile, int limit = -1, int offset = 0);
+    // The runs of a profile in a window that began at `from` or later, the earliest first.
+    [[nodiscard]] QList<RunPoint> runPoints(qint64 profile, Window window, const QDateTime& from);
     // How many runs a profile has (every profile's when `profile` is 0); -1 when it cannot be read.
     [[nodiscard]] qint64 runCount(qint64 profile);
     // A run's strokes in order; an article stroke's typed text is the whole input code after it.
@@ -146,6 +160,9 @@ public:
     [[nodiscard]] QList<CheckResultRow> keyboardCheckResults(qint64 checkId);
     // Calls `row` for every combination of every check of every profile, in check and combination
     // order; for the export.
+    // The course's progress of a profile (record/course.cpp); none when it cannot be read.
+    [[nodiscard]] std::optional<CourseProgress> courseProgress(qint64 profile);
+
     bool forEachKeyboardCheckResult(
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 

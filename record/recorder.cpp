@@ -19,6 +19,14 @@ RunRecorder::~RunRecorder() { abandonRun(); }
 
 qint64 RunRecorder::elapsedMs() const { return platform::ticksBetween(m_startTick, m_ticks.now()); }
 
+qint64 RunRecorder::practiceMs() const { return m_practiceEndMs.value_or(elapsedMs()); }
+
+void RunRecorder::stopPracticeTime()
+{
+    if (m_run != 0 && !m_practiceEndMs)
+        m_practiceEndMs = elapsedMs();
+}
+
 void RunRecorder::startRun(const RunStart& run)
 {
     abandonRun();
@@ -28,6 +36,7 @@ void RunRecorder::startRun(const RunStart& run)
     if (m_run == 0)
         return;
     m_startTick = m_ticks.now();
+    m_practiceEndMs.reset();
     m_nextSeq = 1;
     m_progress = {};
     m_waits.restart();
@@ -56,7 +65,7 @@ void RunRecorder::flush()
     QList<Stroke> batch;
     batch.reserve(BatchRoom);
     m_session->appendStrokes(
-        m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), elapsedMs(), m_progress);
+        m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), practiceMs(), m_progress);
     m_nextSeq += count;
 }
 
@@ -73,7 +82,7 @@ void RunRecorder::endRun(const RunEnd& end, bool reported)
                 (*recorder)->m_reportListener(report);
         };
     }
-    m_session->finishRun(m_run, end, elapsedMs(), std::move(receiver));
+    m_session->finishRun(m_run, end, practiceMs(), std::move(receiver));
     m_run = 0;
     m_flushTimer.stop();
 }

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class TickCounter;
@@ -56,8 +57,15 @@ public:
     // The run stops without its end (the window closes): what it has is kept, unfinished.
     void abandonRun();
 
+    // The run's practice time ends now, though the run goes on until endRun: the time after (the
+    // period a fixed-speed run waits after its last item's own) counts in neither its time nor the
+    // day's, nor in its speed. Its strokes keep their own times.
+    void stopPracticeTime();
+
     // Milliseconds since the run started.
     [[nodiscard]] qint64 elapsedMs() const;
+    // Of those, the run's practice time: up to stopPracticeTime when it was called.
+    [[nodiscard]] qint64 practiceMs() const;
     // The strokes of the run so far, and of them those not yet handed over.
     [[nodiscard]] int strokeCount() const { return m_nextSeq - 1 + int(m_batch.size()); }
     [[nodiscard]] int pendingCount() const { return int(m_batch.size()); }
@@ -67,6 +75,7 @@ private:
     const platform::TickCounter& m_ticks;
     RecordSession::RunHandle m_run = 0;
     quint32 m_startTick = 0;
+    std::optional<qint64> m_practiceEndMs;
     int m_nextSeq = 1;
     QList<Stroke> m_batch;
     RunProgress m_progress;

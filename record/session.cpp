@@ -201,6 +201,7 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     if (!m_recording)
         return 0;
     const RunHandle handle = ++m_lastHandle;
+    m_runsUnderWay.insert(handle);
     const QDateTime startedAt = m_clock.nowUtc();
     m_thread.post([this, handle, run, startedAt] {
         if (m_failed)
@@ -233,6 +234,7 @@ void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<Stroke> str
 void RecordSession::finishRun(
     RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported)
 {
+    m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
     m_thread.post([this, run, end, elapsedMs, reported = std::move(reported)] {
@@ -258,6 +260,7 @@ void RecordSession::finishRun(
 
 void RecordSession::leaveRun(RunHandle run)
 {
+    m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
     m_thread.post([this, run] {
@@ -316,6 +319,59 @@ std::optional<CheckProgress> RecordSession::checkProgress()
         return writer.checkProgress(m_writerProfile).value_or(QString());
     });
     return text.isEmpty() ? std::nullopt : progressFromText(text);
+}
+
+std::optional<CourseProgress> RecordSession::courseProgress()
+{
+    if (!open() || !m_recording)
+        return std::nullopt;
+    return call<std::optional<CourseProgress>>([this](RecordWriter& writer) {
+        const std::optional<qint64> profile = followCurrentProfile();
+        return profile ? writer.courseProgress(*profile) : std::nullopt;
+    });
+}
+
+void RecordSession::recordCourseAttempt(const CourseAttempt& attempt, QList<CourseLetter> letters)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, attempt, letters = std::move(letters)] {
+        if (m_failed)
+            return;
+        if (m_writer->recordCourseAttempt(m_writerProfile, attempt, letters))
+            tellChanged();
+        else
+            writeFailed(m_writer->lastError());
+    });
+}
+
+void RecordSession::answerCourseOffer(bool accepted)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, accepted] {
+        if (!m_failed && !m_writer->answerCourseOffer(m_writerProfile, accepted))
+            writeFailed(m_writer->lastError());
+    });
+}
+
+void RecordSession::whenCourseOfferDue(std::function<void()> offer)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, offer = std::move(offer)] {
+        if (m_failed)
+            return;
+        const std::optional<CourseProgress> progress = m_writer->courseProgress(m_writerProfile);
+        if (progress && !progress->practised && !progress->offerAccepted)
+            tell([this, offer] {
+                if (m_recording)
+                    offer();
+            });
+    });
 }
 
 QList<Profile> RecordSession::profiles()

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -75,6 +76,9 @@ public:
         RunHandle run, const RunEnd& end, qint64 elapsedMs, ReportReceiver reported = {});
     // The run stops without an end (its window closed): it stays unfinished, and may be deleted.
     void leaveRun(RunHandle run);
+    // A run begun here has not ended or been left: its writes are this program's own, told by
+    // recordChanged when it ends.
+    [[nodiscard]] bool runUnderWay() const { return !m_runsUnderWay.isEmpty(); }
 
     // A keyboard check that went through all its combinations, for the current profile, stamped
     // with the time it ended; the profile's stopped check is forgotten with it. Nothing is written
@@ -86,6 +90,18 @@ public:
     void keepCheckProgress(const CheckProgress& progress);
     void forgetCheckProgress();
     [[nodiscard]] std::optional<CheckProgress> checkProgress();
+
+    // The course 双打入门 of the current profile: its progress, waiting for the record; none
+    // while nothing is recorded or it cannot be read.
+    [[nodiscard]] std::optional<CourseProgress> courseProgress();
+    // An attempt at a lesson (none for an empty key) with the letters it practised, written in one
+    // transaction; the record then says it changed.
+    void recordCourseAttempt(const CourseAttempt& attempt, QList<CourseLetter> letters);
+    void answerCourseOffer(bool accepted);
+    // Calls `offer` on this thread once the record is open, when the current profile has not
+    // practised yet and never answered the offer of the course; never while nothing is recorded
+    // (the answer could not be kept, and the offer would come at every start).
+    void whenCourseOfferDue(std::function<void()> offer);
 
     // The learner's profiles; every run belongs to the current one. Another program on the same
     // record may choose another: each run and keyboard check goes to the profile current in the
@@ -148,6 +164,7 @@ private:
     bool m_toldWhy = false; // the one message of a failure has been shown
     QString m_message;
     RunHandle m_lastHandle = 0;
+    QSet<RunHandle> m_runsUnderWay;
 
     // The writing thread's.
     std::unique_ptr<RecordWriter> m_writer;

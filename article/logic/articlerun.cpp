@@ -304,7 +304,8 @@ void ArticleRun::recordChord(
     const QString& left, const QString& right, const QString& codeBefore, bool pieceTyped)
 {
     const quint32 now = m_ticks.now();
-    if (m_recorder && m_recorder->recording()) {
+    // A chord cleared by Enter or Esc typed nothing and is no stroke: no figure counts it.
+    if (m_recorder && m_recorder->recording() && !m_chord.wasReset()) {
         record::Stroke stroke = articleStroke(
             { m_pieceText, m_hint, codeBefore, m_inputCode, left, right, pieceTyped }, m_chord,
             m_keyboard);

@@ -555,6 +555,54 @@ private slots:
         QVERIFY(runs[0].completed);
     }
 
+    // Enter and Esc in the input box clear the chord they are struck in: it typed nothing and is
+    // no stroke, so no figure counts it (the accuracy is of the learner's strokes).
+    void keysThatClearTheInputAreNoStroke_data()
+    {
+        QTest::addColumn<QStringList>("events"); // "+X" down, "-X" up, "Esc"/"Enter" for those keys
+        QTest::newRow("Esc") << QStringList { "+Esc", "-Esc" };
+        QTest::newRow("Enter") << QStringList { "+Enter", "-Enter" };
+        QTest::newRow("Esc within a chord")
+            << QStringList { "+W", "+E", "+Esc", "-W", "-E", "-Esc" };
+    }
+    void keysThatClearTheInputAreNoStroke()
+    {
+        QFETCH(QStringList, events);
+        record::testing::RecordFolder folder;
+        Fixture f(maTable());
+        record::RunRecorder recorder(&folder.newSession(), f.ticks);
+        f.run.setRecorder(&recorder);
+        f.load(QStringLiteral("妈中"));
+        f.start();
+        f.type(QStringLiteral("mx"));
+        for (const QString& event : events) {
+            const QStringView name = QStringView(event).mid(1);
+            const int key = name == u"Esc" ? vk::Escape
+                : name == u"Enter"         ? vk::Enter
+                                           : name[0].unicode();
+            if (event[0] == u'+') {
+                f.run.keyDown(key);
+                f.run.inputBoxKeyDown(key);
+            } else {
+                f.run.keyUp(key);
+            }
+        }
+        f.type(QStringLiteral("ma"));
+        f.type(QStringLiteral("vs"));
+        QVERIFY(!f.run.runActive());
+        folder.session->waitForWrites();
+
+        record::RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::RunRow> runs = reader.runs(0);
+        QCOMPARE(runs.size(), 1);
+        QStringList typed;
+        for (const record::StrokeRow& stroke : reader.strokes(runs[0].id))
+            typed << stroke.typed;
+        QCOMPARE(typed, (QStringList { "mx", "ma", "vs" }));
+        QCOMPARE(runs[0].accuracy, 200.0 / 3);
+    }
+
     // A long wrong streak: each stroke keeps only what it added to the input code, and the whole
     // code reads back as it was.
     void aWrongStreakStaysSmall()

@@ -26,10 +26,11 @@ private slots:
                                          << ""
                                          << "vs" << chordKeys("vs") << true << true << "vs"
                                          << "";
+        // The right hand struck I+L (x) for M+K (s): both left out, and other keys struck.
         QTest::newRow("shuangpin wrong") << "|vs|"
                                          << ""
                                          << "vx" << chordKeys("vx") << false << false << "vs"
-                                         << "";
+                                         << "M+K";
         QTest::newRow("F+E alone on a shuangpin piece: the window drops the u")
             << "|ud|"
             << ""

@@ -99,7 +99,8 @@ private slots:
     }
 
     // Strokes the window drops are wrong in the record: F+E alone (u) on 是, whose code ui it
-    // begins, and Esc. The run is stopped and its report comes up, its accuracy a number.
+    // begins. Esc clears the input: no stroke. The run is stopped and its report comes up, its
+    // accuracy a number.
     void strokesTheWindowDropsAreWrong()
     {
         record::testing::RecordFolder folder;
@@ -141,17 +142,15 @@ private slots:
         folder.session->waitForWrites();
         const QString csv = folder.root() + QStringLiteral("/csv");
         const auto strokes = record::testing::exportedStrokes(folder.recordPath(), csv);
-        QCOMPARE(strokes.size(), 4);
+        QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[0]["right"], QStringLiteral("1"));
         QCOMPARE(strokes[1]["right"], QStringLiteral("1"));
         QCOMPARE(strokes[2]["keys"], QStringLiteral("F+E"));
         QCOMPARE(strokes[2]["typed"], QStringLiteral("u"));
         QCOMPARE(strokes[2]["right"], QStringLiteral("0"));
-        QCOMPARE(strokes[3]["keys"], QStringLiteral("Esc"));
-        QCOMPARE(strokes[3]["right"], QStringLiteral("0"));
         const auto runs = record::testing::csvRows(csv + QStringLiteral("/runs.csv"));
         QCOMPARE(runs.size(), 1);
-        QCOMPARE(runs[0]["accuracy"], QStringLiteral("50"));
+        QCOMPARE(runs[0]["accuracy"], QStringLiteral("66.67"));
         QCOMPARE(runs[0]["items"], QStringLiteral("2"));
         QCOMPARE(runs[0]["completed"], QStringLiteral("0"));
     }

@@ -8,6 +8,40 @@
 using namespace chords;
 using Press = ChordKeys::Press;
 
+namespace {
+
+// The strokes that `events` make, as whatEachKeyUpJudges writes them.
+QStringList judgeEvents(ChordKeys& chord, const QStringList& events)
+{
+    QStringList judged;
+    auto hand = [](int key) {
+        return QStringView(u"QWERTASDFGZXCVB").contains(QChar(key)) ? Hand::Left : Hand::Right;
+    };
+    for (const QString& event : events) {
+        if (event == u"*") {
+            chord.releaseAll();
+            continue;
+        }
+        if (event.startsWith(u'~')) {
+            platform::vk::KeySet held;
+            for (const QChar key : event.mid(1))
+                held.set(key.unicode());
+            chord.resume(held);
+            continue;
+        }
+        const int key = event[1].unicode();
+        if (event[0] == u'+') {
+            (void)chord.press(key, hand(key));
+        } else if (chord.release(key)) {
+            judged << keysText(chord.struckKeys()) + QLatin1String(chord.overlapped() ? "!" : "");
+            chord.clearHands();
+        }
+    }
+    return judged;
+}
+
+} // namespace
+
 class TestChordKeys : public QObject {
     Q_OBJECT
 private slots:
@@ -175,74 +209,108 @@ private slots:
 
     // Which key-ups judge a stroke, and what each stroke holds. Events: "+X" a key-down, "-X" a
     // key-up, "*" the window loses the keyboard, "~" it has it again with the keys after the sign
-    // held. A judged stroke is written as its keys, "!" when it began over the one before.
+    // held. A judged stroke is written as its keys, "!" when it began over the one before; keys
+    // struck over a taken chord are its keys when kept (key practice), and not otherwise (the
+    // article window): "ignored" lists the strokes then, where they differ.
     void whatEachKeyUpJudges_data()
     {
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<QStringList>("judged");
-        QTest::newRow("a chord") << QStringList { "+J", "+K", "-J", "-K" } << QStringList { "J+K" };
+        QTest::addColumn<QStringList>("ignored");
+        QTest::newRow("a chord") << QStringList { "+J", "+K", "-J", "-K" } << QStringList { "J+K" }
+                                 << QStringList { "J+K" };
         QTest::newRow("a key-up whose key-down never came")
-            << QStringList { "-W" } << QStringList {};
-        QTest::newRow("one in the middle of a chord")
-            << QStringList { "+J", "-W", "+K", "-J", "-K" } << QStringList { "J+K" };
-        QTest::newRow("a repeat adds nothing")
-            << QStringList { "+W", "+W", "+E", "+W", "-E", "-W" } << QStringList { "W+E" };
+            << QStringList { "-W" } << QStringList {} << QStringList {};
+        QTest::newRow("one in the middle of a chord") << QStringList { "+J", "-W", "+K", "-J",
+            "-K" } << QStringList { "J+K" } << QStringList { "J+K" };
+        QTest::newRow("a repeat adds nothing") << QStringList { "+W", "+W", "+E", "+W", "-E", "-W" }
+                                               << QStringList { "W+E" } << QStringList { "W+E" };
         // The learner answered a message box with Return; its key-up came to the window.
         QTest::newRow("keys lost to a message box")
-            << QStringList { "+W", "+E", "*", "-W", "-E", "-M", "+J", "-J" } << QStringList { "J" };
-        QTest::newRow("lost after their chord was taken") << QStringList { "+W", "+E", "-W", "+R",
-            "*", "-E", "-R", "+J", "-J" } << QStringList { "W+E", "J" };
-        QTest::newRow("lost in the middle of the next chord") << QStringList { "+W", "+E", "*",
-            "+J", "-W", "+K", "-E", "-J", "-K" } << QStringList { "J+K" };
-        // Pressed again while K of the chord is held: new keys, not repeats.
-        QTest::newRow("struck again after their key-ups") << QStringList { "+W", "+E", "+J", "+K",
-            "-W", "-E", "-J", "+W", "+E", "+J", "-K", "-W", "-E", "-J", "+A", "-A" }
-                                                          << QStringList { "W+E+J+K", "!", "A" };
-        QTest::newRow("struck over a taken chord, judged once") << QStringList { "+J", "+K", "-J",
-            "+D", "+F", "-K", "-D", "-F" } << QStringList { "J+K", "!" };
-        QTest::newRow("a key joins those struck over") << QStringList { "+J", "+K", "-J", "+D",
-            "-K", "+F", "-D", "-F" } << QStringList { "J+K", "F!" };
-        QTest::newRow("struck and let go over a taken chord") << QStringList { "+W", "+E", "-E",
-            "+R", "-R", "-W", "+J", "-J" } << QStringList { "W+E", "J!" };
-        QTest::newRow("held when the keyboard came back")
-            << QStringList { "+J", "*", "~J", "+J", "+A", "-J", "-A" } << QStringList { "A" };
-        QTest::newRow("let go while the keyboard was away")
-            << QStringList { "+J", "*", "~", "-J", "+A", "-A" } << QStringList { "A" };
-        QTest::newRow("held through and struck again")
-            << QStringList { "*", "~J", "-J", "+J", "-J" } << QStringList { "J" };
+            << QStringList { "+W", "+E", "*", "-W", "-E", "-M", "+J", "-J" } << QStringList { "J" }
+            << QStringList { "J" };
+        QTest::newRow("lost after their chord was taken")
+            << QStringList { "+W", "+E", "-W", "+R", "*", "-E", "-R", "+J", "-J" }
+            << QStringList { "W+E", "J" } << QStringList { "W+E", "J" };
+        QTest::newRow("lost in the middle of the next chord")
+            << QStringList { "+W", "+E", "*", "+J", "-W", "+K", "-E", "-J", "-K" }
+            << QStringList { "J+K" } << QStringList { "J+K" };
+        // Pressed again while K of the chord is held: keys of that chord again, no stroke.
+        QTest::newRow("a chord's keys struck again over its last key") << QStringList { "+W", "+E",
+            "+J", "+K", "-W", "-E", "-J", "+W", "+E", "+J", "-K", "-W", "-E", "-J", "+A",
+            "-A" } << QStringList { "W+E+J+K", "A" } << QStringList { "W+E+J+K", "A" };
+        QTest::newRow("O let go and struck again while U is held") << QStringList { "+O", "+U",
+            "-O", "+O", "-U", "-O" } << QStringList { "O+U" } << QStringList { "O+U" };
+        QTest::newRow("struck over a taken chord, judged once")
+            << QStringList { "+J", "+K", "-J", "+D", "+F", "-K", "-D", "-F" }
+            << QStringList { "J+K", "D+F!" } << QStringList { "J+K", "!" };
+        QTest::newRow("three keys struck while S is held")
+            << QStringList { "+A", "+S", "-A", "+D", "+V", "+M", "-S", "-D", "-V", "-M" }
+            << QStringList { "A+S", "D+V+M!" } << QStringList { "A+S", "!" };
+        QTest::newRow("a key joins those struck over")
+            << QStringList { "+J", "+K", "-J", "+D", "-K", "+F", "-D", "-F" }
+            << QStringList { "J+K", "D+F!" } << QStringList { "J+K", "F!" };
+        QTest::newRow("one of those struck over let go before the chord ended")
+            << QStringList { "+J", "+K", "-J", "+D", "+F", "-D", "-K", "-F" }
+            << QStringList { "J+K", "F!" } << QStringList { "J+K", "!" };
+        QTest::newRow("struck and let go over a taken chord")
+            << QStringList { "+W", "+E", "-E", "+R", "-R", "-W", "+J", "-J" }
+            << QStringList { "W+E", "J!" } << QStringList { "W+E", "J!" };
+        QTest::newRow("held when the keyboard came back") << QStringList { "+J", "*", "~J", "+J",
+            "+A", "-J", "-A" } << QStringList { "A" } << QStringList { "A" };
+        QTest::newRow("let go while the keyboard was away") << QStringList { "+J", "*", "~", "-J",
+            "+A", "-A" } << QStringList { "A" } << QStringList { "A" };
+        QTest::newRow("held through and struck again") << QStringList { "*", "~J", "-J", "+J",
+            "-J" } << QStringList { "J" } << QStringList { "J" };
     }
     void whatEachKeyUpJudges()
     {
         QFETCH(QStringList, events);
-        ChordKeys chord;
-        QStringList judged;
-        auto hand = [](int key) {
-            return QStringView(u"QWERTASDFGZXCVB").contains(QChar(key)) ? Hand::Left : Hand::Right;
-        };
-        for (const QString& event : events) {
-            if (event == u"*") {
-                chord.releaseAll();
-                continue;
-            }
-            if (event.startsWith(u'~')) {
-                platform::vk::KeySet held;
-                for (const QChar key : event.mid(1))
-                    held.set(key.unicode());
-                chord.resume(held);
-                continue;
-            }
-            const int key = event[1].unicode();
-            if (event[0] == u'+') {
-                (void)chord.press(key, hand(key));
-            } else if (chord.release(key)) {
-                judged << keysText(chord.struckKeys())
-                        + QLatin1String(chord.overlapped() ? "!" : "");
-                chord.clearHands();
-            }
+        for (const bool kept : { true, false }) {
+            ChordKeys chord;
+            chord.keepKeysStruckOver(kept);
+            const QStringList judged = judgeEvents(chord, events);
+            if (kept)
+                QTEST(judged, "judged");
+            else
+                QTEST(judged, "ignored");
+            QCOMPARE(chord.heldCount(), 0);
+            QVERIFY(!chord.chordTaken());
         }
-        QTEST(judged, "judged");
-        QCOMPARE(chord.heldCount(), 0);
+    }
+
+    // Keys struck while the last chord is still held are the next stroke's, as if struck then:
+    // its slots, the keys recorded, the spread by their own times. A key of the last chord struck
+    // again changes neither stroke.
+    void keysStruckOverAChordAreTheNextStrokes()
+    {
+        ChordKeys chord;
+        chord.keepKeysStruckOver(true);
+        (void)chord.press('A', Hand::Left, 100);
+        (void)chord.press('S', Hand::Left, 110);
+        QVERIFY(chord.release('A'));
+        chord.clearHands();
+        QCOMPARE(chord.press('A', Hand::Left, 150), Press::Ignored); // A of the taken chord
+        QVERIFY(!chord.release('A'));
+        QCOMPARE(chord.press('D', Hand::Left, 200), Press::Ignored);
+        QCOMPARE(chord.press('V', Hand::Left, 215), Press::Ignored);
+        QCOMPARE(chord.press('M', Hand::Right, 240), Press::Ignored);
+        QCOMPARE(chord.struckKeys(), (KeyList { 'A', 'S' }));
+        QCOMPARE(chord.spreadMs(), 10);
+        QVERIFY(!chord.release('S')); // the last key of A+S
+        QCOMPARE(chord.heldCount(), 3);
         QVERIFY(!chord.chordTaken());
+        QVERIFY(chord.release('V'));
+        QCOMPARE(chord.struckKeys(), (KeyList { 'D', 'V', 'M' }));
+        QCOMPARE(chord.leftKeys(), (std::array<int, 2> { 'D', 'V' }));
+        QCOMPARE(chord.rightKeys(), (std::array<int, 3> { 'M', 0, 0 }));
+        QCOMPARE(QList<int>(chord.heldKeys().begin(), chord.heldKeys().end()),
+            (QList<int> { 'D', 'V', 'M' }));
+        QCOMPARE(chord.spreadMs(), 40);
+        QVERIFY(chord.overlapped());
+        QVERIFY(!chord.release('D'));
+        QVERIFY(!chord.release('M'));
+        QCOMPARE(chord.heldCount(), 0);
     }
 
     // The keys of a stroke in the order struck, Space included, and the time from its first

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How a stroke went as a chord: missing and extra keys per hand, and the nearest intended stroke
-// of a wrong one.
+// How a stroke went as a chord: missing and extra keys per hand (a hand that struck another
+// chord has both), and the nearest intended stroke of a wrong one.
 #include "chords/chordkeys.h"
 #include "chords/strokequality.h"
 
@@ -87,9 +87,13 @@ private slots:
         QTest::newRow("one hand short, the other over") << ma << "W+J+K+L" << false << "E"
                                                         << "L"
                                                         << "W+E+J+K";
-        QTest::newRow("another chord altogether") << ma << "W+E+K+L" << false << ""
-                                                  << ""
+        QTest::newRow("another chord altogether") << ma << "W+E+K+L" << false << "J"
+                                                  << "L"
                                                   << "W+E+J+K";
+        QTest::newRow("another key for one hand, nothing for the other")
+            << QStringList { "V+N" } << "Z" << false << "V+N"
+            << "Z"
+            << "V+N";
         QTest::newRow("the nearest of several strokes")
             << QStringList { "W+E+J+K", "S+D+K+L" } << "S+D+K" << false << "L"
             << ""

@@ -142,8 +142,8 @@ ChoiceDisplay choiceDisplay(const KeyboardCheck& check)
                                  "按下一次的双手组合.")
                       .arg(lists.quick.size())
                       .arg(minutesText(estimatedSeconds(lists.quick)));
-    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上两手各按一个字母并击的"
-                                "每一种双手组合 (练习中会按到的全都在内).")
+    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上键位练习中两手同时击打的"
+                                "每一种组合 (左手每个字母配右手每个字母, 全都在内).")
                      .arg(lists.full.size())
                      .arg(minutesText(estimatedSeconds(lists.full)));
     shown.resumable = check.resumable();

@@ -4,41 +4,88 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace keycheck {
 
 namespace {
 
-    using Chord = std::pair<int, int>;
-    // A left chord and a right chord, by their places in the lists of chordsUnderHand.
+    // A chord of one hand, or a single key (second 0).
+    using Part = std::pair<int, int>;
+    // A left part and a right part, by their places in the hands' lists of parts.
     using Stroke = std::pair<int, int>;
 
-    bool typesLetter(const chords::ChordRegistration& chord)
+    bool typesLetter(const chords::ChordRegistration& entry)
     {
-        return chord.character >= u'a' && chord.character <= u'z';
+        return entry.character >= u'a' && entry.character <= u'z';
     }
 
-    // The chords listed for `hand` whose two keys the hand map gives to that hand; of them only
-    // those that type a letter when `letters`.
-    QList<Chord> chordsUnderHand(std::span<const chords::ChordRegistration> list,
-        const chords::HandMap& handMap, chords::Hand hand, bool letters = false)
-    {
-        QList<Chord> under;
-        for (const chords::ChordRegistration& chord : list) {
-            if (chord.secondKey != 0 && chord.hand == hand
-                && chords::handOf(handMap, chord.firstKey) == hand
-                && chords::handOf(handMap, chord.secondKey) == hand
-                && (!letters || typesLetter(chord)))
-                under.append({ chord.firstKey, chord.secondKey });
+    bool isChord(const chords::ChordRegistration& entry) { return entry.secondKey != 0; }
+
+    // What one hand holds in two-hand strokes: first its chords whose two keys lie under it (in
+    // chord-list order), then its single keys by key code: those that type a letter alone, and
+    // those in a chord of the list but in none of its own.
+    struct HandParts {
+        QList<Part> parts;
+        qsizetype chordCount = 0; // the first parts are chords
+        QList<int> lone; // the single keys in none of its chords, by their places in parts
+
+        HandParts(std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap,
+            chords::Hand hand)
+        {
+            auto under = [&](int key) { return chords::handOf(handMap, key) == hand; };
+            QSet<int> inOwnChords;
+            for (const chords::ChordRegistration& entry : list) {
+                if (isChord(entry) && entry.hand == hand && under(entry.firstKey)
+                    && under(entry.secondKey)) {
+                    parts.append({ entry.firstKey, entry.secondKey });
+                    inOwnChords.unite({ entry.firstKey, entry.secondKey });
+                }
+            }
+            chordCount = parts.size();
+            QList<int> singles;
+            auto addSingle = [&](int key) {
+                if (under(key) && !singles.contains(key))
+                    singles.append(key);
+            };
+            for (const chords::ChordRegistration& entry : list) {
+                if (!isChord(entry) && typesLetter(entry))
+                    addSingle(entry.firstKey);
+                if (isChord(entry)) {
+                    for (const int key : { entry.firstKey, entry.secondKey }) {
+                        if (!inOwnChords.contains(key))
+                            addSingle(key);
+                    }
+                }
+            }
+            std::sort(singles.begin(), singles.end());
+            for (const int key : singles) {
+                if (!inOwnChords.contains(key))
+                    lone.append(int(parts.size()));
+                parts.append({ key, 0 });
+            }
         }
-        return under;
-    }
+
+        // The part with which the hand types `letter`: the first entry of the list that types it
+        // with keys under this hand, if it is one of the parts.
+        [[nodiscard]] std::optional<int> partTyping(std::span<const chords::ChordRegistration> list,
+            const chords::HandMap& handMap, chords::Hand hand, char16_t letter) const
+        {
+            for (const chords::ChordRegistration& entry : list) {
+                if (entry.character != letter || chords::handOf(handMap, entry.firstKey) != hand)
+                    continue;
+                const qsizetype at = parts.indexOf(Part { entry.firstKey, entry.secondKey });
+                return at < 0 ? std::nullopt : std::optional<int>(int(at));
+            }
+            return std::nullopt;
+        }
+    };
 
     // Indices of chords that between them hold every key of `chords`: first each chord that is
     // the only one with one of its keys, then, until every key is held, the chord that adds the
     // most keys not yet held (the earliest in the list among equals).
-    QList<int> keyCover(const QList<Chord>& chords)
+    QList<int> keyCover(const QList<Part>& chords)
     {
         QHash<int, int> chordsOfKey;
         for (const auto& [first, second] : chords) {
@@ -82,74 +129,77 @@ namespace {
         return rest;
     }
 
-    // The strokes of the quick check: every cover chord of one hand with every one of the other,
-    // and the chords outside the covers each in one stroke.
-    QList<Stroke> coverStrokes(const QList<Chord>& left, const QList<Chord>& right)
+    // The strokes of the quick check: every cover chord or lone key of one hand with every one
+    // of the other, and the chords outside the covers each in one stroke.
+    QList<Stroke> coverStrokes(const HandParts& left, const HandParts& right)
     {
-        if (left.isEmpty() || right.isEmpty())
-            return {};
-        const QList<int> leftCover = keyCover(left);
-        const QList<int> rightCover = keyCover(right);
+        const QList<int> leftCover = keyCover(left.parts.first(left.chordCount));
+        const QList<int> rightCover = keyCover(right.parts.first(right.chordCount));
 
         QList<Stroke> strokes;
-        for (const int l : leftCover) {
-            for (const int r : rightCover)
+        for (const int l : leftCover + left.lone) {
+            for (const int r : rightCover + right.lone)
                 strokes.append({ l, r });
         }
         // The chords outside the covers, each in one stroke; where one side has none left, its
         // cover chords stand in.
-        QList<int> leftRest = outside(leftCover, left.size());
-        QList<int> rightRest = outside(rightCover, right.size());
-        const qsizetype rest = std::max(leftRest.size(), rightRest.size());
-        if (leftRest.isEmpty())
-            leftRest = leftCover;
-        if (rightRest.isEmpty())
-            rightRest = rightCover;
-        for (qsizetype k = 0; k < rest; ++k)
-            strokes.append({ leftRest[k % leftRest.size()], rightRest[k % rightRest.size()] });
+        if (!leftCover.isEmpty() && !rightCover.isEmpty()) {
+            QList<int> leftRest = outside(leftCover, left.chordCount);
+            QList<int> rightRest = outside(rightCover, right.chordCount);
+            const qsizetype rest = std::max(leftRest.size(), rightRest.size());
+            if (leftRest.isEmpty())
+                leftRest = leftCover;
+            if (rightRest.isEmpty())
+                rightRest = rightCover;
+            for (qsizetype k = 0; k < rest; ++k)
+                strokes.append({ leftRest[k % leftRest.size()], rightRest[k % rightRest.size()] });
+        }
         std::sort(strokes.begin(), strokes.end());
         return strokes;
     }
 
-    // Every letter chord of one hand with every one of the other, by their places in `left` and
-    // `right`, which hold them among the other chords.
-    QList<Stroke> everyLetterStroke(const QList<Chord>& left, const QList<Chord>& right,
-        const QList<Chord>& leftLetters, const QList<Chord>& rightLetters)
+    // Each letter one hand types with each the other types, by their places in the hands' parts.
+    QList<Stroke> everyPractisedStroke(std::span<const chords::ChordRegistration> list,
+        const chords::HandMap& handMap, const HandParts& left, const HandParts& right)
     {
         QList<Stroke> strokes;
-        for (const Chord& l : leftLetters) {
-            for (const Chord& r : rightLetters)
-                strokes.append({ int(left.indexOf(l)), int(right.indexOf(r)) });
+        for (char16_t l = u'a'; l <= u'z'; ++l) {
+            const std::optional<int> leftPart
+                = left.partTyping(list, handMap, chords::Hand::Left, l);
+            for (char16_t r = u'a'; r <= u'z' && leftPart; ++r) {
+                if (const auto rightPart = right.partTyping(list, handMap, chords::Hand::Right, r))
+                    strokes.append({ *leftPart, *rightPart });
+            }
         }
+        std::sort(strokes.begin(), strokes.end());
+        strokes.erase(std::unique(strokes.begin(), strokes.end()), strokes.end());
         return strokes;
     }
 
     QList<chords::KeyList> keysOf(
-        const QList<Stroke>& strokes, const QList<Chord>& left, const QList<Chord>& right)
+        const QList<Stroke>& strokes, const HandParts& left, const HandParts& right)
     {
         QList<chords::KeyList> all;
         for (const auto& [l, r] : strokes) {
-            all.append({ quint8(left[l].first), quint8(left[l].second), quint8(right[r].first),
-                quint8(right[r].second) });
+            chords::KeyList keys;
+            for (const Part& part : { left.parts[l], right.parts[r] }) {
+                keys.append(quint8(part.first));
+                if (part.second != 0)
+                    keys.append(quint8(part.second));
+            }
+            all.append(keys);
         }
         return all;
     }
 
-    // The chords of each hand that strokes pair, all of them and those that type letters.
-    struct StrokeChords {
-        StrokeChords(std::span<const chords::ChordRegistration> list, const chords::HandMap& map)
-            : left(chordsUnderHand(list, map, chords::Hand::Left))
-            , right(chordsUnderHand(list, map, chords::Hand::Right))
-            , leftLetters(chordsUnderHand(list, map, chords::Hand::Left, true))
-            , rightLetters(chordsUnderHand(list, map, chords::Hand::Right, true))
+    // The parts of both hands.
+    struct StrokeParts {
+        StrokeParts(std::span<const chords::ChordRegistration> list, const chords::HandMap& map)
+            : left(list, map, chords::Hand::Left)
+            , right(list, map, chords::Hand::Right)
         {
         }
-        [[nodiscard]] QList<Stroke> letterStrokes() const
-        {
-            return everyLetterStroke(left, right, leftLetters, rightLetters);
-        }
-
-        QList<Chord> left, right, leftLetters, rightLetters;
+        HandParts left, right;
     };
 
 } // namespace
@@ -159,7 +209,7 @@ QList<chords::KeyList> handChords(
 {
     QList<chords::KeyList> all;
     for (const chords::ChordRegistration& chord : list) {
-        if (chord.secondKey != 0 && chord.hand == hand)
+        if (isChord(chord) && chord.hand == hand)
             all.append({ quint8(chord.firstKey), quint8(chord.secondKey) });
     }
     return all;
@@ -168,25 +218,27 @@ QList<chords::KeyList> handChords(
 QList<chords::KeyList> twoHandStrokes(
     std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap)
 {
-    const StrokeChords paired(list, handMap);
-    return keysOf(coverStrokes(paired.left, paired.right), paired.left, paired.right);
+    const StrokeParts hands(list, handMap);
+    return keysOf(coverStrokes(hands.left, hands.right), hands.left, hands.right);
 }
 
-QList<chords::KeyList> letterStrokes(
+QList<chords::KeyList> practiceStrokes(
     std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap)
 {
-    const StrokeChords paired(list, handMap);
-    return keysOf(paired.letterStrokes(), paired.left, paired.right);
+    const StrokeParts hands(list, handMap);
+    return keysOf(
+        everyPractisedStroke(list, handMap, hands.left, hands.right), hands.left, hands.right);
 }
 
 QList<chords::KeyList> fullStrokes(
     std::span<const chords::ChordRegistration> list, const chords::HandMap& handMap)
 {
-    const StrokeChords paired(list, handMap);
-    QList<Stroke> strokes = coverStrokes(paired.left, paired.right) + paired.letterStrokes();
+    const StrokeParts hands(list, handMap);
+    QList<Stroke> strokes = coverStrokes(hands.left, hands.right)
+        + everyPractisedStroke(list, handMap, hands.left, hands.right);
     std::sort(strokes.begin(), strokes.end());
     strokes.erase(std::unique(strokes.begin(), strokes.end()), strokes.end());
-    return keysOf(strokes, paired.left, paired.right);
+    return keysOf(strokes, hands.left, hands.right);
 }
 
 int estimatedSeconds(const QList<chords::KeyList>& combinations, qsizetype from)
@@ -200,7 +252,7 @@ int estimatedSeconds(const QList<chords::KeyList>& combinations, qsizetype from)
 
 CheckLists checkLists()
 {
-    const std::span<const chords::ChordRegistration> list = chords::twoKeyChords();
+    const std::span<const chords::ChordRegistration> list = chords::chordList();
     const chords::HandMap handMap = chords::buildHandMap();
     const QList<chords::KeyList> twoKey
         = handChords(list, chords::Hand::Left) + handChords(list, chords::Hand::Right);

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the keyboard check holds: every two-key chord, left hand first, then two-hand strokes. The
 // quick check's hold every key of the left hand with every key of the right hand and every chord
-// at least once, far fewer than every pairing; the full check's hold those and every stroke that a
-// learner strikes with a letter chord on each hand. And how long holding them takes.
+// at least once, far fewer than every pairing; the full check's hold those and every two-hand
+// stroke of key practice. And how long holding them takes.
 #include "chords/chordkeyboard.h"
+#include "chords/strokequality.h"
 #include "keycheck/logic/combinations.h"
 
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 using chords::ChordRegistration;
@@ -34,39 +36,32 @@ chords::ChordRegistration letter(int first, int second, chords::Hand hand, char1
 
 Chords realChords()
 {
-    const auto chords = chords::twoKeyChords();
-    return { chords.begin(), chords.end() };
+    const auto list = chords::chordList();
+    return { list.begin(), list.end() };
 }
 
-// The chords of `hand` whose keys both lie under it, as the strokes may use them.
-QList<chords::KeyList> strokeChords(const Chords& chords, chords::Hand hand)
+// "W+E+J" as virtual keys, "." the full stop and ";" the semicolon.
+chords::KeyList keyList(const QString& text)
 {
-    const chords::HandMap handMap = chords::buildHandMap();
-    QList<chords::KeyList> under;
-    for (const chords::ChordRegistration& c : chords) {
-        if (c.hand == hand && chords::handOf(handMap, c.firstKey) == hand
-            && chords::handOf(handMap, c.secondKey) == hand)
-            under.append({ quint8(c.firstKey), quint8(c.secondKey) });
+    chords::KeyList keys;
+    for (const QString& name : text.split(u'+', Qt::SkipEmptyParts)) {
+        keys.append(name == u"." ? quint8(190)
+                : name == u";"   ? quint8(186)
+                : name == u","   ? quint8(188)
+                                 : quint8(name[0].unicode()));
     }
-    return under;
+    return keys;
 }
 
-chords::KeyList leftHalf(const chords::KeyList& stroke) { return { stroke[0], stroke[1] }; }
-chords::KeyList rightHalf(const chords::KeyList& stroke) { return { stroke[2], stroke[3] }; }
-
-// Every stroke a learner strikes with a chord on both hands, as the chord keyboard types them: a
-// letter the left hand types by a chord, and one the right hand types by a chord.
-QList<chords::KeyList> strokesOfTwoLetterChords()
+// Every two-hand stroke of key practice, as the chord keyboard types them: each letter the left
+// hand types with each the right hand types.
+QList<chords::KeyList> strokesOfPractice()
 {
     const chords::ChordKeyboard keyboard;
     QList<chords::KeyList> strokes;
     for (char16_t left = u'a'; left <= u'z'; ++left) {
-        const auto leftKeys = keyboard.keysFor(QChar(left), L);
-        for (char16_t right = u'a'; right <= u'z'; ++right) {
-            const auto rightKeys = keyboard.keysFor(QChar(right), R);
-            if (leftKeys[1] != 0 && rightKeys[1] != 0)
-                strokes.append({ leftKeys[0], leftKeys[1], rightKeys[0], rightKeys[1] });
-        }
+        for (char16_t right = u'a'; right <= u'z'; ++right)
+            strokes.append(chords::strokeKeys(keyboard, QChar(left), QChar(right)));
     }
     return strokes;
 }
@@ -79,12 +74,45 @@ QStringList texts(const QList<chords::KeyList>& combinations)
     return all;
 }
 
-QSet<int> keysOf(const QList<chords::KeyList>& chords)
+// The keys of each hand that practice strikes: those that type a letter alone, and those of
+// every chord of the list.
+QSet<int> keysOfHand(const Chords& list, chords::Hand hand)
 {
+    const chords::HandMap handMap = chords::buildHandMap();
     QSet<int> keys;
-    for (const chords::KeyList& c : chords)
-        keys.unite({ c[0], c[1] });
+    for (const chords::ChordRegistration& entry : list) {
+        const bool letter = entry.character >= u'a' && entry.character <= u'z';
+        for (const int key : { entry.firstKey, entry.secondKey }) {
+            if (key != 0 && (entry.secondKey != 0 || letter)
+                && chords::handOf(handMap, key) == hand)
+                keys.insert(key);
+        }
+    }
     return keys;
+}
+
+// Whether every key of the left hand is held with every key of the right hand in some stroke.
+QStringList pairsNeverHeld(const QList<chords::KeyList>& strokes, const Chords& list)
+{
+    const chords::HandMap handMap = chords::buildHandMap();
+    QSet<QPair<int, int>> held;
+    for (const chords::KeyList& stroke : strokes) {
+        for (const int a : stroke) {
+            for (const int b : stroke) {
+                if (chords::handOf(handMap, a) == L && chords::handOf(handMap, b) == R)
+                    held.insert({ a, b });
+            }
+        }
+    }
+    QStringList never;
+    for (const int a : keysOfHand(list, L)) {
+        for (const int b : keysOfHand(list, R)) {
+            if (!held.contains({ a, b }))
+                never << chords::keysText(chords::KeyList { quint8(a), quint8(b) });
+        }
+    }
+    never.sort();
+    return never;
 }
 
 } // namespace
@@ -111,87 +139,101 @@ private slots:
         }
         QCOMPARE(all.first(chords.size()), chords);
         QCOMPARE(all.first(2), (QList<chords::KeyList> { { 'W', 'E' }, { 'R', 'E' } }));
-        for (const chords::KeyList& stroke : all.sliced(chords.size()))
-            QCOMPARE(stroke.size(), 4);
+        const chords::HandMap handMap = chords::buildHandMap();
+        for (const chords::KeyList& stroke : all.sliced(chords.size())) {
+            QVERIFY(stroke.size() >= 2 && stroke.size() <= 4);
+            QCOMPARE(chords::handOf(handMap, stroke[0]), L);
+            QCOMPARE(chords::handOf(handMap, stroke[stroke.size() - 1]), R);
+        }
         QCOMPARE(QSet<chords::KeyList>(all.begin(), all.end()).size(), all.size());
     }
 
-    // The quick check stays what every check asked before there were kinds: few enough to hold
-    // one after another, and blind to most two-hand strokes.
-    void theQuickCheckAsksWhatItAlwaysDid()
+    // Every key of the left hand with every key of the right hand, Q, T, A, Z, B, 1 and H among
+    // them, few enough to hold one after another.
+    void theQuickCheckHoldsEveryKeyWithEveryKeyOfTheOtherHand()
     {
         const keycheck::CheckLists lists = keycheck::checkLists();
-        QCOMPARE(lists.quick.size(), 124);
-        const qsizetype chords = chords::twoKeyChords().size();
+        QCOMPARE(keysOfHand(realChords(), L).size(), 19);
+        QCOMPARE(keysOfHand(realChords(), R).size(), 18);
+        QCOMPARE(pairsNeverHeld(lists.quick, realChords()), QStringList {});
+        for (const char* pair : { "Q+H", "T+K", "A+N", "Z+;", "B+7", "1+H" }) {
+            const chords::KeyList keys = keyList(QString::fromUtf8(pair));
+            QVERIFY2(std::any_of(lists.quick.begin(), lists.quick.end(),
+                         [&](const chords::KeyList& stroke) {
+                             return stroke.contains(keys[0]) && stroke.contains(keys[1]);
+                         }),
+                pair);
+        }
+        QCOMPARE(lists.quick.size(), 191);
+        const qsizetype chords = keycheck::handChords(chords::chordList(), L).size()
+            + keycheck::handChords(chords::chordList(), R).size();
         QCOMPARE(lists.quick.sliced(chords),
-            keycheck::twoHandStrokes(chords::twoKeyChords(), chords::buildHandMap()));
-        QVERIFY(!lists.quick.contains(chords::KeyList { 'D', 'F', 'J', 'K' }));
+            keycheck::twoHandStrokes(chords::chordList(), chords::buildHandMap()));
     }
 
-    // Every stroke a learner strikes with a chord on each hand: each letter one hand types by a
-    // chord with each the other hand types by a chord (165 with the chord list), no symbol chord,
-    // and no chord of the other hand's keys.
-    void letterStrokesAreEveryStrokeOfTwoLetterChords()
+    // Every two-hand stroke of key practice: each of the 26 letters the left hand types with each
+    // of the 26 the right hand types, T+K+. (tw), A+N and G+L among them.
+    void practiceStrokesAreEveryTwoHandStrokeOfPractice()
     {
         const QList<chords::KeyList> strokes
-            = keycheck::letterStrokes(chords::twoKeyChords(), chords::buildHandMap());
-        const QList<chords::KeyList> struck = strokesOfTwoLetterChords();
-        QCOMPARE(struck.size(), 165);
+            = keycheck::practiceStrokes(chords::chordList(), chords::buildHandMap());
+        const QList<chords::KeyList> struck = strokesOfPractice();
+        QCOMPARE(struck.size(), 676);
         QCOMPARE(QSet<chords::KeyList>(strokes.begin(), strokes.end()),
             QSet<chords::KeyList>(struck.begin(), struck.end()));
         QCOMPARE(strokes.size(), struck.size());
+        for (const char* stroke : { "T+K+.", "A+N", "G+L", "D+F+J+K" })
+            QVERIFY2(strokes.contains(keyList(QString::fromUtf8(stroke))), stroke);
     }
 
-    void letterStrokesOfFewChords_data()
+    void strokesOfFewEntries_data()
     {
         QTest::addColumn<Chords>("chords");
-        QTest::addColumn<QStringList>("strokes");
-        QTest::newRow("letters only") << Chords { letter('D', 'F', L, u'y'), chord('F', 'G', L),
-            letter('J', 'K', R, u'a'), chord('L', 186, R) }
-                                      << QStringList { "D+F+J+K" };
-        QTest::newRow("in chord-list order")
-            << Chords { letter('S', 'D', L, u'l'), letter('D', 'F', L, u'y'),
-                   letter('J', 'K', R, u'a'), letter('K', 'L', R, u'b') }
-            << QStringList { "S+D+J+K", "S+D+K+L", "D+F+J+K", "D+F+K+L" };
-        // S+D listed for the right hand lies under the left: no stroke pairs it.
-        QTest::newRow("a chord of the other hand's keys") << Chords { letter('D', 'F', L, u'y'),
-            letter('J', 'K', R, u'a'), letter('S', 'D', R, u'l') }
-                                                          << QStringList { "D+F+J+K" };
+        QTest::addColumn<QStringList>("practice");
+        QTest::addColumn<QStringList>("quick");
+        // y by D+F and d by D on the left; a by J+K and u by U, a key in no chord, on the right.
+        const Chords few { letter('D', 0, L, u'd'), letter('U', 0, R, u'u'),
+            letter('D', 'F', L, u'y'), letter('J', 'K', R, u'a') };
+        QTest::newRow("chords and keys alone")
+            << few << QStringList { "D+F+J+K", "D+F+U", "D+J+K", "D+U" }
+            << QStringList { "D+F+J+K", "D+F+U" };
+        // A symbol chord is held in the quick check, never struck in practice.
+        QTest::newRow("a symbol chord")
+            << Chords { letter('D', 'F', L, u'y'), chord('F', 'G', L), letter('J', 'K', R, u'a') }
+            << QStringList { "D+F+J+K" } << QStringList { "D+F+J+K", "F+G+J+K" };
+        // S+D listed for the right hand lies under the left: no stroke pairs it, and its keys
+        // are held alone.
+        QTest::newRow("a chord of the other hand's keys") << Chords {
+            letter('D', 'F', L, u'y'), letter('J', 'K', R, u'a'), letter('S', 'D', R, u'l')
+        } << QStringList { "D+F+J+K" } << QStringList { "D+F+J+K", "S+J+K" };
         QTest::newRow("no chord of the right hand")
-            << Chords { letter('D', 'F', L, u'y') } << QStringList {};
+            << Chords { letter('D', 'F', L, u'y') } << QStringList {} << QStringList {};
     }
-    void letterStrokesOfFewChords()
+    void strokesOfFewEntries()
     {
         QFETCH(Chords, chords);
-        QTEST(texts(keycheck::letterStrokes(chords, chords::buildHandMap())), "strokes");
+        QTEST(texts(keycheck::practiceStrokes(chords, chords::buildHandMap())), "practice");
+        QStringList quick = texts(keycheck::twoHandStrokes(chords, chords::buildHandMap()));
+        quick.sort();
+        QTEST(quick, "quick");
     }
 
-    // The full check asks every stroke of two letter chords, and all that the quick check asks,
-    // each once, in the quick check's order.
-    void theFullCheckAsksEveryLetterStrokeAndAllOfTheQuick()
+    // The full check asks every two-hand stroke of practice, and all that the quick check asks,
+    // each once, in the order of the left hand's part, then the right hand's.
+    void theFullCheckAsksEveryPractisedStrokeAndAllOfTheQuick()
     {
         const keycheck::CheckLists lists = keycheck::checkLists();
         const QSet<chords::KeyList> full(lists.full.begin(), lists.full.end());
-        for (const chords::KeyList& keys : lists.quick)
-            QVERIFY2(full.contains(keys), qPrintable(chords::keysText(keys)));
-        for (const chords::KeyList& keys : strokesOfTwoLetterChords())
-            QVERIFY2(full.contains(keys), qPrintable(chords::keysText(keys)));
-        QVERIFY(full.contains(chords::KeyList { 'D', 'F', 'J', 'K' }));
         QSet<chords::KeyList> expected(lists.quick.begin(), lists.quick.end());
-        for (const chords::KeyList& keys : strokesOfTwoLetterChords())
+        for (const chords::KeyList& keys : strokesOfPractice())
             expected.insert(keys);
         QCOMPARE(full, expected);
         QCOMPARE(lists.full.size(), full.size());
-
-        const Chords chords = realChords();
-        const QList<chords::KeyList> left = strokeChords(chords, L);
-        const QList<chords::KeyList> right = strokeChords(chords, R);
-        const auto order = [&](const chords::KeyList& s) {
-            return std::pair(left.indexOf(leftHalf(s)), right.indexOf(rightHalf(s)));
-        };
-        const qsizetype first = chords::twoKeyChords().size();
-        for (qsizetype i = first + 1; i < lists.full.size(); ++i)
-            QVERIFY(order(lists.full[i - 1]) < order(lists.full[i]));
+        QVERIFY(full.contains(keyList("T+K+.")));
+        const qsizetype chords = keycheck::handChords(chords::chordList(), L).size()
+            + keycheck::handChords(chords::chordList(), R).size();
+        QCOMPARE(lists.full.sliced(chords),
+            keycheck::fullStrokes(chords::chordList(), chords::buildHandMap()));
     }
 
     void estimatedSeconds_data()
@@ -214,6 +256,8 @@ private slots:
         QTEST(keycheck::estimatedSeconds(combinations, from), "seconds");
     }
 
+    // With any chord list: every key of one hand with every key of the other, each chord under
+    // its hand at least once, the left hand's keys first.
     void strokesHoldEveryKeyAcrossTheHands_data()
     {
         QTest::addColumn<Chords>("chords");
@@ -224,65 +268,59 @@ private slots:
         // A, D and F need two chords of three; W+E and S+F stand outside the cover.
         QTest::newRow("chords beyond the cover") << Chords { chord('A', 'S', L), chord('D', 'F', L),
             chord('W', 'E', L), chord('S', 'F', L), chord('J', 'K', R), chord('K', 'L', R) };
-        // 1+2 is a right-hand chord of left-hand keys: no stroke pairs it.
-        QTest::newRow("a chord of the other hand's keys")
-            << Chords { chord('D', 'F', L), chord('J', 'K', R), chord('1', '2', R) };
+        // Keys that type letters alone, in no chord: held alone with the other hand's.
+        QTest::newRow("keys alone") << Chords { letter('Q', 0, L, u'q'), letter('H', 0, R, u'h'),
+            chord('D', 'F', L), chord('J', 'K', R) };
     }
     void strokesHoldEveryKeyAcrossTheHands()
     {
         QFETCH(Chords, chords);
-        const QList<chords::KeyList> strokes
-            = keycheck::twoHandStrokes(chords, chords::buildHandMap());
-        const QList<chords::KeyList> left = strokeChords(chords, L);
-        const QList<chords::KeyList> right = strokeChords(chords, R);
-
-        QSet<QPair<int, int>> pairsHeld;
+        const chords::HandMap handMap = chords::buildHandMap();
+        const QList<chords::KeyList> strokes = keycheck::twoHandStrokes(chords, handMap);
+        QCOMPARE(pairsNeverHeld(strokes, chords), QStringList {});
         QSet<chords::KeyList> seen;
-        QSet<int> leftUsed, rightUsed;
+        QSet<chords::KeyList> chordsHeld;
         for (const chords::KeyList& stroke : strokes) {
-            QCOMPARE(stroke.size(), 4);
             QVERIFY2(!seen.contains(stroke), "a stroke twice");
             seen.insert(stroke);
-            const qsizetype l = left.indexOf(leftHalf(stroke));
-            const qsizetype r = right.indexOf(rightHalf(stroke));
-            QVERIFY2(l >= 0 && r >= 0, "a left chord, then a right chord");
-            leftUsed.insert(int(l));
-            rightUsed.insert(int(r));
-            for (const int a : leftHalf(stroke)) {
-                for (const int b : rightHalf(stroke))
-                    pairsHeld.insert({ a, b });
-            }
+            qsizetype leftKeys = 0;
+            while (leftKeys < stroke.size() && chords::handOf(handMap, stroke[leftKeys]) == L)
+                ++leftKeys;
+            QVERIFY(leftKeys >= 1 && leftKeys <= 2);
+            QVERIFY(stroke.size() - leftKeys >= 1 && stroke.size() - leftKeys <= 2);
+            for (qsizetype i = leftKeys; i < stroke.size(); ++i)
+                QCOMPARE(chords::handOf(handMap, stroke[i]), R);
+            if (leftKeys == 2)
+                chordsHeld.insert({ stroke[0], stroke[1] });
+            if (stroke.size() - leftKeys == 2)
+                chordsHeld.insert({ stroke[leftKeys], stroke[leftKeys + 1] });
         }
-        QCOMPARE(leftUsed.size(), left.size());
-        QCOMPARE(rightUsed.size(), right.size());
-        for (const int a : keysOf(left)) {
-            for (const int b : keysOf(right))
-                QVERIFY2(pairsHeld.contains({ a, b }),
-                    qPrintable(QStringLiteral("%1 with %2").arg(QChar(a)).arg(QChar(b))));
-        }
-        // In the order of the left chord, then the right chord.
-        for (qsizetype i = 1; i < strokes.size(); ++i) {
-            const auto order = [&](const chords::KeyList& s) {
-                return std::pair(left.indexOf(leftHalf(s)), right.indexOf(rightHalf(s)));
-            };
-            QVERIFY(order(strokes[i - 1]) < order(strokes[i]));
+        for (const chords::ChordRegistration& c : chords) {
+            if (c.secondKey != 0 && chords::handOf(handMap, c.firstKey) == c.hand
+                && chords::handOf(handMap, c.secondKey) == c.hand)
+                QVERIFY2(chordsHeld.contains({ quint8(c.firstKey), quint8(c.secondKey) }),
+                    qPrintable(chords::keysText(
+                        chords::KeyList { quint8(c.firstKey), quint8(c.secondKey) })));
         }
     }
 
-    // The chord list's pairing is much smaller than every left chord with every right chord.
+    // The chord list's pairing is much smaller than every left chord with every right chord and
+    // every key alone with every chord.
     void fewerThanEveryPairing()
     {
-        const Chords chords = realChords();
-        const qsizetype every = strokeChords(chords, L).size() * strokeChords(chords, R).size();
-        const qsizetype strokes = keycheck::twoHandStrokes(chords, chords::buildHandMap()).size();
-        QVERIFY2(
-            strokes * 4 < every, qPrintable(QStringLiteral("%1 of %2").arg(strokes).arg(every)));
+        const QList<chords::KeyList> practice
+            = keycheck::practiceStrokes(chords::chordList(), chords::buildHandMap());
+        const qsizetype strokes
+            = keycheck::twoHandStrokes(chords::chordList(), chords::buildHandMap()).size();
+        QVERIFY2(strokes * 3 < practice.size(),
+            qPrintable(QStringLiteral("%1 of %2").arg(strokes).arg(practice.size())));
     }
 
-    void noStrokesWithoutChordsOfBothHands()
+    void noStrokesWithoutKeysOfBothHands()
     {
         const Chords leftOnly { chord('D', 'F', L), chord('S', 'D', L) };
         QVERIFY(keycheck::twoHandStrokes(leftOnly, chords::buildHandMap()).isEmpty());
+        QVERIFY(keycheck::practiceStrokes(leftOnly, chords::buildHandMap()).isEmpty());
     }
 };
 

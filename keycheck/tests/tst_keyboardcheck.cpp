@@ -109,6 +109,16 @@ private slots:
             << QStringList { "SDJK" } << full << QStringList { "S+D+J+K|S+D+J|lost" };
         QTest::newRow("loses M+, alone, full")
             << QStringList { "M," } << full << QStringList { "M+,|M|lost" };
+        // T dropped while K and . are held: tw in practice. Only the full check strikes it.
+        QTest::newRow("loses T with K and ., quick")
+            << QStringList { "TK." } << quick << QStringList {};
+        QTest::newRow("loses T with K and ., full")
+            << QStringList { "TK." } << full << QStringList { "T+K+.|T+K|lost" };
+        // Keys no chord holds, held with the other hand's: the quick check finds them too.
+        QTest::newRow("loses H with Q, quick")
+            << QStringList { "QH" } << quick << QStringList { "Q+H|Q|lost" };
+        QTest::newRow("loses N with A, full")
+            << QStringList { "AN" } << full << QStringList { "A+N|A|lost" };
     }
     void theKeyboardsEachCheckFindsWanting()
     {
@@ -353,9 +363,10 @@ private slots:
         const keycheck::CheckLists lists = keycheck::checkLists();
         CheckScript fixture({}, lists, std::nullopt);
         keycheck::ChoiceDisplay shown = keycheck::choiceDisplay(fixture.check);
-        QVERIFY(shown.quick.startsWith(QStringLiteral("124 项, 约 6 分钟: ")));
-        QVERIFY(
-            shown.full.startsWith(QStringLiteral("%1 项, 约 13 分钟: ").arg(lists.full.size())));
+        QVERIFY(shown.quick.startsWith(QStringLiteral("191 项, 约 9 分钟: ")));
+        QCOMPARE(shown.full,
+            QStringLiteral("822 项, 约 35 分钟: 快速检测的全部组合, 再加上键位练习中两手同时击打的"
+                           "每一种组合 (左手每个字母配右手每个字母, 全都在内)."));
         QVERIFY(!shown.resumable);
         fixture.check.start(record::CheckKind::Full);
         for (int i = 0; i < 10; ++i)
@@ -364,7 +375,7 @@ private slots:
         shown = keycheck::choiceDisplay(fixture.check);
         QVERIFY(shown.resumable);
         QCOMPARE(shown.resume,
-            QStringLiteral("上次的完整检测停在第 11 / %1 项, 还剩约 13 分钟.")
+            QStringLiteral("上次的完整检测停在第 11 / %1 项, 还剩约 35 分钟.")
                 .arg(lists.full.size()));
     }
 

@@ -42,7 +42,7 @@ public:
 private:
     bool m_verdictShown = false;
     bool m_hintAfterMistake = false;
-    int m_togetherMs = 50;
+    int m_togetherMs = chords::DefaultTogetherMs;
     chords::StrokeQuality m_quality;
 };
 

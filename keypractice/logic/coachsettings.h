@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chords/strokequality.h"
 #include "platform/wholefile.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ namespace keypractice {
 struct CoachSettings {
     bool verdict = false; // "和击提示"
     bool hintAfterMistake = false; // "错后提示"
-    int togetherMs = 50; // the widest spread of keys struck together
+    int togetherMs = chords::DefaultTogetherMs; // the widest spread of keys struck together
     int targetMs = 1000; // the time a stroke of the weakest-stroke practice aims at
     friend bool operator==(const CoachSettings&, const CoachSettings&) = default;
 };

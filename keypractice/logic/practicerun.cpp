@@ -43,6 +43,8 @@ PracticeRun::PracticeRun(const platform::TickCounter& ticks, LetterSpeaker* spea
     : m_ticks(ticks)
     , m_speaker(speaker)
 {
+    // What was struck is recorded as struck: a stroke begun over the last one has its keys.
+    m_chord.keepKeysStruckOver(true);
     m_timer1.setInterval(2000);
     QObject::connect(&m_timer1, &QTimer::timeout, &m_timer1, [this] { Timer1Tick(); });
     m_paceTimer.setSingleShot(true);
@@ -86,6 +88,13 @@ void PracticeRun::setCircularAvailable(bool available)
     // A box shown ticked and enabled means circular practice, whatever happened while it was off.
     m_circular = available && m_display.ChkCircal;
     changed(DisplayPart::Settings);
+}
+
+void PracticeRun::replaceUpcomingItems(const QStringList& items)
+{
+    const qsizetype next = std::min<qsizetype>(m_doneCount + 1, m_items.size());
+    for (qsizetype i = next; i < m_items.size() && i - next < items.size(); ++i)
+        m_items[i] = items[i - next];
 }
 
 void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
@@ -240,7 +249,7 @@ void PracticeRun::setTogetherMs(int milliseconds)
 
 void PracticeRun::StartRun()
 {
-    if (itemCount() <= 4) {
+    if (itemCount() < m_fewestItems) {
         if (m_listener)
             m_listener->showError(QStringLiteral("请选择练习文本!"));
         return;
@@ -305,6 +314,8 @@ void PracticeRun::ShowItem(const QString& item)
     }
     if (m_showPositions)
         markItemKeys(item);
+    else if (m_keyHints)
+        markItemKeys(item, true);
     if (m_demoMode) {
         for (int key : m_shownKeys) {
             if (key != chords::NoKey)
@@ -313,7 +324,7 @@ void PracticeRun::ShowItem(const QString& item)
     }
 }
 
-void PracticeRun::markItemKeys(const QString& item)
+void PracticeRun::markItemKeys(const QString& item, bool hintedOnly)
 {
     switch (m_keyMode) {
     case chords::KeyMode::BothHands:
@@ -328,6 +339,12 @@ void PracticeRun::markItemKeys(const QString& item)
         fillShownKeys(2, lastLetter(item), RightKeyLetters);
         m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
         break;
+    }
+    if (hintedOnly) {
+        if (!m_keyHints(chords::Hand::Left, firstLetter(item)))
+            m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
+        if (!m_keyHints(chords::Hand::Right, lastLetter(item)))
+            m_shownKeys[2] = m_shownKeys[3] = chords::NoKey;
     }
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         RingMark& ring = m_display.ShpPos[slot];
@@ -408,6 +425,9 @@ void PracticeRun::checkPace()
         return;
     }
     recordProgress();
+    // The last item's own period is over: the one the run still waits is no practice.
+    if (m_doneCount == itemCount() && recording())
+        m_recorder->stopPracticeTime();
     m_display.lblCharCur = QStringLiteral("已练字数: ") + QString::number(m_doneCount);
     setProgress(double(ProgressTrackWidth) * m_doneCount / itemCount() - 50);
     showAccuracy(m_rightCount, m_doneCount);
@@ -462,7 +482,12 @@ void PracticeRun::JudgeChord()
     const bool isRight = struck == m_display.lblAlph;
     m_coaching.judge(m_chord, chords::strokeKeys(keyboard, m_shown.left, m_shown.right), isRight,
         keyboard, recording());
-    recordStroke(leftText, rightText, isRight);
+    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
+    const JudgedStroke judged { m_keyMode, m_shown, { letter(leftText), letter(rightText) },
+        isRight, platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
+    recordStroke(judged);
+    if (m_listener)
+        m_listener->strokeJudged(judged);
     showVerdict(isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
@@ -529,14 +554,11 @@ void PracticeRun::showHintAfterMistake()
 
 bool PracticeRun::recording() const { return m_recorder && m_recorder->recording(); }
 
-void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
+void PracticeRun::recordStroke(const JudgedStroke& judged)
 {
     if (!recording())
         return;
     m_itemStruck = true;
-    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
-    const JudgedStroke judged { m_keyMode, m_shown, { letter(left), letter(right) }, isRight,
-        platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
     m_recorder->addStroke(keyStroke(judged, m_chord, m_coaching.quality(), m_model.keyboard()));
 }
 
@@ -574,6 +596,11 @@ void PracticeRun::StopRun()
         setKeyPicture(m_shownKeys[slot], false);
     }
     changed(DisplayPart::Caption | DisplayPart::Labels | DisplayPart::Rings);
+    if (m_listener && timed && !m_demoMode) {
+        const int done = std::min(m_doneCount, itemCount());
+        m_listener->runEnded({ done, m_rightCount,
+            platform::ticksBetween(m_startTick, m_ticks.now()), done >= itemCount() });
+    }
     if (m_recorder && timed) {
         // Free practice shows its speed and no accuracy, fixed speed its accuracy and no speed
         // (its label stays at 0): the record computes what was not shown from the counts.

@@ -50,20 +50,20 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::addColumn<bool>("good");
         QTest::newRow("together") << QList<TimedKey> { { 'W', 1000 }, { 'E', 1005 }, { 'J', 1010 },
-            { 'K', 1020 } } << 50 << "W+E+J+K 相隔 20 ms"
+            { 'K', 1020 } } << 50 << "实按 W+E+J+K 相隔 20 ms"
                                   << true;
         QTest::newRow("90 ms apart")
             << QList<TimedKey> { { 'J', 1000 }, { 'K', 1010 }, { 'W', 1020 }, { 'E', 1090 } } << 50
-            << "J+K+W+E 相隔 90 ms (未齐按)" << false;
+            << "实按 J+K+W+E 相隔 90 ms (未齐按)" << false;
         QTest::newRow("90 ms with a wider threshold")
             << QList<TimedKey> { { 'J', 1000 }, { 'K', 1010 }, { 'W', 1020 }, { 'E', 1090 } } << 100
-            << "J+K+W+E 相隔 90 ms" << true;
+            << "实按 J+K+W+E 相隔 90 ms" << true;
         QTest::newRow("one key short")
             << QList<TimedKey> { { 'W', 1000 }, { 'E', 1005 }, { 'J', 1010 } } << 50
-            << "少按 K,  W+E+J 相隔 10 ms" << false;
+            << "右手少按 K,  实按 W+E+J 相隔 10 ms" << false;
         QTest::newRow("a key too many") << QList<TimedKey> { { 'W', 1000 }, { 'E', 1001 },
             { 'R', 1002 }, { 'J', 1003 }, { 'K', 1004 } }
-                                        << 50 << "多按 R,  W+E+R+J+K 相隔 4 ms" << false;
+                                        << 50 << "左手多按 R,  实按 W+E+R+J+K 相隔 4 ms" << false;
     }
     void theVerdictOnEachStroke()
     {
@@ -100,12 +100,12 @@ private slots:
         m_fixture->run.keyDown('J', 0);
         m_fixture->run.keyDown('K', 10);
         m_fixture->run.keyUp('J'); // judged: a, right
-        m_fixture->run.keyDown('L', 100); // lost: K is still down
+        m_fixture->run.keyDown('L', 100); // K is still down: L begins the next stroke
         m_fixture->run.keyUp('K');
         m_fixture->run.keyDown('J', 150);
         m_fixture->run.keyUp('J');
         QCOMPARE(m_fixture->run.display().verdictLine.text(),
-            QStringLiteral("上一击未松开,  少按 K,  J"));
+            QStringLiteral("上一击未松开,  右手少按 K、多按 L,  实按 L+J 相隔 50 ms"));
     }
 
     void keysShownAfterAMistakeUntilTheNextItem_data()

@@ -76,7 +76,7 @@ private slots:
                 ui::testing::sendKeyRelease(fixture.window.get(), qtKey, keycode);
             auto* verdict = fixture.control<CaptionLabel>(QStringLiteral("verdictLine"));
             QVERIFY(verdict->isVisible());
-            QVERIFY(verdict->text().startsWith(QStringLiteral("W+E+J+K 相隔 ")));
+            QVERIFY(verdict->text().startsWith(QStringLiteral("实按 W+E+J+K 相隔 ")));
             QCOMPARE(fixture.caption(), QStringLiteral("m a")); // the next item came at once
         }
         WindowFixture again(TestProgramFolder, nullptr, settings);
@@ -133,7 +133,7 @@ private slots:
     {
         for (const char* name : { "verdictBox", "togetherLabel", "togetherBox",
                  "hintAfterMistakeBox", "statsButton", "keyCheckButton", "verdictLine",
-                 "weakButton", "targetLabel", "targetBox", "imeButton" }) {
+                 "weakButton", "targetLabel", "targetBox", "imeButton", "courseButton" }) {
             QWidget* added = m_fixture->control(QLatin1String(name));
             QVERIFY2(added, name);
             for (QObject* child : added->parentWidget()->children()) {
@@ -161,6 +161,16 @@ private slots:
     {
         QSignalSpy requests(m_fixture->window.get(), &frmKey::inputMethodRequested);
         m_fixture->click(QStringLiteral("imeButton"));
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(m_fixture->window->isVisible());
+        QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
+    // "双打入门" asks for the course, and leaves the settings as they are.
+    void theCourseButtonAsksForTheCourse()
+    {
+        QSignalSpy requests(m_fixture->window.get(), &frmKey::courseRequested);
+        m_fixture->click(QStringLiteral("courseButton"));
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);

@@ -12,7 +12,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -290,7 +293,8 @@ private slots:
         QCOMPARE(runs[0]["items"], QStringLiteral("5"));
         QCOMPARE(runs[0]["right"], QStringLiteral("4"));
         QCOMPARE(runs[0]["accuracy"], QStringLiteral("80"));
-        QCOMPARE(runs[0]["speed"], QStringLiteral("40")); // four right in six seconds
+        // Four right in the five items' own seconds: the last item's second is no practice.
+        QCOMPARE(runs[0]["speed"], QStringLiteral("48"));
         QCOMPARE(runs[0]["completed"], QStringLiteral("1"));
     }
 
@@ -315,7 +319,7 @@ private slots:
         release(E);
         release(W);
         QTRY_COMPARE(run.rightCount(), 1);
-        const QRegularExpression apart(QStringLiteral("^W\\+E 相隔 (\\d+) ms \\(未齐按\\)$"));
+        const QRegularExpression apart(QStringLiteral("^实按 W\\+E 相隔 (\\d+) ms \\(未齐按\\)$"));
         const QRegularExpressionMatch match = apart.match(verdict->text());
         QVERIFY2(match.hasMatch(), qPrintable(verdict->text()));
         const int shown = match.captured(1).toInt();
@@ -325,7 +329,7 @@ private slots:
         QTRY_COMPARE(run.chordKeys().heldCount(), 0);
         press(W);
         release(W);
-        QTRY_COMPARE(verdict->text(), QStringLiteral("少按 E,  W"));
+        QTRY_COMPARE(verdict->text(), QStringLiteral("左手少按 E,  实按 W"));
         m_fixture->click(QStringLiteral("cmdEndExe"));
 
         folder.session->waitForWrites();
@@ -420,6 +424,63 @@ private slots:
         release(W);
         QTRY_COMPARE(run.rightCount(), 1);
         QTRY_VERIFY(!m_fixture->shownDown(17) && !m_fixture->shownDown(18));
+    }
+
+    // 另选's open dialog answered with Return, let go at once or only once the dialog has gone:
+    // the drawn Enter key is up again, and stays up through the run that follows.
+    void theOpenDialogAnsweredWithReturn_data()
+    {
+        QTest::addColumn<bool>("heldPastTheDialog");
+        QTest::newRow("struck") << false;
+        QTest::newRow("let go after the dialog went") << true;
+    }
+    void theOpenDialogAnsweredWithReturn()
+    {
+        QFETCH(bool, heldPastTheDialog);
+        ui::ModalDialogs dialogs;
+        openWithRealDialogs(dialogs);
+        m_fixture->click(QStringLiteral("cmdOpen"));
+        DialogAnswer open([heldPastTheDialog] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            // The longest: a text long enough to practise, which brings no message.
+            const QStringList files
+                = dialog->directory().entryList({ "*.txt" }, QDir::Files, QDir::Size);
+            QVERIFY(!files.isEmpty());
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(name);
+            name->setText(files.first());
+            if (heldPastTheDialog)
+                press(Return);
+            else
+                strike({ Return });
+        });
+        m_fixture->click(QStringLiteral("cmdOK"));
+        QVERIFY(open.answered());
+        QTRY_VERIFY(QApplication::activeWindow() == m_fixture->window.get());
+        if (heldPastTheDialog) {
+            XTestKeyboard::sync();
+            release(Return);
+        }
+        const int enter = 52;
+        QTRY_VERIFY(!m_fixture->shownDown(enter));
+        press(W); // everything before it has come once W is drawn
+        QTRY_VERIFY(m_fixture->shownDown(17));
+        release(W);
+        QTRY_VERIFY(!m_fixture->shownDown(17));
+        QVERIFY(!m_fixture->shownDown(enter));
+
+        PracticeRun& run = m_fixture->window->practiceRun();
+        run.setPracticeItems(chords::KeyMode::LeftHand, QStringList(6, QStringLiteral("m")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        press(W);
+        press(E);
+        release(E);
+        release(W);
+        QTRY_COMPARE(run.rightCount(), 1);
+        QVERIFY(!m_fixture->shownDown(enter));
+        const auto& drawn = run.display().keyDown;
+        QVERIFY(std::none_of(drawn.begin(), drawn.end(), [](bool down) { return down; }));
     }
 
     // A key held as another window comes to the front and let go there: it is drawn up, and

@@ -85,23 +85,30 @@ private slots:
         // After the closing question or the eleven-keys message, answered with Return.
         QTest::newRow("the key-up of the Return that closed a message box")
             << RightStroke + QStringList { "-Enter" } << QStringList { "W+E+J+K" } << 1
-            << "W+E+J+K 相隔 15 ms";
+            << "实按 W+E+J+K 相隔 15 ms";
         QTest::newRow("keys lost to a message box, their key-ups later")
             << QStringList { "+W", "+E", "+J", "*", "-W", "-E", "-J" } + RightStroke
-            << QStringList { "W+E+J+K" } << 1 << "W+E+J+K 相隔 15 ms";
+            << QStringList { "W+E+J+K" } << 1 << "实按 W+E+J+K 相隔 15 ms";
         QTest::newRow("keys lost in the middle of the next stroke")
             << QStringList { "+W", "+E", "*", "+J", "+K", "-W", "-J", "-E", "-K" }
-            << QStringList { "J+K" } << 0 << "少按 W+E,  J+K 相隔 5 ms";
-        // W, E and J let go and struck again while K of the chord is held.
+            << QStringList { "J+K" } << 0 << "左手少按 W+E,  实按 J+K 相隔 5 ms";
+        // W, E and J let go and struck again while K of the chord is held: keys of that chord
+        // still, no stroke of their own.
         QTest::newRow("a chord struck again over its last key") << QStringList {
             "+W", "+E", "+J", "+K", "-W", "-E", "-J", "+W", "+E", "+J", "-K", "-W", "-E", "-J"
-        } << QStringList { "W+E+J+K", "!" } << 1 << "上一击未松开,  少按 W+E+J+K";
+        } << QStringList { "W+E+J+K" } << 1 << "实按 W+E+J+K 相隔 15 ms";
+        // The next item's keys struck while K of the last chord is held: that stroke's keys.
+        QTest::newRow("a chord struck over the last one's last key")
+            << QStringList { "+W", "+E", "+J", "+K", "-W", "-E", "-J", "+W", "+E", "+J", "+A", "-W",
+                   "-K", "-E", "-J", "-A" }
+            << QStringList { "W+E+J+K", "A!" } << 1
+            << "上一击未松开,  左手少按 W+E、多按 A,  右手少按 J+K,  实按 A";
         QTest::newRow("a key held while the keyboard was away, let go there")
             << QStringList { "+J", "*", "~" } + RightStroke << QStringList { "W+E+J+K" } << 1
-            << "W+E+J+K 相隔 15 ms";
+            << "实按 W+E+J+K 相隔 15 ms";
         QTest::newRow("a key held through the change, let go after") << QStringList {
             "+J", "*", "~J", "+J", "+W", "+E", "-J", "+J", "+K", "-W", "-E", "-J", "-K"
-        } << QStringList { "W+E+J+K" } << 1 << "W+E+J+K 相隔 15 ms";
+        } << QStringList { "W+E+J+K" } << 1 << "实按 W+E+J+K 相隔 15 ms";
     }
     void theStrokesOfKeyEvents()
     {

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace keypractice;
 using record::testing::RecordFolder;
 
@@ -134,8 +136,9 @@ private slots:
 
         const QList<record::StrokeRow> strokes = f.strokes(f.runs().value(0).id);
         QCOMPARE(strokes.size(), 3);
-        QCOMPARE(strokes[0].missingKeys, QStringLiteral("L"));
-        QCOMPARE(strokes[0].extraKeys, QString());
+        // Each hand says what it left out and what it struck beyond: Q for A, no L.
+        QCOMPARE(strokes[0].missingKeys, QStringLiteral("A+L"));
+        QCOMPARE(strokes[0].extraKeys, QStringLiteral("Q"));
         QCOMPARE(strokes[0].intended, QStringLiteral("A+K+L"));
         QCOMPARE(strokes[1].missingKeys, QString());
         QCOMPARE(strokes[1].extraKeys, QStringLiteral("Q"));
@@ -143,6 +146,60 @@ private slots:
         for (const QString& keys :
             { strokes[2].missingKeys, strokes[2].extraKeys, strokes[2].intended })
             QCOMPARE(keys, QString());
+    }
+
+    // S of the last stroke still held, D+V+M struck for nm: the stroke is kept with the keys
+    // struck, begun over the one before, and n and m are charged that, not a miss. A key of the
+    // last stroke let go and struck again within it (O of d) makes no stroke of its own.
+    void strokesOverTheOneBeforeKeepTheirKeys()
+    {
+        RecordedRun f;
+        f.start(chords::KeyMode::BothHands, { "sj", "nm", "dd", "ab", "ab" });
+        const int S = 'S', J = 'J', D = 'D', V = 'V', M = 'M', O = 'O', U = 'U';
+        f.run.keyDown(S, 100);
+        f.run.keyDown(J, 110);
+        f.run.keyUp(J); // sj, right; S still held
+        f.run.keyDown(D, 200);
+        f.run.keyDown(V, 210);
+        f.run.keyDown(M, 230);
+        f.run.keyUp(S);
+        f.run.keyUp(D); // nm, right, begun over sj
+        f.run.keyUp(V);
+        f.run.keyUp(M);
+        f.run.keyDown(D, 400); // d by the left hand's key, d by the right hand's O+U
+        f.run.keyDown(O, 410);
+        f.run.keyDown(U, 420);
+        f.run.keyUp(O); // dd, right
+        f.run.keyDown(O, 460); // O again while U is held: still that stroke's
+        f.run.keyUp(U);
+        f.run.keyUp(D);
+        f.run.keyUp(O);
+        QCOMPARE(f.run.rightCount(), 3);
+        f.run.clickEndExe();
+
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0].accuracy, 100.0);
+        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        QCOMPARE(strokes.size(), 3);
+        QCOMPARE(strokes[1].keys, QStringLiteral("D+V+M"));
+        QCOMPARE(strokes[1].typed, QStringLiteral("nm"));
+        QVERIFY(strokes[1].right);
+        QVERIFY(strokes[1].overlap);
+        QCOMPARE(strokes[1].missingKeys, QString());
+        QCOMPARE(strokes[1].spreadMs, 30);
+        QCOMPARE(strokes[2].keys, QStringLiteral("D+O+U"));
+        QVERIFY(!strokes[2].overlap);
+
+        record::RecordReader reader(f.folder.recordPath());
+        QVERIFY(reader.open());
+        for (const record::LetterSummary& letter :
+            reader.letters(f.session.currentProfile(), record::Window::KeyPractice)) {
+            QCOMPARE(letter.right, letter.strokes);
+            QCOMPARE(letter.missing, 0);
+            const bool begunOver = letter.letter == u'n' || letter.letter == u'm';
+            QCOMPARE(letter.overlap, begunOver ? 1 : 0);
+        }
     }
 
     void oneHandItemsAndTheirSource()
@@ -236,7 +293,8 @@ private slots:
 
     // A fixed-speed run of five items, an item a second: the last stays a second period, and the
     // run is recorded with the items the window counted, its accuracy as shown and a speed of
-    // right items a minute.
+    // right items a minute. Its time, and the day's, is the items' own periods: not the second
+    // period of the last item, which the run only waits out.
     void aFixedSpeedRunCountsAsTheWindow_data()
     {
         QTest::addColumn<QString>("struck"); // the item of each period: r right, w wrong, - none
@@ -278,8 +336,57 @@ private slots:
         QCOMPARE(runs[0].items, items);
         QCOMPARE(runs[0].right, right);
         QCOMPARE(runs[0].accuracy, accuracy);
-        QCOMPARE(runs[0].perMinute, right * 60000.0 / (periods * 1000));
+        const qint64 practised = std::min(periods, 5) * 1000;
+        QCOMPARE(runs[0].practiceMs, practised);
+        QCOMPARE(runs[0].perMinute, right * 60000.0 / double(practised));
         QCOMPARE(runs[0].completed, completed);
+        record::RecordReader reader(f.folder.recordPath());
+        QVERIFY(reader.open());
+        const QList<record::DaySummary> days = reader.days(f.session.currentProfile(),
+            record::Window::KeyPractice, QDate(2000, 1, 1), QDate(2100, 1, 1));
+        QCOMPARE(days.size(), 1);
+        QCOMPARE(days[0].practiceMs, practised);
+    }
+
+    // The figures of the two runs: six items at 60 a minute all right is 60 a minute over
+    // six seconds; ten at 40 a minute with three right is
+    // 12 a minute over 15 seconds. A flush while the run waits out the last period adds nothing.
+    void aFixedSpeedRunsTimeIsItsItemsPeriods_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<int>("items");
+        QTest::addColumn<int>("rightOnes");
+        QTest::addColumn<qint64>("practised");
+        QTest::addColumn<double>("perMinute");
+        QTest::newRow("6 at 60, all right") << 60 << 6 << 6 << qint64(6000) << 60.0;
+        QTest::newRow("10 at 40, three right") << 40 << 10 << 3 << qint64(15000) << 12.0;
+    }
+    void aFixedSpeedRunsTimeIsItsItemsPeriods()
+    {
+        QFETCH(int, speed);
+        QFETCH(int, items);
+        QFETCH(int, rightOnes);
+        RecordedRun f;
+        f.fixedSpeed(speed);
+        f.start(chords::KeyMode::BothHands, QStringList(items, QStringLiteral("ab")));
+        const quint32 period = quint32(60000 / speed);
+        for (int i = 0; i <= items; ++i) {
+            if (i < rightOnes)
+                f.strike({ A, K, L });
+            if (i == items) {
+                // The last item's second period: its strokes go to the record meanwhile.
+                f.ticks.advance(period / 2);
+                f.recorder.flush();
+                f.pass(period - period / 2);
+            } else {
+                f.pass(period);
+            }
+        }
+        QVERIFY(!f.run.running());
+        const QList<record::RunRow> runs = f.runs();
+        QCOMPARE(runs.size(), 1);
+        QTEST(runs[0].practiceMs, "practised");
+        QTEST(runs[0].perMinute.value_or(-1), "perMinute");
     }
 
     // The time before the first key and before a stroke after a pause counts in no figure.

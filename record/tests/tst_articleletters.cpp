@@ -118,11 +118,12 @@ private slots:
             << "" << chords::KeyList { platform::vk::Escape } << false << current << "--"
             << ""
             << "";
+        // Esc struck for O+U: the right hand left its chord out and struck another key.
         QTest::newRow("version 2 took Esc for a stroke")
             << "|ud|"
             << "" << chords::KeyList { platform::vk::Escape } << true << HeadingRule::Version2
             << "ud"
-            << "F+E"
+            << "F+E+O+U"
             << "";
         QTest::newRow("nothing was to be typed once off every code")
             << "|ab|"

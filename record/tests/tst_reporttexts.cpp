@@ -106,6 +106,22 @@ private slots:
         QCOMPARE(display.confusions, confusions);
         QCOMPARE(display.practiseLeft + u'|' + display.practiseRight, practise);
     }
+
+    // The items of a key practice run with the line above them; none for an article.
+    void theItemsWithTheirMistakes()
+    {
+        RunReport report = keyReport();
+        report.practised
+            = { { "ab", {}, false, {} }, { "cd", { "cq" }, false, {} }, { "ef", {}, true, {} } };
+        ReportDisplay shown = reportDisplay(report);
+        QCOMPARE(shown.items, report.practised);
+        QCOMPARE(
+            shown.itemsHeading, QStringLiteral("练习的 3 项中 2 项有错(标红,括号里是打成的):"));
+        report.practised = { { "ab", {}, false, {} } };
+        QCOMPARE(reportDisplay(report).itemsHeading, QStringLiteral("练习的 1 项全部一次打对:"));
+        report.practised.clear();
+        QVERIFY(reportDisplay(report).itemsHeading.isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReportTexts)

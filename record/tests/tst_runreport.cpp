@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report of a run, read from the record once its end is written: its figures beside those of
-// the profile's recent runs of the same kind, its weakest letters and its confusions.
+// the profile's recent runs of the same kind, its weakest letters and its confusions, and its items
+// with each mistake in place.
 #include "record/recorder.h"
 #include "record/runreport.h"
 #include "record/testing/recordfolder.h"
@@ -109,6 +110,10 @@ private slots:
         QCOMPARE(report.confusions[0].expected, QChar(u'd'));
         QCOMPARE(report.confusions[0].typed, QChar(u'q'));
         QCOMPARE(report.confusions[0].count, 2);
+        // The items in order, each mistake in place: cd struck as cq twice before it was right.
+        QCOMPARE(report.practised,
+            QList<PractisedItem>({ { "ab", {}, false, {} }, { "cd", { "cq", "cq" }, false, {} },
+                { "ed", { "fd" }, false, {} }, { "ab", {}, false, {} } }));
     }
 
     // Without a letter gone wrong, the slowest are named; the wait before the first stroke

@@ -17,13 +17,16 @@ namespace {
             channel(from.blue, to.blue) };
     }
 
+    // A mean time is judged by the strokes that were timed, not by all struck: the legend's
+    // "fewer than MinimumStrokes" holds for each metric's own strokes.
     std::optional<double> measure(const record::LetterSummary& letter, HeatMetric metric)
     {
-        if (letter.strokes < MinimumStrokes)
-            return std::nullopt;
-        if (metric == HeatMetric::Accuracy)
+        if (metric == HeatMetric::Accuracy) {
+            if (letter.strokes < MinimumStrokes)
+                return std::nullopt;
             return letter.accuracy();
-        if (letter.meanReactionMs < 0)
+        }
+        if (letter.timedStrokes < MinimumStrokes || letter.meanReactionMs < 0)
             return std::nullopt;
         return letter.meanReactionMs;
     }

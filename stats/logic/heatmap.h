@@ -16,8 +16,8 @@ namespace stats {
 enum class HeatMetric { Accuracy, MeanTime };
 
 // The colour scale of the heat map: green for a good letter through amber to red for a weak one;
-// grey for a letter without enough strokes to judge (fewer than MinimumStrokes, or for mean time
-// none measured).
+// grey for a letter without enough strokes to judge (fewer than MinimumStrokes, and for mean time
+// fewer than MinimumStrokes timed).
 inline constexpr platform::Rgb HeatGood { 67, 160, 71 };
 inline constexpr platform::Rgb HeatMiddle { 251, 192, 45 };
 inline constexpr platform::Rgb HeatWeak { 229, 57, 53 };

@@ -2,6 +2,7 @@
 #include "stats/logic/progressdisplay.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace stats {
 
@@ -33,10 +34,43 @@ namespace {
         return placedLines;
     }
 
+    constexpr double MsADay = 24 * 60 * 60 * 1000.0;
+
+    // The runs that have a value, each at its day and the time of day it began, local time.
+    QList<QPointF> runPlaces(const QList<record::RunPoint>& runs, QDate first, int days,
+        std::optional<double> record::RunPoint::*value)
+    {
+        QList<QPointF> places;
+        for (const record::RunPoint& run : runs) {
+            const QDateTime local = run.startedAt.toLocalTime();
+            const qint64 day = first.daysTo(local.date());
+            if (!(run.*value) || day < 0 || day >= days)
+                continue;
+            places.append({ day + local.time().msecsSinceStartOfDay() / MsADay, *(run.*value) });
+        }
+        return places;
+    }
+
+    // The runs' values as one more line, for the axes that must show them too.
+    QList<DayPoint> asLine(const QList<QPointF>& places)
+    {
+        QList<DayPoint> line;
+        for (const QPointF& place : places)
+            line.append({ {}, place.y() });
+        return line;
+    }
+
+    QList<QList<DayPoint>> withRuns(QList<QList<DayPoint>> lines, const QList<QPointF>& runs)
+    {
+        if (!runs.isEmpty())
+            lines.append(asLine(runs));
+        return lines;
+    }
+
 } // namespace
 
-ProgressDisplay progressDisplay(
-    const QList<record::DaySummary>& summaries, QDate today, Span span, record::Window window)
+ProgressDisplay progressDisplay(const QList<record::DaySummary>& summaries,
+    const QList<record::RunPoint>& runs, QDate today, Span span, record::Window window)
 {
     ProgressDisplay shown;
     shown.span = span;
@@ -48,14 +82,16 @@ ProgressDisplay progressDisplay(
 
     const QList<QList<DayPoint>> speeds = lineStretches(days, DayMetric::Speed);
     shown.speed.valueTitle = QStringLiteral("速度 (%1)").arg(speedUnit(window));
-    shown.speed.top = axisTop(highest(speeds), LeastSpeedTop);
     shown.speed.lines = placed(speeds, first);
+    shown.speed.runs = runPlaces(runs, first, shown.days, &record::RunPoint::perMinute);
+    shown.speed.top = axisTop(highest(withRuns(speeds, shown.speed.runs)), LeastSpeedTop);
 
     const QList<QList<DayPoint>> accuracies = lineStretches(days, DayMetric::Accuracy);
     shown.accuracy.valueTitle = QStringLiteral("正确率 (%)");
-    shown.accuracy.bottom = accuracyAxisBottom(accuracies);
-    shown.accuracy.top = 100;
     shown.accuracy.lines = placed(accuracies, first);
+    shown.accuracy.runs = runPlaces(runs, first, shown.days, &record::RunPoint::accuracy);
+    shown.accuracy.bottom = accuracyAxisBottom(withRuns(accuracies, shown.accuracy.runs));
+    shown.accuracy.top = 100;
 
     double minutes = 0;
     for (const DayValues& day : days) {

@@ -21,10 +21,13 @@ struct ChartDisplay {
     QList<QList<QPointF>> lines;
     // A bar chart: the value of every day of the span, the oldest first; zero without practice.
     QList<double> bars;
+    // Each run of the span with a value, as a point at its day and the time of day it began
+    // (a run at noon of day i lies at i + 0.5), the earliest first.
+    QList<QPointF> runs;
 };
 
 // The progress tab: the span, a line that sums it up, and the charts of speed, accuracy and
-// practice time a day.
+// practice time a day; speed and accuracy also run by run.
 struct ProgressDisplay {
     Span span = Span::Month;
     int days = 0; // the date axis runs from 0 to this
@@ -35,8 +38,8 @@ struct ProgressDisplay {
     ChartDisplay minutes;
 };
 
-// The tab for the summaries of a window's days in the span that ends today.
-[[nodiscard]] ProgressDisplay progressDisplay(
-    const QList<record::DaySummary>& summaries, QDate today, Span span, record::Window window);
+// The tab for the summaries of a window's days in the span that ends today, and its runs there.
+[[nodiscard]] ProgressDisplay progressDisplay(const QList<record::DaySummary>& summaries,
+    const QList<record::RunPoint>& runs, QDate today, Span span, record::Window window);
 
 } // namespace stats

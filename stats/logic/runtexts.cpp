@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stats/logic/runtexts.h"
 
+#include "chords/strokewords.h"
 #include "platform/numbertext.h"
+#include "record/strokeletters.h"
 
 namespace stats {
 
@@ -127,25 +129,33 @@ QStringList strokeColumns()
         QStringLiteral("反应 (ms)"), QStringLiteral("按键时差 (ms)"), QStringLiteral("和击") };
 }
 
-QStringList strokeCells(const record::StrokeRow& stroke)
+QStringList strokeCells(const record::StrokeRow& stroke, int togetherMs)
 {
     return { QString::number(stroke.seq), secondsText(stroke.atMs), stroke.expected,
         orNone(stroke.typed), resultText(stroke), orNone(stroke.keys), msText(stroke.reactionMs),
-        msText(stroke.spreadMs), chordText(stroke) };
+        msText(stroke.spreadMs), chordText(stroke, togetherMs) };
 }
 
-QString chordText(const record::StrokeRow& stroke)
+QString chordText(const record::StrokeRow& stroke, int togetherMs)
 {
-    QStringList parts;
-    if (stroke.overlap)
-        parts << QStringLiteral("上一击未松开");
-    if (!stroke.missingKeys.isEmpty())
-        parts << QStringLiteral("少按 ") + stroke.missingKeys;
-    if (!stroke.extraKeys.isEmpty())
-        parts << QStringLiteral("多按 ") + stroke.extraKeys;
-    if (!stroke.intended.isEmpty() && stroke.missingKeys.isEmpty() && stroke.extraKeys.isEmpty())
-        parts << QStringLiteral("应按 ") + stroke.intended;
-    return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral("; "));
+    static const chords::ChordKeyboard keyboard;
+    chords::StrokeQuality quality;
+    quality.overlap = stroke.overlap;
+    const chords::KeyList intended = record::keysFromText(stroke.intended);
+    if (!intended.isEmpty()) {
+        chords::judgeKeys(record::keysFromText(stroke.keys), intended, false, keyboard, quality);
+    } else {
+        quality.missing = record::keysFromText(stroke.missingKeys);
+        quality.extra = record::keysFromText(stroke.extraKeys);
+    }
+    QString text;
+    chords::appendChordFaults(text, quality, keyboard, u"; ");
+    if (chords::struckApart(stroke.spreadMs, togetherMs)) {
+        if (!text.isEmpty())
+            text += u"; ";
+        text += u"未齐按";
+    }
+    return text.isEmpty() ? QStringLiteral("—") : text;
 }
 
 } // namespace stats

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chords/strokequality.h"
 #include "record/reader.h"
 
 #include <QString>
@@ -16,12 +17,17 @@ namespace stats {
 [[nodiscard]] QStringList runCells(const record::RunRow& run);
 
 // The columns of a run's strokes and a stroke's texts: its number, its time in the run, what was
-// to be typed and what was, right, wrong or missed, the keys struck, the reaction time and the
-// press spread in milliseconds.
+// to be typed and what was, right, wrong or missed, the keys struck, the reaction time, the
+// press spread in milliseconds and how it went as a chord (chordText).
 [[nodiscard]] QStringList strokeColumns();
-[[nodiscard]] QStringList strokeCells(const record::StrokeRow& stroke);
-// How a stroke went as a chord: "上一击未松开; 少按 K", "应按 W+E+J+K"; "—" when cleanly.
-[[nodiscard]] QString chordText(const record::StrokeRow& stroke);
+[[nodiscard]] QStringList strokeCells(
+    const record::StrokeRow& stroke, int togetherMs = chords::DefaultTogetherMs);
+// How a stroke went as a chord, in the verdict line's words (chords::appendChordFaults), and
+// "未齐按" when its keys were further apart than `togetherMs`: "上一击未松开; 右手少按 K",
+// "左手少按 W、多按 Q", "应按 W+E+J+K"; "—" when cleanly. A wrong stroke is compared anew with
+// the stroke meant, so that runs recorded before each hand was compared whole read the same.
+[[nodiscard]] QString chordText(
+    const record::StrokeRow& stroke, int togetherMs = chords::DefaultTogetherMs);
 
 // The line above the list of runs: how many there are.
 [[nodiscard]] QString runCountText(qint64 runs);

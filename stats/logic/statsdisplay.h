@@ -45,6 +45,15 @@ struct ChecksDisplay {
     QList<QStringList> failed;
 };
 
+// The course tab: how far the profile has come in the course 双打入门, the letters each hand
+// knows, and the lessons tried with their best figures (courseLessonCells).
+struct CourseDisplay {
+    QString summary;
+    QString leftLetters;
+    QString rightLetters;
+    QList<QStringList> lessons;
+};
+
 // What the statistics window shows.
 struct StatsDisplay {
     // The record is open: the profiles and the choices are there. When not, the window shows
@@ -67,6 +76,7 @@ struct StatsDisplay {
     WeakDisplay weak;
     RunsDisplay runs;
     ChecksDisplay checks;
+    CourseDisplay course;
 };
 
 // Which parts of the display changed, for the window to show them again.
@@ -83,6 +93,7 @@ enum class StatsPart : unsigned {
     Strokes = 1 << 8, // with whether the run can be deleted
     Checks = 1 << 9, // a new list of checks
     Failed = 1 << 10,
+    Course = 1 << 11,
 };
 Q_DECLARE_FLAGS(StatsParts, StatsPart)
 Q_DECLARE_OPERATORS_FOR_FLAGS(StatsParts)
@@ -90,6 +101,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(StatsParts)
 // Everything but the rows added to a list.
 inline constexpr StatsParts EveryPart = StatsParts(StatsPart::Body) | StatsPart::Profiles
     | StatsPart::PracticeWindow | StatsPart::Progress | StatsPart::Heat | StatsPart::Weak
-    | StatsPart::Runs | StatsPart::Strokes | StatsPart::Checks | StatsPart::Failed;
+    | StatsPart::Runs | StatsPart::Strokes | StatsPart::Checks | StatsPart::Failed
+    | StatsPart::Course;
 
 } // namespace stats

@@ -3,11 +3,13 @@
 
 #include "platform/wallclock.h"
 #include "record/csvexport.h"
+#include "stats/logic/coursetexts.h"
 #include "stats/logic/deletiontexts.h"
 #include "stats/logic/profilenames.h"
 #include "stats/logic/weakletters.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace stats {
 
@@ -52,6 +54,21 @@ StatsModel::StatsModel(record::RecordSession& session, const platform::WallClock
     open();
     m_changes = QObject::connect(
         &m_session, &record::RecordSession::recordChanged, [this] { refresh(); });
+    m_changeCheck.setInterval(ChangeCheckMs);
+    QObject::connect(
+        &m_changeCheck, &QTimer::timeout, &m_changeCheck, [this] { checkForChanges(); });
+    m_changeCheck.start();
+}
+
+void StatsModel::checkForChanges()
+{
+    if (m_session.runUnderWay() || !m_reader)
+        return;
+    // A record that had no file when it was read is there once another program made it.
+    const bool made = m_readWithoutFile && QFileInfo::exists(m_session.path());
+    const std::optional<qint64> version = m_reader->dataVersion();
+    if (made || (version && m_readVersion && *version != *m_readVersion))
+        refresh();
 }
 
 StatsModel::~StatsModel() { QObject::disconnect(m_changes); }
@@ -82,6 +99,8 @@ void StatsModel::open()
     m_runs = RunList();
     m_reader = std::make_unique<record::RecordReader>(m_session.path());
     m_readable = m_reader->open();
+    m_readVersion = m_reader->dataVersion();
+    m_readWithoutFile = !QFileInfo::exists(m_session.path());
     // A record that cannot be written is shown read-only, when it can be read and has profiles.
     m_display.opened = recording
         || (m_readable && m_reader->currentProfile().has_value() && m_reader->error().isEmpty());
@@ -127,6 +146,7 @@ void StatsModel::readEverything()
     readWindowParts();
     readRuns();
     readChecks();
+    readCourse();
     settle();
 }
 
@@ -182,9 +202,11 @@ void StatsModel::readProgress()
     const QDate today = m_clock.nowUtc().toLocalTime().date();
     const Span span = m_display.progress.span;
     const record::Window window = m_display.window;
-    m_display.progress = progressDisplay(m_readable
-            ? m_reader->days(m_profile, window, firstDay(today, span), today)
-            : QList<record::DaySummary> {},
+    const QDate first = firstDay(today, span);
+    m_display.progress = progressDisplay(
+        m_readable ? m_reader->days(m_profile, window, first, today) : QList<record::DaySummary> {},
+        m_readable ? m_reader->runPoints(m_profile, window, first.startOfDay())
+                   : QList<record::RunPoint> {},
         today, span, window);
 }
 
@@ -228,6 +250,14 @@ void StatsModel::readChecks()
         shown.rows.append(checkCells(check));
     shown.listed = !m_checks.isEmpty();
     shown.count = checkCountText(m_checks.size());
+}
+
+void StatsModel::readCourse()
+{
+    const std::optional<record::CourseProgress> progress
+        = m_readable ? m_reader->courseProgress(m_profile) : std::nullopt;
+    m_display.course
+        = courseDisplay(progress.value_or(record::CourseProgress {}), m_clock.nowUtc());
 }
 
 ProfileResult StatsModel::chooseProfile(int index)
@@ -319,6 +349,17 @@ void StatsModel::chooseMetric(HeatMetric metric)
     changed(StatsPart::Heat);
 }
 
+void StatsModel::setTogetherMs(int milliseconds)
+{
+    if (milliseconds == m_togetherMs)
+        return;
+    m_togetherMs = milliseconds;
+    if (m_display.runs.chosen < 0)
+        return;
+    showStrokes(m_display.runs.chosen);
+    changed(StatsPart::Strokes);
+}
+
 void StatsModel::readMoreRuns()
 {
     if (!m_runs.more())
@@ -340,7 +381,7 @@ void StatsModel::showStrokes(int row)
     if (shown.chosen >= 0) {
         const record::RunRow& run = m_runs.runs()[row];
         for (const record::StrokeRow& stroke : m_reader->strokes(run.id))
-            shown.strokes.append(strokeCells(stroke));
+            shown.strokes.append(strokeCells(stroke, m_togetherMs));
         shown.strokesTitle = strokesTitle(run, shown.strokes.size());
     }
 }

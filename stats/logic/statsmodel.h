@@ -9,8 +9,10 @@
 #include <QList>
 #include <QMetaObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class WallClock;
@@ -52,8 +54,9 @@ struct [[nodiscard]] ExportResult {
 // letters, the weakest letters and the confusions; the profile's runs a page at a time with a
 // run's strokes, its keyboard checks with a check's lost combinations; and the export. Everything
 // is read from the summaries the record keeps and a page of runs at a time, so that a year of
-// practice opens as fast as a week. It reads when made, again when told to refresh, and whenever
-// the session says the record changed (a run ended while the window is open).
+// practice opens as fast as a week. It reads when made, again when told to refresh, whenever the
+// session says the record changed (a run ended while the window is open), and when another
+// program changed it (checkForChanges).
 // A record the session cannot write but that can be read is shown all the same, read-only: its
 // profiles cannot be changed then. A read that finds the file damaged has the session set it
 // aside, and the new record is shown once it is made.
@@ -69,6 +72,15 @@ public:
 
     void setListener(StatsListener* listener) { m_listener = listener; }
     [[nodiscard]] const StatsDisplay& display() const { return m_display; }
+
+    // How often the model looks whether another program (a second Chordlet, its practice while
+    // this one shows the record alone) changed the record.
+    static constexpr int ChangeCheckMs = 2000;
+
+    // One look: when the record changed since it was read, and not by a run of this program's
+    // still under way (whose end the session tells), it is read again. The model's own timer
+    // calls it; a test may call it.
+    void checkForChanges();
 
     // Reads everything anew for the current profile: runs and checks ended since are shown, and
     // a record that has become unreadable says so. The choices stay: the practice window, the
@@ -95,6 +107,10 @@ public:
     void chooseSpan(Span span);
     void chooseHand(chords::Hand hand);
     void chooseMetric(HeatMetric metric);
+
+    // The widest spread of keys struck together, as the learner has set it for the verdict line:
+    // a stroke's keys further apart read "未齐按" in its table.
+    void setTogetherMs(int milliseconds);
 
     // The next page of runs, where the list goes on.
     void readMoreRuns();
@@ -125,6 +141,7 @@ private:
     void readProgress();
     void readRuns();
     void readChecks();
+    void readCourse();
     // The pages, or why they cannot be shown when a read failed.
     void settle();
     void showProblem(const QString& text);
@@ -134,6 +151,9 @@ private:
     record::RecordSession& m_session;
     const platform::WallClock& m_clock;
     QMetaObject::Connection m_changes; // the session's word that the record changed
+    QTimer m_changeCheck;
+    std::optional<qint64> m_readVersion; // the reader's data version when it read
+    bool m_readWithoutFile = false;
     StatsListener* m_listener = nullptr;
     std::unique_ptr<record::RecordReader> m_reader;
     bool m_readable = false; // the reader opened the record
@@ -143,6 +163,7 @@ private:
     RunList m_runs;
     QList<record::KeyboardCheckRow> m_checks;
     QString m_exportFolder;
+    int m_togetherMs = chords::DefaultTogetherMs;
     StatsDisplay m_display;
 };
 

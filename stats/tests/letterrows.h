@@ -5,8 +5,9 @@
 
 #include <QStringList>
 
-// Letters as a table writes them, separated by spaces: hand (L or R), letter, strokes, right and
-// mean reaction time in ms (-1: never measured), as "La:10:9:300".
+// Letters as a table writes them, separated by spaces: hand (L or R), letter, strokes, right,
+// mean reaction time in ms (-1: never measured) and, where given, how many strokes were timed
+// (else every stroke, when any was), as "La:10:9:300" or "La:10:9:300:1".
 inline QList<record::LetterSummary> letters(const QString& table)
 {
     QList<record::LetterSummary> all;
@@ -18,6 +19,9 @@ inline QList<record::LetterSummary> letters(const QString& table)
         letter.strokes = fields[1].toLongLong();
         letter.right = fields[2].toLongLong();
         letter.meanReactionMs = fields[3].toDouble();
+        letter.timedStrokes = fields.size() > 4 ? fields[4].toLongLong()
+            : letter.meanReactionMs < 0         ? 0
+                                                : letter.strokes;
         all.append(letter);
     }
     return all;

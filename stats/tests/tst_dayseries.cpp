@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The progress charts' days: which days a span holds, what each shows, where the lines break, and
-// the tops of their axes.
+// The progress charts' days: which days a span holds, what each shows, where the lines break, the
+// tops of their axes, and each run as a dot at its day and time.
 #include "stats/logic/dayseries.h"
+#include "stats/logic/progressdisplay.h"
 
 #include <QTest>
 
@@ -230,6 +231,31 @@ private slots:
         QFETCH(double, least);
         QFETCH(double, top);
         QCOMPARE(axisTop(highest, least), top);
+    }
+
+    // A run lies at its day and the time of day it began, local time; runs outside the span, or
+    // without the chart's figure, are not drawn. The axes reach the runs too: a quick run above
+    // the days' speeds, a poor one below their accuracy.
+    void eachRunIsADotAtItsTime()
+    {
+        const auto at = [](int daysAgo, int hour) {
+            return QDateTime(Today.addDays(-daysAgo), QTime(hour, 0)).toUTC();
+        };
+        const QList<record::RunPoint> runs { { at(40, 12), 30.0, 90.0 }, { at(1, 6), 120.0, 40.0 },
+            { at(0, 18), std::nullopt, 95.0 } };
+        record::DaySummary yesterday;
+        yesterday.day = Today.addDays(-1);
+        yesterday.strokes = 10;
+        yesterday.right = 9;
+        yesterday.items = 9;
+        yesterday.practiceMs = 60000;
+        const ProgressDisplay shown
+            = progressDisplay({ yesterday }, runs, Today, Span::Month, record::Window::KeyPractice);
+        QCOMPARE(shown.speed.runs, (QList<QPointF> { { 28.25, 120 } }));
+        QCOMPARE(shown.accuracy.runs, (QList<QPointF> { { 28.25, 40 }, { 29.75, 95 } }));
+        QVERIFY(shown.minutes.runs.isEmpty());
+        QCOMPARE(shown.speed.top, 150.0);
+        QCOMPARE(shown.accuracy.bottom, 30.0);
     }
 };
 

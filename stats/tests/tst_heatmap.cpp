@@ -71,6 +71,14 @@ private slots:
             << mixed << chords::Hand::Right << HeatMetric::MeanTime
             << QStringLiteral("a=%1 z=%2").arg(rgb(HeatGood), rgb(HeatNoData)) << "900 ms"
             << "900 ms";
+        // Ten strokes, one of them timed: too few times to judge, as the legend says.
+        QTest::newRow("mean time from fewer than three timed strokes")
+            << "La:10:10:300:1 Lb:10:10:500:2 Lc:10:10:700:3 Ld:10:10:900:10" << chords::Hand::Left
+            << HeatMetric::MeanTime
+            << QStringLiteral("a=%1 b=%1 c=%2 d=%3")
+                   .arg(rgb(HeatNoData), rgb(HeatGood), rgb(HeatWeak))
+            << "700 ms"
+            << "900 ms";
         QTest::newRow("mean time, nothing measured")
             << "La:2:2:300" << chords::Hand::Left << HeatMetric::MeanTime
             << QStringLiteral("a=%1").arg(rgb(HeatNoData)) << "—"

@@ -81,15 +81,28 @@ private slots:
                                       "—" };
         const StrokeRow wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1, false, "", "",
             "W+C+V" };
-        QTest::newRow("wrong, no spread")
-            << wrong
-            << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V", "900", "—", "应按 W+C+V" };
+        // Recorded before each hand was compared whole: the left hand's Q for W reads per hand.
+        QTest::newRow("wrong, no spread") << wrong
+                                          << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V",
+                                                 "900", "—", "左手少按 W、多按 Q" };
         const StrokeRow short_ { 4, 63000, "ab", "a-", false, false, "A+K", 500, 30, true, "L", "",
             "A+K+L" };
         QTest::newRow("over the stroke before, a key short")
             << short_
             << QStringList { "4", "63.0s", "ab", "a-", "错", "A+K", "500", "30",
-                   "上一击未松开; 少按 L" };
+                   "上一击未松开; 右手少按 L" };
+        // The verdict line flagged it: keys further apart than 齐按 (50 ms).
+        const StrokeRow apart { 5, 64000, "ab", "ab", true, false, "A+K+L", 380, 250, false, "", "",
+            "" };
+        QTest::newRow("right, struck apart")
+            << apart
+            << QStringList { "5", "64.0s", "ab", "ab", "对", "A+K+L", "380", "250", "未齐按" };
+        const StrokeRow tab { 6, 65000, "aw", "--", false, false, "Tab", 300, 0, false, "", "",
+            "A+K+." };
+        QTest::newRow("a key of neither hand")
+            << tab
+            << QStringList { "6", "65.0s", "aw", "--", "错", "Tab", "300", "0",
+                   "左手少按 A; 右手少按 K+.; 多按 Tab" };
         const StrokeRow missed { 3, 62000, "cd", "", false, true, "", -1, -1, false, "", "", "" };
         QTest::newRow("missed") << missed
                                 << QStringList { "3", "62.0s", "cd", "—", "漏", "—", "—", "—",
@@ -101,6 +114,26 @@ private slots:
         QFETCH(QStringList, cells);
         QCOMPARE(strokeCells(stroke), cells);
         QCOMPARE(strokeColumns().size(), cells.size());
+    }
+
+    // Apart is wider than the learner's 齐按, as the verdict line judged it.
+    void aSpreadIsJudgedByTheLearnersTogether_data()
+    {
+        QTest::addColumn<qint64>("spread");
+        QTest::addColumn<int>("together");
+        QTest::addColumn<QString>("chord");
+        QTest::newRow("250 ms, 齐按 50") << qint64(250) << 50 << "未齐按";
+        QTest::newRow("250 ms, 齐按 300") << qint64(250) << 300 << "—";
+        QTest::newRow("at 齐按") << qint64(80) << 80 << "—";
+        QTest::newRow("no spread") << qint64(-1) << 50 << "—";
+    }
+    void aSpreadIsJudgedByTheLearnersTogether()
+    {
+        QFETCH(qint64, spread);
+        QFETCH(int, together);
+        StrokeRow stroke { 1, 0, "ab", "ab", true, false, "A+K+L", 300, spread, false, "", "", "" };
+        QTEST(chordText(stroke, together), "chord");
+        QCOMPARE(strokeCells(stroke, together).back(), chordText(stroke, together));
     }
 };
 

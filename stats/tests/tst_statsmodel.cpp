@@ -57,6 +57,14 @@ QStringList column(const QList<QStringList>& rows, int index)
     return cells;
 }
 
+record::RunStart keyPracticeRun()
+{
+    record::RunStart run;
+    run.hands = chords::KeyMode::BothHands;
+    run.itemCount = 5;
+    return run;
+}
+
 // Remembers what the model said changed.
 struct Told final : StatsListener {
     void displayChanged(StatsParts parts) override { changes.append(parts); }
@@ -272,6 +280,46 @@ private slots:
         QCOMPARE(fixture.told.changes,
             (QList<StatsParts> {
                 StatsPart::Body | StatsPart::Progress, StatsPart::Heat, StatsPart::Heat }));
+    }
+
+    // Another program on the same record (a second Chordlet practising while this one shows the
+    // record alone) tells this one nothing: a look at the record finds its run, once. A run of
+    // this program's own still under way is not read at each of its writes: its end is told.
+    void aRunOfAnotherProgramShowsAtTheNextLook()
+    {
+        TwoProfiles fixture;
+        fixture.model->checkForChanges();
+        QVERIFY(fixture.told.changes.isEmpty());
+
+        record::RunRecorder own(&fixture.session, fixture.folder.ticks);
+        own.startRun(keyPracticeRun());
+        own.addStroke(PractisedRecord::stroke(QStringLiteral("ab"), QStringLiteral("ab"), 400));
+        own.flush();
+        fixture.session.waitForWrites();
+        fixture.model->checkForChanges();
+        QVERIFY(fixture.told.changes.isEmpty());
+        own.abandonRun();
+        fixture.session.waitForWrites();
+        QCoreApplication::processEvents(); // the session tells the run was left
+        QCOMPARE(fixture.shown().runs.rows.size(), 4);
+        const qsizetype told = fixture.told.changes.size();
+
+        record::RecordSession other(
+            fixture.folder.recordPath(), fixture.folder.clock, fixture.folder.dialogs);
+        {
+            record::RunRecorder recorder(&other, fixture.folder.ticks);
+            recorder.startRun(keyPracticeRun());
+            recorder.addStroke(
+                PractisedRecord::stroke(QStringLiteral("cd"), QStringLiteral("cd"), 400));
+            recorder.endRun(record::RunEnd::counted(1, 1));
+        }
+        other.waitForWrites();
+        QCOMPARE(fixture.shown().runs.rows.size(), 4);
+        fixture.model->checkForChanges();
+        QCOMPARE(fixture.told.changes.size(), told + 1);
+        QCOMPARE(fixture.shown().runs.count, QStringLiteral("共 5 次练习, 最近的在前."));
+        fixture.model->checkForChanges();
+        QCOMPARE(fixture.told.changes.size(), told + 1);
     }
 
     // A run and a keyboard check ended after the model read the record are shown once it

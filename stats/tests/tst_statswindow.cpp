@@ -37,6 +37,22 @@ QList<QPointF> pointsOf(const QAbstractSeries* series)
     return static_cast<const QXYSeries*>(series)->points();
 }
 
+// A chart's series of one kind: the lines of its days, or the dots of its runs.
+QList<QAbstractSeries*> seriesOf(const QChartView* chart, QAbstractSeries::SeriesType type)
+{
+    QList<QAbstractSeries*> found;
+    for (QAbstractSeries* series : chart->chart()->series()) {
+        if (series->type() == type)
+            found.append(series);
+    }
+    return found;
+}
+
+QList<QAbstractSeries*> linesOf(const QChartView* chart)
+{
+    return seriesOf(chart, QAbstractSeries::SeriesTypeLine);
+}
+
 QString cell(const QTableView* table, int row, int column)
 {
     return table->model()->index(row, column).data().toString();
@@ -83,7 +99,8 @@ private slots:
                            .arg(window.frameGeometry().height())
                            .arg(room.width())
                            .arg(room.height())));
-        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测" };
+        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测",
+            "双打入门" };
         auto* tabWidget = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabWidget->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i)
@@ -113,13 +130,13 @@ private slots:
 
         const qreal twoDaysAgo = days - 3 + 0.5, today = days - 1 + 0.5;
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
-        const QList<QAbstractSeries*> speedLines = speed->chart()->series();
+        const QList<QAbstractSeries*> speedLines = linesOf(speed);
         QCOMPARE(speedLines.size(), 2); // the day between breaks the line
         QCOMPARE(pointsOf(speedLines[0]), (QList<QPointF> { { twoDaysAgo, 8 } }));
         QCOMPARE(pointsOf(speedLines[1]), (QList<QPointF> { { today, 20 } }));
 
         auto* accuracy = fixture.control<QChartView>(QStringLiteral("chartAccuracy"));
-        const QList<QAbstractSeries*> accuracyLines = accuracy->chart()->series();
+        const QList<QAbstractSeries*> accuracyLines = linesOf(accuracy);
         QCOMPARE(accuracyLines.size(), 2);
         QCOMPARE(pointsOf(accuracyLines[0]), (QList<QPointF> { { twoDaysAgo, 80 } }));
         QCOMPARE(pointsOf(accuracyLines[1]), (QList<QPointF> { { today, 100 } }));
@@ -146,6 +163,34 @@ private slots:
         QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
     }
 
+    // Each run is a dot at its day and time, under the day's line: three runs today, one of
+    // them alone in the morning, and one two days ago.
+    void chartsShowEachRunAsADot()
+    {
+        StatsFixture fixture;
+        fixture.practise(2, strokes(10, "ab", "ab", 400), 60);
+        fixture.practise(0, strokes(4, "ab", "ab", 400), 60);
+        fixture.practise(0, strokes(2, "ab", "qb", 400), 30);
+        fixture.open();
+        fixture.control<QAbstractButton>(QStringLiteral("optWeek"))->click();
+        auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
+        const QList<QAbstractSeries*> runs = seriesOf(speed, QAbstractSeries::SeriesTypeScatter);
+        QCOMPARE(runs.size(), 1);
+        QCOMPARE(runs[0]->name(), QStringLiteral("runs"));
+        // At noon, as practised; each run's own speed.
+        const QList<QPointF> dots = pointsOf(runs[0]);
+        QCOMPARE(dots.size(), 3);
+        QCOMPARE(dots[0].x(), 4.5);
+        QCOMPARE(dots[1].x(), 6.5);
+        QCOMPARE(dots[2].x(), 6.5);
+        QCOMPARE(speed->chart()->series().front(), runs[0]); // drawn first: under the lines
+        auto* accuracy = fixture.control<QChartView>(QStringLiteral("chartAccuracy"));
+        QCOMPARE(
+            pointsOf(seriesOf(accuracy, QAbstractSeries::SeriesTypeScatter).value(0)).size(), 3);
+        auto* minutes = fixture.control<QChartView>(QStringLiteral("chartMinutes"));
+        QVERIFY(seriesOf(minutes, QAbstractSeries::SeriesTypeScatter).isEmpty());
+    }
+
     // The article window's practice is apart from key practice's, in characters a minute.
     void theWindowChoiceShowsThatWindowsPractice()
     {
@@ -154,10 +199,10 @@ private slots:
         fixture.practise(0, strokes(5, "cd", "cd", 400), 60, Window::Article);
         fixture.open();
         auto* speed = fixture.control<QChartView>(QStringLiteral("chartSpeed"));
-        QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 10.0);
+        QCOMPARE(pointsOf(linesOf(speed)[0]).back().y(), 10.0);
         fixture.control<QAbstractButton>(QStringLiteral("optArticle"))->click();
         QCOMPARE(fixture.window->model().display().window, Window::Article);
-        QCOMPARE(pointsOf(speed->chart()->series()[0]).back().y(), 5.0);
+        QCOMPARE(pointsOf(linesOf(speed)[0]).back().y(), 5.0);
         QCOMPARE(axisTitle(speed, Qt::Vertical), QStringLiteral("速度 (字/分)"));
         auto* letters = fixture.control<QTableView>(QStringLiteral("lettersTable"));
         QCOMPARE(column(letters, 0), (QStringList { "c", "d" }));
@@ -353,9 +398,8 @@ private slots:
         QCOMPARE(fixture.control<QLabel>(QStringLiteral("runCountLabel"))->text(),
             QStringLiteral("共 2 次练习, 最近的在前."));
         QVERIFY(fixture.control<QLabel>(QStringLiteral("hintLabel"))->isHidden());
-        QCOMPARE(speed->chart()->series().size(), 1);
-        QCOMPARE(
-            pointsOf(speed->chart()->series()[0]), (QList<QPointF> { { 28.5, 4 }, { 29.5, 4 } }));
+        QCOMPARE(linesOf(speed).size(), 1);
+        QCOMPARE(pointsOf(linesOf(speed)[0]), (QList<QPointF> { { 28.5, 4 }, { 29.5, 4 } }));
         QCOMPARE(column(fixture.control<QTableView>(QStringLiteral("lettersTable")), 0),
             (QStringList { "a", "b", "c", "d" }));
     }

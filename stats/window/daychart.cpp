@@ -4,6 +4,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 namespace stats {
@@ -75,9 +76,24 @@ void DayChart::setAxes(const QList<AxisLabel>& dates, int days, const ChartDispl
     m_values->applyNiceNumbers();
 }
 
-void DayChart::showLines(const QList<QList<QPointF>>& lines, Span span)
+void DayChart::showLines(const QList<QList<QPointF>>& lines, const QList<QPointF>& runs, Span span)
 {
     chart()->removeAllSeries();
+    // Under the days' lines, lighter: the day's mean stands out among its runs.
+    if (!runs.isEmpty()) {
+        auto* dots = new QScatterSeries;
+        dots->setName(QStringLiteral("runs"));
+        QColor light = m_colour;
+        light.setAlpha(110);
+        dots->setColor(light);
+        dots->setBorderColor(light);
+        dots->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        dots->setMarkerSize(markerSize(span) + 2);
+        dots->append(runs);
+        chart()->addSeries(dots);
+        dots->attachAxis(m_dates);
+        dots->attachAxis(m_values);
+    }
     for (const QList<QPointF>& line : lines) {
         auto* series = new QLineSeries;
         QPen pen(m_colour, 2);

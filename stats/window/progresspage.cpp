@@ -64,9 +64,9 @@ void ProgressPage::showProgress(const ProgressDisplay& shown)
     m_spans->choose(int(std::find(std::begin(Spans), std::end(Spans), shown.span) - Spans));
     m_totals->setText(shown.totals);
     m_speed->setAxes(shown.dates, shown.days, shown.speed);
-    m_speed->showLines(shown.speed.lines, shown.span);
+    m_speed->showLines(shown.speed.lines, shown.speed.runs, shown.span);
     m_accuracy->setAxes(shown.dates, shown.days, shown.accuracy);
-    m_accuracy->showLines(shown.accuracy.lines, shown.span);
+    m_accuracy->showLines(shown.accuracy.lines, shown.accuracy.runs, shown.span);
     m_minutes->setAxes(shown.dates, shown.days, shown.minutes);
     m_minutes->showBars(shown.minutes.bars);
 }

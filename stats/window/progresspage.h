@@ -14,7 +14,7 @@ class DayChart;
 class StatsModel;
 
 // The progress tab: the span (7, 30 or 365 days), a line that sums it up, and the charts of
-// speed, accuracy and practice time a day.
+// speed, accuracy and practice time a day, speed and accuracy with each run as a dot.
 class ProgressPage final : public QWidget {
 public:
     explicit ProgressPage(StatsModel& model, QWidget* parent = nullptr);

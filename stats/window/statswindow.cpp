@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "stats/window/checkspage.h"
 #include "stats/window/choicerow.h"
+#include "stats/window/coursepage.h"
 #include "stats/window/heatpage.h"
 #include "stats/window/profilebar.h"
 #include "stats/window/progresspage.h"
@@ -178,6 +179,8 @@ void StatsWindow::addPages()
     m_tabs->addTab(m_runs, QStringLiteral("练习列表"));
     m_checks = new ChecksPage(m_model, m_tabs);
     m_tabs->addTab(m_checks, QStringLiteral("键盘检测"));
+    m_course = new CoursePage(m_tabs);
+    m_tabs->addTab(m_course, QStringLiteral("双打入门"));
     layout->addWidget(m_tabs, 1);
     m_body->addWidget(m_pages);
 }
@@ -207,6 +210,8 @@ void StatsWindow::displayChanged(StatsParts parts)
         m_runs->showStrokes(shown.runs);
     if (parts & StatsPart::Checks)
         m_checks->showChecks(shown.checks);
+    if (parts & StatsPart::Course)
+        m_course->showCourse(shown.course);
     if (parts & StatsPart::Failed)
         m_checks->showFailed(shown.checks);
     if (parts & StatsPart::Body)

@@ -21,6 +21,7 @@ class RecordSession;
 namespace stats {
 
 class ChecksPage;
+class CoursePage;
 class ChoiceRow;
 class HeatPage;
 class ProfileBar;
@@ -29,9 +30,10 @@ class RunsPage;
 class WeakPage;
 
 // "练习记录": the learner's practice record, as its model reads it. A profile bar, the choice of
-// window (key practice or article), the export, and five tabs: progress charts, the heat map on
-// the keyboard, the weakest letters with the confusions, the list of runs with their strokes, and
-// the keyboard checks. A record that cannot be read is said so in the window's body.
+// window (key practice or article), the export, and six tabs: progress charts, the heat map on
+// the keyboard, the weakest letters with the confusions, the list of runs with their strokes, the
+// keyboard checks, and the course 双打入门. A record that cannot be read is said so in the window's
+// body.
 class StatsWindow final : public QWidget, private StatsListener {
 public:
     StatsWindow(record::RecordSession& session, const platform::WallClock& clock,
@@ -67,6 +69,7 @@ private:
     WeakPage* m_weak = nullptr;
     RunsPage* m_runs = nullptr;
     ChecksPage* m_checks = nullptr;
+    CoursePage* m_course = nullptr;
 };
 
 } // namespace stats
