@@ -10,7 +10,7 @@ CHORDLET_PACKAGES=(
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev debhelper lintian file
   man-db groff-base
-  librime-dev librime-bin librime-data libyaml-cpp-dev
+  librime-dev librime-bin librime-data libyaml-cpp-dev libboost-dev libgoogle-glog-dev
   rime-data-luna-pinyin rime-data-double-pinyin rime-data-pinyin-simp rime-data-wubi
   rime-data-stroke rime-data-bopomofo rime-data-cangjie5 rime-data-terra-pinyin
   fcitx5 fcitx5-rime fcitx5-frontend-qt6 dbus dbus-bin dbus-daemon fonts-noto-cjk

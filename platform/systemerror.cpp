@@ -28,6 +28,10 @@ QString chineseSystemErrorText(int errorNumber)
     case EMFILE: return QStringLiteral("打开的文件过多");
     case ENFILE: return QStringLiteral("系统中打开的文件过多");
     case EIO: return QStringLiteral("输入/输出错误");
+    case EISDIR: return QStringLiteral("是文件夹，不是文件");
+    case ENOTDIR: return QStringLiteral("路径中有一部分不是文件夹");
+    case ELOOP: return QStringLiteral("符号链接层数过多");
+    case ENAMETOOLONG: return QStringLiteral("文件名过长");
     default: break;
     }
     return {};
@@ -39,8 +43,8 @@ QString systemErrorDescription(const QString& systemText)
 {
     if (!chineseErrors.load())
         return systemText;
-    for (int errorNumber :
-        { EACCES, EPERM, ENOENT, ENOSPC, EROFS, EFBIG, EDQUOT, EMFILE, ENFILE, EIO }) {
+    for (int errorNumber : { EACCES, EPERM, ENOENT, ENOSPC, EROFS, EFBIG, EDQUOT, EMFILE, ENFILE,
+             EIO, EISDIR, ENOTDIR, ELOOP, ENAMETOOLONG }) {
         if (systemText == QString::fromLocal8Bit(std::strerror(errorNumber)))
             return chineseSystemErrorText(errorNumber);
     }

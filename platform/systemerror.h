@@ -13,7 +13,8 @@ namespace platform {
 
 // The Chinese description of a common error number (permission denied, no such file or folder, no
 // space left, read-only file system, file too large, quota exceeded, too many open files,
-// input/output error); empty for the others.
+// input/output error, a folder where a file was meant, a file where a folder was meant, too many
+// links, a name too long); empty for the others.
 [[nodiscard]] QString chineseSystemErrorText(int errorNumber);
 
 // A description the system gave (strerror's text, as QFile::errorString has it), in Chinese when

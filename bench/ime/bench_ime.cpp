@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Per character, typing the shipped shuangpin articles through chordlet_shuangpin (the strokes of
-// each code, keys down then up) against typing the same codes as letter keys through Rime's
+// Per character, typing the shipped shuangpin articles through chordlet_shuangpin in the plugin's
+// form (the strokes of each code, keys down then up, gathered by the plugin's processor
+// chordlet_strokes from the build tree) against typing the same codes as letter keys through Rime's
 // double_pinyin (a copy with a prism of its own and the same switches: Debian's prebuilt prism is
 // stale), both deployed into one user folder in this run. A character is typed alone: its codes
 // of code/SpellCode.txt in turn until one brings it onto the first page of candidates, then Space
 // or its digit, else Esc. Both timed in every iteration, in turn; the thread's CPU time is the
 // measure (the machine may be shared), wall time is reported beside it.
-// Counters: chord_us and plain_us per character, ratio (chord over plain, the goal: at most 1.5),
+// Counters: chord_us and plain_us per character, ratio (chord over plain, the goal: at most 1.2),
 // wall_ratio. BM_FirstPage types every character of the articles once and reports the share whose
 // first code, or any code, brings it onto the first page, and onto the first place.
 
@@ -67,12 +68,12 @@ Setup& setup()
     static Setup* theSetup = [] {
         auto* made = new Setup;
         const chords::ChordKeyboard keyboard = chords::ChordKeyboard::withPunctuationKeys();
-        const ime::SchemaSet schemas = ime::chordletSchemas(keyboard);
+        const ime::SchemaSet schemas = ime::chordletSchemas(keyboard, ime::SchemaForm::Plugin);
         ime::ShuangpinScheme plain = ime::ziranmaScheme();
         plain.schemaId = PlainId;
         plain.name = QStringLiteral("自然码双拼（对照）");
         std::vector<ime::SchemaFile> files { schemas.files.front(),
-            ime::shuangpinSchema(plain, nullptr) };
+            ime::plainShuangpinSchema(plain) };
         if (!schemas.error.isEmpty() || !made->rime.deploy(made->folder.path(), files)) {
             std::fprintf(stderr, "deploy: %s %s\n", qPrintable(schemas.error),
                 qPrintable(made->rime.problem()));

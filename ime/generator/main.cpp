@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes Chordlet's Rime schemas into a folder, from the article window's chord table:
-//   chordlet_rime_schemas FOLDER
+// Writes Chordlet's Rime schemas into a folder, from the article window's chord table, in one
+// form: with the plugin's processor (plugin) or with Rime's chord_composer (chord_composer).
+//   chordlet_rime_schemas plugin|chord_composer FOLDER
 #include "chords/chordkeyboard.h"
 #include "ime/logic/schemas.h"
 #include "platform/wholefile.h"
@@ -14,17 +15,20 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() != 2) {
-        std::fputs("usage: chordlet_rime_schemas FOLDER\n", stderr);
+    const QString form = arguments.value(1);
+    if (arguments.size() != 3
+        || (form != QLatin1String("plugin") && form != QLatin1String("chord_composer"))) {
+        std::fputs("usage: chordlet_rime_schemas plugin|chord_composer FOLDER\n", stderr);
         return 2;
     }
-    const ime::SchemaSet schemas
-        = ime::chordletSchemas(chords::ChordKeyboard::withPunctuationKeys());
+    const ime::SchemaSet schemas = ime::chordletSchemas(
+        chords::ChordKeyboard::withPunctuationKeys(),
+        form == QLatin1String("plugin") ? ime::SchemaForm::Plugin : ime::SchemaForm::ChordComposer);
     if (!schemas.error.isEmpty()) {
         std::fprintf(stderr, "chordlet_rime_schemas: %s\n", qPrintable(schemas.error));
         return 1;
     }
-    const QDir folder(arguments.at(1));
+    const QDir folder(arguments.at(2));
     if (!folder.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "chordlet_rime_schemas: cannot make %s\n", qPrintable(folder.path()));
         return 1;

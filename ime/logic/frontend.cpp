@@ -23,6 +23,11 @@ QString packageName(FrontEnd frontEnd)
                                         : QStringLiteral("ibus-rime");
 }
 
+QString frameworkName(FrontEnd frontEnd)
+{
+    return frontEnd == FrontEnd::Fcitx5 ? QStringLiteral("fcitx5") : QStringLiteral("ibus");
+}
+
 QString rimeUserFolder(FrontEnd frontEnd)
 {
     if (frontEnd == FrontEnd::Fcitx5)

@@ -34,27 +34,41 @@ struct ShuangpinScheme {
 // chordlet_shuangpin_<id> over double_pinyin_<id>, named 双打·<scheme>.
 [[nodiscard]] ShuangpinScheme shuangpinScheme(codetables::ShuangpinScheme scheme);
 
+// Every chord schema Chordlet writes: the shuangpin one of each scheme, then chordlet_wubi86 and
+// chordlet_letters.
+[[nodiscard]] QStringList allChordletSchemaIds();
+
 // The chord schemas a learner of `scheme` is offered, in this order: the shuangpin one of the
 // scheme (双打·双拼 for Ziranma), 双打·五笔 (chordlet_wubi86), 双打·字母 (chordlet_letters).
 [[nodiscard]] QStringList chordletSchemaIds(
     codetables::ShuangpinScheme scheme = codetables::ShuangpinScheme::Ziranma);
 
+// How a schema gathers the keys of a stroke. The ids, names and everything but the stroke engine
+// are the same in both forms.
+enum class SchemaForm {
+    // Chordlet's own processor, chordlet_strokes of the Rime plugin librime-chordlet: strokes as
+    // the practice windows gather them (a stroke ends at its first key-up).
+    Plugin,
+    // Rime's chord_composer with rules made from the chord table, where the plugin is not
+    // installed (a stroke ends when every key is up).
+    ChordComposer,
+};
+
 struct SchemaSet {
     std::vector<SchemaFile> files;
     QString error; // why the chord table could not be written as schemas; empty when it could
 };
-// The chord schemas made from the keyboard's chord table (the article window's).
-[[nodiscard]] SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard);
+// The chord schemas made from the keyboard's chord table (the article window's), in one form.
+[[nodiscard]] SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard, SchemaForm form);
 
-// A shuangpin schema: with `chords`, the chord schema; without, the scheme as Rime's own schema
-// types it from letter keys, with a prism of its own and the same switches (the benchmark's
-// baseline: Debian's prebuilt prisms of double_pinyin are stale against its dictionary).
-[[nodiscard]] SchemaFile shuangpinSchema(const ShuangpinScheme& scheme, const ChordAlgebra* chords);
+// The scheme as Rime's own schema types it from letter keys, with a prism of its own and the same
+// switches as the chord schemas (the benchmark's baseline: Debian's prebuilt prisms of
+// double_pinyin are stale against its dictionary).
+[[nodiscard]] SchemaFile plainShuangpinSchema(const ShuangpinScheme& scheme);
 
-// Where the running program's schemas lie: rime/ in the program folder (the portable tree, as
-// the build writes it), else the shared Rime data folder of the installation, share/rime-data
-// beside the program's bin/ folder.
-[[nodiscard]] QString shippedSchemaFolder(const QString& programFolder);
+// Whether a schema file is one that Chordlet wrote (its first line says so): the set-up replaces
+// and removes those, and never a file of the learner's.
+[[nodiscard]] bool isChordletSchemaFile(const QByteArray& text);
 
 // A text as a YAML scalar in single quotes.
 [[nodiscard]] QString yamlQuoted(const QString& text);

@@ -9,14 +9,19 @@
 
 namespace ime {
 
+QString handLetters(const chords::ChordKeyboard& keyboard, const chords::ChordKeys& keys)
+{
+    const auto& left = keys.leftKeys();
+    const auto& right = keys.rightKeys();
+    return keyboard.letter(left[0], left[1]) + keyboard.letter(right[0], right[1]);
+}
+
 QString articleLetters(const chords::ChordKeyboard& keyboard, const Stroke& keys)
 {
     chords::ChordKeys chord;
     for (int key : keys)
         (void)chord.press(key, keyboard.handOf(key));
-    const auto& left = chord.leftKeys();
-    const auto& right = chord.rightKeys();
-    return keyboard.letter(left[0], left[1]) + keyboard.letter(right[0], right[1]);
+    return handLetters(keyboard, chord);
 }
 
 QList<Stroke> tableStrokes(const chords::ChordKeyboard& keyboard)

@@ -6,12 +6,18 @@
 
 namespace chords {
 class ChordKeyboard;
+class ChordKeys;
 }
 
 namespace ime {
 
 // The keys of one stroke, as virtual-key codes in the order struck.
 using Stroke = QList<int>;
+
+// What the hands' slots of a stroke type: the letter of each hand's two keys
+// (chords::ChordKeyboard), the left hand's first.
+[[nodiscard]] QString handLetters(
+    const chords::ChordKeyboard& keyboard, const chords::ChordKeys& keys);
 
 // What a stroke types in the article window: its keys gathered as that window gathers them
 // (chords::ChordKeys: each hand's first key and its latest other one), then the letter of each

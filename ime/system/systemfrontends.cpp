@@ -7,7 +7,6 @@
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace ime {
@@ -30,7 +29,12 @@ namespace {
         return owner.isValid() ? owner.value() : QString();
     }
 
+    const QString IBusRestartFailed
+        = QStringLiteral("ibus restart 没有成功。请在 ibus 的中州韵菜单里选“部署”。");
+
 } // namespace
+
+SystemFrontEnds::~SystemFrontEnds() { cancelRedeploy(FrontEnd::IBus); }
 
 bool SystemFrontEnds::installed(FrontEnd frontEnd) const
 {
@@ -49,7 +53,27 @@ bool SystemFrontEnds::running(FrontEnd frontEnd) const
     return !ibus.isEmpty() && ibus != fcitx;
 }
 
-QString SystemFrontEnds::redeploy(FrontEnd frontEnd)
+bool SystemFrontEnds::chosen(FrontEnd frontEnd) const
+{
+    const QString name
+        = frontEnd == FrontEnd::Fcitx5 ? QStringLiteral("fcitx") : QStringLiteral("ibus");
+    for (const char* variable : { "QT_IM_MODULE", "GTK_IM_MODULE" })
+        if (qEnvironmentVariable(variable).startsWith(name))
+            return true;
+    return qEnvironmentVariable("XMODIFIERS").startsWith(QStringLiteral("@im=") + name);
+}
+
+QString SystemFrontEnds::sharedDataFolder() const
+{
+    return QStringLiteral(CHORDLET_RIME_SHARED_DATA_DIR);
+}
+
+QString SystemFrontEnds::pluginFile() const
+{
+    return QStringLiteral(CHORDLET_RIME_PLUGINS_DIR "/librime-chordlet.so");
+}
+
+QString SystemFrontEnds::redeploy(FrontEnd frontEnd, Finished finished)
 {
     if (frontEnd == FrontEnd::Fcitx5) {
         QDBusMessage call
@@ -65,17 +89,53 @@ QString SystemFrontEnds::redeploy(FrontEnd frontEnd)
             return QStringLiteral(
                 "无法向 fcitx5 发出重新部署的请求（%1）。请在 fcitx5 的中州韵菜单里选“重新部署”。")
                 .arg(QDBusConnection::sessionBus().lastError().message());
+        finished({});
         return {};
     }
-    QProcess ibus;
-    ibus.start(QStringLiteral("ibus"), { QStringLiteral("restart") });
-    if (!ibus.waitForFinished(15000) || ibus.exitStatus() != QProcess::NormalExit
-        || ibus.exitCode() != 0) {
-        ibus.kill();
-        ibus.waitForFinished(1000);
-        return QStringLiteral("ibus restart 没有成功。请在 ibus 的中州韵菜单里选“部署”。");
-    }
+    cancelRedeploy(FrontEnd::IBus);
+    auto* process = new QProcess;
+    m_ibusRestart = process;
+    process->setProgram(QStringLiteral("ibus"));
+    process->setArguments({ QStringLiteral("restart") });
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    // Done with the process before the set-up hears of it: what it does next may ask again.
+    auto done = [this, process] {
+        if (m_ibusRestart == process)
+            m_ibusRestart = nullptr;
+        process->deleteLater();
+    };
+    QObject::connect(process, &QProcess::finished, process,
+        [done, finished](int exitCode, QProcess::ExitStatus status) {
+            done();
+            finished(
+                status == QProcess::NormalExit && exitCode == 0 ? QString() : IBusRestartFailed);
+        });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+        [done, process, finished](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
+            const QString reason = process->errorString();
+            done();
+            finished(QStringLiteral("无法运行 ibus（%1）。请在 ibus 的中州韵菜单里选“部署”。")
+                         .arg(reason));
+        });
+    process->start();
     return {};
+}
+
+void SystemFrontEnds::cancelRedeploy(FrontEnd frontEnd)
+{
+    if (frontEnd != FrontEnd::IBus || !m_ibusRestart)
+        return;
+    QProcess* process = m_ibusRestart;
+    m_ibusRestart = nullptr;
+    QObject::disconnect(process, nullptr, nullptr, nullptr);
+    if (process->state() != QProcess::NotRunning) {
+        process->kill();
+        process->waitForFinished(1000);
+    }
+    delete process;
 }
 
 } // namespace ime

@@ -2,10 +2,15 @@
 #include "ime/testing/rimeharness.h"
 
 #include "ime/logic/rimekeys.h"
+#include "ime/plugin/chordletapi.h"
+#include "ime/testing/rimeplugins.h"
 #include "platform/virtualkeys.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
+#include <atomic>
 
 #include <rime_api.h>
 
@@ -24,12 +29,25 @@ namespace {
     }
 
     constexpr int ShiftLeftKeysym = 0xffe1;
+    constexpr int ShiftRightKeysym = 0xffe2;
+
+    bool isShift(int virtualKey)
+    {
+        return virtualKey == platform::vk::Shift || virtualKey == RimeHarness::LeftShift
+            || virtualKey == RimeHarness::RightShift;
+    }
+
+    // The plugin's clock: any start will do.
+    std::atomic<unsigned long long> scriptedNow { 1000000 };
+    unsigned long long scriptedClock() { return scriptedNow.load(); }
 
     // The keysym a key sends on a US layout, Shift held or not.
     int keysymOf(int virtualKey, bool shift)
     {
-        if (virtualKey == platform::vk::Shift)
+        if (virtualKey == platform::vk::Shift || virtualKey == RimeHarness::LeftShift)
             return ShiftLeftKeysym;
+        if (virtualKey == RimeHarness::RightShift)
+            return ShiftRightKeysym;
         if (shift && virtualKey >= 'A' && virtualKey <= 'Z')
             return virtualKey;
         if (shift && virtualKey >= '0' && virtualKey <= '9')
@@ -87,7 +105,8 @@ RimeHarness::~RimeHarness()
     }
 }
 
-bool RimeHarness::deploy(const QString& userFolder, const std::vector<SchemaFile>& schemas)
+bool RimeHarness::deploy(const QString& userFolder, const std::vector<SchemaFile>& schemas,
+    const QByteArray& customPatch)
 {
     const QDir folder(userFolder);
     QByteArray list = "patch:\n  schema_list:\n";
@@ -99,20 +118,37 @@ bool RimeHarness::deploy(const QString& userFolder, const std::vector<SchemaFile
         list += "    - schema: " + schema.id.toUtf8() + '\n';
     }
     folder.mkpath(QStringLiteral("log"));
-    if (!writeFile(folder.filePath(QStringLiteral("default.custom.yaml")), list)) {
+    if (!writeFile(folder.filePath(QStringLiteral("default.custom.yaml")),
+            customPatch.isEmpty() ? list : customPatch)) {
         m_problem = QStringLiteral("cannot write default.custom.yaml");
         return false;
     }
     RimeTraits traits = traitsFor(QFile::encodeName(folder.absolutePath()),
         QFile::encodeName(folder.absoluteFilePath(QStringLiteral("log"))));
+    // Rime's default modules and the build's plugins, never the machine's plugin folder.
+    static std::vector<std::string> plugins;
+    static std::vector<const char*> modules;
     static bool setUp = false;
     if (!setUp) {
+        std::string failed;
+        plugins = openRimePlugins(CHORDLET_RIME_PLUGIN_DIR, failed);
+        if (!failed.empty()) {
+            m_problem = QString::fromStdString(failed);
+            return false;
+        }
+        modules = { "default" };
+        for (const std::string& name : plugins)
+            modules.push_back(name.c_str());
+        modules.push_back(nullptr);
         rime()->setup(&traits);
         setUp = true;
     }
+    traits.modules = modules.data();
     rime()->set_notification_handler(&onNotification, nullptr);
     deployNotices.clear();
     rime()->initialize(&traits);
+    if (RimeModule* chordlet = rime()->find_module("chordlet"); chordlet && chordlet->get_api)
+        reinterpret_cast<ChordletRimeApi*>(chordlet->get_api())->set_clock(&scriptedClock);
     if (rime()->start_maintenance(True))
         rime()->join_maintenance_thread();
     for (const SchemaFile& schema : schemas) {
@@ -129,17 +165,30 @@ bool RimeHarness::deploy(const QString& userFolder, const std::vector<SchemaFile
 bool RimeHarness::selectSchema(const QString& id)
 {
     clear();
+    m_schema.clear();
     if (!rime()->select_schema(RimeSessionId(m_session), id.toUtf8().constData()))
         return false;
     char current[128] = {};
-    return rime()->get_current_schema(RimeSessionId(m_session), current, sizeof current)
-        && id == QLatin1String(current);
+    if (!rime()->get_current_schema(RimeSessionId(m_session), current, sizeof current)
+        || id != QLatin1String(current))
+        return false;
+    m_schema = id;
+    return true;
+}
+
+bool RimeHarness::useSchema(const QString& id)
+{
+    if (id != m_schema)
+        return selectSchema(id);
+    clear();
+    return true;
 }
 
 void RimeHarness::clear()
 {
     rime()->clear_composition(RimeSessionId(m_session));
     m_down.clear();
+    m_hiddenShift = false;
     m_committed.clear();
 }
 
@@ -155,19 +204,27 @@ bool RimeHarness::send(int keysym, int mask)
     return taken;
 }
 
+void RimeHarness::advance(quint64 milliseconds) { scriptedNow += milliseconds; }
+
+bool RimeHarness::shiftHeld() const
+{
+    return m_hiddenShift
+        || std::any_of(m_down.begin(), m_down.end(), [](int key) { return isShift(key); });
+}
+
 bool RimeHarness::keyDown(int virtualKey)
 {
-    const bool shift = m_down.count(platform::vk::Shift) != 0;
+    const bool shift = shiftHeld();
     m_down.insert(virtualKey);
     return send(keysymOf(virtualKey, shift), shift ? ShiftMask : 0);
 }
 
 bool RimeHarness::keyUp(int virtualKey)
 {
-    const bool shift = m_down.count(platform::vk::Shift) != 0;
+    const bool shift = shiftHeld();
     m_down.erase(virtualKey);
-    return send(keysymOf(virtualKey, shift && virtualKey != platform::vk::Shift),
-        (shift ? ShiftMask : 0) | ReleaseMask);
+    return send(
+        keysymOf(virtualKey, shift && !isShift(virtualKey)), (shift ? ShiftMask : 0) | ReleaseMask);
 }
 
 void RimeHarness::stroke(const QList<int>& virtualKeys)
@@ -178,10 +235,11 @@ void RimeHarness::stroke(const QList<int>& virtualKeys)
         keyUp(key);
 }
 
-void RimeHarness::tap(int keysym, int modifiers)
+bool RimeHarness::tap(int keysym, int modifiers)
 {
-    send(keysym, modifiers);
+    const bool taken = send(keysym, modifiers);
     send(keysym, modifiers | ReleaseMask);
+    return taken;
 }
 
 QString RimeHarness::input() const

@@ -13,25 +13,57 @@ namespace {
 
     constexpr int Margin = 8;
     constexpr qreal FadedKeys = 0.35;
+    // The hands' colours, light enough for black writing on them in any palette.
     const QColor LeftTint(255, 214, 153);
     const QColor RightTint(166, 206, 255);
+    constexpr int Columns = 4;
 
     const QColor& tintOf(chords::Hand hand)
     {
         return hand == chords::Hand::Left ? LeftTint : RightTint;
     }
 
-    // Each hand's chords in columns under a heading in the hand's colour.
+    const QStringList& headings()
+    {
+        static const QStringList texts { QStringLiteral("左手并击（打右手的字母、数字）"),
+            QStringLiteral("右手并击（打左手的字母、数字和符号）") };
+        return texts;
+    }
+
+    // Each hand's chords in columns under a heading in the hand's colour, in a face whose l and 1
+    // differ, at a size a learner reads: the window scrolls rather than shrink them.
     class ChordColumns final : public QWidget {
     public:
         ChordColumns(const ChordChart& chart, QWidget* parent)
             : QWidget(parent)
             , m_chart(chart)
         {
+            setObjectName(QStringLiteral("chordChartColumns"));
+            setFont(ui::songtiNames(11));
+            QStringList lines;
+            for (chords::Hand hand : { chords::Hand::Left, chords::Hand::Right })
+                for (const ChartChord& chord : m_chart.chords[size_t(hand)])
+                    lines << chord.keys + QStringLiteral(" → ") + chord.typed;
+            setAccessibleName(QStringLiteral("双打并击表"));
+            setAccessibleDescription(lines.join(QStringLiteral("，")));
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         }
 
-        // Nine lines: a heading and eight rows of chords.
-        [[nodiscard]] QSize sizeHint() const override { return { 0, 9 * 24 }; }
+        [[nodiscard]] QSize sizeHint() const override { return minimumSizeHint(); }
+        [[nodiscard]] QSize minimumSizeHint() const override
+        {
+            const QFontMetrics metrics(font());
+            int widest = 0;
+            for (chords::Hand hand : { chords::Hand::Left, chords::Hand::Right })
+                for (const ChartChord& chord : m_chart.chords[size_t(hand)])
+                    widest = qMax(widest, metrics.horizontalAdvance(cellText(chord)));
+            int headingWidth = 0;
+            for (const QString& heading : headings())
+                headingWidth = qMax(headingWidth, metrics.horizontalAdvance(heading));
+            const int half = qMax(
+                Columns * (widest + metrics.averageCharWidth() * 2), headingWidth + 2 * Margin);
+            return { 2 * half + 3 * Margin, (rows() + 1) * lineHeight() + 2 * Margin };
+        }
 
     protected:
         void paintEvent(QPaintEvent*) override
@@ -39,35 +71,52 @@ namespace {
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             const QRectF area = QRectF(rect()).adjusted(Margin, 0, -Margin, -Margin);
-            const QStringList headings { QStringLiteral("左手并击（打右手的字母）"),
-                QStringLiteral("右手并击（打左手的字母和符号）") };
-            const qreal lineHeight = area.height() / 9.0;
-            QFont font = ui::songti(10.5);
-            font.setPixelSize(qMax(9, int(lineHeight * 0.7)));
-            painter.setFont(font);
+            const qreal line = lineHeight();
             const qreal halfWidth = area.width() / 2;
             for (chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
                 const QList<ChartChord>& list = m_chart.chords[size_t(hand)];
                 const qreal left = area.left() + (hand == chords::Hand::Left ? 0 : halfWidth);
-                const QRectF heading(left, area.top(), halfWidth - Margin, lineHeight);
+                const QRectF heading(left, area.top(), halfWidth - Margin, line);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(tintOf(hand));
                 painter.drawRoundedRect(heading, 4, 4);
                 painter.setPen(Qt::black);
-                painter.drawText(heading, Qt::AlignCenter, headings.at(int(hand)));
-                const int columns = 4;
-                const int rows = int((list.size() + columns - 1) / columns);
-                const qreal columnWidth = (halfWidth - Margin) / columns;
+                painter.drawText(heading, Qt::AlignCenter, headings().at(int(hand)));
+                painter.setPen(palette().color(QPalette::WindowText));
+                const int handRows = int((list.size() + Columns - 1) / Columns);
+                const qreal columnWidth = (halfWidth - Margin) / Columns;
+                QFont bold = font();
+                bold.setBold(true);
+                const QFontMetrics metrics(font());
                 for (qsizetype i = 0; i < list.size(); ++i) {
-                    const QRectF cell(left + columnWidth * qreal(i / rows),
-                        area.top() + lineHeight * qreal(1 + i % rows), columnWidth, lineHeight);
-                    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                        QStringLiteral("%1 %2").arg(list.at(i).keys, list.at(i).typed));
+                    const QRectF cell(left + columnWidth * qreal(i / handRows),
+                        area.top() + line * qreal(1 + i % handRows), columnWidth, line);
+                    // The keys, then what they type in bold, apart.
+                    const QString keys = list.at(i).keys + QStringLiteral("  ");
+                    painter.setFont(font());
+                    painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, keys);
+                    painter.setFont(bold);
+                    painter.drawText(cell.adjusted(metrics.horizontalAdvance(keys), 0, 0, 0),
+                        Qt::AlignLeft | Qt::AlignVCenter, list.at(i).typed);
                 }
+                painter.setFont(font());
             }
         }
 
     private:
+        static QString cellText(const ChartChord& chord)
+        {
+            return QStringLiteral("%1  %2").arg(chord.keys, chord.typed);
+        }
+        [[nodiscard]] int lineHeight() const { return QFontMetrics(font()).height() + 6; }
+        [[nodiscard]] int rows() const
+        {
+            qsizetype most = 0;
+            for (const QList<ChartChord>& list : m_chart.chords)
+                most = qMax(most, (list.size() + Columns - 1) / Columns);
+            return int(most);
+        }
+
         const ChordChart& m_chart;
     };
 
@@ -78,13 +127,10 @@ ChordChartView::ChordChartView(ChordChart chart, QWidget* parent)
     , m_chart(std::move(chart))
 {
     setObjectName(QStringLiteral("chordChart"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-
+    setAccessibleName(QStringLiteral("双打并击表"));
     auto* keyboard = new chords::DrawnKeyboard(chords::DrawnKeyboard::Fitted { Margin }, this);
     keyboard->setObjectName(QStringLiteral("chordChartKeys"));
+    keyboard->setAccessibleName(QStringLiteral("键盘：左手的键和右手的键各有颜色"));
     for (int i = 0; i < chords::KeyCount; ++i) {
         const auto hand = m_chart.keys.find(chords::KeyCodeList[size_t(i)]);
         chords::KeyLook look;
@@ -99,8 +145,8 @@ ChordChartView::ChordChartView(ChordChart chart, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, Margin, 0, 0);
     layout->setSpacing(Margin);
-    layout->addWidget(keyboard, 52);
-    layout->addWidget(columns, 48);
+    layout->addWidget(keyboard, 1);
+    layout->addWidget(columns);
 }
 
 } // namespace ime

@@ -36,10 +36,14 @@ schemas="chordlet_shuangpin chordlet_shuangpin_flypy chordlet_shuangpin_mspy cho
 for schema in $schemas; do
   [ -s "$usr/share/rime-data/$schema.schema.yaml" ] || fail "$schema is not installed"
 done
+# With them, and alone with them, the Rime plugin in the library folder's rime-plugins/.
 DESTDIR=$work/rime cmake --install "$build" --prefix /usr --component rime >/dev/null
+plugin=$(cd "$work/rime" && find ./usr/lib* -path '*/rime-plugins/librime-chordlet.so')
+[ -n "$plugin" ] || fail "the component rime holds no plugin"
 [ "$(cd "$work/rime" && find . -type f | sort | tr '\n' ' ')" = \
-  "$(for schema in $schemas; do echo "./usr/share/rime-data/$schema.schema.yaml"; done | sort | tr '\n' ' ')" ] \
-  || fail "the component rime holds more or less than the seven schemas"
+  "$( (for schema in $schemas; do echo "./usr/share/rime-data/$schema.schema.yaml"; done
+    echo "$plugin") | sort | tr '\n' ' ')" ] \
+  || fail "the component rime holds more or less than the seven schemas and the plugin"
 for id in "${ids[@]}"; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"

@@ -35,6 +35,10 @@ private slots:
         QTest::newRow("EMFILE") << EMFILE << "打开的文件过多";
         QTest::newRow("ENFILE") << ENFILE << "系统中打开的文件过多";
         QTest::newRow("EIO") << EIO << "输入/输出错误";
+        QTest::newRow("EISDIR") << EISDIR << "是文件夹，不是文件";
+        QTest::newRow("ENOTDIR") << ENOTDIR << "路径中有一部分不是文件夹";
+        QTest::newRow("ELOOP") << ELOOP << "符号链接层数过多";
+        QTest::newRow("ENAMETOOLONG") << ENAMETOOLONG << "文件名过长";
     }
     void commonErrorsInChinese()
     {
@@ -52,8 +56,8 @@ private slots:
     void otherErrorsAsTheSystemHasThem()
     {
         platform::setChineseSystemErrors(true);
-        QCOMPARE(platform::chineseSystemErrorText(EISDIR), QString());
-        QCOMPARE(platform::systemErrorText(EISDIR), QString::fromLocal8Bit(std::strerror(EISDIR)));
+        QCOMPARE(platform::chineseSystemErrorText(EBUSY), QString());
+        QCOMPARE(platform::systemErrorText(EBUSY), QString::fromLocal8Bit(std::strerror(EBUSY)));
         QCOMPARE(platform::systemErrorDescription(QStringLiteral("Unknown error")),
             QStringLiteral("Unknown error"));
     }

@@ -2,14 +2,12 @@
 #include "article/window/frmword.h"
 #include "codetables/codestore.h"
 #include "codetables/modsetdata.h"
-#include "ime/logic/schemas.h"
 #include "ime/system/systemfrontends.h"
 #include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
 #include "keypractice/logic/coachsettings.h"
 #include "keypractice/window/course/coursewindow.h"
 #include "keypractice/window/frmkey.h"
-#include "platform/programfolder.h"
 #include "platform/wallclock.h"
 #include "programs/chordlet/commandline.h"
 #include "record/recordfile.h"
@@ -232,10 +230,8 @@ int main(int argc, char* argv[])
         [&] { return new keycheck::KeyboardCheckWindow(environment); },
         [](keycheck::KeyboardCheckWindow& window) { window.centreOnScreen(); });
     ime::SystemFrontEnds frontEnds;
-    OneWindow<ime::ImeSetupWindow> inputMethod([&] {
-        return new ime::ImeSetupWindow(frontEnds,
-            ime::shippedSchemaFolder(platform::programFolder()), *environment.dialogs, clock);
-    });
+    OneWindow<ime::ImeSetupWindow> inputMethod(
+        [&] { return new ime::ImeSetupWindow(frontEnds, *environment.dialogs, clock); });
     std::unique_ptr<PracticeWindows> practice;
     OneWindow<keypractice::CourseWindow> course(
         [&] {

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+namespace ime {
+
+struct [[nodiscard]] BackupResult {
+    QString path; // the backup made
+    QString error; // in Chinese, with the path: why none was made
+    [[nodiscard]] bool ok() const { return error.isEmpty(); }
+};
+
+// Keeps `bytes`, the learner's file at `path` as it is before a change, beside it as
+// `<name>.bak-<yyyyMMdd-HHmmss>` of `localTime`, or `<name>.bak-<…>-2`, `-3`, … where that name is
+// taken: made new and exclusively (O_EXCL), so that no backup replaces another, and never through
+// a link planted at the name; written whole to the disk, with the original's permissions (a file
+// only its owner may read keeps a backup only its owner may read).
+BackupResult keepBackup(const QString& path, const QByteArray& bytes, const QDateTime& localTime);
+
+} // namespace ime
