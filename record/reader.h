@@ -150,6 +150,8 @@ public:
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 
 private:
+    // Connects with `access` and reads the record's version; none, with `failure`, when it fails.
+    [[nodiscard]] std::optional<int> openAt(RecordConnection::Access access, QSqlError& failure);
     void failed(const QSqlError& error);
     [[nodiscard]] bool run(QSqlQuery& query);
     // After the last row: whether the rows ended because there were no more.
