@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Target helpers that keep the layering of the project:
 #   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header, nor a header
 #   of the window-system layer ui/ or of a window library (a feature's window/ folder);

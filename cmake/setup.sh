@@ -75,7 +75,7 @@ CHORDLET_SPDX=GPL-3.0-or-later
 
 # spdx_files: the tracked files that carry the licence line.
 spdx_files() {
-  git ls-files '*.cpp' '*.h' '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt'
+  git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt'
 }
 
 # check_spdx: every file of spdx_files names the licence in its first line (after a shebang);
