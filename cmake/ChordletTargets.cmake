@@ -94,6 +94,21 @@ function(chordlet_thread_test name)
   add_dependencies(thread_tests ${name})
 endfunction()
 
+# chordlet_test_as_user(<name> <test> <function>...): where the tests run as root, runs the given
+#   functions of the test <test> once more as an ordinary user (cmake/as_ordinary_user.sh): root
+#   may write where a learner may not, and such a test would pass as root whatever the program
+#   does. Skipped where the tests run as an ordinary user already, as on a build daemon.
+function(chordlet_test_as_user name test)
+  add_test(NAME ${name}
+    COMMAND ${CHORDLET_SOURCE_ROOT}/cmake/as_ordinary_user.sh $<TARGET_FILE:${test}> ${ARGN})
+  get_test_property(${test} ENVIRONMENT environment)
+  get_test_property(${test} LABELS labels)
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "${environment}")
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
+endfunction()
+
 # chordlet_driver(<name> SOURCES ... [LINKS ...]): a program that puts a window in a state to
 #   measure or look at, run by a developer; it finds the data in the program folder of the build.
 function(chordlet_driver name)
