@@ -6,7 +6,7 @@ CHORDLET_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
-  xvfb xauth clang-format
+  xvfb xauth x11-utils clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev debhelper lintian file
   man-db groff-base
