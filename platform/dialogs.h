@@ -14,6 +14,9 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     QString title; // empty: the program's title
+    // The two answers of a question in words of its own; empty: 是 and 否.
+    QString yesText {};
+    QString noText {};
 };
 
 struct OpenFileResult {

@@ -136,6 +136,9 @@ bool RecordWriter::deleteProfile(qint64 id)
              QStringLiteral("DELETE FROM daily WHERE profile_id = ?"),
              QStringLiteral("DELETE FROM letters WHERE profile_id = ?"),
              QStringLiteral("DELETE FROM confusions WHERE profile_id = ?"),
+             QStringLiteral("DELETE FROM course_lessons WHERE profile_id = ?"),
+             QStringLiteral("DELETE FROM course_letters WHERE profile_id = ?"),
+             QStringLiteral("DELETE FROM course_offers WHERE profile_id = ?"),
              QStringLiteral("DELETE FROM settings WHERE key = 'current_profile' AND value = ?"),
              QStringLiteral("DELETE FROM profiles WHERE id = ?"),
          }) {

@@ -146,6 +146,9 @@ public:
     [[nodiscard]] QList<CheckResultRow> keyboardCheckResults(qint64 checkId);
     // Calls `row` for every combination of every check of every profile, in check and combination
     // order; for the export.
+    // The course's progress of a profile (record/course.cpp); none when it cannot be read.
+    [[nodiscard]] std::optional<CourseProgress> courseProgress(qint64 profile);
+
     bool forEachKeyboardCheckResult(
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 

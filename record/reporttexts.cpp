@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/reporttexts.h"
 
+#include <algorithm>
+
 #include "platform/numbertext.h"
 
 #include <QStringList>
@@ -100,6 +102,17 @@ namespace {
 
 } // namespace
 
+QString practisedItemsHeading(const QList<PractisedItem>& items)
+{
+    const auto mistaken = std::count_if(
+        items.cbegin(), items.cend(), [](const PractisedItem& item) { return item.mistaken(); });
+    if (mistaken == 0)
+        return QStringLiteral("练习的 %1 项全部一次打对:").arg(items.size());
+    return QStringLiteral("练习的 %1 项中 %2 项有错(标红,括号里是打成的):")
+        .arg(items.size())
+        .arg(mistaken);
+}
+
 ReportDisplay reportDisplay(const RunReport& report)
 {
     ReportDisplay display;
@@ -117,6 +130,10 @@ ReportDisplay reportDisplay(const RunReport& report)
         : QStringLiteral("此前还没有%1, 没有可对比的平均").arg(kindText(report));
     display.weakest = weakestText(report);
     display.confusions = confusionsText(report);
+    if (!report.practised.isEmpty()) {
+        display.items = report.practised;
+        display.itemsHeading = practisedItemsHeading(report.practised);
+    }
     for (const RunLetter& letter : report.weakest) {
         QString& letters
             = letter.hand == chords::Hand::Left ? display.practiseLeft : display.practiseRight;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/practiseditems.h"
+
 #include "record/runreport.h"
 
 #include <QList>
@@ -27,8 +29,13 @@ struct ReportDisplay {
     QString confusions;
     QString practiseLeft;
     QString practiseRight;
+    // The items practised, each mistake in place, and the line above them; none for an article.
+    QString itemsHeading;
+    QList<PractisedItem> items;
 };
 
 [[nodiscard]] ReportDisplay reportDisplay(const RunReport& report);
+// The line above a run's items: how many there were and how many had a mistake.
+[[nodiscard]] QString practisedItemsHeading(const QList<PractisedItem>& items);
 
 } // namespace record

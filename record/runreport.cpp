@@ -86,6 +86,24 @@ namespace {
         return true;
     }
 
+    bool readItems(QSqlDatabase& db, RunReport& report)
+    {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        query.prepare(QStringLiteral(
+            "SELECT expected, typed, right, missed FROM strokes WHERE run_id = ? ORDER BY seq"));
+        query.addBindValue(report.runId);
+        if (!query.exec())
+            return false;
+        PractisedItems items;
+        while (query.next()) {
+            items.addStroke(query.value(0).toString(), query.value(1).toString(),
+                query.value(2).toBool(), query.value(3).toBool());
+        }
+        report.practised = items.items();
+        return !query.lastError().isValid();
+    }
+
     bool readRecent(QSqlDatabase& db, RunReport& report, qint64 profile, const QString& startedAt,
         const QString& kind)
     {
@@ -147,6 +165,8 @@ std::optional<RunReport> readRunReport(QSqlDatabase& db, qint64 runId)
     const QString kind = query.value(2).toString() + query.value(3).toString();
     query.finish();
     if (!readLetters(db, report) || !readRecent(db, report, profile, startedAt, kind))
+        return std::nullopt;
+    if (report.window == Window::KeyPractice && !readItems(db, report))
         return std::nullopt;
     return report;
 }

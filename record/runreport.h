@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/practiseditems.h"
 #include "record/reader.h"
 
 #include <QList>
@@ -49,6 +50,8 @@ struct RunReport {
     QList<RunLetter> weakest;
     bool weakestAreSlowest = false;
     QList<Confusion> confusions;
+    // A key practice run's items in order, each mistake in place.
+    QList<PractisedItem> practised;
 };
 
 // The report of a finished run, read from the record through `db`; none when the run is not

@@ -149,6 +149,38 @@ namespace {
             "ALTER TABLE keyboard_check_results ADD COLUMN skipped INTEGER NOT NULL DEFAULT 0"),
     };
 
+    // Version 5: the course 双打入门 per profile: each lesson tried (under the key of its plan, its
+    // number and title as the plan last had them, the first time its goal was met, the best
+    // figures), each stroke letter's repetition, and the answer to the offer of the course.
+    const QStringList Version5 {
+        QStringLiteral("CREATE TABLE course_lessons ("
+                       " profile_id INTEGER NOT NULL,"
+                       " lesson TEXT NOT NULL,"
+                       " number INTEGER NOT NULL,"
+                       " title TEXT NOT NULL,"
+                       " attempts INTEGER NOT NULL DEFAULT 0,"
+                       " met_at TEXT,"
+                       " best_accuracy REAL,"
+                       " best_per_minute REAL,"
+                       " PRIMARY KEY (profile_id, lesson)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE course_letters ("
+                       " profile_id INTEGER NOT NULL,"
+                       " hand TEXT NOT NULL,"
+                       " letter TEXT NOT NULL,"
+                       " box INTEGER NOT NULL DEFAULT 0,"
+                       " streak INTEGER NOT NULL DEFAULT 0,"
+                       " strokes INTEGER NOT NULL DEFAULT 0,"
+                       " right INTEGER NOT NULL DEFAULT 0,"
+                       " last_at TEXT NOT NULL,"
+                       " due_at TEXT NOT NULL,"
+                       " known_at TEXT,"
+                       " PRIMARY KEY (profile_id, hand, letter)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TABLE course_offers ("
+                       " profile_id INTEGER PRIMARY KEY,"
+                       " answer TEXT NOT NULL,"
+                       " answered_at TEXT NOT NULL)"),
+    };
+
     // A step from one version to the next: statements, then the rows brought up to date in code,
     // then more statements.
     struct Step {
@@ -163,6 +195,7 @@ namespace {
         { Version2, nullptr, {} },
         { Version3, bringToVersion3, Version3Last },
         { Version4, nullptr, {} },
+        { Version5, nullptr, {} },
     };
 
     Migration failed(QSqlQuery& query, int version)
@@ -176,7 +209,7 @@ namespace {
 
 Migration migrate(QSqlDatabase& db)
 {
-    static_assert(SchemaVersion == 4, "add the steps of the new version to Steps");
+    static_assert(SchemaVersion == 5, "add the steps of the new version to Steps");
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return { Migration::Outcome::Failed, query.lastError(), 0 };

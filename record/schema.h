@@ -9,9 +9,11 @@ namespace record {
 
 // The record's tables, by version: PRAGMA user_version says which the file has. Every version the
 // program knows comes with the steps from each earlier one.
-inline constexpr int SchemaVersion = 4;
+inline constexpr int SchemaVersion = 5;
 // The first version that keeps a keyboard check's kind and its skipped combinations.
 inline constexpr int CheckStatesVersion = 4;
+// The first version that keeps the course: its lessons, its letters' repetition, the offer.
+inline constexpr int CourseVersion = 5;
 
 struct Migration {
     enum class Outcome { Current, Failed, Newer };

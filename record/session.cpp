@@ -318,6 +318,59 @@ std::optional<CheckProgress> RecordSession::checkProgress()
     return text.isEmpty() ? std::nullopt : progressFromText(text);
 }
 
+std::optional<CourseProgress> RecordSession::courseProgress()
+{
+    if (!open() || !m_recording)
+        return std::nullopt;
+    return call<std::optional<CourseProgress>>([this](RecordWriter& writer) {
+        const std::optional<qint64> profile = followCurrentProfile();
+        return profile ? writer.courseProgress(*profile) : std::nullopt;
+    });
+}
+
+void RecordSession::recordCourseAttempt(const CourseAttempt& attempt, QList<CourseLetter> letters)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, attempt, letters = std::move(letters)] {
+        if (m_failed)
+            return;
+        if (m_writer->recordCourseAttempt(m_writerProfile, attempt, letters))
+            tellChanged();
+        else
+            writeFailed(m_writer->lastError());
+    });
+}
+
+void RecordSession::answerCourseOffer(bool accepted)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, accepted] {
+        if (!m_failed && !m_writer->answerCourseOffer(m_writerProfile, accepted))
+            writeFailed(m_writer->lastError());
+    });
+}
+
+void RecordSession::whenCourseOfferDue(std::function<void()> offer)
+{
+    openInBackground();
+    if (!m_recording)
+        return;
+    m_thread.post([this, offer = std::move(offer)] {
+        if (m_failed)
+            return;
+        const std::optional<CourseProgress> progress = m_writer->courseProgress(m_writerProfile);
+        if (progress && !progress->practised && !progress->offerAccepted)
+            tell([this, offer] {
+                if (m_recording)
+                    offer();
+            });
+    });
+}
+
 QList<Profile> RecordSession::profiles()
 {
     if (!open())

@@ -87,6 +87,18 @@ public:
     void forgetCheckProgress();
     [[nodiscard]] std::optional<CheckProgress> checkProgress();
 
+    // The course 双打入门 of the current profile: its progress, waiting for the record; none
+    // while nothing is recorded or it cannot be read.
+    [[nodiscard]] std::optional<CourseProgress> courseProgress();
+    // An attempt at a lesson (none for an empty key) with the letters it practised, written in one
+    // transaction; the record then says it changed.
+    void recordCourseAttempt(const CourseAttempt& attempt, QList<CourseLetter> letters);
+    void answerCourseOffer(bool accepted);
+    // Calls `offer` on this thread once the record is open, when the current profile has not
+    // practised yet and never answered the offer of the course; never while nothing is recorded
+    // (the answer could not be kept, and the offer would come at every start).
+    void whenCourseOfferDue(std::function<void()> offer);
+
     // The learner's profiles; every run belongs to the current one. Another program on the same
     // record may choose another: each run and keyboard check goes to the profile current in the
     // record as it begins, and the current profile here follows it.

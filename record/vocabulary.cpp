@@ -12,9 +12,9 @@ namespace {
 
     constexpr Names<Window, 2> WindowNames { { { Window::KeyPractice, u"key" },
         { Window::Article, u"article" } } };
-    constexpr Names<SourceKind, 4> SourceKindNames { { { SourceKind::Random, u"random" },
+    constexpr Names<SourceKind, 5> SourceKindNames { { { SourceKind::Random, u"random" },
         { SourceKind::File, u"file" }, { SourceKind::Weak, u"weak" },
-        { SourceKind::Article, u"article" } } };
+        { SourceKind::Article, u"article" }, { SourceKind::Course, u"course" } } };
     constexpr Names<chords::KeyMode, 3> KeyModeNames { { { chords::KeyMode::BothHands, u"both" },
         { chords::KeyMode::LeftHand, u"left" }, { chords::KeyMode::RightHand, u"right" } } };
     constexpr Names<chords::Hand, 2> HandNames { { { chords::Hand::Left, u"left" },

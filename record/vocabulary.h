@@ -20,8 +20,9 @@ namespace record {
 enum class Window { KeyPractice, Article };
 
 // Where the items of a run come from: random letters, a practice file, the weakest strokes of the
-// record, an article: "random", "file", "weak", "article".
-enum class SourceKind { Random, File, Weak, Article };
+// record, an article, a lesson of the course 双打入门: "random", "file", "weak", "article",
+// "course".
+enum class SourceKind { Random, File, Weak, Article, Course };
 
 // The shuangpin scheme of an article run, the learner's own ("双拼方案", the one enum of the code
 // tables): Ziranma "ziranma", Xiaohe "flypy", Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/course.h"
 #include "record/keyboardchecks.h"
 #include "record/recordfile.h"
 #include "record/records.h"
@@ -82,6 +83,13 @@ public:
     // read.
     [[nodiscard]] bool keepCheckProgress(qint64 profile, const QString& progress);
     [[nodiscard]] std::optional<QString> checkProgress(qint64 profile);
+
+    // The course of a profile: its progress, an attempt at a lesson with the letters it practised
+    // (in one transaction), and the answer to the offer of the course. In record/course.cpp.
+    [[nodiscard]] std::optional<CourseProgress> courseProgress(qint64 profile);
+    [[nodiscard]] bool recordCourseAttempt(
+        qint64 profile, const CourseAttempt& attempt, const QList<CourseLetter>& letters);
+    [[nodiscard]] bool answerCourseOffer(qint64 profile, bool accepted);
 
 private:
     struct RunInfo {

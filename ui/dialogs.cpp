@@ -67,8 +67,10 @@ platform::MessageAnswer ModalDialogs::message(const platform::MessageRequest& re
         yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, over.window());
     box.setWindowModality(Qt::ApplicationModal);
     if (yesNo) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+        box.button(QMessageBox::Yes)
+            ->setText(request.yesText.isEmpty() ? QStringLiteral("是(&Y)") : request.yesText);
+        box.button(QMessageBox::No)
+            ->setText(request.noText.isEmpty() ? QStringLiteral("否(&N)") : request.noText);
     } else {
         box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     }

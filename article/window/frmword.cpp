@@ -259,18 +259,30 @@ void frmWord::clickFile()
         inform(QStringLiteral("出错了:") + article.error);
 }
 
+bool frmWord::refusedWhilePractising()
+{
+    if (m_run.display().mFileEnabled)
+        return false;
+    inform(QStringLiteral("请停止练习后再打开别的文章."), platform::MessageIcon::Critical);
+    return true;
+}
+
 void frmWord::clickOpen()
 {
-    if (!m_run.display().mFileEnabled) {
-        inform(QStringLiteral("请停止练习后再打开别的文章."), platform::MessageIcon::Critical);
+    if (refusedWhilePractising())
         return;
-    }
     const platform::OpenFileResult chosen = m_environment.dialogs->openFile(
         QStringLiteral("文本文件(*.TXT)|*.txt"), m_FraOpe->fileList()->folder());
-    if (chosen.cancelled)
+    if (!chosen.cancelled)
+        openArticle(chosen.path);
+}
+
+void frmWord::openArticle(const QString& path)
+{
+    if (refusedWhilePractising())
         return;
     // A file that cannot be read says nothing here; one refused for what it is says why.
-    const ArticleText article = LoadArticle(chosen.path);
+    const ArticleText article = LoadArticle(path);
     if (article.refused)
         inform(article.error, platform::MessageIcon::Critical);
     if (!article.error.isEmpty())

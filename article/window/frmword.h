@@ -36,6 +36,8 @@ public:
     ~frmWord() override;
 
     [[nodiscard]] ArticleRun& articleRun() { return m_run; }
+    // Opens the article at `path` as 打开 does after its dialog (the course's short article).
+    void openArticle(const QString& path);
 
 signals:
     // Emitted by "关闭" once the window has closed: a new key practice window is to be shown.
@@ -57,6 +59,8 @@ private:
     void addBoxes();
     void connectPanels();
     void LayoutWindow();
+    // 打开 is refused while an article is practised: says so.
+    [[nodiscard]] bool refusedWhilePractising();
 
     void clickOptSelCode(int index);
     // "双拼方案": kept in the settings file; the shuangpin table of the scheme is loaded.

@@ -88,6 +88,13 @@ void PracticeRun::setCircularAvailable(bool available)
     changed(DisplayPart::Settings);
 }
 
+void PracticeRun::replaceUpcomingItems(const QStringList& items)
+{
+    const qsizetype next = std::min<qsizetype>(m_doneCount + 1, m_items.size());
+    for (qsizetype i = next; i < m_items.size() && i - next < items.size(); ++i)
+        m_items[i] = items[i - next];
+}
+
 void PracticeRun::keyDown(int virtualKey, quint64 eventTime)
 {
     const int index = m_model.keyIndex(virtualKey);
@@ -240,7 +247,7 @@ void PracticeRun::setTogetherMs(int milliseconds)
 
 void PracticeRun::StartRun()
 {
-    if (itemCount() <= 4) {
+    if (itemCount() < m_fewestItems) {
         if (m_listener)
             m_listener->showError(QStringLiteral("请选择练习文本!"));
         return;
@@ -305,6 +312,8 @@ void PracticeRun::ShowItem(const QString& item)
     }
     if (m_showPositions)
         markItemKeys(item);
+    else if (m_keyHints)
+        markItemKeys(item, true);
     if (m_demoMode) {
         for (int key : m_shownKeys) {
             if (key != chords::NoKey)
@@ -313,7 +322,7 @@ void PracticeRun::ShowItem(const QString& item)
     }
 }
 
-void PracticeRun::markItemKeys(const QString& item)
+void PracticeRun::markItemKeys(const QString& item, bool hintedOnly)
 {
     switch (m_keyMode) {
     case chords::KeyMode::BothHands:
@@ -328,6 +337,12 @@ void PracticeRun::markItemKeys(const QString& item)
         fillShownKeys(2, lastLetter(item), RightKeyLetters);
         m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
         break;
+    }
+    if (hintedOnly) {
+        if (!m_keyHints(chords::Hand::Left, firstLetter(item)))
+            m_shownKeys[0] = m_shownKeys[1] = chords::NoKey;
+        if (!m_keyHints(chords::Hand::Right, lastLetter(item)))
+            m_shownKeys[2] = m_shownKeys[3] = chords::NoKey;
     }
     for (std::size_t slot = 0; slot < m_shownKeys.size(); ++slot) {
         RingMark& ring = m_display.ShpPos[slot];
@@ -462,7 +477,12 @@ void PracticeRun::JudgeChord()
     const bool isRight = struck == m_display.lblAlph;
     m_coaching.judge(m_chord, chords::strokeKeys(keyboard, m_shown.left, m_shown.right), isRight,
         keyboard, recording());
-    recordStroke(leftText, rightText, isRight);
+    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
+    const JudgedStroke judged { m_keyMode, m_shown, { letter(leftText), letter(rightText) },
+        isRight, platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
+    recordStroke(judged);
+    if (m_listener)
+        m_listener->strokeJudged(judged);
     showVerdict(isRight);
     if (!isRight) {
         m_display.lblAlphColour = colours::Yellow;
@@ -529,14 +549,11 @@ void PracticeRun::showHintAfterMistake()
 
 bool PracticeRun::recording() const { return m_recorder && m_recorder->recording(); }
 
-void PracticeRun::recordStroke(const QString& left, const QString& right, bool isRight)
+void PracticeRun::recordStroke(const JudgedStroke& judged)
 {
     if (!recording())
         return;
     m_itemStruck = true;
-    auto letter = [](const QString& typed) { return typed.isEmpty() ? QChar() : typed.front(); };
-    const JudgedStroke judged { m_keyMode, m_shown, { letter(left), letter(right) }, isRight,
-        platform::ticksBetween(m_itemShownTick, m_ticks.now()) };
     m_recorder->addStroke(keyStroke(judged, m_chord, m_coaching.quality(), m_model.keyboard()));
 }
 
@@ -574,6 +591,11 @@ void PracticeRun::StopRun()
         setKeyPicture(m_shownKeys[slot], false);
     }
     changed(DisplayPart::Caption | DisplayPart::Labels | DisplayPart::Rings);
+    if (m_listener && timed && !m_demoMode) {
+        const int done = std::min(m_doneCount, itemCount());
+        m_listener->runEnded({ done, m_rightCount,
+            platform::ticksBetween(m_startTick, m_ticks.now()), done >= itemCount() });
+    }
     if (m_recorder && timed) {
         // Free practice shows its speed and no accuracy, fixed speed its accuracy and no speed
         // (its label stays at 0): the record computes what was not shown from the counts.

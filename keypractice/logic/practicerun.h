@@ -25,6 +25,15 @@ namespace keypractice {
 
 class LetterSpeaker;
 
+// How a timed run ended: the items done and the right strokes, its time from the first key, and
+// whether every item was done.
+struct RunSummary {
+    int items = 0;
+    int right = 0;
+    qint64 elapsedMs = 0;
+    bool completed = false;
+};
+
 // Where the items of a run come from, for the practice record, with the practice file's name.
 struct ItemSource {
     record::SourceKind kind = record::SourceKind::Random;
@@ -40,7 +49,14 @@ public:
     // A recorded run has ended and the record has its report: the learner is shown it, with the
     // weakest letters to practise.
     virtual void showReport(const record::ReportDisplay& report) = 0;
+    // A stroke has been judged against the item on show (the course follows each letter).
+    virtual void strokeJudged(const JudgedStroke& stroke) { Q_UNUSED(stroke) }
+    // A timed run has ended, at its last item or stopped.
+    virtual void runEnded(const RunSummary& summary) { Q_UNUSED(summary) }
 };
+
+// Whether the keys of a letter that a hand is to type are shown with the item.
+using KeyHints = std::function<bool(chords::Hand hand, QChar letter)>;
 
 // The chord practice run of the key practice window: shows the items one at a time, gathers the
 // keys struck into a chord per hand, judges each chord at the release of its first key, paces the
@@ -67,6 +83,17 @@ public:
     // Circular practice needs items that can be dealt again: unavailable, it is off, whatever the
     // tick of its box; available again, it follows the box.
     void setCircularAvailable(bool available);
+    // A run needs more than `fewest` - 1 items (5 in the key practice window, which refuses fewer
+    // as no practice text).
+    void setFewestItems(int fewest) { m_fewestItems = std::max(1, fewest); }
+    // Shows the keys of the letters `hints` names with each item, and of the others only after a
+    // mistake; none by default. 显示键位 shows every item's keys whatever the hints.
+    void setKeyHints(KeyHints hints) { m_keyHints = std::move(hints); }
+    // Replaces the items after the one on show, keeping the run's length (free practice): the
+    // items dealt anew when a lesson of the course brings in a letter.
+    void replaceUpcomingItems(const QStringList& items);
+    // The item on show in free practice (the items done before it), or itemCount() after the last.
+    [[nodiscard]] int itemOnShow() const { return m_doneCount; }
 
     // Events of the window. `eventTime` is the key event's own time in milliseconds.
     void keyDown(int virtualKey, quint64 eventTime = 0);
@@ -125,7 +152,8 @@ private:
     void JudgeChord();
     void StopRun();
 
-    void markItemKeys(const QString& item);
+    // The keys of the item; with `hintedOnly`, of the letters the key hints name only.
+    void markItemKeys(const QString& item, bool hintedOnly = false);
     void fillShownKeys(int slot, QChar letter, QStringView ownLetters);
     void setKeyPicture(int keyIndex, bool down);
     void setProgress(double widthTwips);
@@ -138,7 +166,7 @@ private:
     void recordProgress();
     void speak(const QString& struck);
     void changed(DisplayParts parts);
-    void recordStroke(const QString& left, const QString& right, bool isRight);
+    void recordStroke(const JudgedStroke& judged);
     void showVerdict(bool isRight);
     void showHintAfterMistake();
     void recordMissedItem();
@@ -181,6 +209,8 @@ private:
     bool m_demoMode = false;
     bool m_circular = false;
     bool m_hintShown = false; // the keys are on show after a wrong stroke
+    int m_fewestItems = 5;
+    KeyHints m_keyHints;
 
     QTimer m_timer1;
     QTimer m_paceTimer;

@@ -80,6 +80,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
         &frmKey::keyboardCheckRequested);
     connect(
         m_PicSet->inputMethodButton(), &QPushButton::clicked, this, &frmKey::inputMethodRequested);
+    connect(m_PicSet->courseButton(), &QPushButton::clicked, this, &frmKey::courseRequested);
     m_run.setListener(this);
     m_run.setRecorder(&m_recorder);
     m_itemChoice.setListener(this);

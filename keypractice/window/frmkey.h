@@ -50,6 +50,8 @@ signals:
     void keyboardCheckRequested();
     // "双打输入法": the set-up of the input method "在其他程序中使用双打" is to be shown.
     void inputMethodRequested();
+    // "双打入门": the course is to be shown, beside this window.
+    void courseRequested();
     // The window has closed and the program is to end. With nothing connected, the window ends it
     // itself: every window closes and the event loop quits.
     void programEndRequested();

@@ -256,6 +256,10 @@ void SettingsPanel::addKeyboardCheck()
     // the same look.
     m_imeButton = addButton(
         this, "imeButton", QStringLiteral("双打输入法"), { 12600, 2865, 1575, 375 }, MenuButton);
+    // The course 双打入门, beside the input method: in the free strip under the frame "操作项目",
+    // as wide as the frame's own buttons and in their look.
+    m_courseButton = addButton(
+        this, "courseButton", QStringLiteral("双打入门"), { 10560, 2940, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice

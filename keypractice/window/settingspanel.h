@@ -54,6 +54,7 @@ public:
     [[nodiscard]] QPushButton* keyboardCheckButton() const { return m_keyCheckButton; }
     // "双打输入法": opens "在其他程序中使用双打", the input method's set-up.
     [[nodiscard]] QPushButton* inputMethodButton() const { return m_imeButton; }
+    [[nodiscard]] QPushButton* courseButton() const { return m_courseButton; }
 
 private:
     void addKeyPositions(ItemChoice& items);
@@ -81,6 +82,7 @@ private:
     QPushButton* m_statsButton = nullptr;
     QPushButton* m_keyCheckButton = nullptr;
     QPushButton* m_imeButton = nullptr;
+    QPushButton* m_courseButton = nullptr;
     std::unique_ptr<CoachControls> m_coach;
 };
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "programs/chordlet/commandline.h"
 
+#include "keypractice/logic/course/coursesources.h"
+#include "platform/datafolders.h"
+#include "platform/programfolder.h"
 #include "platform/programoptions.h"
 #include "record/csvexport.h"
 #include "record/reader.h"
@@ -19,6 +22,11 @@ namespace {
             "双打练习(Chordlet):双打和击输入的键位练习、文章练习与练习记录。") };
         QCommandLineOption record { QStringLiteral("record"),
             QStringLiteral("只打开练习记录窗口。") };
+        QCommandLineOption course { QStringLiteral("course"),
+            QStringLiteral("打开双打入门课程(和键位练习窗口一起)。") };
+        QCommandLineOption coursePlan { QStringLiteral("course-plan"),
+            QStringLiteral("列出双打入门课程的计划,每课一行(课号、标题、手、新字母或音节、目标,"
+                           "以制表符分隔),不打开窗口。") };
         QCommandLineOption exportRecord { QStringLiteral("export-record"),
             QStringLiteral("把练习记录导出为 CSV 文件,写入文件夹 <DIR>,不打开窗口。"),
             QStringLiteral("DIR") };
@@ -27,6 +35,8 @@ namespace {
         {
             common.parser().addOption(record);
             common.parser().addOption(exportRecord);
+            common.parser().addOption(course);
+            common.parser().addOption(coursePlan);
         }
     };
 
@@ -44,9 +54,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     case Request::Run: break;
     }
     const QCommandLineParser& parser = options.common.parser();
-    if (parser.isSet(options.record) && parser.isSet(options.exportRecord))
+    const QList<const QCommandLineOption*> actions { &options.record, &options.exportRecord,
+        &options.course, &options.coursePlan };
+    QStringList chosen;
+    for (const QCommandLineOption* action : actions) {
+        if (parser.isSet(*action))
+            chosen << QStringLiteral("--") + action->names().constFirst();
+    }
+    if (chosen.size() > 1)
         return { CommandLine::Action::Refuse, {},
-            QStringLiteral("--record 与 --export-record 不能同时使用") };
+            QStringLiteral("%1 不能同时使用").arg(chosen.join(QStringLiteral(" 与 "))) };
     // An empty folder would be the current one, which the learner did not name.
     if (parser.isSet(options.exportRecord) && parser.value(options.exportRecord).isEmpty())
         return { CommandLine::Action::Refuse, {},
@@ -55,6 +72,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return { CommandLine::Action::ExportRecord, parser.value(options.exportRecord), {} };
     if (parser.isSet(options.record))
         return { CommandLine::Action::ShowRecord, {}, {} };
+    if (parser.isSet(options.course))
+        return { CommandLine::Action::ShowCourse, {}, {} };
+    if (parser.isSet(options.coursePlan))
+        return { CommandLine::Action::PrintCoursePlan, {}, {} };
     return {};
 }
 
@@ -76,6 +97,28 @@ int exportRecordTo(const QString& folder)
         return 0;
     std::fprintf(stderr, "chordlet: 不能导出练习记录:%s\n", qPrintable(error));
     return 1;
+}
+
+} // namespace chordlet
+
+namespace chordlet {
+
+int printCoursePlan()
+{
+    const platform::DataLayout layout = platform::readableLayout(platform::runningDataLayout());
+    const keypractice::CourseFolders folders { layout.learnerFolder,
+        platform::resolveBelow(platform::dataFolderHolding(layout.learnerFolder,
+                                   layout.shippedFolder, QStringLiteral("Spellfile")),
+            QStringLiteral("Spellfile")) };
+    const codetables::SchemeRead scheme
+        = codetables::readShuangpinScheme(platform::learnerSettingsFile());
+    const keypractice::CourseSourcesRead read
+        = keypractice::readCourseSources(folders, scheme.scheme);
+    const keypractice::CoursePlan plan = keypractice::buildCoursePlan(read.sources);
+    if (!read.problem.isEmpty())
+        std::fprintf(stderr, "chordlet: %s\n", qPrintable(read.problem));
+    std::fputs(keypractice::planText(plan).toUtf8().constData(), stdout);
+    return plan.lessons.isEmpty() ? 1 : 0;
 }
 
 } // namespace chordlet

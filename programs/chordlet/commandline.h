@@ -13,6 +13,8 @@ struct CommandLine {
         ShowRecord, // --record: the statistics window of the practice record
         ExportRecord, // --export-record DIR: runs.csv, strokes.csv and keyboard_checks.csv into
                       // DIR, and no window
+        ShowCourse, // --course: the course 双打入门 beside the key practice window
+        PrintCoursePlan, // --course-plan: the course's plan on the standard output, no window
         ShowHelp, // --help: helpText() on the standard output, and no window
         ShowHelpAll, // --help-all: showHelpAll(), and no window
         ShowVersion, // --version: versionText() on the standard output, and no window
@@ -40,5 +42,11 @@ struct CommandLine {
 // Writes the learner's record as CSV into `folder` without opening a window: 0 when it did, else
 // 1 with the reason on the error output.
 [[nodiscard]] int exportRecordTo(const QString& folder);
+
+// Prints the plan of the course for the learner's shuangpin scheme, one lesson a line (number,
+// title, hands, new letters or syllables, goal; tab-separated), from the learner's tables where
+// they are, else the shipped ones, without copying or writing anything: 0, or 1 with the reason
+// on the error output when no lesson could be made.
+[[nodiscard]] int printCoursePlan();
 
 } // namespace chordlet

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "article/window/frmword.h"
+#include "codetables/codestore.h"
+#include "codetables/modsetdata.h"
 #include "ime/logic/schemas.h"
 #include "ime/system/systemfrontends.h"
 #include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
+#include "keypractice/window/course/coursewindow.h"
 #include "keypractice/window/frmkey.h"
 #include "platform/programfolder.h"
 #include "platform/wallclock.h"
@@ -22,145 +25,142 @@
 
 namespace {
 
-// The statistics window "练习记录": one at a time, brought to the front when asked for again and
-// then read anew, so that it shows the practice since it was opened.
-class StatsWindowHolder {
+// A window of which one at a time is open beside the practice windows: made when first asked
+// for, brought to the front when asked for again (`shownAgain` then tells it, `opened` tells a
+// window just made), and gone with the holder, before what it reads.
+template <typename Window> class OneWindow {
 public:
-    StatsWindowHolder(record::RecordSession& session, const platform::WallClock& clock,
-        platform::Dialogs& dialogs)
-        : m_session(session)
-        , m_clock(clock)
-        , m_dialogs(dialogs)
+    using Make = std::function<Window*()>;
+    using Tell = std::function<void(Window&)>;
+
+    explicit OneWindow(Make make, Tell opened = {}, Tell shownAgain = {})
+        : m_make(std::move(make))
+        , m_opened(std::move(opened))
+        , m_shownAgain(std::move(shownAgain))
     {
     }
-    // Before the record it reads goes.
-    ~StatsWindowHolder() { delete m_window.data(); }
-    StatsWindowHolder(const StatsWindowHolder&) = delete;
-    StatsWindowHolder& operator=(const StatsWindowHolder&) = delete;
+    ~OneWindow() { delete m_window.data(); }
+    OneWindow(const OneWindow&) = delete;
+    OneWindow& operator=(const OneWindow&) = delete;
 
-    void show()
+    Window& show()
     {
-        if (m_window) {
-            m_window->model().refresh();
-        } else {
-            m_window = new stats::StatsWindow(m_session, m_clock, m_dialogs);
+        const bool made = !m_window;
+        if (made) {
+            m_window = m_make();
             m_window->setAttribute(Qt::WA_DeleteOnClose);
+        } else if (m_shownAgain) {
+            m_shownAgain(*m_window);
         }
         m_window->show();
+        if (made && m_opened)
+            m_opened(*m_window);
         m_window->raise();
         m_window->activateWindow();
+        return *m_window;
     }
 
 private:
-    record::RecordSession& m_session;
-    const platform::WallClock& m_clock;
-    platform::Dialogs& m_dialogs;
-    QPointer<stats::StatsWindow> m_window;
-};
-
-// The keyboard check "键盘检测": one at a time, brought to the front when asked for again.
-class KeyboardCheckWindowHolder {
-public:
-    explicit KeyboardCheckWindowHolder(const ui::Environment& environment)
-        : m_environment(environment)
-    {
-    }
-    // Before the record it writes to goes.
-    ~KeyboardCheckWindowHolder() { delete m_window.data(); }
-    KeyboardCheckWindowHolder(const KeyboardCheckWindowHolder&) = delete;
-    KeyboardCheckWindowHolder& operator=(const KeyboardCheckWindowHolder&) = delete;
-
-    void show()
-    {
-        const bool opened = !m_window;
-        if (opened) {
-            m_window = new keycheck::KeyboardCheckWindow(m_environment);
-            m_window->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        m_window->show();
-        if (opened)
-            m_window->centreOnScreen();
-        m_window->raise();
-        m_window->activateWindow();
-    }
-
-private:
-    ui::Environment m_environment;
-    QPointer<keycheck::KeyboardCheckWindow> m_window;
-};
-
-// "在其他程序中使用双打", the input method's set-up: one at a time, brought to the front when
-// asked for again.
-class InputMethodWindow {
-public:
-    InputMethodWindow(platform::Dialogs& dialogs, const platform::WallClock& clock)
-        : m_dialogs(dialogs)
-        , m_clock(clock)
-    {
-    }
-    ~InputMethodWindow() { delete m_window.data(); }
-    InputMethodWindow(const InputMethodWindow&) = delete;
-    InputMethodWindow& operator=(const InputMethodWindow&) = delete;
-
-    void show()
-    {
-        if (!m_window) {
-            m_window = new ime::ImeSetupWindow(m_frontEnds,
-                ime::shippedSchemaFolder(platform::programFolder()), m_dialogs, m_clock);
-            m_window->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        m_window->show();
-        m_window->raise();
-        m_window->activateWindow();
-    }
-
-private:
-    platform::Dialogs& m_dialogs;
-    const platform::WallClock& m_clock;
-    ime::SystemFrontEnds m_frontEnds;
-    QPointer<ime::ImeSetupWindow> m_window;
+    Make m_make;
+    Tell m_opened;
+    Tell m_shownAgain;
+    QPointer<Window> m_window;
 };
 
 // The windows that either practice window shows beside it.
 struct Companions {
-    StatsWindowHolder& statsWindow;
-    KeyboardCheckWindowHolder& keyboardCheckWindow;
-    InputMethodWindow& inputMethod;
+    OneWindow<stats::StatsWindow>& statsWindow;
+    OneWindow<keycheck::KeyboardCheckWindow>& keyboardCheckWindow;
+    OneWindow<ime::ImeSetupWindow>& inputMethod;
+    OneWindow<keypractice::CourseWindow>& course;
 };
 
 // The two practice windows of Chordlet take turns: "文章练习" closes the key practice window for
 // the article window, whose "关闭" brings a new key practice window back. Either shows the
 // statistics window and the input method's set-up beside it; the key practice window, the
-// keyboard check too.
-void showKeyPractice(const ui::Environment& environment, const Companions& companions);
+// keyboard check and the course too. The course may ask for an article: the article window then
+// takes its turn with it.
+class PracticeWindows {
+public:
+    PracticeWindows(const ui::Environment& environment, Companions companions)
+        : m_environment(environment)
+        , m_companions(companions)
+    {
+    }
 
-void showArticle(const ui::Environment& environment, const Companions& companions)
-{
-    auto* window = new article::frmWord(environment);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &article::frmWord::keyPracticeRequested, window,
-        [environment, companions] { showKeyPractice(environment, companions); });
-    QObject::connect(window, &article::frmWord::recordRequested, window,
-        [companions] { companions.statsWindow.show(); });
-    QObject::connect(window, &article::frmWord::inputMethodRequested, window,
-        [companions] { companions.inputMethod.show(); });
-    window->show();
-}
+    keypractice::frmKey& showKeyPractice()
+    {
+        auto* window = new keypractice::frmKey(m_environment);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            window, &keypractice::frmKey::articleRequested, window, [this] { showArticle(); });
+        QObject::connect(window, &keypractice::frmKey::recordRequested, window,
+            [this] { m_companions.statsWindow.show(); });
+        QObject::connect(window, &keypractice::frmKey::keyboardCheckRequested, window,
+            [this] { m_companions.keyboardCheckWindow.show(); });
+        QObject::connect(window, &keypractice::frmKey::inputMethodRequested, window,
+            [this] { m_companions.inputMethod.show(); });
+        QObject::connect(window, &keypractice::frmKey::courseRequested, window,
+            [this] { m_companions.course.show(); });
+        window->show();
+        window->centreOnScreen();
+        m_keyPractice = window;
+        return *window;
+    }
 
-void showKeyPractice(const ui::Environment& environment, const Companions& companions)
+    // The article window with the course's article: the key practice window gives way to it as
+    // for "文章练习"; without one, the shuangpin table is loaded as that switch loads it.
+    void showArticleOf(const QString& path)
+    {
+        m_pendingArticle = path;
+        if (m_article) {
+            openPending();
+            m_article->raise();
+            m_article->activateWindow();
+        } else if (m_keyPractice) {
+            m_keyPractice->clickWordExe();
+        } else {
+            codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.dataFolder,
+                [this](const QString& text) { m_environment.dialogs->inform(text); });
+            showArticle();
+        }
+    }
+
+private:
+    void showArticle()
+    {
+        auto* window = new article::frmWord(m_environment);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            window, &article::frmWord::keyPracticeRequested, window, [this] { showKeyPractice(); });
+        QObject::connect(window, &article::frmWord::recordRequested, window,
+            [this] { m_companions.statsWindow.show(); });
+        QObject::connect(window, &article::frmWord::inputMethodRequested, window,
+            [this] { m_companions.inputMethod.show(); });
+        window->show();
+        m_article = window;
+        openPending();
+    }
+
+    void openPending()
+    {
+        if (m_article && !m_pendingArticle.isEmpty())
+            m_article->openArticle(std::exchange(m_pendingArticle, QString()));
+    }
+
+    ui::Environment m_environment;
+    Companions m_companions;
+    QPointer<keypractice::frmKey> m_keyPractice;
+    QPointer<article::frmWord> m_article;
+    QString m_pendingArticle;
+};
+
+// The course's material for the learner's scheme, read from the data folders as they are now.
+keypractice::CourseMaterial courseMaterial(const ui::Environment& environment)
 {
-    auto* window = new keypractice::frmKey(environment);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &keypractice::frmKey::articleRequested, window,
-        [environment, companions] { showArticle(environment, companions); });
-    QObject::connect(window, &keypractice::frmKey::recordRequested, window,
-        [companions] { companions.statsWindow.show(); });
-    QObject::connect(window, &keypractice::frmKey::keyboardCheckRequested, window,
-        [companions] { companions.keyboardCheckWindow.show(); });
-    QObject::connect(window, &keypractice::frmKey::inputMethodRequested, window,
-        [companions] { companions.inputMethod.show(); });
-    window->show();
-    window->centreOnScreen();
+    return keypractice::courseMaterial(
+        { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
+        codetables::readShuangpinScheme(environment.settingsFile).scheme);
 }
 
 } // namespace
@@ -186,7 +186,9 @@ int main(int argc, char* argv[])
         return 2;
     case chordlet::CommandLine::Action::ExportRecord:
         return chordlet::exportRecordTo(command.exportFolder);
+    case chordlet::CommandLine::Action::PrintCoursePlan: return chordlet::printCoursePlan();
     case chordlet::CommandLine::Action::ShowRecord:
+    case chordlet::CommandLine::Action::ShowCourse:
     case chordlet::CommandLine::Action::Practise: break;
     }
     if (choices.noDisplay) {
@@ -209,12 +211,43 @@ int main(int argc, char* argv[])
     // its first key; in the background, so that the window never waits for a record that another
     // program holds.
     session.openInBackground();
-    StatsWindowHolder statsWindow(session, clock, *environment.dialogs);
-    KeyboardCheckWindowHolder keyboardCheckWindow(environment);
-    InputMethodWindow inputMethod(*environment.dialogs, clock);
-    if (command.action == chordlet::CommandLine::Action::ShowRecord)
-        statsWindow.show();
-    else
-        showKeyPractice(environment, { statsWindow, keyboardCheckWindow, inputMethod });
+
+    OneWindow<stats::StatsWindow> statsWindow(
+        [&] { return new stats::StatsWindow(session, clock, *environment.dialogs); }, {},
+        [](stats::StatsWindow& window) { window.model().refresh(); });
+    OneWindow<keycheck::KeyboardCheckWindow> keyboardCheckWindow(
+        [&] { return new keycheck::KeyboardCheckWindow(environment); },
+        [](keycheck::KeyboardCheckWindow& window) { window.centreOnScreen(); });
+    ime::SystemFrontEnds frontEnds;
+    OneWindow<ime::ImeSetupWindow> inputMethod([&] {
+        return new ime::ImeSetupWindow(frontEnds,
+            ime::shippedSchemaFolder(platform::programFolder()), *environment.dialogs, clock);
+    });
+    std::unique_ptr<PracticeWindows> practice;
+    OneWindow<keypractice::CourseWindow> course(
+        [&] {
+            auto* window
+                = new keypractice::CourseWindow(environment, clock, courseMaterial(environment));
+            QObject::connect(window, &keypractice::CourseWindow::articleRequested, window,
+                [&](const QString& path) { practice->showArticleOf(path); });
+            QObject::connect(window, &keypractice::CourseWindow::inputMethodRequested, window,
+                [&] { inputMethod.show(); });
+            return window;
+        },
+        [](keypractice::CourseWindow& window) { window.fitToScreen(); });
+    practice = std::make_unique<PracticeWindows>(
+        environment, Companions { statsWindow, keyboardCheckWindow, inputMethod, course });
+
+    switch (command.action) {
+    case chordlet::CommandLine::Action::ShowRecord: statsWindow.show(); break;
+    case chordlet::CommandLine::Action::ShowCourse:
+        practice->showKeyPractice();
+        course.show();
+        break;
+    default:
+        practice->showKeyPractice();
+        keypractice::offerCourseOnce(session, *environment.dialogs, [&] { course.show(); });
+        break;
+    }
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/window/runreportwindow.h"
 
+#include "record/window/practiseditemsview.h"
 #include "ui/fonts.h"
 
 #include <QGridLayout>
@@ -51,6 +52,11 @@ RunReportWindow::RunReportWindow(QWidget* parent)
     m_confusions = label(QStringLiteral("confusionsLabel"), this, true);
     for (QLabel* line : { m_recentNote, m_weakest, m_confusions })
         layout->addWidget(line);
+    m_itemsHeading = label(QStringLiteral("itemsHeadingLabel"), this, true);
+    layout->addWidget(m_itemsHeading);
+    m_items = new PractisedItemsView(this);
+    m_items->setMaximumHeight(m_items->fontMetrics().lineSpacing() * 8);
+    layout->addWidget(m_items);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -92,6 +98,10 @@ void RunReportWindow::showReport(const ReportDisplay& report, bool practiseOffer
     m_weakest->setText(report.weakest);
     m_weakest->setVisible(!report.weakest.isEmpty());
     m_confusions->setText(report.confusions);
+    m_itemsHeading->setText(report.itemsHeading);
+    m_itemsHeading->setVisible(!report.items.isEmpty());
+    m_items->showItems(report.items);
+    m_items->setVisible(!report.items.isEmpty());
     m_practise->setVisible(
         practiseOffered && !(report.practiseLeft.isEmpty() && report.practiseRight.isEmpty()));
     adjustSize();

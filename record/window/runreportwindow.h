@@ -11,6 +11,8 @@ class QPushButton;
 
 namespace record {
 
+class PractisedItemsView;
+
 // The report after a run, "练习报告": a small window of its own over the practice window, so that
 // no control of the practice window moves for it. It shows the display it is given and closes
 // with Esc or 关闭; where the window offers it, 练习这些字母 asks for the weakest letters to be
@@ -33,6 +35,8 @@ private:
     QLabel* m_recentNote = nullptr;
     QLabel* m_weakest = nullptr;
     QLabel* m_confusions = nullptr;
+    QLabel* m_itemsHeading = nullptr;
+    PractisedItemsView* m_items = nullptr;
     QPushButton* m_practise = nullptr;
     QPushButton* m_close = nullptr;
 };
