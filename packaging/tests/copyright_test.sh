@@ -6,8 +6,8 @@
 # debian/copyright other than "Files: *", the last that matches deciding, as in Debian's format;
 # every pattern matches a file; every licence a paragraph names has its text (in the paragraph,
 # for a single licence, or in a paragraph "License:" of its own); and the AppStream metainfo's
-# licence agrees with the paragraph of its file. The per-package copyright files are held to the
-# same licence texts.
+# licence agrees with the paragraph of its file. A binary package's own copyright file in Debian's
+# format is held to the same licence texts.
 set -euo pipefail
 # Patterns are words to split, never to expand against the current folder.
 set -f
@@ -139,8 +139,9 @@ done
 
 check_licence_texts debian/copyright
 set +f
+# A binary package's own copyright file, where it is in Debian's format too.
 for copyright in debian/*.copyright; do
-  [ -e "$copyright" ] && check_licence_texts "$copyright"
+  [ -e "$copyright" ] && grep -q '^Format: ' "$copyright" && check_licence_texts "$copyright"
 done
 
 # AppStream's name of the metadata licence, as debian/copyright names it.
