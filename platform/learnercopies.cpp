@@ -218,6 +218,10 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
         earlier; // read only when a copy from before the manifest needs it
     bool earlierRead = false;
 
+    // Whether this install brought a shipped file that the learner's copies have not seen yet: an
+    // upgrade (or the first start); then the copies the learner changed are named, once.
+    bool newShipment = false;
+    QStringList changed;
     for (const QString& relative : shippedLearnerFiles(layout.shippedFolder)) {
         const FileBytes shipped
             = readWholeFile(resolveBelow(layout.shippedFolder, relative), MaxDataBytes);
@@ -229,6 +233,8 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
         const std::optional<Entry> known = manifest.contains(relative)
             ? std::optional<Entry>(manifest.value(relative))
             : std::nullopt;
+        const bool seen = known && known->lastShipped == shippedHash;
+        newShipment = newShipment || !seen;
         if (!info.exists() && !info.isSymLink()) {
             const QString failure
                 = copyWhereMissing(resolveBelow(layout.shippedFolder, relative), copy);
@@ -240,8 +246,6 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
         }
         // A link or something that is no file: the learner's own, never followed nor replaced.
         if (info.isSymLink() || !info.isFile())
-            continue;
-        if (known && known->lastShipped == shippedHash)
             continue;
         const FileBytes current = readWholeFile(copy, MaxDataBytes);
         if (!current.ok())
@@ -263,13 +267,18 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
             unchanged = earlier.value(relative).contains(copyHash);
         }
         if (!unchanged) {
-            result.keptEdits << relative;
+            changed << relative;
             manifest.insert(relative, { known ? known->copiedFrom : UnknownOrigin, shippedHash });
             continue;
         }
-        // Marked read-only: the learner's word that the file stays as it is.
-        if (isMarkedReadOnly(copy))
+        // Nothing newer shipped for it since it was made, or marked read-only: the learner's word
+        // that the file stays as it is.
+        if (seen)
             continue;
+        if (isMarkedReadOnly(copy)) {
+            manifest.insert(relative, { known ? known->copiedFrom : copyHash, shippedHash });
+            continue;
+        }
         QString failure;
         switch (renew(copy, copyHash, shipped.bytes, relative.startsWith(u"code/"), failure)) {
         case Renewal::Renewed: manifest.insert(relative, { shippedHash, shippedHash }); break;
@@ -281,6 +290,8 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
         case Renewal::Busy: break;
         }
     }
+    if (newShipment)
+        result.keptEdits = changed;
 
     if (manifest != before) {
         const SaveResult saved = replaceFile(manifestPath, manifestBytes(manifest));

@@ -13,16 +13,18 @@ namespace platform {
 // learner's folder keeps a small manifest, CopiesManifestName: for each copy, the SHA-256 of the
 // shipped file it was made from and of the shipped file last seen. A copy still equal to the file
 // it was made from is replaced when a different file is shipped; a copy the learner changed is
-// kept, and said once. Copies made before the manifest existed are known as unchanged when they
-// equal a file that an earlier version shipped (EarlierShippedName in the shipped folder).
+// kept, and after an upgrade the changed copies are said once. Copies made before the manifest
+// existed are known as unchanged when they equal a file that an earlier version shipped
+// (EarlierShippedName in the shipped folder).
 inline constexpr QStringView CopiesManifestName = u"shipped-copies.txt";
 inline constexpr QStringView EarlierShippedName = u"shipped-before.sha256";
 
 struct LearnerCopies {
     // The copies that could not be made or renewed, each with the system's reason.
     QStringList failures;
-    // The files the learner changed that were kept where a different file is shipped now, as
-    // paths below the learner's folder; each is named at the first start that finds it so.
+    // The files the learner changed, which keep the learner's version, as paths below the
+    // learner's folder: named at the first start after an install that brought a shipped file
+    // the copies had not seen (an upgrade that mends any of them), empty at the others.
     QStringList keptEdits;
 };
 

@@ -172,7 +172,8 @@ start "$usr/bin/lexmend" "$work/home"
 mkdir -p "$work/opt"
 mv "$usr" "$work/opt/moved"
 start "$work/opt/moved/bin/lexmend" "$work/home2"
-cmp -s "$work/home2/.local/share/chordlet/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
+cmp -s "$work/home2/.local/share/chordlet/code/SpellCode.txt" \
+  "$work/opt/moved/share/chordlet-data/code/SpellCode.txt" \
   || fail "the moved install did not copy the table"
 
 # The learner's own install: prefix ~/.local with XDG_DATA_HOME unset, whose share/chordlet is the

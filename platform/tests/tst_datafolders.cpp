@@ -403,6 +403,23 @@ private slots:
         QCOMPARE(readFile(install.learner + "/code/fiveCode.txt"), "five 4");
     }
 
+    // An upgrade that mends one file names every file the learner changed, whose version stays,
+    // once: the learner reads that the new install did not reach them.
+    void anUpgradeNamesTheChangedFilesOnce()
+    {
+        Install install;
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        QVERIFY(writeFile(install.learner + "/code/SpellCode.txt", "mine"));
+        // Starts before the upgrade say nothing of it.
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits, QStringList());
+        QVERIFY(writeFile(install.shipped + "/练习文件/左手练习/01.txt", "left 2"));
+        const platform::LearnerCopies upgraded = platform::updateLearnerCopies(install.layout);
+        QCOMPARE(upgraded.keptEdits, QStringList { "code/SpellCode.txt" });
+        QCOMPARE(readFile(install.learner + "/练习文件/左手练习/01.txt"), "left 2");
+        QCOMPARE(readFile(install.learner + "/code/SpellCode.txt"), "mine");
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits, QStringList());
+    }
+
     // A table that Lexmend holds locked (from reading it to saving it) is left for the next start.
     void aLockedTableIsRenewedAtTheNextStart()
     {
