@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 build=$(realpath "${1:-build}")
 out=docs/screenshots
 if [ -z "${CHORDLET_SCREENSHOT_DISPLAY:-}" ]; then
-  exec env CHORDLET_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  exec env CHORDLET_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$build"
 fi
 
 work=$(mktemp -d)
