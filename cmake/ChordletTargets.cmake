@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Target helpers that keep the layering of the project:
 #   logic libraries link Qt6::Core only and cannot include a Qt Gui or Widgets header, nor a header
 #   of the window-system layer ui/ or of a window library (a feature's window/ folder);
@@ -91,6 +92,21 @@ function(chordlet_thread_test name)
   chordlet_test(${name} ${ARGN})
   set_property(TEST ${name} APPEND PROPERTY LABELS threads)
   add_dependencies(thread_tests ${name})
+endfunction()
+
+# chordlet_test_as_user(<name> <test> <function>...): where the tests run as root, runs the given
+#   functions of the test <test> once more as an ordinary user (cmake/as_ordinary_user.sh): root
+#   may write where a learner may not, and such a test would pass as root whatever the program
+#   does. Skipped where the tests run as an ordinary user already, as on a build daemon.
+function(chordlet_test_as_user name test)
+  add_test(NAME ${name}
+    COMMAND ${CHORDLET_SOURCE_ROOT}/cmake/as_ordinary_user.sh $<TARGET_FILE:${test}> ${ARGN})
+  get_test_property(${test} ENVIRONMENT environment)
+  get_test_property(${test} LABELS labels)
+  set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 ENVIRONMENT "${environment}")
+  if(labels)
+    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  endif()
 endfunction()
 
 # chordlet_driver(<name> SOURCES ... [LINKS ...]): a program that puts a window in a state to

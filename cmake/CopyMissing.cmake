@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DSOURCE=<assets> -DDESTINATION=<program folder> -P CopyMissing.cmake
 # Copies each data file that the program folder does not have yet. Files already there are left
 # alone, so a rebuild never overwrites a code table that the editor has changed.

@@ -6,7 +6,7 @@ CHORDLET_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-qpa-plugins libqt6sql6-sqlite qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
   libsdl2-dev libx11-dev libxtst-dev libbenchmark-dev
-  xvfb xauth clang-format
+  xvfb xauth x11-utils clang-format
   fonts-arphic-uming fonts-arphic-ukai fonts-wqy-zenhei fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n desktop-file-utils appstream dpkg-dev debhelper lintian file
   man-db groff-base
@@ -75,7 +75,7 @@ CHORDLET_SPDX=GPL-3.0-or-later
 
 # spdx_files: the tracked files that carry the licence line.
 spdx_files() {
-  git ls-files '*.cpp' '*.h' '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt'
+  git ls-files '*.cpp' '*.h' '*.sh' '*.py' '*.cmake' 'CMakeLists.txt' '*/CMakeLists.txt'
 }
 
 # check_spdx: every file of spdx_files names the licence in its first line (after a shebang);

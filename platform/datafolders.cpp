@@ -2,17 +2,9 @@
 #include "platform/datafolders.h"
 
 #include "platform/programfolder.h"
-#include "platform/systemerror.h"
-#include "platform/wholefile.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
-
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
 
 namespace platform {
 
@@ -36,47 +28,6 @@ namespace {
     {
         const QFileInfo info(folder);
         return info.isDir() && info.isWritable();
-    }
-
-    // The error number that `code` stands for, as systemErrorText takes it.
-    int errorNumber(const std::error_code& code)
-    {
-        const std::error_condition condition = code.default_error_condition();
-        return condition.category() == std::generic_category() ? condition.value() : EIO;
-    }
-
-    // Copies `from` to `to` where `to` is missing, through a temporary name so that a copy cut
-    // short never stands as the learner's file. Returns the failure with the system's reason (a
-    // read-only or full disk, say), or an empty text.
-    QString copyWhereMissing(const QString& from, const QString& to)
-    {
-        if (QFileInfo::exists(to) || QFileInfo(to).isSymLink())
-            return {};
-        const QFileInfo target(to);
-        std::error_code error;
-        std::filesystem::create_directories(QFileInfo(target.path()).filesystemFilePath(), error);
-        if (error)
-            return systemErrorText(errorNumber(error), target.path());
-        const QString partial = to + QStringLiteral(".copying");
-        QFile::remove(partial);
-        std::filesystem::copy_file(
-            QFileInfo(from).filesystemFilePath(), QFileInfo(partial).filesystemFilePath(), error);
-        if (error) {
-            QFile::remove(partial);
-            return systemErrorText(errorNumber(error), to);
-        }
-        // Writable by the learner, whatever the shipped file's permissions.
-        QFile::setPermissions(partial,
-            QFile::permissions(partial) | QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        QFile copy(partial);
-        if (!copy.rename(to)) {
-            QFile::remove(partial);
-            // Another start of the programs made it meanwhile: theirs stands.
-            if (QFileInfo::exists(to))
-                return {};
-            return fileErrorText(copy.errorString(), to);
-        }
-        return {};
     }
 
     bool holdsBothTables(const QString& folder)
@@ -119,34 +70,6 @@ QStringList learnerDataNames()
         QStringLiteral("code/SpellCode-mspy.txt"), QStringLiteral("code/SpellCode-pyjj.txt"),
         QStringLiteral("code/SpellCode-abc.txt"), QStringLiteral("code/fiveCode.txt"),
         QStringLiteral("练习文件") };
-}
-
-QStringList copyMissingLearnerFiles(const DataLayout& layout)
-{
-    QStringList failures;
-    if (!layout.installed)
-        return failures;
-    for (const QString& name : learnerDataNames()) {
-        const QString shipped = resolveBelow(layout.shippedFolder, name);
-        const QFileInfo info(shipped);
-        QStringList files;
-        if (info.isDir()) {
-            QDirIterator it(shipped, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << QDir(shipped).relativeFilePath(it.next());
-            files.sort();
-        } else if (info.isFile()) {
-            files << QString();
-        }
-        for (const QString& file : files) {
-            const QString relative = file.isEmpty() ? name : name + u'/' + file;
-            const QString failure = copyWhereMissing(resolveBelow(layout.shippedFolder, relative),
-                resolveBelow(layout.learnerFolder, relative));
-            if (!failure.isEmpty())
-                failures << failure;
-        }
-    }
-    return failures;
 }
 
 DataLayout readableLayout(const DataLayout& layout)

@@ -26,9 +26,9 @@ inline constexpr QStringView ShippedFolderBelowPrefix = u"share/chordlet-data";
 //   installed: the data is shipped in share/chordlet-data beside the program's bin/ folder (found
 //     from the program's own path, so a moved prefix still works). The files a learner may change,
 //     the code tables (the five shuangpin schemes' and the five-stroke one) and the practice text
-//     folders, are copied where missing into the
-//     learner's data folder and read and written there; the articles and voices are read from the
-//     shipped folder unless the learner's data folder has its own.
+//     folders, are copied into the learner's data folder and read and written there; a copy the
+//     learner has not changed follows a newer shipped file (platform/learnercopies.h). The
+//     articles and voices are read from the shipped folder unless the learner's folder has its own.
 struct DataLayout {
     // Where the code tables (code/) and the practice text folders are read and written.
     QString learnerFolder;
@@ -49,21 +49,15 @@ struct DataLayout {
 // The data folders a learner may change, each below the learner's folder when installed.
 [[nodiscard]] QStringList learnerDataNames();
 
-// When installed, copies each file of the learner's data folders (learnerDataNames) that the
-// learner's folder lacks from the shipped folder; a file already there, edited or not, is left
-// alone. Returns a description of each copy that failed, with the system's reason
-// (systemErrorText); none when portable.
-[[nodiscard]] QStringList copyMissingLearnerFiles(const DataLayout& layout);
-
-// The layout to read after copyMissingLearnerFiles. When the learner's folder still lacks a code
-// table that the shipped folder has (its copy could not be made: a read-only or full disk), the
-// shipped folder itself, so that the programs read the shipped tables and practice texts; a save
-// there is refused with the system's reason. Otherwise `layout` as it is.
+// The layout to read after updateLearnerCopies (platform/learnercopies.h). When the learner's
+// folder still lacks a code table that the shipped folder has (its copy could not be made: a
+// read-only or full disk), the shipped folder itself, so that the programs read the shipped tables
+// and practice texts; a save there is refused with the system's reason. Otherwise `layout` as it
+// is.
 [[nodiscard]] DataLayout readableLayout(const DataLayout& layout);
 
-// What the learner is told when copies failed (`failures` of copyMissingLearnerFiles): the first
-// few reasons, and whether the shipped files are read instead (`readingShipped`). Empty when
-// nothing failed.
+// What the learner is told when copies failed (LearnerCopies::failures): the first few reasons,
+// and whether the shipped files are read instead (`readingShipped`). Empty when nothing failed.
 [[nodiscard]] QString learnerCopyProblemText(const QStringList& failures, bool readingShipped);
 
 // The folder whose data folder `name` ("voice", "Spellfile", …) is read: `learnerFolder` when it

@@ -72,25 +72,24 @@ bool RecordReader::open()
         return false;
     }
     // Read-only, so that a record the learner may not write can still be read.
-    m_connection = std::make_unique<RecordConnection>(m_path, RecordConnection::Access::ReadOnly);
-    if (!m_connection->db().open()) {
-        failed(m_connection->db().lastError());
-        return false;
+    QSqlError failure;
+    std::optional<int> version = openAt(RecordConnection::Access::ReadOnly, failure);
+    // A WAL record in a folder the learner may not write: SQLite cannot make its side files
+    // there, and the file alone holds the whole record.
+    if (!version && mayReadUnchanging(m_path, failure)) {
+        m_error.clear();
+        m_damaged = false;
+        version = openAt(RecordConnection::Access::Unchanging, failure);
     }
-    QSqlQuery query(m_connection->db());
-    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        failed(query.lastError());
+    if (!version)
         return false;
-    }
-    const int version = query.value(0).toInt();
-    query.finish();
-    if (version > SchemaVersion) {
+    if (*version > SchemaVersion) {
         m_error = QStringLiteral("文件是较新版本的程序写的");
         return false;
     }
-    m_empty = version == 0;
-    if (version > 0 && version < SchemaVersion)
-        return readUpdatedCopy(version);
+    m_empty = *version == 0;
+    if (*version > 0 && *version < SchemaVersion)
+        return readUpdatedCopy(*version);
     return true;
 }
 
@@ -121,6 +120,24 @@ bool RecordReader::readUpdatedCopy(int version)
     }
     m_olderVersion = version;
     return true;
+}
+
+std::optional<int> RecordReader::openAt(RecordConnection::Access access, QSqlError& failure)
+{
+    m_connection = std::make_unique<RecordConnection>(m_path, access);
+    if (!m_connection->db().open()) {
+        failure = m_connection->db().lastError();
+        failed(failure);
+        return std::nullopt;
+    }
+    // The first read of the file: a WAL record fails here when its side files cannot be made.
+    QSqlQuery query(m_connection->db());
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
+        failure = query.lastError();
+        failed(failure);
+        return std::nullopt;
+    }
+    return query.value(0).toInt();
 }
 
 void RecordReader::failed(const QSqlError& error)

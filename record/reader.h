@@ -178,6 +178,8 @@ public:
 private:
     // Reads the open file of the earlier `version` from a copy brought up to date.
     [[nodiscard]] bool readUpdatedCopy(int version);
+    // Connects with `access` and reads the record's version; none, with `failure`, when it fails.
+    [[nodiscard]] std::optional<int> openAt(RecordConnection::Access access, QSqlError& failure);
     void failed(const QSqlError& error);
     [[nodiscard]] bool run(QSqlQuery& query);
     // After the last row: whether the rows ended because there were no more.

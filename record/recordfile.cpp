@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStorageInfo>
+#include <QUrl>
 
 #include <atomic>
 #include <memory>
@@ -164,10 +165,18 @@ RecordConnection::RecordConnection(const QString& path, Access access)
     , m_name(connectionName())
     , m_db(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name))
 {
-    m_db.setDatabaseName(path);
     QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
-    if (access == Access::ReadOnly)
+    if (access != Access::ReadWrite)
         options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    if (access == Access::Unchanging) {
+        // SQLite's URI option: no locks, no side files, the file taken as it is.
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+        m_db.setDatabaseName(QStringLiteral("file:")
+            + QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/"))
+            + QStringLiteral("?immutable=1"));
+    } else {
+        m_db.setDatabaseName(path);
+    }
     m_db.setConnectOptions(options);
 }
 
@@ -238,6 +247,19 @@ bool isUnwritable(const QSqlError& error)
     const int code = sqliteCode(error);
     return code == SqliteReadOnly || code == SqliteFull || code == SqliteCannotOpen
         || code == SqliteIoError;
+}
+
+bool mayReadUnchanging(const QString& path, const QSqlError& error)
+{
+    const int code = sqliteCode(error);
+    if (code != SqliteReadOnly && code != SqliteCannotOpen)
+        return false;
+    const QFileInfo folder(QFileInfo(path).absolutePath());
+    if (folder.isWritable() && !platform::isMarkedReadOnly(folder.filePath()))
+        return false;
+    // Pages in the -wal are part of the record: read without them, it would look older than it is.
+    const QFileInfo wal(path + QStringLiteral("-wal"));
+    return !wal.exists() || (wal.isFile() && wal.size() == 0);
 }
 
 Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock)

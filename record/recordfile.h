@@ -23,8 +23,11 @@ public:
     static constexpr int BusyTimeoutMs = 10000;
 
     // ReadOnly never writes the file, nor makes one where there is none: it reads a record that
-    // the learner or the system keeps from being written.
-    enum class Access { ReadWrite, ReadOnly };
+    // the learner or the system keeps from being written. Unchanging reads the file alone, as it
+    // stands, without the side files (-wal, -shm) that SQLite needs to read a WAL record and
+    // cannot make in a folder the learner may not write: only for a file whose -wal holds
+    // nothing, which no one else writes meanwhile (see readOnlyAccessFor).
+    enum class Access { ReadWrite, ReadOnly, Unchanging };
 
     explicit RecordConnection(const QString& path, Access access = Access::ReadWrite);
     ~RecordConnection();
@@ -39,6 +42,12 @@ private:
     QString m_name;
     QSqlDatabase m_db;
 };
+
+// Whether a read-only connection that failed with `error` may read the record at `path` with
+// Access::Unchanging instead: SQLite refused for want of its side files (it cannot make them
+// where the folder cannot be written), and no -wal beside the file holds pages that the file
+// itself lacks.
+[[nodiscard]] bool mayReadUnchanging(const QString& path, const QSqlError& error);
 
 // How opening the record went.
 struct Opening {

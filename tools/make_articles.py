@@ -4,7 +4,7 @@
 
   assets/Spellfile/    shuangpin practice: the Daodejing and the Analects
   assets/wbfile/       five-stroke practice: Tang poems
-  assets/Englishfile/  English practice: passages of the World English Bible
+  assets/Englishfile/  English practice: Bible passages in English (public domain)
 
 Every article is GBK text with CR LF after every line and holds at most
 3,000 characters as the article window counts them (lines joined by CR LF).
@@ -23,7 +23,8 @@ Reads these Debian packages (install them with apt-get first):
 Licences: the Daodejing, the Analects and the Tang poems are classical texts in
 the public domain, here in the edition of fortunes-zh, a package under
 GPL-3.0-or-later, whose terms the Chinese articles therefore keep.  The World
-English Bible is in the public domain.  The code tables are only read to check
+English Bible is in the public domain; its typography changed here, the passages
+are not called by its name, as its publisher asks.  The code tables are only read to check
 the texts.  Details: assets/SOURCES.md.
 
 The output depends on nothing but these packages: running the script again on

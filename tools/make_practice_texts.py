@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the practice texts of the key practice window:
 
-  assets/练习文件/双手并击/  both hands: English prose of the World English Bible
+  assets/练习文件/双手并击/  both hands: English prose of the Bible (public domain)
   assets/练习文件/左手练习/  left hand: drills of the letters y u i o p h j k l n m
   assets/练习文件/右手练习/  right hand: drills of the letters q w e r t a s d f g z x c v b
 

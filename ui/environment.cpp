@@ -2,11 +2,12 @@
 #include "ui/environment.h"
 
 #include "platform/datafolders.h"
+#include "platform/learnercopies.h"
 #include "platform/programfolder.h"
 
 #include <QtGlobal>
 
-#include <utility>
+#include <tuple>
 
 namespace ui {
 
@@ -21,18 +22,21 @@ Environment Environment::system()
     static ModalDialogs dialogs;
     static platform::SystemTickCounter ticks;
     static platform::TimeOfDayRandom random;
-    static const auto [layout, problem] = [] {
+    static const auto [layout, problem, notice] = [] {
         const platform::DataLayout running = platform::runningDataLayout();
-        const QStringList failures = platform::copyMissingLearnerFiles(running);
+        const platform::LearnerCopies copies = platform::updateLearnerCopies(running);
         const platform::DataLayout readable = platform::readableLayout(running);
         const QString text = platform::learnerCopyProblemText(
-            failures, readable.learnerFolder != running.learnerFolder);
-        if (!text.isEmpty())
-            qWarning("%s", qPrintable(text));
-        return std::pair { readable, text };
+            copies.failures, readable.learnerFolder != running.learnerFolder);
+        const QString kept = platform::keptEditsText(copies.keptEdits, running.shippedFolder);
+        for (const QString& said : { text, kept }) {
+            if (!said.isEmpty())
+                qWarning("%s", qPrintable(said));
+        }
+        return std::tuple { readable, text, kept };
     }();
     return { &dialogs, &ticks, &random, layout.learnerFolder, nullptr,
-        platform::learnerSettingsFile(), layout.shippedFolder, problem };
+        platform::learnerSettingsFile(), layout.shippedFolder, problem, notice };
 }
 
 } // namespace ui

@@ -33,15 +33,19 @@ struct Environment {
     // What the learner must be told about the data folders before the first window: the copies
     // that could not be made in the learner's folder and why; empty when all is well.
     QString dataFolderProblem {};
+    // What the learner is told once after an upgrade: the files they changed that kept their
+    // version where a newer one is shipped (platform::keptEditsText); empty otherwise.
+    QString dataFolderNotice {};
 
     // The folder that `name`, a data folder such as "voice" or "Spellfile", is read from: its path
     // below dataFolder when that has its own, else below shippedFolder.
     [[nodiscard]] QString folderOf(const QString& name) const;
 
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
-    // and the data folders of platform::runningDataLayout (the first call copies the learner's
-    // missing files when installed, and reads the shipped ones where that failed:
-    // platform::readableLayout); the program sets the record it keeps.
+    // and the data folders of platform::runningDataLayout (the first call brings the learner's
+    // copies up to date when installed, platform::updateLearnerCopies, and reads the shipped
+    // files where a copy could not be made: platform::readableLayout); the program sets the
+    // record it keeps.
     [[nodiscard]] static Environment system();
 };
 

@@ -22,7 +22,7 @@ bool installTranslations(QCoreApplication& app, const QString& shippedFolder)
     platform::setChineseSystemErrors(true);
     QLocale::setDefault(programLocale());
     auto* qtbase = new QTranslator(&app);
-    // The shipped copy first: the package needs no catalogue of every language for one file.
+    // A copy beside the data first, for a system whose Qt has none; then Qt's own.
     for (const QString& folder : { shippedTranslationsFolder(shippedFolder),
              QLibraryInfo::path(QLibraryInfo::TranslationsPath) }) {
         if (qtbase->load(programLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {

@@ -12,8 +12,9 @@ namespace ui {
 // so Qt's own texts (the open dialog, message box buttons, context menus) do too.
 [[nodiscard]] QLocale programLocale();
 
-// The folder below the shipped data that holds the Qt translation the programs need
-// (qtbase_zh_CN.qm, copied from the build machine's Qt at build time).
+// The folder below the shipped data that may hold the Qt translation the programs need
+// (qtbase_zh_CN.qm), for a system whose Qt has none; nothing installs it where Qt has its own
+// (Debian's qt6-translations-l10n).
 [[nodiscard]] QString shippedTranslationsFolder(const QString& shippedFolder);
 
 // Makes programLocale() the default locale (the names of file types and the like), installs Qt's

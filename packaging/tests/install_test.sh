@@ -18,18 +18,42 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Everything this test starts keeps to $work, whatever the environment says: the learner's folders
+# it would use otherwise are watched, and must be as they were at the end.
+watched=()
+for folder in "${XDG_DATA_HOME:-}" "${XDG_CONFIG_HOME:-}" "${HOME:+$HOME/.local/share}" \
+  "${HOME:+$HOME/.config}"; do
+  [ -n "$folder" ] && watched+=("$folder/chordlet")
+done
+snapshot() {
+  local folder
+  for folder in "${watched[@]}"; do
+    [ -e "$folder" ] && find "$folder" -printf '%p %s %T@\n' 2>/dev/null | sort || echo "no $folder"
+  done
+}
+snapshot >"$work/outside-before"
+export HOME=$work/nowhere
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME XDG_STATE_HOME
 ids=(io.github.chordlet.Chordlet io.github.chordlet.Lexmend)
 
 DESTDIR=$work/root cmake --install "$build" --prefix /usr >/dev/null
 usr=$work/root/usr
 for file in bin/chordlet bin/lexmend share/chordlet-data/code/SpellCode.txt \
   share/chordlet-data/code/fiveCode.txt share/chordlet-data/voice/a.wav \
-  share/chordlet-data/translations/qtbase_zh_CN.qm share/doc/chordlet/copyright \
-  share/doc/chordlet/changelog.gz share/man/man1/chordlet.1.gz share/man/man1/lexmend.1.gz; do
+  share/chordlet-data/shipped-before.sha256 share/doc/chordlet/SOURCES.md.gz \
+  share/man/man1/chordlet.1.gz share/man/man1/lexmend.1.gz; do
   [ -e "$usr/$file" ] || fail "$file is not installed"
 done
+if [ -e "$source/debian/copyright" ]; then
+  for file in copyright changelog.gz; do
+    [ -e "$usr/share/doc/chordlet/$file" ] || fail "share/doc/chordlet/$file is not installed"
+  done
+  grep -q '^License: GPL-3.0+' "$usr/share/doc/chordlet/copyright" || fail "copyright names no licence"
+fi
 [ ! -e "$usr/share/chordlet" ] || fail "share/chordlet is the learner's folder under ~/.local"
-grep -q '^License: GPL-3.0+' "$usr/share/doc/chordlet/copyright" || fail "copyright names no licence"
+# Qt's Chinese texts come from Qt's own translations (qt6-translations-l10n), not a copy of ours.
+[ ! -e "$usr/share/chordlet-data/translations" ] || fail "a copy of Qt's translations is installed"
 # The Rime schemas: in Debian's shared Rime folder, and alone in their own component.
 schemas="chordlet_shuangpin chordlet_shuangpin_flypy chordlet_shuangpin_mspy chordlet_shuangpin_pyjj
   chordlet_shuangpin_abc chordlet_wubi86 chordlet_letters"
@@ -94,14 +118,14 @@ for program in chordlet lexmend; do
   [ $status -eq 1 ] && grep -q DISPLAY "$work/stderr" || fail "$program without a display: $status"
 done
 
-# start <program> <home> [<file to wait for>]: starts the installed program on the offscreen
-# platform with `home` as its home, waits for the learner's copy of the tables (or the file
-# given; none: two seconds), and ends it. Its output is in $work/out.
+# start <program> <home> [<file to wait for> [<XDG_DATA_HOME>]]: starts the installed program on
+# the offscreen platform with `home` as its home, waits for the learner's copy of the tables (or
+# the file given; none: two seconds), and ends it. Its output is in $work/out.
 start() {
-  local program=$1 home=$2 file=${3-$2/.local/share/chordlet/code/fiveCode.txt}
+  local program=$1 home=$2 file=${3-$2/.local/share/chordlet/code/fiveCode.txt} data=${4:-}
   mkdir -p "$home"
   env -i PATH="$PATH" HOME="$home" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
-    ${XDG_DATA_HOME:+XDG_DATA_HOME="$XDG_DATA_HOME"} "$program" >"$work/out" 2>&1 &
+    ${data:+XDG_DATA_HOME="$data"} "$program" >"$work/out" 2>&1 &
   local pid=$!
   pids+=("$pid")
   for _ in $(seq 100); do
@@ -133,11 +157,27 @@ start "$usr/bin/chordlet" "$work/home"
 cmp -s "$learner/code/SpellCode.txt" "$work/edited" || fail "the edited table was overwritten"
 (cd "$usr/share/chordlet-data" && md5sum --quiet -c "$work/shipped") || fail "a shipped file changed"
 
+# An upgrade that mends a practice text and a table: the learner's copy of the text, never
+# changed, follows; the table the learner edited keeps the edit, and the program says so, once.
+text=练习文件/左手练习/'左手01 单键.txt'
+printf 'mended\r\n' >>"$usr/share/chordlet-data/$text"
+printf 'mended\r\n' >>"$usr/share/chordlet-data/code/SpellCode.txt"
+start "$usr/bin/chordlet" "$work/home"
+cmp -s "$learner/$text" "$usr/share/chordlet-data/$text" || fail "the unchanged practice text was not renewed"
+cmp -s "$learner/code/SpellCode.txt" "$work/edited" || fail "the upgrade overwrote the edited table"
+grep -q "以下文件你改动过" "$work/out" && grep -q "code/SpellCode.txt" "$work/out" \
+  || { cat "$work/out" >&2; fail "the kept table is not named"; }
+! grep -q "$text" "$work/out" || fail "the renewed practice text is named as kept"
+start "$usr/bin/lexmend" "$work/home"
+! grep -q "以下文件你改动过" "$work/out" || fail "the kept table is named again"
+[ -s "$learner/shipped-copies.txt" ] || fail "no manifest of the learner's copies"
+
 # A prefix moved elsewhere finds its data beside its bin/.
 mkdir -p "$work/opt"
 mv "$usr" "$work/opt/moved"
 start "$work/opt/moved/bin/lexmend" "$work/home2"
-cmp -s "$work/home2/.local/share/chordlet/code/SpellCode.txt" "$source/assets/code/SpellCode.txt" \
+cmp -s "$work/home2/.local/share/chordlet/code/SpellCode.txt" \
+  "$work/opt/moved/share/chordlet-data/code/SpellCode.txt" \
   || fail "the moved install did not copy the table"
 
 # The learner's own install: prefix ~/.local with XDG_DATA_HOME unset, whose share/chordlet is the
@@ -167,12 +207,17 @@ mkdir -p "$readonly_home/data"
 if unshare --mount true 2>/dev/null; then
   # shellcheck disable=SC2016 # expanded by the inner shell
   unshare --mount sh -c 'mount -t tmpfs -o ro tmpfs "$1/data" && shift && exec "$@"' sh "$readonly_home" \
-    env XDG_DATA_HOME="$readonly_home/data" bash -c "$(declare -f start fail); pids=(); work=$work; \
-      start '$own/.local/bin/lexmend' '$readonly_home' ''" \
+    bash -c "$(declare -f start fail); pids=(); work=$work; \
+      start '$own/.local/bin/lexmend' '$readonly_home' '' '$readonly_home/data'" \
     || fail "lexmend with a read-only learner's folder"
   grep -q "只读文件系统" "$work/out" || { cat "$work/out" >&2; fail "the read-only file system is not named"; }
   grep -q "现在读取安装时带来的编码库" "$work/out" || fail "the shipped tables are not said to be read"
 else
   echo "No mount namespace here: the read-only learner's folder is not tried."
 fi
+snapshot >"$work/outside-after"
+cmp -s "$work/outside-before" "$work/outside-after" || {
+  diff "$work/outside-before" "$work/outside-after" >&2
+  fail "a learner's folder outside the test's own changed"
+}
 echo "The installed layout is as it should be."

@@ -2,9 +2,12 @@
 // The one rule of where the data lives (platform::DataLayout), for the portable and the installed
 // layout, on folders made for each test.
 #include "platform/datafolders.h"
+#include "platform/learnercopies.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +43,26 @@ bool writeData(const QString& folder)
         && writeFile(folder + "/练习文件/左手练习/01.txt", "left");
 }
 
+QByteArray sha256(const QByteArray& bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
+// An install whose shipped data and learner's folder lie in one temporary folder.
+struct Install {
+    QTemporaryDir root;
+    QString shipped = root.filePath("usr/share/chordlet-data");
+    QString learner = root.filePath("learner");
+    platform::DataLayout layout;
+
+    Install()
+    {
+        QDir().mkpath(root.filePath("usr/bin"));
+        writeData(shipped);
+        layout = platform::dataLayout(root.filePath("usr/bin"), learner);
+    }
+};
+
 } // namespace
 
 class TestDataFolders : public QObject {
@@ -56,7 +79,7 @@ private slots:
         QVERIFY(!layout.installed);
         QCOMPARE(layout.learnerFolder, bin);
         QCOMPARE(layout.shippedFolder, bin);
-        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(platform::updateLearnerCopies(layout).failures.isEmpty());
         QVERIFY(!QFileInfo::exists(root.filePath("learner")));
         QCOMPARE(
             platform::dataFolderHolding(layout.learnerFolder, layout.shippedFolder, "voice"), bin);
@@ -121,7 +144,7 @@ private slots:
         QVERIFY(writeData(shipped));
         const QString learner = root.filePath("learner/chordlet");
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        QCOMPARE(platform::copyMissingLearnerFiles(layout), QStringList());
+        QCOMPARE(platform::updateLearnerCopies(layout).failures, QStringList());
         QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "spell");
         QCOMPARE(readFile(learner + "/code/fiveCode.txt"), "five");
         QCOMPARE(readFile(learner + "/练习文件/双手并击/Ruth.txt"), "ruth");
@@ -145,7 +168,7 @@ private slots:
         QVERIFY(writeData(shipped));
         const QString learner = root.filePath("learner");
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(platform::updateLearnerCopies(layout).failures.isEmpty());
         QVERIFY(writeFile(learner + "/code/SpellCode.txt", "edited"));
         QVERIFY(QFile::remove(learner + "/code/fiveCode.txt"));
         QVERIFY(QFile::remove(learner + "/练习文件/左手练习/01.txt"));
@@ -153,7 +176,9 @@ private slots:
         // An upgrade brings new shipped files.
         QVERIFY(writeFile(shipped + "/code/SpellCode.txt", "spell 2"));
         QVERIFY(writeFile(shipped + "/code/fiveCode.txt", "five 2"));
-        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        const platform::LearnerCopies copies = platform::updateLearnerCopies(layout);
+        QVERIFY(copies.failures.isEmpty());
+        QCOMPARE(copies.keptEdits, QStringList { "code/SpellCode.txt" });
         QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "edited");
         QCOMPARE(readFile(learner + "/code/fiveCode.txt"), "five 2");
         QCOMPARE(readFile(learner + "/练习文件/左手练习/01.txt"), "left");
@@ -169,7 +194,7 @@ private slots:
         const QString learner = root.filePath("learner");
         QVERIFY(writeFile(learner + "/Code/SPELLCODE.TXT", "mine"));
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(platform::updateLearnerCopies(layout).failures.isEmpty());
         QStringList names = QDir(learner + "/Code").entryList(QDir::Files);
         names.sort(Qt::CaseSensitive);
         QCOMPARE(names, QStringList({ "SPELLCODE.TXT", "fiveCode.txt" }));
@@ -197,7 +222,7 @@ private slots:
         // A file where the code folder should be: no table can be copied below it.
         QVERIFY(writeFile(learner + "/code", "not a folder"));
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        const QStringList failures = platform::updateLearnerCopies(layout).failures;
         QCOMPARE(failures.size(), 2);
         QVERIFY2(failures[0].contains(learner + "/code"), qPrintable(failures[0]));
         // The practice texts are copied all the same.
@@ -220,7 +245,7 @@ private slots:
         QVERIFY(layout.installed);
         QCOMPARE(layout.learnerFolder, learner);
         QCOMPARE(layout.shippedFolder, prefix + "/share/chordlet-data");
-        QVERIFY(platform::copyMissingLearnerFiles(layout).isEmpty());
+        QVERIFY(platform::updateLearnerCopies(layout).failures.isEmpty());
         QCOMPARE(readFile(learner + "/code/SpellCode.txt"), "edited");
         QCOMPARE(readFile(learner + "/练习文件/右手练习/new.txt"), "new");
         QCOMPARE(platform::readableLayout(layout).learnerFolder, learner);
@@ -249,7 +274,7 @@ private slots:
         if (!blocker.isEmpty())
             QVERIFY(writeFile(QDir::cleanPath(learner + u'/' + blocker), "not a folder"));
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        const QStringList failures = platform::updateLearnerCopies(layout).failures;
         QCOMPARE(failures.isEmpty(), blocker.isEmpty());
         const platform::DataLayout readable = platform::readableLayout(layout);
         QCOMPARE(readable.learnerFolder, readsShipped ? shipped : learner);
@@ -265,7 +290,7 @@ private slots:
         const QString learner = root.filePath("learner");
         QVERIFY(writeFile(learner, "not a folder"));
         const platform::DataLayout layout = platform::dataLayout(root.filePath("usr/bin"), learner);
-        const QStringList failures = platform::copyMissingLearnerFiles(layout);
+        const QStringList failures = platform::updateLearnerCopies(layout).failures;
         QCOMPARE(failures.size(), 4); // two tables, three practice texts, in three folders
         const QString text = platform::learnerCopyProblemText(failures, true);
         // Each folder once, with the system's reason.
@@ -277,13 +302,190 @@ private slots:
         QCOMPARE(platform::learnerCopyProblemText({}, true), QString());
     }
 
+    // After an upgrade, a copy the learner never changed has the new shipped file; one they
+    // changed keeps their version, and is named once. For a table and a practice text alike.
+    void aCopyFollowsTheShippedFileUnlessChanged_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("learnerHas"); // before the upgrade: the copy's text, or a state
+        QTest::addColumn<QString>("kept"); // after it: the copy's text
+        QTest::addColumn<bool>("named");
+        for (const QString& file :
+            { QStringLiteral("code/SpellCode.txt"), QStringLiteral("练习文件/左手练习/01.txt") }) {
+            const QByteArray tag = file.toUtf8() + ": ";
+            QTest::newRow((tag + "unchanged").constData()) << file << "<copy>"
+                                                           << "new" << false;
+            QTest::newRow((tag + "changed").constData()) << file << "mine"
+                                                         << "mine" << true;
+            QTest::newRow((tag + "changed into the new one").constData()) << file << "new"
+                                                                          << "new" << false;
+            QTest::newRow((tag + "removed").constData()) << file << "<removed>"
+                                                         << "new" << false;
+            QTest::newRow((tag + "marked read-only").constData()) << file << "<read-only>"
+                                                                  << "old" << false;
+            QTest::newRow((tag + "a link").constData()) << file << "<link>"
+                                                        << "linked" << false;
+            // Copies that an earlier version made, before there was a manifest.
+            QTest::newRow((tag + "no manifest, an earlier shipped file").constData())
+                << file << "<no manifest>"
+                << "new" << false;
+            QTest::newRow((tag + "no manifest, changed").constData()) << file << "<no manifest>mine"
+                                                                      << "mine" << true;
+        }
+    }
+    void aCopyFollowsTheShippedFileUnlessChanged()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, learnerHas);
+        QFETCH(QString, kept);
+        QFETCH(bool, named);
+        Install install;
+        QVERIFY(writeFile(install.shipped + u'/' + file, "old"));
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        const QString copy = install.learner + u'/' + file;
+        QCOMPARE(readFile(copy), "old");
+        QVERIFY(QFileInfo::exists(install.learner + "/shipped-copies.txt"));
+        if (learnerHas.startsWith("<no manifest>")) {
+            QVERIFY(QFile::remove(install.learner + "/shipped-copies.txt"));
+            QVERIFY(writeFile(install.shipped + "/shipped-before.sha256",
+                sha256("older") + "  " + file.toUtf8() + "\n" + sha256("old") + "  " + file.toUtf8()
+                    + "\n"));
+            learnerHas.remove("<no manifest>");
+        }
+        if (learnerHas == "<removed>") {
+            QVERIFY(QFile::remove(copy));
+        } else if (learnerHas == "<read-only>") {
+            QVERIFY(QFile::setPermissions(copy, QFileDevice::ReadOwner));
+        } else if (learnerHas == "<link>") {
+            QVERIFY(writeFile(install.root.filePath("elsewhere.txt"), "linked"));
+            QVERIFY(QFile::remove(copy));
+            QVERIFY(QFile::link(install.root.filePath("elsewhere.txt"), copy));
+        } else if (!learnerHas.isEmpty() && learnerHas != "<copy>") {
+            QVERIFY(writeFile(copy, learnerHas.toUtf8()));
+        }
+
+        QVERIFY(writeFile(install.shipped + u'/' + file, "new"));
+        const platform::LearnerCopies upgraded = platform::updateLearnerCopies(install.layout);
+        const platform::LearnerCopies again = platform::updateLearnerCopies(install.layout);
+        QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QCOMPARE(upgraded.failures, QStringList());
+        QCOMPARE(readFile(copy), kept.toUtf8());
+        QCOMPARE(upgraded.keptEdits, named ? QStringList { file } : QStringList());
+        // Said once.
+        QCOMPARE(again.keptEdits, QStringList());
+        QCOMPARE(again.failures, QStringList());
+        QCOMPARE(readFile(install.root.filePath("elsewhere.txt")),
+            learnerHas == "<link>" ? "linked" : "<missing>");
+        // The other copies are as they were.
+        QCOMPARE(readFile(install.learner + "/练习文件/双手并击/Ruth.txt"), "ruth");
+    }
+
+    // A change the learner makes after an upgrade that kept their file is theirs too; a later
+    // upgrade names the file again.
+    void aKeptFileIsNamedAgainAtTheNextUpgrade()
+    {
+        Install install;
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        QVERIFY(writeFile(install.learner + "/code/fiveCode.txt", "mine"));
+        QVERIFY(writeFile(install.shipped + "/code/fiveCode.txt", "five 2"));
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits,
+            QStringList { "code/fiveCode.txt" });
+        QVERIFY(writeFile(install.learner + "/code/fiveCode.txt", "mine 2"));
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits, QStringList());
+        QVERIFY(writeFile(install.shipped + "/code/fiveCode.txt", "five 3"));
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits,
+            QStringList { "code/fiveCode.txt" });
+        QCOMPARE(readFile(install.learner + "/code/fiveCode.txt"), "mine 2");
+        // Were the learner to undo their change, the copy follows again.
+        QVERIFY(writeFile(install.learner + "/code/fiveCode.txt", "five"));
+        QVERIFY(writeFile(install.shipped + "/code/fiveCode.txt", "five 4"));
+        QVERIFY(platform::updateLearnerCopies(install.layout).keptEdits.isEmpty());
+        QCOMPARE(readFile(install.learner + "/code/fiveCode.txt"), "five 4");
+    }
+
+    // An upgrade that mends one file names every file the learner changed, whose version stays,
+    // once: the learner reads that the new install did not reach them.
+    void anUpgradeNamesTheChangedFilesOnce()
+    {
+        Install install;
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        QVERIFY(writeFile(install.learner + "/code/SpellCode.txt", "mine"));
+        // Starts before the upgrade say nothing of it.
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits, QStringList());
+        QVERIFY(writeFile(install.shipped + "/练习文件/左手练习/01.txt", "left 2"));
+        const platform::LearnerCopies upgraded = platform::updateLearnerCopies(install.layout);
+        QCOMPARE(upgraded.keptEdits, QStringList { "code/SpellCode.txt" });
+        QCOMPARE(readFile(install.learner + "/练习文件/左手练习/01.txt"), "left 2");
+        QCOMPARE(readFile(install.learner + "/code/SpellCode.txt"), "mine");
+        QCOMPARE(platform::updateLearnerCopies(install.layout).keptEdits, QStringList());
+    }
+
+    // A table that Lexmend holds locked (from reading it to saving it) is left for the next start.
+    void aLockedTableIsRenewedAtTheNextStart()
+    {
+        Install install;
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        QVERIFY(writeFile(install.shipped + "/code/SpellCode.txt", "spell 2"));
+        {
+            QLockFile lexmend(install.learner + "/code/SpellCode.txt.lock");
+            QVERIFY(lexmend.tryLock(0));
+            const platform::LearnerCopies copies = platform::updateLearnerCopies(install.layout);
+            QCOMPARE(copies.failures, QStringList());
+            QCOMPARE(copies.keptEdits, QStringList());
+            QCOMPARE(readFile(install.learner + "/code/SpellCode.txt"), "spell");
+        }
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        QCOMPARE(readFile(install.learner + "/code/SpellCode.txt"), "spell 2");
+        QVERIFY(!QFileInfo::exists(install.learner + "/code/SpellCode.txt.lock"));
+    }
+
+    // A manifest that is damaged, or something in its place that is no file, loses nothing: the
+    // copies that differ from the shipped files count as the learner's.
+    void anUnreadableManifestKeepsEveryCopy_data()
+    {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::newRow("garbled") << QByteArray("\xff\xfe garbage\n1 2\n");
+        QTest::newRow("a folder") << QByteArray();
+    }
+    void anUnreadableManifestKeepsEveryCopy()
+    {
+        QFETCH(QByteArray, manifest);
+        Install install;
+        QVERIFY(platform::updateLearnerCopies(install.layout).failures.isEmpty());
+        const QString path = install.learner + "/shipped-copies.txt";
+        QVERIFY(QFile::remove(path));
+        QVERIFY(manifest.isEmpty() ? QDir().mkpath(path) : writeFile(path, manifest));
+        QVERIFY(writeFile(install.shipped + "/code/SpellCode.txt", "spell 2"));
+        const platform::LearnerCopies copies = platform::updateLearnerCopies(install.layout);
+        QCOMPARE(readFile(install.learner + "/code/SpellCode.txt"), "spell");
+        QCOMPARE(copies.keptEdits, QStringList { "code/SpellCode.txt" });
+        QCOMPARE(copies.failures.size(), manifest.isEmpty() ? 1 : 0);
+    }
+
+    void whatTheLearnerIsToldOfKeptFiles()
+    {
+        QCOMPARE(platform::keptEditsText({}, "/usr/share/chordlet-data"), QString());
+        const QString text = platform::keptEditsText(
+            { "code/SpellCode.txt", "练习文件/左手练习/01.txt" }, "/usr/share/chordlet-data");
+        QVERIFY2(text.startsWith("以下文件你改动过, 保留了你的版本"), qPrintable(text));
+        QVERIFY(text.contains("    code/SpellCode.txt\n    练习文件/左手练习/01.txt\n"));
+        QVERIFY(text.contains("/usr/share/chordlet-data"));
+        QStringList many;
+        for (int n = 0; n < 20; ++n)
+            many << QStringLiteral("练习文件/右手练习/%1.txt").arg(n);
+        const QString longText = platform::keptEditsText(many, "/s");
+        QVERIFY(longText.contains("(共20个文件)"));
+        QVERIFY(!longText.contains("/19.txt"));
+    }
+
     void theLearnersFolderFollowsXdgDataHome()
     {
         const QByteArray saved = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", "/tmp/somewhere");
         QCOMPARE(platform::learnerDataFolder(), QStringLiteral("/tmp/somewhere/chordlet"));
         qputenv("XDG_DATA_HOME", "relative");
-        QCOMPARE(platform::learnerDataFolder(), QDir::homePath() + "/.local/share/chordlet");
+        QCOMPARE(platform::learnerDataFolder(),
+            QDir::cleanPath(QDir::homePath() + "/.local/share/chordlet"));
         if (saved.isNull())
             qunsetenv("XDG_DATA_HOME");
         else

@@ -201,6 +201,8 @@ int main(int argc, char* argv[])
     ui::Environment environment = ui::Environment::system();
     if (!environment.dataFolderProblem.isEmpty())
         environment.dialogs->inform(environment.dataFolderProblem, platform::MessageIcon::Warning);
+    if (!environment.dataFolderNotice.isEmpty())
+        environment.dialogs->inform(environment.dataFolderNotice, platform::MessageIcon::None);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
     environment.record = &session;

@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
     const ui::Environment environment = ui::Environment::system();
     if (!environment.dataFolderProblem.isEmpty())
         environment.dialogs->inform(environment.dataFolderProblem, platform::MessageIcon::Warning);
+    if (!environment.dataFolderNotice.isEmpty())
+        environment.dialogs->inform(environment.dataFolderNotice, platform::MessageIcon::None);
     auto* window = new editor::frmLexmend(environment);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();

@@ -692,6 +692,49 @@ private slots:
         QCOMPARE(fileBytes(folder.recordPath()), before);
     }
 
+    // Which failed read-only openings may read the file alone: only where SQLite could not make
+    // its side files for want of a writable folder, and no -wal holds pages the file lacks.
+    void aRecordIsReadWithoutItsSideFilesOnlyWhereThatIsWhole_data()
+    {
+        QTest::addColumn<int>("code"); // SQLite's, of the failed opening
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<QByteArray>("wal"); // the -wal beside it; null: none
+        QTest::addColumn<bool>("whole");
+        const int readOnlyDirectory = 8 | (6 << 8);
+        QTest::newRow("read-only folder") << readOnlyDirectory << false << QByteArray() << true;
+        QTest::newRow("cannot open, empty -wal") << 14 << false << QByteArray("") << true;
+        QTest::newRow("pages in the -wal")
+            << readOnlyDirectory << false << QByteArray("pages") << false;
+        QTest::newRow("writable folder") << readOnlyDirectory << true << QByteArray() << false;
+        QTest::newRow("damaged") << 11 << false << QByteArray() << false;
+    }
+    void aRecordIsReadWithoutItsSideFilesOnlyWhereThatIsWhole()
+    {
+        QFETCH(int, code);
+        QFETCH(bool, folderWritable);
+        QFETCH(QByteArray, wal);
+        QFETCH(bool, whole);
+        RecordFolder folder;
+        QVERIFY(folder.newSession().open());
+        folder.session.reset();
+        const QString path = folder.recordPath();
+        QFile::remove(path + QStringLiteral("-wal"));
+        if (!wal.isNull()) {
+            QFile file(path + QStringLiteral("-wal"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(wal), wal.size());
+        }
+        const QString marked = QFileInfo(path).path();
+        const auto permissions = QFile::permissions(marked);
+        if (!folderWritable)
+            QVERIFY(QFile::setPermissions(marked, QFile::ReadOwner | QFile::ExeOwner));
+        const QSqlError error(
+            QString(), QString(), QSqlError::StatementError, QString::number(code));
+        const bool may = mayReadUnchanging(path, error);
+        QVERIFY(QFile::setPermissions(marked, permissions));
+        QCOMPARE(may, whole);
+    }
+
     // Another program holds the record's write lock as the program starts: no window waits for
     // it, and what is practised meanwhile is written once the lock is let go. (Were the opening
     // to wait here, the lock this thread holds would never be let go in time, and the run lost.)

@@ -2,6 +2,7 @@
 #include "platform/testing/scripteddialogs.h"
 #include "ui/dialogs.h"
 #include "ui/filedialogmodel.h"
+#include "ui/testing/ownsettingsfolder.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -30,6 +31,9 @@ static void whenModalOpens(std::function<void(QWidget*)> answer)
 
 class TestDialogs : public QObject {
     Q_OBJECT
+    // The open dialog's state stays in the test's own folder.
+    ui::testing::OwnSettingsFolder m_settings;
+
 private slots:
     void initTestCase() { QCoreApplication::setApplicationName(QStringLiteral("Lexmend")); }
 

@@ -3,6 +3,7 @@
 // (ui/tests/CMakeLists.txt), and the translation is read from the shipped data first.
 #include "platform/systemerror.h"
 #include "ui/filedialogmodel.h"
+#include "ui/testing/ownsettingsfolder.h"
 #include "ui/translations.h"
 
 #include <QApplication>
@@ -36,6 +37,9 @@ const QString QtTranslation
 
 class TestTranslations : public QObject {
     Q_OBJECT
+    // The open dialog's state stays in the test's own folder.
+    ui::testing::OwnSettingsFolder m_settings;
+
 private slots:
     void initTestCase()
     {
