@@ -142,7 +142,7 @@ ChoiceDisplay choiceDisplay(const KeyboardCheck& check)
                                  "按下一次的双手组合.")
                       .arg(lists.quick.size())
                       .arg(minutesText(estimatedSeconds(lists.quick)));
-    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上两手各按一个字母并击的"
+    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上双手各按一个字母并击的"
                                 "每一种双手组合 (练习中会按到的全都在内).")
                      .arg(lists.full.size())
                      .arg(minutesText(estimatedSeconds(lists.full)));

@@ -298,7 +298,7 @@ private slots:
             = [this] { return m_fixture->control<QDialog>(QStringLiteral("runReportWindow")); };
         QTRY_VERIFY(report() && report()->isVisible());
         QCOMPARE(report()->findChild<QLabel*>(QStringLiteral("weakestLabel"))->text(),
-            QStringLiteral("最弱的字母: 左手 p 66.67%"));
+            QStringLiteral("薄弱字母: 左手 p 66.67%"));
 
         report()->findChild<QAbstractButton*>(QStringLiteral("practiseButton"))->click();
         QVERIFY(!report()->isVisible());

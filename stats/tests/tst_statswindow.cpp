@@ -83,7 +83,7 @@ private slots:
                            .arg(window.frameGeometry().height())
                            .arg(room.width())
                            .arg(room.height())));
-        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测" };
+        const QStringList tabs { "进度", "键盘热图", "薄弱字母", "练习列表", "键盘检测" };
         auto* tabWidget = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabWidget->count(), tabs.size());
         for (int i = 0; i < tabs.size(); ++i)
