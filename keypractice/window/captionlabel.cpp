@@ -25,8 +25,10 @@ void CaptionLabel::setSpokenName(const QString& name)
 void CaptionLabel::tellScreenReader()
 {
     const QString shown = text().simplified();
-    // Setting the name tells a screen reader that it changed.
-    setAccessibleName(shown.isEmpty() ? m_spokenName : m_spokenName + QStringLiteral(": ") + shown);
+    const QString name
+        = shown.isEmpty() ? m_spokenName : m_spokenName + QStringLiteral(": ") + shown;
+    // Setting the name tells a screen reader that it changed (QAccessible::NameChanged).
+    setAccessibleName(name);
 }
 
 void CaptionLabel::setCaption(const QString& text, const QColor& colour)

@@ -5,6 +5,7 @@
 // Tab goes through the controls in reading order; and all writing is readable in a light and a
 // dark palette.
 #include "desktopwindows.h"
+#include "keypractice/window/frmkey.h"
 #include "textcontrast.h"
 #include "ui/accessibility.h"
 #include "ui/testing/keyevents.h"
@@ -18,9 +19,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -245,6 +249,49 @@ private slots:
         }
         unreadable.removeDuplicates();
         QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join(QStringLiteral("; "))));
+    }
+
+    // A screen reader is told each new item to strike and each new verdict as they come: through
+    // the desktop's accessibility bus, which tst_desktopwindows_screenreader (x11) starts; without
+    // one Qt tells nobody, and the test is skipped.
+    void theCaptionAndTheVerdictAreAnnounced()
+    {
+        QProcess bus;
+        const QString launcher = QStringLiteral("/usr/libexec/at-spi-bus-launcher");
+        if (QGuiApplication::platformName() == QLatin1String("xcb") && QFile::exists(launcher)
+            && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            bus.start(launcher, {});
+        Desk desk;
+        auto* window = static_cast<keypractice::frmKey*>(desk.open(QStringLiteral("frmKey")));
+        QTest::qWait(0);
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000))
+            QSKIP("no accessibility bus: Qt tells no screen reader");
+        static QStringList told;
+        told.clear();
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::NameChanged)
+                told << event->accessibleInterface()->text(QAccessible::Name);
+        });
+        window->practiceRun().clickVerdict(true);
+        window->practiceRun().setPracticeItems(chords::KeyMode::BothHands,
+            { QStringLiteral("ma"), QStringLiteral("bc"), QStringLiteral("de"),
+                QStringLiteral("fg"), QStringLiteral("hi") });
+        window->practiceRun().clickStart();
+        const std::pair<int, quint32> chord[] = { { Qt::Key_W, 25 }, { Qt::Key_E, 26 },
+            { Qt::Key_A, 38 } }; // m and a wrong right hand
+        for (const auto& [key, keycode] : chord)
+            ui::testing::sendKeyPress(window, key, keycode);
+        for (const auto& [key, keycode] : chord)
+            ui::testing::sendKeyRelease(window, key, keycode);
+        QAccessible::installUpdateHandler(nullptr);
+        // Let go as it ends, the launcher ends the bus it started.
+        bus.terminate();
+        bus.waitForFinished();
+        QVERIFY2(told.contains(QStringLiteral("要打的字母: m a")), qPrintable(told.join(u'|')));
+        QVERIFY2(
+            std::any_of(told.cbegin(), told.cend(),
+                [](const QString& name) { return name.startsWith(QStringLiteral("和击提示: ")); }),
+            qPrintable(told.join(u'|')));
     }
 
 private:
