@@ -8,6 +8,7 @@
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
+#include "ui/testing/keyevents.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
 
@@ -350,6 +351,42 @@ private slots:
         QCOMPARE(m_fixture->box("rtbOri")->fontSize(), 40.0);
         QCOMPARE(m_fixture->box("rtbInp")->fontSize(), 40.0);
         QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
+    }
+
+    // By the keyboard alone: between runs Tab goes from control to control and Enter on the list
+    // loads the article chosen with the arrows; F5 starts and stops a run, during which every key
+    // but the commands' is the run's and Tab no longer moves; F2 closes the window.
+    void theKeyboardAloneReachesEveryCommand()
+    {
+        frmWord& window = *m_fixture->window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto key = [&window](int qtKey, quint32 keycode) {
+            ui::testing::sendKeyPress(&window, qtKey, keycode);
+            ui::testing::sendKeyRelease(&window, qtKey, keycode);
+        };
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
+        list->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down, 116);
+        key(Qt::Key_Return, 36);
+        QCOMPARE(m_fixture->box("rtbOri")->text(), m_fixture->window->articleRun().sourceText());
+        QVERIFY(!m_fixture->window->articleRun().sourceText().isEmpty());
+
+        m_fixture->control("lblStart")->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab, 23);
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("lblExit"));
+
+        key(Qt::Key_F5, 71);
+        QVERIFY(window.articleRun().runActive());
+        QWidget* during = window.focusWidget();
+        key(Qt::Key_Tab, 23);
+        QCOMPARE(window.focusWidget(), during);
+        key(Qt::Key_F5, 71);
+        QVERIFY(!window.articleRun().runActive());
+
+        QSignalSpy back(&window, &frmWord::keyPracticeRequested);
+        key(Qt::Key_F2, 68);
+        QCOMPARE(back.size(), 1);
     }
 
     void theSourceBoxPassesTheFocusOn()
