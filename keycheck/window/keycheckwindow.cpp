@@ -180,13 +180,27 @@ void KeyboardCheckWindow::showCheck()
     m_stop->setVisible(m_check.checking());
     m_keyboard->showKeys(m_check.current(), heldKeys(m_check));
     if (m_check.checking()) {
-        m_pages->setCurrentWidget(m_keyboard);
+        showPage(m_keyboard);
     } else if (m_check.phase() == KeyboardCheck::Phase::Finished) {
-        m_pages->setCurrentWidget(m_results);
+        showPage(m_results);
     } else {
         m_choice->showChoice(choiceDisplay(m_check));
-        m_pages->setCurrentWidget(m_choice);
+        showPage(m_choice);
     }
+}
+
+// Only the page on show asks for room: on a small screen the keyboard of a check is not pushed out
+// of sight by the room the choice's texts would need.
+void KeyboardCheckWindow::showPage(QWidget* page)
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* each = m_pages->widget(i);
+        each->setSizePolicy(each == page
+                ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding)
+                : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
+    m_pages->setCurrentWidget(page);
+    m_pages->updateGeometry();
 }
 
 void KeyboardCheckWindow::showResults()
