@@ -67,7 +67,9 @@ endfunction()
 # chordlet_test(<name> SOURCES ... [LINKS ...] [X11])
 #   Registers a Qt Test executable with CTest. Tests run on the offscreen platform unless X11 is
 #   given: those need a real X server (./test.sh runs them under xvfb-run) and run one at a time,
-#   since they share the keyboard focus of one display.
+#   since they share the keyboard focus of one display. The offscreen screen is 1280 x 1024 at 96
+#   dots per inch, as xvfb-run's is (cmake/offscreen-screen.json), where every window's design fits.
+set(CHORDLET_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
 function(chordlet_test name)
   cmake_parse_arguments(ARG "X11" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -77,7 +79,7 @@ function(chordlet_test name)
   if(ARG_X11)
     set_tests_properties(${name} PROPERTIES LABELS x11 RUN_SERIAL ON ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   else()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${CHORDLET_OFFSCREEN}")
   endif()
 endfunction()
 

@@ -26,4 +26,14 @@ namespace platform {
 // way; Chinese GBK text is practically never valid UTF-8.
 [[nodiscard]] QString decodeTextFile(QByteArrayView bytes);
 
+// Whether `bytes` read as text at all: no NUL byte (a program, a picture, an archive or a UTF-16
+// file has them), and, decoded as decodeTextFile decodes them, at most one character in a hundred
+// that is an invalid sequence or a control character no text holds. A text cut short or with a
+// stray byte or two still reads; anything else taken as text would be practised as mojibake.
+[[nodiscard]] bool readsAsText(QByteArrayView bytes);
+
+// The description of a file that does not read as text, naming it, in the form of the readers'
+// other refusals.
+[[nodiscard]] QString notTextError(const QString& path);
+
 } // namespace platform

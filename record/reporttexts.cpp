@@ -84,7 +84,7 @@ namespace {
             letters << QStringLiteral("%1 %2 %3").arg(handText(letter.hand), letter.letter, figure);
         }
         const QString title = report.weakestAreSlowest ? QStringLiteral("没有打错的字母; 最慢的: ")
-                                                       : QStringLiteral("最弱的字母: ");
+                                                       : QStringLiteral("薄弱字母: ");
         return title + letters.join(QStringLiteral(", "));
     }
 

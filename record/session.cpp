@@ -33,6 +33,13 @@ QString writeFailedMessage(const QString& path, const QString& reason)
         .arg(path, reason);
 }
 
+QString remadeMessage(const QString& path)
+{
+    return QStringLiteral("练习记录文件不见了(它所在的文件夹可能被删除了),已在原处重新建立,"
+                          "此后的练习记在新文件里:\n%1")
+        .arg(path);
+}
+
 QString deleteFailedMessage(const QString& reason)
 {
     return QStringLiteral("删除失败,练习记录保持原样.\n原因:%1").arg(reason);
@@ -123,8 +130,36 @@ void RecordSession::tellChanged()
     tell([this] { emit recordChanged(); });
 }
 
+bool RecordSession::keepFileInPlace()
+{
+    if (!m_writer->fileGone())
+        return true;
+    // The runs begun in the file that went are not in the new one: what is left of them goes.
+    m_runIds.clear();
+    const Opening opening = m_writer->remake();
+    if (opening.outcome == Opening::Outcome::NotWritable
+        || opening.outcome == Opening::Outcome::Newer) {
+        m_failed = true;
+        const QString message = notWritableMessage(m_path, opening.reason);
+        tell([this, message] { stopRecording(message); });
+        return false;
+    }
+    const bool say = !m_remadeSaid;
+    m_remadeSaid = true;
+    tell([this, say] {
+        if (say) {
+            m_message = remadeMessage(m_path);
+            m_dialogs.inform(m_message, platform::MessageIcon::Warning);
+        }
+        emit recordChanged();
+    });
+    return true;
+}
+
 std::optional<qint64> RecordSession::followCurrentProfile()
 {
+    if (!keepFileInPlace())
+        return std::nullopt;
     const std::optional<qint64> profile = m_writer->currentProfile();
     if (!profile) {
         writeFailed(m_writer->lastError());

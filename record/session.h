@@ -156,6 +156,10 @@ private:
     // On the writing thread: the profile current in the record now, which new rows belong to;
     // none when it cannot be read (the failure is taken as a write's).
     [[nodiscard]] std::optional<qint64> followCurrentProfile();
+    // On the writing thread, as a run or keyboard check begins: a file that went while the
+    // program ran (its folder deleted) is made again, and the learner told once, so that what is
+    // practised from now on is kept. False when it could not be made (the failure is said).
+    [[nodiscard]] bool keepFileInPlace();
     // On the writing thread: tells the window system's thread that the record changed.
     void tellChanged();
 
@@ -179,6 +183,7 @@ private:
     std::atomic<qint64> m_writerProfile = 0;
     bool m_failed = false;
     bool m_renewed = false; // a damaged file has been set aside in this session
+    bool m_remadeSaid = false; // the learner has been told that the file was made again
 
     JobThread m_thread; // last: its end runs what is left while the rest still stands
 };
@@ -188,6 +193,7 @@ private:
 [[nodiscard]] QString notWritableMessage(const QString& path, const QString& reason);
 [[nodiscard]] QString newerMessage(const QString& path);
 [[nodiscard]] QString writeFailedMessage(const QString& path, const QString& reason);
+[[nodiscard]] QString remadeMessage(const QString& path);
 [[nodiscard]] QString deleteFailedMessage(const QString& reason);
 // A run or a profile whose run is being practised is not deleted.
 inline const QString RunInProgressMessage = QStringLiteral("这次练习还在进行中,结束后才能删除.");

@@ -6,6 +6,7 @@
 #include "record/runfigures.h"
 #include "record/strokeletters.h"
 
+#include <QFileInfo>
 #include <QVariant>
 
 namespace record {
@@ -63,6 +64,16 @@ Opening RecordWriter::renew()
 {
     m_runs.clear();
     return renewDamagedRecord(m_connection, m_clock);
+}
+
+bool RecordWriter::fileGone() const { return !QFileInfo::exists(m_path); }
+
+Opening RecordWriter::remake()
+{
+    m_runs.clear();
+    // The connection to the file that went is closed before a new one makes the file again.
+    m_connection.reset();
+    return open();
 }
 
 bool RecordWriter::exec(QSqlQuery& query)

@@ -39,6 +39,12 @@ public:
     // The file was found damaged after it was opened: it is set aside and a new one made
     // (renewDamagedRecord); the runs begun in it are forgotten.
     [[nodiscard]] Opening renew();
+    // The file is no longer where it was opened (deleted with its folder, or moved away): what is
+    // written would go to a file no later program finds.
+    [[nodiscard]] bool fileGone() const;
+    // Makes the record again at its place, with its folder, as open() does at first use; the runs
+    // begun in the file that went are forgotten.
+    [[nodiscard]] Opening remake();
     [[nodiscard]] const QSqlError& lastError() const { return m_error; }
 
     // The profile that new runs belong to; the first profile is made without asking.

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -125,6 +126,17 @@ QStringList FileListBox::readerOrder(QStringList names, const QStringList& liste
         return byName != 0 ? byName < 0 : a < b;
     });
     return names;
+}
+
+void FileListBox::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentItem()) {
+        setCurrentItem(currentItem()); // chosen, as a click chooses it
+        event->accept();
+        emit fileClicked();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void FileListBox::resizeEvent(QResizeEvent* event)

@@ -36,11 +36,12 @@ public:
     [[nodiscard]] static QStringList readerOrder(QStringList names, const QStringList& listed);
 
 signals:
-    // A click on a file name.
+    // A click on a file name, or Return or Enter on the one chosen with the arrow keys.
     void fileClicked();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     [[nodiscard]] std::optional<QString> list(const QString& path);

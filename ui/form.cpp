@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/form.h"
 
+#include "ui/about.h"
+#include "ui/accessibility.h"
+#include "ui/designstyle.h"
 #include "ui/keyboardfocus.h"
 #include "ui/keypreviewfilter.h"
 #include "ui/twips.h"
@@ -10,12 +13,17 @@
 #include <QInputMethod>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace ui {
 
 Form::Form(QWidget* parent)
     : QWidget(parent, Qt::Window)
 {
     KeyPreviewFilter::addForm(this);
+    // A window to a screen reader, not the "filler" of a plain widget.
+    setAccessibleRole(this, QAccessible::Window);
+    addAboutKey(this);
 }
 
 Form::~Form() { KeyPreviewFilter::removeForm(this); }
@@ -29,21 +37,48 @@ void Form::setInputMethodsEnabled(bool on)
     QGuiApplication::inputMethod()->update(Qt::ImEnabled);
 }
 
+namespace {
+
+    // Room left around a framed window for its title bar and borders, which the window system
+    // adds only once the window shows.
+    constexpr int FrameAllowance = 20;
+
+    QRect availableRoom(const QWidget* window)
+    {
+        const QScreen* target
+            = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+        return target ? target->availableGeometry() : QRect();
+    }
+
+} // namespace
+
 void Form::setFixedClientSizeTwips(int width, int height)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(twipsToPixels(width), twipsToPixels(height));
+    fitDesignToScreen(width, height, FrameAllowance);
+    setFixedSize(twipsToPixels(this, width), twipsToPixels(this, height));
+}
+
+void Form::fitDesignToScreen(int width, int height, int frame)
+{
+    const QRect room = availableRoom(this);
+    if (room.isEmpty())
+        return;
+    const QSizeF design(twipsToPixels(width), twipsToPixels(height));
+    m_designScale = fittingScale(design, QSizeF(room.size()) - QSizeF(2 * frame, 2 * frame));
+    if (m_designScale < 1.0)
+        DesignScaleStyle::ensureInstalled();
 }
 
 void Form::centreOnScreen()
 {
-    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!target)
+    const QRect room = availableRoom(this);
+    if (room.isEmpty())
         return;
     QRect frame = frameGeometry();
-    frame.moveCenter(target->availableGeometry().center());
-    move(frame.topLeft());
+    frame.moveCenter(room.center());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 void Form::changeEvent(QEvent* event)

@@ -94,6 +94,17 @@ bool KeyPreviewFilter::deliverKey(Form& form, const QKeyEvent& key)
     return route == Form::KeyRoute::Consumed;
 }
 
+KeyPreviewFilter::PressOnItsWay KeyPreviewFilter::PressOnItsWay::of(const QKeyEvent& press)
+{
+    return { &press, press.key(), press.nativeScanCode(), press.timestamp() };
+}
+
+bool KeyPreviewFilter::PressOnItsWay::is(const QKeyEvent& press) const
+{
+    return event == &press && press.type() == QEvent::KeyPress && key == press.key()
+        && scanCode == press.nativeScanCode() && timestamp == press.timestamp();
+}
+
 void KeyPreviewFilter::answerWithoutInputMethods(QWidget& widget, QInputMethodQueryEvent& query)
 {
     const Qt::InputMethodQueries queries = query.queries();
@@ -111,13 +122,33 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!watched->isWindowType()) {
+            // A press the form kept from its controls, on its way to the one with the focus
+            // after the window's shortcuts had their turn.
+            if (m_commandsOnly.is(*key)) {
+                m_commandsOnly = {};
+                return true;
+            }
+            break;
+        }
+        m_commandsOnly = {};
         // Each key the window system sends comes once to a window, then to its controls.
-        if (watched->isWindowType() && event->spontaneous())
+        if (event->spontaneous())
             keyEventArriving();
         Form* form = formOfWindow(watched);
-        if (form && form->keyPreview())
-            return deliverKey(*form, *static_cast<QKeyEvent*>(event));
-        break;
+        if (!form || !form->keyPreview())
+            break;
+        if (!deliverKey(*form, *key))
+            return false;
+        // Kept from the controls, a press still goes to the window's shortcuts (its commands'
+        // keys, F1), which Qt tries after the window has seen the key and before the focused
+        // control gets it: there it is stopped.
+        if (event->type() == QEvent::KeyPress) {
+            m_commandsOnly = PressOnItsWay::of(*key);
+            return false;
+        }
+        return true;
     }
     case QEvent::InputMethodQuery: {
         // Controls answer for themselves whether they take input methods; inside a form without

@@ -55,6 +55,10 @@ QByteArray fileBytes(const std::uint8_t* data, std::size_t size)
 void requireArticle(const QString& path, const QByteArray& bytes)
 {
     const article::ArticleText article = article::readArticle(path);
+    if (!platform::readsAsText(bytes)) {
+        require(article.refused && article.text.isEmpty(), "a file that is no text was taken");
+        return;
+    }
     require(article.error.isEmpty(), "a readable file was refused");
     require(withoutLineEnds(article.text) == withoutLineEnds(platform::decodeTextFile(bytes)),
         "characters changed");

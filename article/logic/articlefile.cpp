@@ -25,6 +25,8 @@ ArticleText readArticle(const QString& path)
     const platform::FileBytes file = platform::readWholeFile(path, ArticleBound);
     if (!file.ok())
         return { {}, file.error, file.refused };
+    if (!platform::readsAsText(file.bytes))
+        return { {}, platform::notTextError(path), true };
     return { joinArticleLines(platform::decodeTextFile(file.bytes)), {} };
 }
 

@@ -13,14 +13,15 @@ inline constexpr qint64 ArticleBound = 4 * 1024 * 1024;
 struct ArticleText {
     QString text;
     QString error; // empty when the file was read
-    // Not read because of what the file is: no regular file, or larger than ArticleBound.
+    // Not read because of what the file is: no regular file, larger than ArticleBound, or no
+    // text (platform::readsAsText).
     bool refused = false;
 };
 
-// Reads the article at `path`, a regular file of at most ArticleBound bytes: UTF-8 (with or without
-// the byte-order mark) or GBK, lines ended by CR LF or a CR alone as in the code files, joined
-// again with CR LF. Empty lines before the first line with text are dropped; later empty lines
-// stay.
+// Reads the article at `path`, a regular file of at most ArticleBound bytes that reads as text:
+// UTF-8 (with or without the byte-order mark) or GBK, lines ended by CR LF or a CR alone as in the
+// code files, joined again with CR LF. Empty lines before the first line with text are dropped;
+// later empty lines stay.
 [[nodiscard]] ArticleText readArticle(const QString& path);
 
 // The joining alone, for a decoded text.

@@ -11,7 +11,15 @@ struct FrameSizes {
     int FraShowHeight = 735;
     int FraRightHeight = 615;
     int FraSelFileHeight = 4335;
+    int lblOpenBottom = 5715; // the foot of the shape behind "打开", the lowest command
 };
+
+// The least inner height at which LayoutWindow leaves the file list wholly below "打开": the
+// commands above it, its height and the margin beneath it.
+[[nodiscard]] constexpr int leastHeight(const FrameSizes& sizes)
+{
+    return sizes.lblOpenBottom + sizes.FraSelFileHeight + 100;
+}
 
 // Where LayoutWindow puts the controls of frmWord, in twips inside their containers. FraSelFile
 // changes only its top.

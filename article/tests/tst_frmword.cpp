@@ -8,6 +8,7 @@
 #include "platform/virtualkeys.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
+#include "ui/testing/keyevents.h"
 #include "ui/twips.h"
 #include "windowfixture.h"
 
@@ -260,34 +261,44 @@ private slots:
         QCOMPARE(m_fixture->dialogs.texts(), QStringList());
     }
 
-    // Refused at once, unread, with the file named, from the list and from the dialog alike; the
-    // article on show stays.
+    // Refused at once, with the file named, from the list and from the dialog alike; the article
+    // on show stays. A file that is no text (a program renamed .txt, `program` true) is refused
+    // once read.
     void refusesAnArticleTooLargeOrNoRegularFile_data()
     {
         using platform::testing::UnreadableFile;
         QTest::addColumn<UnreadableFile>("kind");
         QTest::addColumn<bool>("fromList");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<bool>("program");
         const QString notRegular = QStringLiteral("不是普通文件,不能读取");
         const QString tooLarge = QStringLiteral("文件太大了(超过4MB),不能读取");
         // The list shows regular files only; the dialog takes any path.
-        QTest::newRow("pipe, dialog") << UnreadableFile::Pipe << false << notRegular;
+        QTest::newRow("pipe, dialog") << UnreadableFile::Pipe << false << notRegular << false;
         QTest::newRow("/dev/zero, dialog")
-            << UnreadableFile::LinkToZeroDevice << false << notRegular;
-        QTest::newRow("too large, list") << UnreadableFile::OverBound << true << tooLarge;
-        QTest::newRow("too large, dialog") << UnreadableFile::OverBound << false << tooLarge;
+            << UnreadableFile::LinkToZeroDevice << false << notRegular << false;
+        QTest::newRow("too large, list") << UnreadableFile::OverBound << true << tooLarge << false;
+        QTest::newRow("too large, dialog")
+            << UnreadableFile::OverBound << false << tooLarge << false;
+        const QString noText = QStringLiteral("不是文本文件(含有文本中没有的字节),不能读取");
+        QTest::newRow("program, list") << UnreadableFile::Pipe << true << noText << true;
+        QTest::newRow("program, dialog") << UnreadableFile::Pipe << false << noText << true;
     }
     void refusesAnArticleTooLargeOrNoRegularFile()
     {
         QFETCH(platform::testing::UnreadableFile, kind);
         QFETCH(bool, fromList);
         QFETCH(QString, description);
+        QFETCH(bool, program);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("Spellfile")));
         QVERIFY(QFile::copy(QStringLiteral(CHORDLET_TEST_DATA "/program/Spellfile/中文.txt"),
             folder.filePath(QStringLiteral("Spellfile/a.txt"))));
         const QString path = folder.filePath(QStringLiteral("Spellfile/b.txt"));
-        QVERIFY(platform::testing::makeUnreadableFile(kind, path, ArticleBound));
+        if (program)
+            QVERIFY(QFile::copy(QStringLiteral("/usr/bin/true"), path)); // a small program
+        else
+            QVERIFY(platform::testing::makeUnreadableFile(kind, path, ArticleBound));
         m_fixture->window
             = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
                                             &m_fixture->random, folder.path() },
@@ -340,6 +351,42 @@ private slots:
         QCOMPARE(m_fixture->box("rtbOri")->fontSize(), 40.0);
         QCOMPARE(m_fixture->box("rtbInp")->fontSize(), 40.0);
         QCOMPARE(m_fixture->window->focusWidget(), m_fixture->box("rtbInp"));
+    }
+
+    // By the keyboard alone: between runs Tab goes from control to control and Enter on the list
+    // loads the article chosen with the arrows; F5 starts and stops a run, during which every key
+    // but the commands' is the run's and Tab no longer moves; F2 closes the window.
+    void theKeyboardAloneReachesEveryCommand()
+    {
+        frmWord& window = *m_fixture->window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto key = [&window](int qtKey, quint32 keycode) {
+            ui::testing::sendKeyPress(&window, qtKey, keycode);
+            ui::testing::sendKeyRelease(&window, qtKey, keycode);
+        };
+        auto* list = m_fixture->control<ui::FileListBox>("mFile");
+        list->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Down, 116);
+        key(Qt::Key_Return, 36);
+        QCOMPARE(m_fixture->box("rtbOri")->text(), m_fixture->window->articleRun().sourceText());
+        QVERIFY(!m_fixture->window->articleRun().sourceText().isEmpty());
+
+        m_fixture->control("lblStart")->setFocus(Qt::TabFocusReason);
+        key(Qt::Key_Tab, 23);
+        QCOMPARE(window.focusWidget()->objectName(), QStringLiteral("lblExit"));
+
+        key(Qt::Key_F5, 71);
+        QVERIFY(window.articleRun().runActive());
+        QWidget* during = window.focusWidget();
+        key(Qt::Key_Tab, 23);
+        QCOMPARE(window.focusWidget(), during);
+        key(Qt::Key_F5, 71);
+        QVERIFY(!window.articleRun().runActive());
+
+        QSignalSpy back(&window, &frmWord::keyPracticeRequested);
+        key(Qt::Key_F2, 68);
+        QCOMPARE(back.size(), 1);
     }
 
     void theSourceBoxPassesTheFocusOn()

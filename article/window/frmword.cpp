@@ -6,6 +6,7 @@
 #include "article/window/commandpanel.h"
 #include "article/window/showbar.h"
 #include "platform/programfolder.h"
+#include "platform/virtualkeys.h"
 #include "ui/controls.h"
 #include "ui/filelistbox.h"
 #include "ui/fonts.h"
@@ -24,6 +25,8 @@ namespace article {
 namespace {
 
     constexpr int DesignWidth = 12030, DesignHeight = 9525;
+    // The virtual keys of the arrows, left to down.
+    constexpr int ArrowLeft = 37, ArrowDown = 40;
     constexpr double BoxPoints = 15.75;
     constexpr qsizetype LongArticle = 3000;
     const QColor FrameBack(202, 141, 231);
@@ -32,8 +35,11 @@ namespace {
     {
         auto* frame = new QGroupBox(caption, parent);
         frame->setObjectName(QLatin1String(name));
-        frame->setFont(ui::songti(10.5));
+        ui::setDesignFont(frame, ui::songti(10.5));
+        // The design's black on its lilac, for the frames' captions and all inside them that
+        // stands on the lilac, whatever the desktop's palette.
         ui::setBackColour(frame, FrameBack);
+        ui::setTextColour(frame, Qt::black);
         return frame;
     }
 
@@ -41,7 +47,7 @@ namespace {
     {
         auto* box = new ui::RichTextBox(parent);
         box->setObjectName(QLatin1String(name));
-        box->setFont(ui::songti(BoxPoints));
+        ui::setDesignFont(box, ui::songti(BoxPoints));
         ui::setBackColour(box, back);
         ui::setTextColour(box, Qt::black);
         // The boxes show the article and what of it has been typed; keys are chords, not text.
@@ -69,7 +75,10 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     // that never keeps a program running; this one is Chordlet's only window while it shows.
     setWindowFlags(Qt::Window | Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_QuitOnClose, true);
-    resize(ui::twipsToPixels(DesignWidth), ui::twipsToPixels(DesignHeight));
+    // Maximised, the window lays itself out to the screen, which must leave the file list room
+    // below "打开": where it does not, the whole design is scaled down.
+    fitDesignToScreen(DesignWidth, leastHeight(FrameSizes {}), 0);
+    resize(ui::twipsToPixels(this, DesignWidth), ui::twipsToPixels(this, DesignHeight));
     setWindowState(Qt::WindowMaximized);
     ui::setBackColour(this, FrameBack);
 
@@ -77,6 +86,13 @@ frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& tabl
     m_FraOpe = new CommandPanel(this);
     ui::placeTwips(m_FraOpe, 9360, 120, 2415, 9135);
     connectPanels();
+    // Down the left part, then down the command panel.
+    QList<QWidget*> order;
+    for (const char* name : { "ChkRemind", "ChkInp", "rtbInp", "statsLabel", "OptSelCode(0)",
+             "OptSelCode(1)", "OptSelCode(2)", "imeLabel", "lblStart", "lblExit", "schemeBox",
+             "HScroll1", "lblOpen", "mFile" })
+        order << findChild<QWidget*>(QLatin1String(name));
+    ui::chainTabOrder(order);
 
     // The key practice window loaded Ziranma's table; the learner's own scheme may be another.
     const codetables::ShuangpinScheme scheme
@@ -113,6 +129,7 @@ void frmWord::addBoxes()
     m_rtbOri->setTextInteractionFlags(Qt::NoTextInteraction);
     ui::placeTwips(m_rtbOri, 240, 240, 8415, 3375);
     m_rtbOri->installEventFilter(this);
+    m_rtbOri->setAccessibleName(QStringLiteral("原文"));
 
     m_FraShow = new ShowBar(this);
     ui::placeTwips(m_FraShow, -1560, 3360, 10455, 735);
@@ -121,6 +138,7 @@ void frmWord::addBoxes()
     ui::placeTwips(m_fraInp, 0, 4440, 9015, 4215);
     m_rtbInp = addBox(m_fraInp, "rtbInp", QColor(218, 197, 250));
     ui::placeTwips(m_rtbInp, 240, 360, 8535, 3375);
+    m_rtbInp->setAccessibleName(QStringLiteral("输入"));
 
     m_FraRight = addFrame(this, "FraRight", QString());
     ui::placeTwips(m_FraRight, 120, 8760, 9015, 615);
@@ -128,7 +146,7 @@ void frmWord::addBoxes()
         QStringLiteral("中英Zorfel速录(") + ui::MakerWebAddress + QStringLiteral(")--速录练习"),
         m_FraRight);
     m_lblRight->setObjectName(QStringLiteral("lblRight"));
-    m_lblRight->setFont(ui::songtiNames(14.25));
+    ui::setDesignFont(m_lblRight, ui::songtiNames(14.25));
     m_lblRight->setAlignment(Qt::AlignCenter);
     ui::setTextColour(m_lblRight, QColor(128, 0, 0));
     ui::placeTwips(m_lblRight, 240, 120, 8295, 375);
@@ -157,18 +175,33 @@ void frmWord::connectPanels()
 
 // Every key is part of a chord, so none goes on to a control: the input box's own keys
 // (Backspace, Enter, Esc) are handled here, after the window's key-down, while it has the focus.
+// Between runs the keys that move among the controls and press them (Tab, the arrows, Space and
+// Enter away from the input box) go on to them as well, so that the keyboard alone reaches every
+// command; the commands' own keys (F2, F3, F5, …) work during a run too.
 ui::Form::KeyRoute frmWord::keyDown(int virtualKey, quint64 eventTime)
 {
     m_run.keyDown(virtualKey, eventTime);
     if (focusWidget() == m_rtbInp)
         m_run.inputBoxKeyDown(virtualKey);
-    return KeyRoute::Consumed;
+    return routeToControls(virtualKey) ? KeyRoute::ToFocusedControl : KeyRoute::Consumed;
 }
 
 ui::Form::KeyRoute frmWord::keyUp(int virtualKey, quint64)
 {
     m_run.keyUp(virtualKey);
-    return KeyRoute::Consumed;
+    return routeToControls(virtualKey) ? KeyRoute::ToFocusedControl : KeyRoute::Consumed;
+}
+
+bool frmWord::routeToControls(int virtualKey) const
+{
+    if (m_run.runActive())
+        return false;
+    if (virtualKey == platform::vk::Tab)
+        return true;
+    const bool pressesOrMoves = virtualKey == platform::vk::Space
+        || virtualKey == platform::vk::Enter
+        || (virtualKey >= ArrowLeft && virtualKey <= ArrowDown);
+    return pressesOrMoves && focusWidget() != m_rtbInp;
 }
 
 void frmWord::keysLost() { m_run.releaseAllKeys(); }
@@ -183,8 +216,8 @@ void frmWord::resizeEvent(QResizeEvent* event)
 
 void frmWord::LayoutWindow()
 {
-    const WindowLayout layout
-        = article::LayoutWindow(ui::pixelsToTwips(width()), ui::pixelsToTwips(height()));
+    const WindowLayout layout = article::LayoutWindow(
+        ui::pixelsToTwips(this, width()), ui::pixelsToTwips(this, height()));
     place(m_FraOri, layout.FraOri);
     place(m_FraShow, layout.FraShow);
     place(m_fraInp, layout.fraInp);
@@ -301,8 +334,9 @@ ArticleText frmWord::LoadArticle(const QString& path)
 
 void frmWord::changeFontSize(int value)
 {
-    m_rtbOri->setFontSize(value * 4);
-    m_rtbInp->setFontSize(value * 4);
+    const double points = value * 4 * ui::designScaleOf(this);
+    m_rtbOri->setFontSize(points);
+    m_rtbInp->setFontSize(points);
     m_rtbInp->takeFocus();
 }
 

@@ -61,6 +61,8 @@ private:
     void LayoutWindow();
     // 打开 is refused while an article is practised: says so.
     [[nodiscard]] bool refusedWhilePractising();
+    // Whether the key goes on to the focused control after the window has seen it.
+    [[nodiscard]] bool routeToControls(int virtualKey) const;
 
     void clickOptSelCode(int index);
     // "双拼方案": kept in the settings file; the shuangpin table of the scheme is loaded.

@@ -5,7 +5,6 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -15,12 +14,15 @@ ShowBar::ShowBar(QWidget* parent)
     : QGroupBox(parent)
 {
     setObjectName(QStringLiteral("FraShow"));
+    // Black on lilac inside, whatever the desktop's palette (the frames' rule).
     ui::setBackColour(this, QColor(202, 141, 231));
+    ui::setTextColour(this, Qt::black);
 
     QCheckBox* remind = addCheckBox("ChkRemind", QStringLiteral("提示:"), 240);
     connect(remind, &QCheckBox::clicked, this, &ShowBar::remindClicked);
-    m_lblRemind = addBox("lblRemind", QColor(0, 64, 0),
-        QApplication::palette().color(QPalette::Base), { 1200, 240, 2370, 375 });
+    // In the system's window-background colour as the design saw it: white on the dark green,
+    // whatever the desktop's palette.
+    m_lblRemind = addBox("lblRemind", QColor(0, 64, 0), Qt::white, { 1200, 240, 2370, 375 });
 
     QCheckBox* input = addCheckBox("ChkInp", QStringLiteral("输入:"), 4080);
     input->setChecked(true);
@@ -29,7 +31,7 @@ ShowBar::ShowBar(QWidget* parent)
 
     auto* speedCaption = new QLabel(QStringLiteral("速度:"), this);
     speedCaption->setObjectName(QStringLiteral("Label2"));
-    speedCaption->setFont(ui::songti(10.5));
+    ui::setDesignFont(speedCaption, ui::songti(10.5));
     ui::placeTwips(speedCaption, 7560, 240, 525, 210);
     speedCaption->adjustSize();
     m_lblSpeed
@@ -42,7 +44,7 @@ QCheckBox* ShowBar::addCheckBox(const char* name, const QString& caption, int le
 {
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(QLatin1String(name));
-    box->setFont(ui::songti(10.5));
+    ui::setDesignFont(box, ui::songti(10.5));
     ui::setTextColour(box, QColor(0, 0, 255));
     ui::placeTwips(box, left, 240, 855, 255);
     return box;
@@ -52,7 +54,7 @@ QLabel* ShowBar::addBox(const char* name, const QColor& back, const QColor& text
 {
     auto* label = new QLabel(this);
     label->setObjectName(QLatin1String(name));
-    label->setFont(ui::songti(14.25, true));
+    ui::setDesignFont(label, ui::songti(14.25, true));
     label->setAlignment(Qt::AlignCenter);
     ui::setBackColour(label, back);
     ui::setTextColour(label, text);

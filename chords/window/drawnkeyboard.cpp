@@ -108,7 +108,7 @@ QSize DrawnKeyboard::sizeHint() const
 {
     const QRect bounds = keyboardTwipsBounds();
     if (!m_margin)
-        return ui::twipsRect(0, 0, bounds.x() + bounds.width(), bounds.y() + bounds.height())
+        return ui::twipsRect(this, 0, 0, bounds.x() + bounds.width(), bounds.y() + bounds.height())
             .size();
     // As large as at the practice window's geometry.
     const QSize keys(ui::twipsToPixels(bounds.width()), ui::twipsToPixels(bounds.height()));
@@ -129,11 +129,12 @@ const DrawnKeyboard::Placement& DrawnKeyboard::placed() const
         return m_placement;
     m_placement.size = size();
     if (!m_margin) {
-        // The twips geometry follows the screen's DPI, not the widget's size.
+        // The twips geometry follows the screen's DPI and the window's design scale, not the
+        // widget's size.
         for (int i = 0; i < KeyCount; ++i) {
             const QRect twips = keyTwipsRect(i);
             m_placement.keys[i]
-                = ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
+                = ui::twipsRect(this, twips.x(), twips.y(), twips.width(), twips.height());
         }
         return m_placement;
     }

@@ -3,17 +3,20 @@
 
 #include "editor/logic/entrypreview.h"
 #include "editor/window/lexmendicon.h"
+#include "platform/programfolder.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QValidator>
 
 #include <array>
@@ -29,7 +32,7 @@ namespace {
         Control* control, const QString& name, const QFont& font, std::array<int, 4> twips)
     {
         control->setObjectName(name);
-        control->setFont(font);
+        ui::setDesignFont(control, font);
         ui::placeTwips(control, twips[0], twips[1], twips[2], twips[3]);
         return control;
     }
@@ -62,6 +65,7 @@ namespace {
             new QLineEdit(parent), QLatin1String(name), ui::songti(12), { left, 240, 1935, 495 });
         box->setValidator(new LengthLimit(box));
         ui::setBackColour(box, back);
+        ui::setTextColour(box, Qt::black);
         return box;
     }
 
@@ -77,9 +81,16 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
     setWindowTitle(QStringLiteral("编码管理"));
     setWindowIcon(lexmendIcon());
     setFixedClientSizeTwips(7200, 3645);
+    // The design's blue and red notes stand on the system's light window colour: kept under them
+    // in a dark palette too, while the boxes and buttons follow the palette.
+    ui::setSurfaceColours(this, ui::designWindowColour(), Qt::black);
 
     auto* note = place(new QLabel(QStringLiteral("操作之前请备份当前文件夹Code!"), this),
         QStringLiteral("Label2"), ui::songti(12, true), { 1440, 120, 4095, 375 });
+    // Which folder that is: where the tables edited here lie.
+    note->setToolTip(QStringLiteral("编码库所在的文件夹:\n")
+        + QDir::toNativeSeparators(
+            platform::resolveBelow(environment.dataFolder, QStringLiteral("code"))));
     note->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::setTextColour(note, QColor(255, 0, 0));
 
@@ -129,10 +140,15 @@ QGroupBox* frmLexmend::addFrame(const char* name, int left, int top, int width, 
 void frmLexmend::addInputFields()
 {
     QGroupBox* frame = addFrame("Frame1", 120, 600, 6975, 855);
-    addSizedLabel(frame, QStringLiteral("lbl(0)"), QStringLiteral("新字(词):"), 120, 240);
+    QLabel* text
+        = addSizedLabel(frame, QStringLiteral("lbl(0)"), QStringLiteral("新字(词):"), 120, 240);
     m_txtChar = addTextBox(frame, "txtChar", QColor(192, 255, 192), 1680);
     m_txtCode = addTextBox(frame, "txtCode", QColor(255, 192, 255), 4800);
-    addSizedLabel(frame, QStringLiteral("lbl(1)"), QStringLiteral("编码:"), 3840, 240);
+    QLabel* code
+        = addSizedLabel(frame, QStringLiteral("lbl(1)"), QStringLiteral("编码:"), 3840, 240);
+    // The boxes' names to a screen reader.
+    text->setBuddy(m_txtChar);
+    code->setBuddy(m_txtCode);
 }
 
 void frmLexmend::addTableChoice()
@@ -170,9 +186,14 @@ void frmLexmend::addSchemeChoice(QGroupBox* frame)
         { 1200, 75, 1455, 345 });
     for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
         m_schemeBox->addItem(codetables::schemeName(scheme));
-    // Out of the window's tab order, which stays the one its controls always had.
+    // Out of the window's tab order, which stays the one its controls always had: Alt+S reaches
+    // it, as a mnemonic would without widening the caption beyond its band.
     m_schemeBox->setFocusPolicy(Qt::ClickFocus);
-    m_schemeBox->setToolTip(QStringLiteral("双拼方案:操作双拼库时编辑这个方案的编码库,"
+    caption->setBuddy(m_schemeBox);
+    auto* reach = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), this);
+    connect(reach, &QShortcut::activated, m_schemeBox,
+        [this] { m_schemeBox->setFocus(Qt::ShortcutFocusReason); });
+    m_schemeBox->setToolTip(QStringLiteral("双拼方案 (Alt+S):操作双拼库时编辑这个方案的编码库,"
                                            "双打练习的文章练习也用它"));
 }
 

@@ -142,7 +142,7 @@ ChoiceDisplay choiceDisplay(const KeyboardCheck& check)
                                  "按下一次的双手组合.")
                       .arg(lists.quick.size())
                       .arg(minutesText(estimatedSeconds(lists.quick)));
-    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上键位练习中两手同时击打的"
+    shown.full = QStringLiteral("%1 项, %2: 快速检测的全部组合, 再加上键位练习中双手同时击打的"
                                 "每一种组合 (左手每个字母配右手每个字母, 全都在内).")
                      .arg(lists.full.size())
                      .arg(minutesText(estimatedSeconds(lists.full)));

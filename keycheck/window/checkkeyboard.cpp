@@ -42,6 +42,12 @@ void CheckKeyboard::showKeys(const chords::KeyList& toHold, const QSet<int>& hel
     }
 }
 
+QSize CheckKeyboard::minimumSizeHint() const
+{
+    const QSize margins(2 * Margin, 2 * Margin);
+    return (DrawnKeyboard::sizeHint() - margins) / 4 + margins;
+}
+
 bool CheckKeyboard::ringed(int virtualKey) const
 {
     const int key = keyIndexOf(virtualKey);

@@ -21,6 +21,12 @@ public:
     // Whether the key of a virtual-key code is ringed, and whether it shows its down picture.
     [[nodiscard]] bool ringed(int virtualKey) const;
     [[nodiscard]] bool shownDown(int virtualKey) const;
+
+    // A quarter of the practice keyboard's size, and no more asked for: on a small screen or at a
+    // large scale the prompt and the keyboard share the window without scrolling, the keys
+    // smaller; a larger window gives the keyboard all the room it has.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] QSize sizeHint() const override { return minimumSizeHint(); }
 };
 
 } // namespace keycheck

@@ -28,9 +28,10 @@ ChoicePanel::ChoicePanel(QWidget* parent)
         grid->addWidget(buttonMember, row, 0, Qt::AlignTop);
         grid->addWidget(textMember, row, 1);
     };
-    addChoice(0, "resumeButton", QStringLiteral("继续检测"), "resumeText", m_resume, m_resumeText);
-    addChoice(1, "quickButton", QStringLiteral("快速检测"), "quickText", m_quick, m_quickText);
-    addChoice(2, "fullButton", QStringLiteral("完整检测"), "fullText", m_full, m_fullText);
+    addChoice(
+        0, "resumeButton", QStringLiteral("继续检测(&C)"), "resumeText", m_resume, m_resumeText);
+    addChoice(1, "quickButton", QStringLiteral("快速检测(&Q)"), "quickText", m_quick, m_quickText);
+    addChoice(2, "fullButton", QStringLiteral("完整检测(&F)"), "fullText", m_full, m_fullText);
     layout->addLayout(grid);
     layout->addStretch();
 }

@@ -7,13 +7,16 @@
 #include "keycheck/window/checkkeyboard.h"
 #include "keycheck/window/choicepanel.h"
 #include "keycheck/window/resultpanel.h"
+#include "platform/virtualkeys.h"
 #include "ui/controls.h"
+#include "ui/fitscreen.h"
 #include "ui/fonts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +56,7 @@ namespace {
         button->setFocusPolicy(Qt::NoFocus);
         button->setMinimumWidth(130);
         ui::setBackColour(button, chords::KeyboardBack);
+        ui::setTextColour(button, Qt::black);
         return button;
     }
 
@@ -79,10 +83,18 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     setWindowIcon(chords::drawWindowIcon());
     setKeyPreview(true);
     setInputMethodsEnabled(false);
-    ui::setBackColour(this, chords::KeyboardBack);
-    resize(1000, 600);
 
-    auto* layout = new QVBoxLayout(this);
+    // Smaller than its content may be (a small screen, a large scale), the window scrolls it.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("checkScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(addPrompt());
@@ -110,6 +122,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
         [this] { m_check.start(record::CheckKind::Full); });
     connect(m_choice->resumeButton(), &QPushButton::clicked, this, [this] { m_check.resume(); });
     showCheck();
+    ui::fitToScreen(this, QSize(1000, 600));
 }
 
 KeyboardCheckWindow::~KeyboardCheckWindow() { m_keySource->setSink(nullptr); }
@@ -142,6 +155,7 @@ QWidget* KeyboardCheckWindow::addPrompt()
 
     m_bar = new QProgressBar(panel);
     m_bar->setObjectName(QStringLiteral("progressBar"));
+    m_bar->setAccessibleName(QStringLiteral("检测进度"));
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(8);
     m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: black; border: none; }"
@@ -166,13 +180,27 @@ void KeyboardCheckWindow::showCheck()
     m_stop->setVisible(m_check.checking());
     m_keyboard->showKeys(m_check.current(), heldKeys(m_check));
     if (m_check.checking()) {
-        m_pages->setCurrentWidget(m_keyboard);
+        showPage(m_keyboard);
     } else if (m_check.phase() == KeyboardCheck::Phase::Finished) {
-        m_pages->setCurrentWidget(m_results);
+        showPage(m_results);
     } else {
         m_choice->showChoice(choiceDisplay(m_check));
-        m_pages->setCurrentWidget(m_choice);
+        showPage(m_choice);
     }
+}
+
+// Only the page on show asks for room: on a small screen the keyboard of a check is not pushed out
+// of sight by the room the choice's texts would need.
+void KeyboardCheckWindow::showPage(QWidget* page)
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget* each = m_pages->widget(i);
+        each->setSizePolicy(each == page
+                ? QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding)
+                : QSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored));
+    }
+    m_pages->setCurrentWidget(page);
+    m_pages->updateGeometry();
 }
 
 void KeyboardCheckWindow::showResults()
@@ -183,6 +211,11 @@ void KeyboardCheckWindow::showResults()
 ui::Form::KeyRoute KeyboardCheckWindow::keyDown(int virtualKey, quint64 eventTime)
 {
     const bool checking = m_check.checking();
+    // Esc stops a check; between checks it closes the window, as every window of ours closes.
+    if (virtualKey == platform::vk::Escape && !checking) {
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+        return KeyRoute::Consumed;
+    }
     m_keySource->press(virtualKey, eventTime);
     // While checking, every key is the check's: Space must not also press a button.
     return checking ? KeyRoute::Consumed : KeyRoute::ToFocusedControl;

@@ -40,6 +40,7 @@ private:
     QWidget* addPrompt();
     void showCheck();
     void showResults();
+    void showPage(QWidget* page);
 
     std::unique_ptr<KeySource> m_keySource;
     KeyboardCheck m_check;

@@ -6,6 +6,7 @@
 #include "ui/fonts.h"
 
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 
 namespace keycheck {
@@ -16,7 +17,6 @@ QPushButton* panelButton(const char* name, const QString& caption, QWidget* pare
     button->setObjectName(QLatin1String(name));
     button->setFont(ui::songti(12));
     button->setMinimumWidth(120);
-    ui::setBackColour(button, chords::KeyboardBack);
     return button;
 }
 
@@ -30,5 +30,15 @@ QLabel* panelText(const char* name, QWidget* parent)
 }
 
 QFont keyNamesFont() { return QFont(QStringLiteral("DejaVu Sans"), 12); }
+
+QColor readableOnPanel(const QColor& colour, const QWidget* panel)
+{
+    const QPalette& palette = panel->palette();
+    QColor readable = colour;
+    for (const QPalette::ColorRole ground :
+        { QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Window })
+        readable = ui::readableOn(readable, palette.color(ground));
+    return readable;
+}
 
 } // namespace keycheck

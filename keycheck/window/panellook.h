@@ -9,7 +9,8 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-// The look of the panels below the keyboard check's prompt: the results and the choice of check.
+// The look of the panels below the keyboard check's prompt, the results and the choice of check:
+// the palette's, as every window of ours.
 namespace keycheck {
 
 // A button of the panels, its object name `name`.
@@ -24,5 +25,9 @@ namespace keycheck {
 inline const QColor AllArrived(0, 128, 0);
 inline const QColor SomeLost(192, 64, 0);
 inline const QColor SomeSkipped(128, 96, 0);
+
+// One of those colours in the shade readable on `panel` and on the lists on it, in whatever
+// palette.
+[[nodiscard]] QColor readableOnPanel(const QColor& colour, const QWidget* panel);
 
 } // namespace keycheck

@@ -34,6 +34,7 @@ ResultPanel::ResultPanel(QWidget* parent)
 
     m_failed = new QTableWidget(0, 3, this);
     m_failed->setObjectName(QStringLiteral("failedTable"));
+    m_failed->setAccessibleName(QStringLiteral("未送达或跳过的组合"));
     m_failed->setFont(ui::songti(12));
     m_failed->setHorizontalHeaderLabels(
         { QStringLiteral("组合的键"), QStringLiteral("送达的键"), QStringLiteral("结果") });
@@ -47,8 +48,8 @@ ResultPanel::ResultPanel(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_again = panelButton("againButton", QStringLiteral("重新检测"), this);
-    m_close = panelButton("closeButton", QStringLiteral("关闭"), this);
+    m_again = panelButton("againButton", QStringLiteral("重新检测(&A)"), this);
+    m_close = panelButton("closeButton", QStringLiteral("关闭(&C)"), this);
     buttons->addWidget(m_again);
     buttons->addWidget(m_close);
     layout->addLayout(buttons);
@@ -60,9 +61,10 @@ void ResultPanel::showResults(int combinations, const QList<record::CheckedCombi
     const int lost = int(failures.size());
     m_summary->setText(summaryText(combinations, lost, int(skipped.size())));
     ui::setTextColour(m_summary,
-        lost > 0                ? SomeLost
-            : skipped.isEmpty() ? AllArrived
-                                : SomeSkipped);
+        readableOnPanel(lost > 0    ? SomeLost
+                : skipped.isEmpty() ? AllArrived
+                                    : SomeSkipped,
+            this));
     const QList<record::CheckedCombination> listed = failures + skipped;
     m_tableTitle->setText(listedTitle(lost, int(skipped.size())));
     m_tableTitle->setVisible(!listed.isEmpty());
@@ -78,7 +80,7 @@ void ResultPanel::showResults(int combinations, const QList<record::CheckedCombi
             auto* item = new QTableWidgetItem(text);
             item->setFont(column == 2 ? ui::songti(12) : keyNamesFont());
             if (column == 2)
-                item->setForeground(row < lost ? SomeLost : SomeSkipped);
+                item->setForeground(readableOnPanel(row < lost ? SomeLost : SomeSkipped, this));
             m_failed->setItem(row, column, item);
         }
     }

@@ -18,7 +18,7 @@ namespace {
     struct FileText {
         QString text;
         QString error; // the description, when the file was not read
-        bool refused = false; // no regular file, or too large
+        bool refused = false; // no regular file, too large, or no text
     };
 
     FileText readPracticeFile(const QString& path)
@@ -26,6 +26,9 @@ namespace {
         const platform::FileBytes file = platform::readWholeFile(path, PracticeTextBound);
         if (!file.ok())
             return { {}, file.error, file.refused };
+        // A program or a picture would otherwise give thousands of items of its stray letters.
+        if (!platform::readsAsText(file.bytes))
+            return { {}, platform::notTextError(path), true };
         return { platform::decodeTextFile(file.bytes), {}, false };
     }
 

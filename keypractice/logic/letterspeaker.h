@@ -4,6 +4,7 @@
 #include "chords/hand.h"
 
 #include <QChar>
+#include <QString>
 
 namespace keypractice {
 
@@ -13,6 +14,9 @@ class LetterSpeaker {
 public:
     virtual ~LetterSpeaker() = default;
     virtual void speakLetter(chords::Hand side, QChar letter) = 0;
+    // Why nothing it speaks will be heard (no sound device), to be told once when voice prompts
+    // are switched on; empty when they will be heard, or once it has been told.
+    [[nodiscard]] virtual QString silenceToTell() { return {}; }
 };
 
 } // namespace keypractice

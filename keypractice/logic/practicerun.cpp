@@ -213,6 +213,11 @@ void PracticeRun::clickVoice(bool ticked)
 {
     m_display.ChkVoice = m_voiceOn = ticked;
     changed(DisplayPart::Settings);
+    if (!ticked || !m_speaker || !m_listener)
+        return;
+    if (const QString silence = m_speaker->silenceToTell(); !silence.isEmpty())
+        m_listener->showNotice(
+            QStringLiteral("声音提示不会发声:%1.练习照常进行,只是听不到字母.").arg(silence));
 }
 
 void PracticeRun::clickCircal(bool ticked)

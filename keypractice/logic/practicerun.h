@@ -112,7 +112,7 @@ public:
     void clickOptSpeed(int index);
     void clickSpeedEntry(int index); // the entry chosen in cmbSpeed
     void clickShowPos(bool ticked);
-    void clickVoice(bool ticked);
+    void clickVoice(bool ticked); // and says once why nothing will be heard, where nothing will
     void clickCircal(bool ticked);
     void clickVerdict(bool ticked); // "和击提示": a verdict on each stroke as a chord
     void clickHintAfterMistake(bool ticked); // "错后提示": the keys shown after a wrong stroke

@@ -9,6 +9,8 @@
 
 #include <QList>
 
+#include <utility>
+
 // Writes down the letters spoken: "La" for a on the left voice.
 class RecordingSpeaker final : public keypractice::LetterSpeaker {
 public:
@@ -16,7 +18,9 @@ public:
     {
         spoken << (side == chords::Hand::Left ? QStringLiteral("L") : QStringLiteral("R")) + letter;
     }
+    QString silenceToTell() override { return std::exchange(silence, QString()); }
     QStringList spoken;
+    QString silence; // why nothing is heard, told once
 };
 
 // Writes down the messages a run asks the window to show.

@@ -9,10 +9,12 @@
 #include "windowfixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -52,6 +54,61 @@ private slots:
         QCOMPARE(requests.size(), 1);
         QVERIFY(m_fixture->window->isVisible());
         QVERIFY(!m_fixture->window->practiceRun().display().PicShow);
+    }
+
+    // By the keyboard alone: the window's key sees every key first, and then the commands take
+    // theirs: Esc ends a run and closes the run panel as 结束/关闭 does, F2 is 文章练习, and the
+    // buttons of our own have their mnemonics.
+    void commandsHaveKeys()
+    {
+        frmKey& window = *m_fixture->window;
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.practiceRun().setPracticeItems(
+            chords::KeyMode::BothHands, QStringList(5, QStringLiteral("ma")));
+        m_fixture->click(QStringLiteral("cmdStart"));
+        sendKeyPress(&window, Qt::Key_W, W); // the run begins
+        sendKeyRelease(&window, Qt::Key_W, W);
+        QVERIFY(window.practiceRun().running());
+        sendKeyPress(&window, Qt::Key_Escape, 9);
+        sendKeyRelease(&window, Qt::Key_Escape, 9);
+        QTRY_VERIFY(!window.practiceRun().running());
+        QVERIFY(window.practiceRun().display().PicShow);
+        sendKeyPress(&window, Qt::Key_Escape, 9);
+        sendKeyRelease(&window, Qt::Key_Escape, 9);
+        QTRY_VERIFY(!window.practiceRun().display().PicShow);
+
+        QSignalSpy records(&window, &frmKey::recordRequested);
+        QKeyEvent altR(QEvent::KeyPress, Qt::Key_R, Qt::AltModifier, R, 0, 0, QStringLiteral("r"));
+        QCoreApplication::sendEvent(window.windowHandle(), &altR);
+        QTRY_COMPARE(records.size(), 1);
+        QVERIFY(window.practiceRun().display().keyDown[19]); // R, seen first by the window
+
+        m_fixture->dialogs.clear();
+        sendKeyPress(&window, Qt::Key_F2, 68);
+        QCOMPARE(m_fixture->articleRequests->size(), 1);
+    }
+
+    // What a screen reader reads of the caption and the verdict line: what they show, named,
+    // after each change (tst_desktopwindows hears the announcements themselves).
+    void theCaptionAndTheVerdictAreNamedAsTheyShow()
+    {
+        frmKey& window = *m_fixture->window;
+        m_fixture->click(QStringLiteral("verdictBox"));
+        window.practiceRun().setPracticeItems(chords::KeyMode::BothHands,
+            { QStringLiteral("ma"), QStringLiteral("bc"), QStringLiteral("de"),
+                QStringLiteral("fg"), QStringLiteral("hi") });
+        m_fixture->click(QStringLiteral("cmdStart"));
+        auto* caption = QAccessible::queryAccessibleInterface(m_fixture->lblAlph());
+        QCOMPARE(caption->role(), QAccessible::StaticText);
+        QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("要打的字母: m a"));
+        sendKeyPress(&window, Qt::Key_W, W);
+        sendKeyRelease(&window, Qt::Key_W, W);
+        QCOMPARE(caption->text(QAccessible::Name), QStringLiteral("要打的字母: m a"));
+        auto* verdict = QAccessible::queryAccessibleInterface(
+            m_fixture->control<CaptionLabel>(QStringLiteral("verdictLine")));
+        QVERIFY2(verdict->text(QAccessible::Name).startsWith(QStringLiteral("和击提示: ")),
+            qPrintable(verdict->text(QAccessible::Name)));
     }
 
     // The coaching options: the verdict under the caption after a stroke, and the options kept
@@ -308,7 +365,7 @@ private slots:
             = [this] { return m_fixture->control<QDialog>(QStringLiteral("runReportWindow")); };
         QTRY_VERIFY(report() && report()->isVisible());
         QCOMPARE(report()->findChild<QLabel*>(QStringLiteral("weakestLabel"))->text(),
-            QStringLiteral("最弱的字母: 左手 p 66.67%"));
+            QStringLiteral("薄弱字母: 左手 p 66.67%"));
 
         report()->findChild<QAbstractButton*>(QStringLiteral("practiseButton"))->click();
         QVERIFY(!report()->isVisible());

@@ -130,6 +130,42 @@ private slots:
         QCOMPARE(m_fixture->dialogs.texts(), QStringList { "可用字符(a-z)太少,请重载!" });
     }
 
+    // A program renamed .txt, chosen from the list or through the open dialog: its message names
+    // it, and the items dealt before stay.
+    void aFileThatIsNoTextChangesNothing_data()
+    {
+        QTest::addColumn<bool>("fromList");
+        QTest::newRow("from the list") << true;
+        QTest::newRow("through the open dialog") << false;
+    }
+    void aFileThatIsNoTextChangesNothing()
+    {
+        QFETCH(bool, fromList);
+        QTemporaryDir program;
+        QVERIFY(copyPracticeFolders(program.path()));
+        const QString binary = program.path() + QStringLiteral("/练习文件/双手并击/program.txt");
+        QVERIFY(QFile::copy(QStringLiteral("/usr/bin/true"), binary)); // a small program
+        show(std::make_unique<WindowFixture>(program.path()));
+        m_fixture->click("cmdOpen");
+        clickFile("hello.txt");
+        m_fixture->click("cmdOpen");
+        const QStringList dealt = m_fixture->window->practiceRun().practiceItems();
+        if (fromList) {
+            clickFile("program.txt");
+        } else {
+            m_fixture->dialogs.chooseNext(binary);
+            m_fixture->click("cmdOK");
+        }
+        QCOMPARE(m_fixture->dialogs.messages.size(), 1);
+        const platform::MessageRequest& shown = m_fixture->dialogs.messages.first();
+        QVERIFY2(shown.text.contains(QStringLiteral("不是文本文件")), qPrintable(shown.text));
+        QVERIFY(shown.text.endsWith(QStringLiteral("program.txt")));
+        QCOMPARE(shown.icon, platform::MessageIcon::Critical);
+        QCOMPARE(m_fixture->window->practiceRun().practiceItems(), dealt);
+        QCOMPARE(m_fixture->control<QLineEdit>("txtCharSum")->text(), QStringLiteral("5"));
+        QVERIFY(m_fixture->control("FraFile")->isVisible());
+    }
+
     void eachHandHasItsFolder_data()
     {
         QTest::addColumn<int>("option");

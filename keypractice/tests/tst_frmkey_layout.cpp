@@ -132,7 +132,8 @@ private slots:
         row("lblWordExe", twips(12960, 1320, 855, 855), "文章练习", QColor(255, 255, 0), None,
             QStringLiteral("宋体 15"));
         row("Shape3", twips(12960, 1200, 855, 855), "", None, None, "");
-        row("keyCheckButton", twips(12600, 480, 1575, 375), "键盘检测", BlackText, Menu, song105);
+        row("keyCheckButton", twips(12600, 480, 1575, 375), "键盘检测(&K)", BlackText, Menu,
+            song105);
 
         row("lblKeyPos", twips(960, 480, 2715, 495), "练习键位:", QColor(0, 255, 255), None, kai15);
         row("lblCharSum", twips(960, 1560, 2715, 495), "字符总数:", QColor(0, 255, 255), None,

@@ -609,6 +609,22 @@ private slots:
         QCOMPARE(m_fixture->run.rightCount(), 2);
     }
 
+    // Without a sound device the learner who ticks " 声音提示" is told once why nothing is heard;
+    // practice and the option go on as usual.
+    void noSoundIsSaidOnceWhenVoicePromptsGoOn()
+    {
+        m_fixture->speaker.silence = QStringLiteral("没有可用的声音输出设备");
+        m_fixture->run.clickVoice(false);
+        QVERIFY(m_fixture->listener.messages.isEmpty());
+        m_fixture->run.clickVoice(true);
+        QCOMPARE(m_fixture->listener.messages.size(), 1);
+        QVERIFY(m_fixture->listener.messages[0].contains(QStringLiteral("没有可用的声音输出设备")));
+        QVERIFY(m_fixture->run.display().ChkVoice);
+        m_fixture->run.clickVoice(false);
+        m_fixture->run.clickVoice(true);
+        QCOMPARE(m_fixture->listener.messages.size(), 1);
+    }
+
     void theEleventhKeyIsReportedOnce()
     {
         m_fixture->start(chords::KeyMode::LeftHand, FiveLeft);

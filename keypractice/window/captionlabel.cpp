@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keypractice/window/captionlabel.h"
 
+#include "ui/accessibility.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -10,6 +12,23 @@ CaptionLabel::CaptionLabel(QWidget* parent, Qt::Alignment alignment)
     : QFrame(parent)
     , m_alignment(alignment)
 {
+    // Writing to a screen reader, not an unnamed frame.
+    ui::setAccessibleRole(this, QAccessible::StaticText);
+}
+
+void CaptionLabel::setSpokenName(const QString& name)
+{
+    m_spokenName = name;
+    tellScreenReader();
+}
+
+void CaptionLabel::tellScreenReader()
+{
+    const QString shown = text().simplified();
+    const QString name
+        = shown.isEmpty() ? m_spokenName : m_spokenName + QStringLiteral(": ") + shown;
+    // Setting the name tells a screen reader that it changed (QAccessible::NameChanged).
+    setAccessibleName(name);
 }
 
 void CaptionLabel::setCaption(const QString& text, const QColor& colour)
@@ -24,6 +43,8 @@ void CaptionLabel::showChange(bool textChanged, const QColor& colour)
 {
     if (!textChanged && colour == m_colour)
         return;
+    if (textChanged)
+        tellScreenReader();
     m_colour = colour;
     update(contentsRect());
 }

@@ -15,6 +15,9 @@ public:
     explicit CaptionLabel(QWidget* parent = nullptr, Qt::Alignment alignment = Qt::AlignCenter);
 
     void setCaption(const QString& text, const QColor& colour);
+    // What a screen reader calls it: its accessible name is this name and the text shown, told
+    // again whenever the text changes, so that the reader announces each new item.
+    void setSpokenName(const QString& name);
     // The text drawn.
     [[nodiscard]] virtual QString text() const { return m_text; }
     [[nodiscard]] QColor colour() const { return m_colour; }
@@ -30,8 +33,11 @@ protected:
     void drawLine(QPainter& painter, const QString& text, const QRect& box);
 
 private:
+    void tellScreenReader();
+
     QString m_text;
     QColor m_colour;
+    QString m_spokenName;
     Qt::Alignment m_alignment;
     // The letters' extent above and below the line in the font last drawn with.
     QFont m_measuredFont;

@@ -49,6 +49,7 @@ namespace {
         box->setSingleStep(step);
         box->setSuffix(QStringLiteral(" ms"));
         box->setToolTip(toolTip);
+        label->setBuddy(box); // its name to a screen reader
         return box;
     }
 
@@ -56,7 +57,7 @@ namespace {
 
 CoachControls::CoachControls(QWidget* panel, PracticeRun& run, ItemChoice& items)
 {
-    m_verdictBox = addOption(panel, "verdictBox", QStringLiteral("和击提示"), 480,
+    m_verdictBox = addOption(panel, "verdictBox", QStringLiteral("和击提示(&H)"), 480,
         QStringLiteral("每击之后在字母下方说明这一击:按键间隔、少按、多按"));
     QObject::connect(m_verdictBox, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickVerdict(ticked); });
@@ -66,14 +67,15 @@ CoachControls::CoachControls(QWidget* panel, PracticeRun& run, ItemChoice& items
     QObject::connect(m_togetherBox, &QSpinBox::valueChanged, panel,
         [&run](int milliseconds) { run.setTogetherMs(milliseconds); });
 
-    m_hintAfterMistakeBox = addOption(panel, "hintAfterMistakeBox", QStringLiteral("错后提示"),
+    m_hintAfterMistakeBox = addOption(panel, "hintAfterMistakeBox", QStringLiteral("错后提示(&C)"),
         1440, QStringLiteral("只在按错之后显示本项的键位,换项即隐去"));
     QObject::connect(m_hintAfterMistakeBox, &QCheckBox::clicked, panel,
         [&run](bool ticked) { run.clickHintAfterMistake(ticked); });
 
-    m_weakButton = place(new QPushButton(QStringLiteral("弱项练习"), panel),
+    m_weakButton = place(new QPushButton(QStringLiteral("弱项练习(&W)"), panel),
         QStringLiteral("weakButton"), controlFont(), { Left, 1965, Width, 375 });
-    m_weakButton->setToolTip(QStringLiteral("按练习记录多出最弱的键位,达到目标后再加入新的键位"));
+    ui::setTextColour(m_weakButton, Qt::black); // on its own colour, set by showItems
+    m_weakButton->setToolTip(QStringLiteral("按练习记录多出薄弱字母,达到目标后再加入新的字母"));
     QObject::connect(m_weakButton, &QPushButton::clicked, panel, [&items] { items.clickWeak(); });
     m_targetBox = addMilliseconds(panel, "target", QStringLiteral("目标"), 2430, { 200, 5000 }, 100,
         QStringLiteral("弱项练习中每一击的目标用时"));

@@ -23,7 +23,7 @@ FileFrame::FileFrame(
     , m_dataFolder(std::move(dataFolder))
 {
     setObjectName(QStringLiteral("FraFile"));
-    setFont(ui::songti(12));
+    ui::setDesignFont(this, ui::songti(12));
     ui::setTextColour(this, QColor(255, 0, 0));
     // Opaque, so that the frame beneath does not show through.
     setPanelColour(this, ui::toColour(FrameBack));
@@ -32,6 +32,7 @@ FileFrame::FileFrame(
     const QFont font = ui::songti(10.5);
     m_mFile = place(new ui::FileListBox(this), QStringLiteral("mFile"), ui::songtiNames(10.5),
         { 120, 240, 1815, 1920 });
+    m_mFile->setAccessibleName(QStringLiteral("选择文本"));
     connect(m_mFile, &ui::FileListBox::fileClicked, this, [this] { clickFile(); });
 
     auto* other = place(new QPushButton(QStringLiteral("另选"), this), QStringLiteral("cmdOK"),

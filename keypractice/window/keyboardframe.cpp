@@ -28,8 +28,6 @@ namespace {
 
     constexpr int RingSize = 1095;
 
-    QPoint twipsPoint(int x, int y) { return { ui::twipsToPixels(x), ui::twipsToPixels(y) }; }
-
 } // namespace
 
 KeyboardFrame::KeyboardFrame(QWidget* parent)
@@ -61,7 +59,7 @@ void KeyboardFrame::addFingerGuide()
         line->setObjectName(indexedName("Line2", int(i)));
         line->setColour(QColor(255, 0, 255));
         line->setLineWidth(s.width);
-        line->setLine(twipsPoint(s.x1, s.y1), twipsPoint(s.x2, s.y2));
+        line->setLine(ui::twipsPoint(this, s.x1, s.y1), ui::twipsPoint(this, s.x2, s.y2));
     }
 }
 

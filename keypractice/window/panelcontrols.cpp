@@ -5,8 +5,11 @@
 #include "ui/fonts.h"
 #include "ui/twips.h"
 
+#include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 
 namespace keypractice {
 
@@ -18,6 +21,14 @@ void setPanelColour(QWidget* panel, const QColor& colour)
     panel->setAutoFillBackground(true);
 }
 
+bool writesOnPanel(const QWidget* control)
+{
+    if (qobject_cast<const QPushButton*>(control))
+        return false;
+    return qobject_cast<const QLabel*>(control) || qobject_cast<const QGroupBox*>(control)
+        || qobject_cast<const QAbstractButton*>(control);
+}
+
 QString indexedName(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -26,8 +37,11 @@ QString indexedName(const char* name, int index)
 QWidget* placeControl(QWidget* control, const QString& name, const QFont& font, const QRect& twips)
 {
     control->setObjectName(name);
-    control->setFont(font);
-    ui::setTextColour(control, Qt::black);
+    ui::setDesignFont(control, font);
+    if (writesOnPanel(control))
+        ui::setTextColour(control, Qt::black);
+    else
+        ui::setPaletteText(control);
     ui::placeTwips(control, twips.x(), twips.y(), twips.width(), twips.height());
     return control;
 }
@@ -37,7 +51,7 @@ QGroupBox* addSettingsFrame(
 {
     auto* frame = new QGroupBox(caption, panel);
     frame->setObjectName(QLatin1String(name));
-    frame->setFont(ui::songti(12));
+    ui::setDesignFont(frame, ui::songti(12));
     ui::setTextColour(frame, captionColour);
     ui::placeTwips(frame, left, 240, 2055, 2655);
     return frame;

@@ -19,10 +19,16 @@ namespace keypractice {
 // and plain buttons on it keep their usual colours.
 void setPanelColour(QWidget* panel, const QColor& colour);
 
+// Whether `control` writes its text on the panel it stands on rather than on a surface of its own.
+[[nodiscard]] bool writesOnPanel(const QWidget* control);
+
 // The name of a control of a control array: "OptKeyPos(0)".
 [[nodiscard]] QString indexedName(const char* name, int index);
 
-// Names `control`, gives it `font` and black text, and places it at `twips` inside its parent.
+// Names `control`, gives it `font`, and places it at `twips` inside its parent. What it writes on
+// the panel itself (a label, a frame's caption, the caption of an option or check box) is the
+// design's black, whatever the desktop's palette; a control with a surface of its own (a text box,
+// a list, a drop-down, a plain button) keeps the palette's text on the palette's surface.
 QWidget* placeControl(QWidget* control, const QString& name, const QFont& font, const QRect& twips);
 
 template <typename Control>

@@ -35,7 +35,8 @@ RunPanel::RunPanel(QWidget* parent)
 
     m_lblAlph = new CaptionLabel(this);
     m_lblAlph->setObjectName(QStringLiteral("lblAlph"));
-    m_lblAlph->setFont(ui::songtiLetters(72));
+    m_lblAlph->setSpokenName(QStringLiteral("要打的字母"));
+    ui::setDesignFont(m_lblAlph, ui::songtiLetters(72));
     ui::setSingleBorder(m_lblAlph);
     ui::setBackColour(m_lblAlph, QColor(0, 0, 192));
     ui::placeTwips(m_lblAlph, 5880, 360, 3135, 1575);
@@ -45,13 +46,17 @@ RunPanel::RunPanel(QWidget* parent)
     middle->setObjectName(QStringLiteral("Line1"));
     middle->setColour(QColor(192, 192, 0));
     middle->setLineWidth(2);
-    middle->setLine({ ui::twipsToPixels(7440), ui::twipsToPixels(360) },
-        { ui::twipsToPixels(7440), ui::twipsToPixels(1920) });
+    middle->setLine(ui::twipsPoint(this, 7440, 360), ui::twipsPoint(this, 7440, 1920));
 
     m_cmdEndExe = new QPushButton(QStringLiteral("结束/关闭"), this);
     m_cmdEndExe->setObjectName(QStringLiteral("cmdEndExe"));
-    m_cmdEndExe->setFont(ui::songti(10.5));
+    ui::setDesignFont(m_cmdEndExe, ui::songti(10.5));
     ui::setBackColour(m_cmdEndExe, chords::KeyboardBack);
+    ui::setTextColour(m_cmdEndExe, Qt::black);
+    // Every key is practice on this panel: Esc, which strikes no chord, ends the run and then
+    // closes the panel, as the button does.
+    m_cmdEndExe->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_cmdEndExe->setToolTip(QStringLiteral("结束/关闭 (Esc)"));
     ui::placeTwips(m_cmdEndExe, 5880, 2040, 3135, 375);
 
     // The verdict on the last stroke as a chord (和击提示), beside cmdEndExe under the caption: the
@@ -59,7 +64,8 @@ RunPanel::RunPanel(QWidget* parent)
     // words.
     m_verdictLine = new VerdictLabel(this);
     m_verdictLine->setObjectName(QStringLiteral("verdictLine"));
-    m_verdictLine->setFont(ui::kaiti(12, true));
+    m_verdictLine->setSpokenName(QStringLiteral("和击提示"));
+    ui::setDesignFont(m_verdictLine, ui::kaiti(12, true));
     ui::placeTwips(m_verdictLine, 9135, 2070, 5340, 435);
 
     m_lblRight = addLabel(
@@ -89,7 +95,7 @@ QLabel* RunPanel::addLabel(
 {
     auto* label = new QLabel(caption, this);
     label->setObjectName(QLatin1String(name));
-    label->setFont(ui::kaiti(15, true));
+    ui::setDesignFont(label, ui::kaiti(15, true));
     ui::setTextColour(label, colour);
     ui::setSingleBorder(label);
     ui::placeTwips(label, twips.x(), twips.y(), twips.width(), twips.height());

@@ -15,6 +15,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,7 +39,9 @@ namespace {
     {
         auto* button
             = place(new QPushButton(caption, frame), QLatin1String(name), controlFont(), twips);
+        // Black on the design's colour, whatever the desktop's palette.
         ui::setBackColour(button, back);
+        ui::setTextColour(button, Qt::black);
         return button;
     }
 
@@ -75,6 +78,28 @@ SettingsPanel::SettingsPanel(
     showSettings(run.display());
     showItems(items.display());
     addKeyboardCheck();
+    orderTabs();
+    // FraFile covers Frame4: what it covers is out of reach of Tab and of a screen reader.
+    m_FraFile->installEventFilter(this);
+}
+
+void SettingsPanel::orderTabs()
+{
+    QList<QWidget*> order;
+    for (const char* name : { "verdictBox", "togetherBox", "hintAfterMistakeBox", "weakButton",
+             "targetBox", "OptKeyPos(0)", "OptKeyPos(1)", "OptKeyPos(2)", "cmdOpen", "cmdRnd",
+             "ChkReset", "txtCharSum", "mFile", "cmdOK", "cmdShut", "OptSpeed(0)", "OptSpeed(1)",
+             "cmbSpeed", "ChkCircal", "cmdStart", "cmdShow", "cmdShutMenu", "ChkShowPos",
+             "ChkVoice", "keyCheckButton", "lblWordExe", "statsButton", "imeButton" })
+        order << findChild<QWidget*>(QLatin1String(name));
+    ui::chainTabOrder(order);
+}
+
+bool SettingsPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_FraFile && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        m_Frame4->setVisible(event->type() == QEvent::Hide);
+    return QWidget::eventFilter(watched, event);
 }
 
 SettingsPanel::~SettingsPanel() = default;
@@ -101,6 +126,7 @@ void SettingsPanel::addContent(ItemChoice& items)
 {
     QGroupBox* frame
         = addSettingsFrame(this, "Frame4", QStringLiteral("练习内容"), 4560, FrameCaption);
+    m_Frame4 = frame;
     // Behind the buttons they ring.
     m_Shape1 = addHighlight(frame, "Shape1", 390);
     m_Shape2 = addHighlight(frame, "Shape2", 990);
@@ -126,6 +152,7 @@ void SettingsPanel::addContent(ItemChoice& items)
 
     m_txtCharSum = place(
         new QLineEdit(frame), QStringLiteral("txtCharSum"), controlFont(), { 840, 2080, 855, 325 });
+    count->setBuddy(m_txtCharSum); // its name to a screen reader
     m_txtCharSum->setAlignment(Qt::AlignCenter);
     m_txtCharSum->setMaxLength(6);
     connect(m_txtCharSum, &QLineEdit::textEdited, this,
@@ -148,6 +175,7 @@ void SettingsPanel::addPracticeWay(PracticeRun& run)
     m_cmbSpeed = place(
         new QComboBox(frame), QStringLiteral("cmbSpeed"), controlFont(), { 480, 1560, 1215, 330 });
     m_cmbSpeed->addItems(PracticeRun::speedEntries());
+    m_cmbSpeed->setAccessibleName(QStringLiteral("定速练习每分钟的项数"));
     connect(
         m_cmbSpeed, &QComboBox::activated, this, [&run](int index) { run.clickSpeedEntry(index); });
 
@@ -198,10 +226,11 @@ void SettingsPanel::addWordExe()
     // yellow again when the mouse leaves it for the panel.
     m_lblWordExe = new ui::CommandLabel(QStringLiteral("文章练习"), this);
     m_lblWordExe->setObjectName(QStringLiteral("lblWordExe"));
-    m_lblWordExe->setFont(ui::songti(15));
+    ui::setDesignFont(m_lblWordExe, ui::songti(15));
     m_lblWordExe->setWordWrap(true);
     m_lblWordExe->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_lblWordExe->setCursor(Qt::PointingHandCursor);
+    m_lblWordExe->setShortcut(QKeySequence(Qt::Key_F2));
     ui::setTextColour(m_lblWordExe, WordExeColour);
     ui::placeTwips(m_lblWordExe, 12960, 1320, 855, 855);
     connect(m_lblWordExe, &ui::CommandLabel::mouseMoved, this,
@@ -211,8 +240,8 @@ void SettingsPanel::addWordExe()
 
     // The practice record, below the circle in the free corner of the panel, in the look of the
     // panel's other buttons, level with the frames' lower edge.
-    m_statsButton = addButton(
-        this, "statsButton", QStringLiteral("练习记录"), { 12600, 2385, 1575, 375 }, MenuButton);
+    m_statsButton = addButton(this, "statsButton", QStringLiteral("练习记录(&R)"),
+        { 12600, 2385, 1575, 375 }, MenuButton);
 }
 
 void SettingsPanel::showSettings(const RunDisplay& display)
@@ -250,16 +279,16 @@ void SettingsPanel::addKeyboardCheck()
 {
     // The keyboard check, above the circle in the free corner of the panel, in the look of the
     // panel's other buttons, level with the frames' first buttons.
-    m_keyCheckButton = addButton(
-        this, "keyCheckButton", QStringLiteral("键盘检测"), { 12600, 480, 1575, 375 }, MenuButton);
+    m_keyCheckButton = addButton(this, "keyCheckButton", QStringLiteral("键盘检测(&K)"),
+        { 12600, 480, 1575, 375 }, MenuButton);
     // The input method in other programs, below the practice record in the same free column, in
     // the same look.
-    m_imeButton = addButton(
-        this, "imeButton", QStringLiteral("双打输入法"), { 12600, 2865, 1575, 375 }, MenuButton);
+    m_imeButton = addButton(this, "imeButton", QStringLiteral("双打输入法(&I)"),
+        { 12600, 2865, 1575, 375 }, MenuButton);
     // The course 双打入门, beside the input method: in the free strip under the frame "操作项目",
     // as wide as the frame's own buttons and in their look.
-    m_courseButton = addButton(
-        this, "courseButton", QStringLiteral("双打入门"), { 10560, 2940, 1575, 375 }, MenuButton);
+    m_courseButton = addButton(this, "courseButton", QStringLiteral("双打入门(&L)"),
+        { 10560, 2940, 1575, 375 }, MenuButton);
 }
 
 } // namespace keypractice

@@ -63,12 +63,16 @@ private:
     void addOperations(PracticeRun& run);
     void addWordExe();
     void addKeyboardCheck();
+    // Tab through the columns from left to right, each from top to bottom.
+    void orderTabs();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::array<QRadioButton*, chords::KeyModes> m_OptKeyPos {};
     ui::ShapeControl* m_Shape1 = nullptr;
     ui::ShapeControl* m_Shape2 = nullptr;
     QCheckBox* m_ChkReset = nullptr;
     QLineEdit* m_txtCharSum = nullptr;
+    QGroupBox* m_Frame4 = nullptr;
     FileFrame* m_FraFile = nullptr;
 
     std::array<QRadioButton*, 2> m_OptSpeed {};

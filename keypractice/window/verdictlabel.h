@@ -16,6 +16,7 @@ public:
 
     void setVerdict(const VerdictLine& line, const QColor& colour);
     [[nodiscard]] QString text() const override { return m_line.text(); }
+    [[nodiscard]] const VerdictLine& verdict() const { return m_line; }
 
     // How the words last drawn were fitted: their font, and whether on two lines.
     [[nodiscard]] QFont fittedFont() const { return m_fitted.font; }

@@ -19,6 +19,8 @@ namespace {
 
 } // namespace
 
+bool audioSystemStarts() { return audioSystemReady(); }
+
 AudioDevice::AudioDevice(const SDL_AudioSpec& wanted)
 {
     if (!audioSystemReady())

@@ -28,6 +28,9 @@ private:
     SDL_AudioSpec m_format {};
 };
 
+// Whether SDL's audio has started for the process (it starts at the first call, once).
+[[nodiscard]] bool audioSystemStarts();
+
 // Frames per device buffer for a sample rate: the smallest power of two that lasts 20 ms, short
 // enough that a sound starts and stops promptly.
 [[nodiscard]] Uint16 bufferFrames(int frequency);

@@ -128,4 +128,20 @@ PlayOutcome playWavFile(const QString& path, std::stop_token stop)
     return played ? PlayOutcome::Played : PlayOutcome::Stopped;
 }
 
+QString soundOutputProblem()
+{
+    if (!audioSystemStarts())
+        return QStringLiteral("声音系统无法启动(没有可用的声音驱动)");
+    // The voices' own format; opened paused, nothing is heard.
+    SDL_AudioSpec wanted {};
+    wanted.freq = 22050;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = bufferFrames(wanted.freq);
+    const AudioDevice device(wanted);
+    if (!device.isOpen())
+        return QStringLiteral("没有可用的声音输出设备(没有声卡,或已被别的程序占用)");
+    return {};
+}
+
 } // namespace platform

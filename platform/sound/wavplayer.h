@@ -27,4 +27,9 @@ inline constexpr qint64 MaxWavBytes = 8 * 1024 * 1024;
 // takes that format.
 [[nodiscard]] PlayOutcome playWavFile(const QString& path, std::stop_token stop);
 
+// Why nothing would be heard, in the learner's words: no sound system can be started, or its
+// default output device cannot be opened (none, or held by another program). Empty when a
+// playback would reach a device. It opens the device and closes it again at once.
+[[nodiscard]] QString soundOutputProblem();
+
 } // namespace platform

@@ -13,6 +13,7 @@
 #include "record/recordfile.h"
 #include "record/session.h"
 #include "stats/window/statswindow.h"
+#include "ui/about.h"
 #include "ui/application.h"
 #include "ui/translations.h"
 
@@ -65,6 +66,33 @@ private:
     Tell m_shownAgain;
     QPointer<Window> m_window;
 };
+
+// "关于" (F1): what Chordlet is, where the learner's files are, and the keys of its windows.
+void setAbout(const ui::Environment& environment, const QString& recordPath)
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHORDLET_VERSION));
+    ui::setAboutText({ QStringLiteral("双打练习 (Chordlet)"),
+        QStringLiteral("双打和击输入的键位练习、文章练习与练习记录。"),
+        { { QStringLiteral("练习文本与编码库"), environment.dataFolder },
+            { QStringLiteral("练习记录"), recordPath },
+            { QStringLiteral("设置"), environment.settingsFile },
+            { QStringLiteral("随附的文章与声音"),
+                environment.shippedFolder.isEmpty() ? environment.dataFolder
+                                                    : environment.shippedFolder } },
+        { { QStringLiteral("F1"), QStringLiteral("关于 (每个窗口)") },
+            { QStringLiteral("F2"),
+                QStringLiteral("键位练习: 文章练习; 文章练习: 关闭, 回到键位练习") },
+            { QStringLiteral("Esc"),
+                QStringLiteral("键位练习中: 结束/关闭; 我们的其他窗口: 关闭") },
+            { QStringLiteral("F3"), QStringLiteral("文章练习: 打开") },
+            { QStringLiteral("F5"), QStringLiteral("文章练习: 开始 / 停止") },
+            { QStringLiteral("F7"), QStringLiteral("文章练习: 练习记录") },
+            { QStringLiteral("F8"), QStringLiteral("文章练习: 双打输入法") },
+            { QStringLiteral("Tab, Shift+Tab"),
+                QStringLiteral("在控件间移动 (文章练习中只在练习之外)") },
+            { QStringLiteral("Alt+带下划线的字母"),
+                QStringLiteral("我们加入的按钮与选项, 如 练习记录(R), 键盘检测(K)") } } });
+}
 
 // The windows that either practice window shows beside it.
 struct Companions {
@@ -205,6 +233,7 @@ int main(int argc, char* argv[])
         environment.dialogs->inform(environment.dataFolderNotice, platform::MessageIcon::None);
     const platform::SystemWallClock clock;
     record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
+    setAbout(environment, session.path());
     environment.record = &session;
     // Opened now, so that a record that cannot be used says so before practice begins, not at
     // its first key; in the background, so that the window never waits for a record that another

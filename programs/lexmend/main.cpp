@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/window/frmlexmend.h"
+#include "platform/programfolder.h"
 #include "platform/programoptions.h"
+#include "ui/about.h"
 #include "ui/application.h"
 #include "ui/environment.h"
 #include "ui/translations.h"
@@ -37,6 +39,16 @@ int main(int argc, char* argv[])
     // The desktop entry that the window belongs to, as installed.
     QGuiApplication::setDesktopFileName(QStringLiteral(LEXMEND_APP_ID));
     const ui::Environment environment = ui::Environment::system();
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHORDLET_VERSION));
+    ui::setAboutText({ QStringLiteral("编码库编辑 (Lexmend)"),
+        QStringLiteral("添加、删除、改动双打练习所用的双拼与五笔编码。"),
+        { { QStringLiteral("所编辑的编码库"),
+              platform::resolveBelow(environment.dataFolder, QStringLiteral("code")) },
+            { QStringLiteral("设置"), environment.settingsFile } },
+        { { QStringLiteral("F1"), QStringLiteral("关于") },
+            { QStringLiteral("Tab"), QStringLiteral("新字(词), 编码, 编码库, 添加, 删除, 改动") },
+            { QStringLiteral("Alt+S"), QStringLiteral("双拼方案") },
+            { QStringLiteral("Return, 空格"), QStringLiteral("按下有焦点的按钮") } } });
     if (!environment.dataFolderProblem.isEmpty())
         environment.dialogs->inform(environment.dataFolderProblem, platform::MessageIcon::Warning);
     if (!environment.dataFolderNotice.isEmpty())

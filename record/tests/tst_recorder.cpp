@@ -648,6 +648,49 @@ private slots:
         QCOMPARE(folder.dialogs.messages.size(), 1);
     }
 
+    // The learner's data folder deleted while the program runs: the runs practised afterwards go
+    // to a record made again in its place, which says so once, and a later start finds them. A
+    // run that was going on when the folder went stays in the file that went.
+    void aRecordDeletedWhileRunningIsMadeAgain()
+    {
+        RecordFolder folder;
+        RecordSession& session = folder.newSession();
+        RunRecorder recorder(&session, folder.ticks);
+        for (int run = 0; run < 2; ++run) {
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            recorder.endRun({ 1, 1, {}, {} });
+        }
+        recorder.startRun(keyRun());
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.flush();
+        session.waitForWrites();
+        QVERIFY(QDir(QFileInfo(folder.recordPath()).path()).removeRecursively());
+
+        recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+        recorder.endRun({ 2, 2, {}, {} });
+        QSignalSpy changed(&session, &RecordSession::recordChanged);
+        for (int run = 0; run < 2; ++run) {
+            recorder.startRun(keyRun());
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("qb")));
+            recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
+            recorder.endRun({ 1, 1, {}, {} });
+            session.waitForWrites();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(folder.dialogs.texts(), QStringList { remadeMessage(folder.recordPath()) });
+        QVERIFY(session.recording());
+        QVERIFY(!changed.isEmpty()); // the statistics read the new record
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM runs")), 2);
+        QCOMPARE(scalar(folder.recordPath(), QStringLiteral("SELECT count(*) FROM strokes")), 4);
+
+        RecordSession& later = folder.newSession();
+        QVERIFY(later.open());
+        RecordReader reader(folder.recordPath());
+        QVERIFY(reader.open());
+        QCOMPARE(reader.runs(later.currentProfile()).size(), 2);
+    }
+
     // A record that the learner keeps from being written can still be read, and reading it
     // changes nothing.
     void aReadOnlyRecordCanStillBeRead_data()

@@ -20,7 +20,7 @@ ReportDisplay display()
         = { { QStringLiteral("速度"), QStringLiteral("42.5 个/分"), QStringLiteral("38.25 个/分") },
               { QStringLiteral("正确率"), QStringLiteral("90.91%"), QStringLiteral("95%") } };
     report.recentNote = QStringLiteral("对比: 此前最近 10 次双手练习的平均");
-    report.weakest = QStringLiteral("最弱的字母: 左手 q 60%");
+    report.weakest = QStringLiteral("薄弱字母: 左手 q 60%");
     report.confusions = QStringLiteral("常见打错: 左手 q 打成 w (2 次)");
     report.practiseLeft = QStringLiteral("q");
     return report;

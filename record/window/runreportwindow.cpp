@@ -2,12 +2,14 @@
 #include "record/window/runreportwindow.h"
 
 #include "record/window/practiseditemsview.h"
+#include "ui/fitscreen.h"
 #include "ui/fonts.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace record {
@@ -31,7 +33,17 @@ RunReportWindow::RunReportWindow(QWidget* parent)
     setObjectName(QStringLiteral("runReportWindow"));
     setWindowTitle(QStringLiteral("练习报告"));
     setFont(ui::songti(11));
-    auto* layout = new QVBoxLayout(this);
+    // Taller than its screen has room for (a large scale), the report scrolls above its buttons.
+    auto* outer = new QVBoxLayout(this);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("reportScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    outer->addWidget(m_scroll, 1);
+    auto* content = new QWidget(m_scroll);
+    m_scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     m_title = label(QStringLiteral("reportTitleLabel"), this);
     m_title->setFont(ui::songti(12, true));
@@ -60,15 +72,15 @@ RunReportWindow::RunReportWindow(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_practise = new QPushButton(QStringLiteral("练习这些字母"), this);
+    m_practise = new QPushButton(QStringLiteral("练习这些字母(&P)"), this);
     m_practise->setObjectName(QStringLiteral("practiseButton"));
     m_practise->setAutoDefault(false);
-    m_close = new QPushButton(QStringLiteral("关闭"), this);
+    m_close = new QPushButton(QStringLiteral("关闭(&C)"), this);
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setDefault(true);
     buttons->addWidget(m_practise);
     buttons->addWidget(m_close);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_practise, &QPushButton::clicked, this, [this] {
@@ -88,7 +100,7 @@ void RunReportWindow::showReport(const ReportDisplay& report, bool practiseOffer
             const QString name = QStringLiteral("figure%1_%2").arg(row).arg(column);
             auto* cell = findChild<QLabel*>(name);
             if (!cell) {
-                cell = label(name, this);
+                cell = label(name, m_scroll->widget());
                 m_figures->addWidget(cell, row + 1, column);
             }
             cell->setText(cells[column]);
@@ -104,7 +116,12 @@ void RunReportWindow::showReport(const ReportDisplay& report, bool practiseOffer
     m_items->setVisible(!report.items.isEmpty());
     m_practise->setVisible(
         practiseOffered && !(report.practiseLeft.isEmpty() && report.practiseRight.isEmpty()));
+    // As large as the report, but never beyond the screen's room.
+    const QSize content = m_scroll->widget()->sizeHint();
+    m_scroll->setMinimumSize(content.boundedTo(ui::screenRoom(this) - QSize(40, 80)));
     adjustSize();
+    resize(size().boundedTo(ui::screenRoom(this)));
+    m_scroll->setMinimumSize(0, 0);
     show();
     raise();
     activateWindow();

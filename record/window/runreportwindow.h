@@ -8,6 +8,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace record {
 
@@ -30,6 +31,7 @@ signals:
     void practiseRequested();
 
 private:
+    QScrollArea* m_scroll = nullptr;
     QLabel* m_title = nullptr;
     QGridLayout* m_figures = nullptr;
     QLabel* m_recentNote = nullptr;

@@ -99,7 +99,7 @@ private slots:
                            .arg(window.frameGeometry().height())
                            .arg(room.width())
                            .arg(room.height())));
-        const QStringList tabs { "进度", "键盘热图", "薄弱键位", "练习列表", "键盘检测",
+        const QStringList tabs { "进度", "键盘热图", "薄弱字母", "练习列表", "键盘检测",
             "双打入门" };
         auto* tabWidget = fixture.control<QTabWidget>(QStringLiteral("tabs"));
         QCOMPARE(tabWidget->count(), tabs.size());

@@ -21,8 +21,10 @@ ProfileBar::ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* p
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("档案:"), this));
+    auto* caption = new QLabel(QStringLiteral("档案(&P):"), this);
+    layout->addWidget(caption);
     m_profiles = new QComboBox(this);
+    caption->setBuddy(m_profiles);
     m_profiles->setObjectName(QStringLiteral("profileBox"));
     m_profiles->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_profiles->setMinimumContentsLength(8);
@@ -31,13 +33,13 @@ ProfileBar::ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* p
     m_profiles->setMaximumWidth(
         fontMetrics().horizontalAdvance(QString(14, QChar(0x6863))) + fontMetrics().height() * 2);
     layout->addWidget(m_profiles);
-    m_add = new QPushButton(QStringLiteral("新建…"), this);
+    m_add = new QPushButton(QStringLiteral("新建(&N)…"), this);
     m_add->setObjectName(QStringLiteral("newProfileButton"));
     layout->addWidget(m_add);
-    m_rename = new QPushButton(QStringLiteral("改名…"), this);
+    m_rename = new QPushButton(QStringLiteral("改名(&M)…"), this);
     m_rename->setObjectName(QStringLiteral("renameProfileButton"));
     layout->addWidget(m_rename);
-    m_delete = new QPushButton(QStringLiteral("删除档案…"), this);
+    m_delete = new QPushButton(QStringLiteral("删除档案(&D)…"), this);
     m_delete->setObjectName(QStringLiteral("deleteProfileButton"));
     layout->addWidget(m_delete);
 

@@ -33,7 +33,7 @@ RunsPage::RunsPage(StatsModel& model, platform::Dialogs& dialogs, QWidget* paren
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("runCountLabel"));
     top->addWidget(m_count, 1);
-    m_delete = new QPushButton(QStringLiteral("删除这次练习…"), this);
+    m_delete = new QPushButton(QStringLiteral("删除这次练习(&X)…"), this);
     m_delete->setObjectName(QStringLiteral("deleteRunButton"));
     m_delete->setEnabled(false);
     top->addWidget(m_delete);

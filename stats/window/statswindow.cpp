@@ -10,6 +10,10 @@
 #include "stats/window/progresspage.h"
 #include "stats/window/runspage.h"
 #include "stats/window/weakpage.h"
+#include "ui/about.h"
+#include "ui/accessibility.h"
+#include "ui/controls.h"
+#include "ui/fitscreen.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,8 +34,17 @@ namespace {
     // The size the window opens with where the screen has room, and the least it keeps.
     constexpr QSize Wanted(1040, 760);
     constexpr QSize Least(640, 480);
-    // Room left around the window for the desktop's frame and panels.
-    constexpr int ScreenMargin = 40;
+
+    // A note's box: amber, light on a light palette and deep on a dark one, under the palette's
+    // writing.
+    QString noteStyle(const QWidget* note, const char* light, const char* dark, const char* border,
+        const char* darkBorder)
+    {
+        const bool darkPalette = ui::isDark(note->palette());
+        return QStringLiteral("background: %1; border: 1px solid %2; border-radius: 4px;")
+            .arg(QLatin1String(darkPalette ? dark : light),
+                QLatin1String(darkPalette ? darkBorder : border));
+    }
 
     QLabel* wrappingLabel(const QString& objectName, QWidget* parent)
     {
@@ -45,8 +59,9 @@ namespace {
     QLabel* noteLabel(const QString& objectName, QWidget* parent)
     {
         QLabel* label = wrappingLabel(objectName, parent);
-        label->setStyleSheet(QStringLiteral("QLabel { background: #fff8e1; border: 1px solid"
-                                            " #ffe082; border-radius: 4px; padding: 6px 10px; }"));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { %1 padding: 6px 10px; }")
+                .arg(noteStyle(label, "#fff8e1", "#3d3421", "#ffe082", "#8d6e1f")));
         return label;
     }
 
@@ -58,8 +73,8 @@ namespace {
         layout->setContentsMargins(0, 12, 0, 0);
         auto* box = new QFrame(panel);
         box->setObjectName(QStringLiteral("problemBox"));
-        box->setStyleSheet(QStringLiteral("QFrame#problemBox { background: #fdecea;"
-                                          " border: 1px solid #f5c2c0; border-radius: 4px; }"));
+        box->setStyleSheet(QStringLiteral("QFrame#problemBox { %1 }")
+                               .arg(noteStyle(box, "#fdecea", "#4a2523", "#f5c2c0", "#a04a46")));
         auto* inside = new QVBoxLayout(box);
         inside->setContentsMargins(14, 12, 14, 12);
         inside->setSpacing(8);
@@ -85,7 +100,12 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
 {
     setObjectName(QStringLiteral("statsWindow"));
     setWindowTitle(Title);
-    fitToScreen();
+    ui::setAccessibleRole(this, QAccessible::Window);
+    ui::addAboutKey(this);
+    // Esc closes it, as every window of ours closes.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+    ui::fitToScreen(this, Wanted, Least);
 
     // Smaller than its content may be (a small screen, a large scale), the window scrolls it.
     auto* outer = new QVBoxLayout(this);
@@ -115,16 +135,31 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
     m_problemPanel = problemPanel(m_body, m_problem);
     m_body->addWidget(m_problemPanel);
     addPages();
+    nameControls();
     displayChanged(EveryPart);
 }
 
 StatsWindow::~StatsWindow() = default;
 
-void StatsWindow::fitToScreen()
+void StatsWindow::nameControls()
 {
-    const QSize room = screen()->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
-    setMinimumSize(Least.boundedTo(room));
-    resize(Wanted.boundedTo(room).expandedTo(minimumSize()));
+    const std::pair<const char*, QString> names[] = {
+        { "profileBox", QStringLiteral("档案") },
+        { "runsTable", QStringLiteral("练习列表") },
+        { "strokesTable", QStringLiteral("这次练习的每一击") },
+        { "lettersTable", QStringLiteral("薄弱字母") },
+        { "confusionsTable", QStringLiteral("常见错误") },
+        { "checksTable", QStringLiteral("键盘检测") },
+        { "failedKeysTable", QStringLiteral("未送达或跳过的组合") },
+        { "chartSpeed", QStringLiteral("每日速度") },
+        { "chartAccuracy", QStringLiteral("每日正确率") },
+        { "chartMinutes", QStringLiteral("每日练习时间") },
+        { "heatKeyboard", QStringLiteral("键盘热图") },
+    };
+    for (const auto& [objectName, name] : names) {
+        if (auto* control = findChild<QWidget*>(QLatin1String(objectName)))
+            control->setAccessibleName(name);
+    }
 }
 
 QWidget* StatsWindow::addHeader()
@@ -141,7 +176,7 @@ QWidget* StatsWindow::addHeader()
         header);
     row->addWidget(m_windows);
     row->addStretch();
-    m_export = new QPushButton(QStringLiteral("导出 CSV…"), header);
+    m_export = new QPushButton(QStringLiteral("导出 CSV(&E)…"), header);
     m_export->setObjectName(QStringLiteral("exportButton"));
     row->addWidget(m_export);
 
@@ -163,7 +198,7 @@ void StatsWindow::addPages()
     layout->addWidget(m_readOnly);
     m_hint = noteLabel(QStringLiteral("hintLabel"), m_pages);
     m_hint->setText(QStringLiteral("还没有练习记录. 在键位练习或文章练习中练完一次之后, "
-                                   "这里会显示进度, 薄弱键位和每一次练习."));
+                                   "这里会显示进度, 薄弱字母和每一次练习."));
     layout->addWidget(m_hint);
 
     m_tabs = new QTabWidget(m_pages);
@@ -175,7 +210,7 @@ void StatsWindow::addPages()
     m_runs = new RunsPage(m_model, m_dialogs, m_tabs);
     m_tabs->addTab(m_progress, QStringLiteral("进度"));
     m_tabs->addTab(m_heat, QStringLiteral("键盘热图"));
-    m_tabs->addTab(m_weak, QStringLiteral("薄弱键位"));
+    m_tabs->addTab(m_weak, QStringLiteral("薄弱字母"));
     m_tabs->addTab(m_runs, QStringLiteral("练习列表"));
     m_checks = new ChecksPage(m_model, m_tabs);
     m_tabs->addTab(m_checks, QStringLiteral("键盘检测"));

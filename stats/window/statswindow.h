@@ -43,8 +43,8 @@ public:
     [[nodiscard]] StatsModel& model() { return m_model; }
 
 private:
-    // At most the screen's room, which a scale factor may make small.
-    void fitToScreen();
+    // The tables, charts and boxes by name for a screen reader.
+    void nameControls();
     QWidget* addHeader();
     void addPages();
     void displayChanged(StatsParts parts) override;

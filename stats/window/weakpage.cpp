@@ -44,7 +44,7 @@ WeakPage::WeakPage(QWidget* parent)
 
     auto* layout = new QHBoxLayout(this);
     layout->setSpacing(16);
-    layout->addLayout(titledColumn(this, QStringLiteral("薄弱键位"),
+    layout->addLayout(titledColumn(this, QStringLiteral("薄弱字母"),
                           QStringLiteral("正确率最低的排在前面, 正确率相同时用时长的在前; "
                                          "次数少于 %1 的字母无法判断, 以灰色排在最后.")
                               .arg(MinimumStrokes),

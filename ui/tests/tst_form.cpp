@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "recordingform.h"
+#include "ui/about.h"
 #include "ui/testing/keyevents.h"
 #include "ui/twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QScreen>
+#include <QShortcut>
 #include <QTest>
 
 using ui::testing::sendKeyPress;
@@ -163,6 +166,76 @@ private slots:
         sendKeyPress(&other, Qt::Key_F4, 70);
         QCoreApplication::processEvents();
         QVERIFY(other.isVisible());
+    }
+
+    // A key that is a command's (a shortcut or a mnemonic) is seen by the handler first; a press
+    // the handler keeps from the controls still reaches the window's commands, never the control
+    // with the focus.
+    void commandsComeAfterTheHandler_data()
+    {
+        QTest::addColumn<bool>("consume");
+        QTest::newRow("passed on") << false;
+        QTest::newRow("kept from the controls") << true;
+    }
+    void commandsComeAfterTheHandler()
+    {
+        QFETCH(bool, consume);
+        if (consume)
+            m_form->consumed = { 116, 87 };
+        QStringList order;
+        auto* command = new QShortcut(QKeySequence(Qt::Key_F5), m_form.get());
+        connect(command, &QShortcut::activated, this,
+            [&] { order << m_form->seen.join(u' ') + QStringLiteral(" F5"); });
+        sendKeyPress(m_form.get(), Qt::Key_F5, 71);
+        sendKeyRelease(m_form.get(), Qt::Key_F5, 71);
+        QCOMPARE(order, QStringList { "d116 F5" });
+        sendKeyPress(m_form.get(), Qt::Key_W, 25);
+        QCOMPARE(m_form->first->text(), consume ? QString() : QStringLiteral("w"));
+    }
+
+    // F1 opens 关于 over the window, after the handler has seen it, even where the handler keeps
+    // every key from the controls.
+    void f1OpensAbout()
+    {
+        m_form->consumed = { 112 };
+        sendKeyPress(m_form.get(), Qt::Key_F1, 67);
+        QCOMPARE(m_form->seen, QStringList { "d112" });
+        auto* about = m_form->findChild<ui::AboutWindow*>();
+        QVERIFY(about);
+        QTRY_VERIFY(about->isVisible());
+    }
+
+    // Where the screen has no room for the design, everything placed in twips shrinks by one
+    // factor, proportions kept; where it has, nothing changes.
+    void theDesignScalesDownWhereTheScreenHasNoRoom_data()
+    {
+        QTest::addColumn<QSize>("design");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("fits") << QSize(7200, 3645) << true;
+        QTest::newRow("twice the screen") << QSize(1280 * 2 * 15, 1024 * 15) << false;
+    }
+    void theDesignScalesDownWhereTheScreenHasNoRoom()
+    {
+        QFETCH(QSize, design);
+        QFETCH(bool, fits);
+        RecordingForm form;
+        form.setFixedClientSizeTwips(design.width(), design.height());
+        auto* control = new QWidget(&form);
+        ui::placeTwips(control, 1500, 750, 3000, 1500);
+        const double scale = ui::designScaleOf(control);
+        QCOMPARE(scale == 1.0, fits);
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(form.width() <= room.width() && form.height() <= room.height());
+        QCOMPARE(control->geometry(),
+            QRect(
+                qRound(100 * scale), qRound(50 * scale), qRound(200 * scale), qRound(100 * scale)));
+        // A design font shrinks as much; a window of another kind keeps its own.
+        ui::setDesignFont(control, QFont(QStringLiteral("Sans"), 12));
+        QCOMPARE(control->font().pointSizeF(), 12 * scale);
+        QWidget plain;
+        auto* other = new QWidget(&plain);
+        ui::placeTwips(other, 1500, 750, 3000, 1500);
+        QCOMPARE(other->geometry(), QRect(100, 50, 200, 100));
     }
 
     void fixedClientSizeInTwips()

@@ -65,6 +65,16 @@ void playVoice(const QString& path, std::stop_token stop)
     (void)platform::playWavFile(path, std::move(stop));
 }
 
+QString soundProblemToTell()
+{
+    static bool told = false;
+    if (told)
+        return {};
+    QString problem = platform::soundOutputProblem();
+    told = !problem.isEmpty();
+    return problem;
+}
+
 void SpeakLetter(
     chords::Hand side, QChar letter, const QString& dataFolder, platform::Dialogs& dialogs)
 {

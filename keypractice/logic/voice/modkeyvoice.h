@@ -37,6 +37,10 @@ namespace keypractice::voice {
 // report nothing.
 void playVoice(const QString& path, std::stop_token stop);
 
+// Why the voices will not be heard (platform::soundOutputProblem), the first time it is asked in
+// the life of the program that finds a problem; empty after that, and while they can be heard.
+[[nodiscard]] QString soundProblemToTell();
+
 // Speaks `letter` on the worker of `side`. Returns at once; the sound plays on its own thread,
 // which gets the file's path as it is now.
 void SpeakLetter(

@@ -16,4 +16,6 @@ void VoiceSpeaker::speakLetter(chords::Hand side, QChar letter)
     SpeakLetter(side, letter, m_dataFolder, m_dialogs);
 }
 
+QString VoiceSpeaker::silenceToTell() { return soundProblemToTell(); }
+
 } // namespace keypractice::voice

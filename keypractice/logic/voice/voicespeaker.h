@@ -16,6 +16,8 @@ public:
     VoiceSpeaker(QString dataFolder, platform::Dialogs& dialogs);
 
     void speakLetter(chords::Hand side, QChar letter) override;
+    // The sound system's problem, once in the life of the program (voice::soundProblemToTell).
+    [[nodiscard]] QString silenceToTell() override;
 
 private:
     QString m_dataFolder;

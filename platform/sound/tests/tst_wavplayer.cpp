@@ -232,7 +232,10 @@ private slots:
 
     void missingDevicePlaysNothing()
     {
+        QVERIFY(soundOutputProblem().isEmpty());
         m_audio->writeTo(m_folder.filePath(QStringLiteral("no-such-folder/out.raw")));
+        QCOMPARE(soundOutputProblem(),
+            QStringLiteral("没有可用的声音输出设备(没有声卡,或已被别的程序占用)"));
         const QString path
             = writeWav(QStringLiteral("fine.wav"), WavFormat {}, audibleSamples(WavFormat {}, 100));
         QCOMPARE(playWavFile(path, {}), PlayOutcome::NoDevice);

@@ -21,6 +21,7 @@ private slots:
         QVERIFY(writeFile(path, wavFile(WavFormat {}, audibleSamples(WavFormat {}, 100))));
         for (int attempt = 0; attempt < 2; ++attempt)
             QCOMPARE(playWavFile(path, {}), PlayOutcome::NoDevice);
+        QCOMPARE(soundOutputProblem(), QStringLiteral("声音系统无法启动(没有可用的声音驱动)"));
     }
 };
 
