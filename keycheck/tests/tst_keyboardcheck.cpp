@@ -365,7 +365,7 @@ private slots:
         keycheck::ChoiceDisplay shown = keycheck::choiceDisplay(fixture.check);
         QVERIFY(shown.quick.startsWith(QStringLiteral("191 项, 约 9 分钟: ")));
         QCOMPARE(shown.full,
-            QStringLiteral("822 项, 约 35 分钟: 快速检测的全部组合, 再加上键位练习中两手同时击打的"
+            QStringLiteral("822 项, 约 35 分钟: 快速检测的全部组合, 再加上键位练习中双手同时击打的"
                            "每一种组合 (左手每个字母配右手每个字母, 全都在内)."));
         QVERIFY(!shown.resumable);
         fixture.check.start(record::CheckKind::Full);

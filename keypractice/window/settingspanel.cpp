@@ -86,11 +86,12 @@ SettingsPanel::SettingsPanel(
 void SettingsPanel::orderTabs()
 {
     QList<QWidget*> order;
-    for (const char* name : { "verdictBox", "togetherBox", "hintAfterMistakeBox", "weakButton",
-             "targetBox", "OptKeyPos(0)", "OptKeyPos(1)", "OptKeyPos(2)", "cmdOpen", "cmdRnd",
-             "ChkReset", "txtCharSum", "mFile", "cmdOK", "cmdShut", "OptSpeed(0)", "OptSpeed(1)",
-             "cmbSpeed", "ChkCircal", "cmdStart", "cmdShow", "cmdShutMenu", "ChkShowPos",
-             "ChkVoice", "keyCheckButton", "lblWordExe", "statsButton", "imeButton" })
+    for (const char* name :
+        { "verdictBox", "togetherBox", "hintAfterMistakeBox", "weakButton", "targetBox",
+            "OptKeyPos(0)", "OptKeyPos(1)", "OptKeyPos(2)", "cmdOpen", "cmdRnd", "ChkReset",
+            "txtCharSum", "mFile", "cmdOK", "cmdShut", "OptSpeed(0)", "OptSpeed(1)", "cmbSpeed",
+            "ChkCircal", "cmdStart", "cmdShow", "cmdShutMenu", "ChkShowPos", "ChkVoice",
+            "courseButton", "keyCheckButton", "lblWordExe", "statsButton", "imeButton" })
         order << findChild<QWidget*>(QLatin1String(name));
     ui::chainTabOrder(order);
 }

@@ -6,6 +6,8 @@
 #include "codetables/codetable.h"
 #include "editor/window/frmlexmend.h"
 #include "keycheck/window/keycheckwindow.h"
+#include "keypractice/logic/course/coursesources.h"
+#include "keypractice/window/course/coursewindow.h"
 #include "keypractice/window/frmkey.h"
 #include "record/session.h"
 #include "record/window/runreportwindow.h"
@@ -26,8 +28,8 @@ const QList<DesktopWindow> Windows {
             "Label1", "lblWordExe", "FraFile" },
         { "verdictBox", "togetherBox", "hintAfterMistakeBox", "weakButton", "targetBox",
             "OptKeyPos(0)", "cmdOpen", "cmdRnd", "ChkReset", "txtCharSum", "OptSpeed(0)",
-            "cmdStart", "cmdShutMenu", "ChkShowPos", "ChkVoice", "keyCheckButton", "lblWordExe",
-            "statsButton", "imeButton" } },
+            "cmdStart", "cmdShutMenu", "ChkShowPos", "ChkVoice", "courseButton", "keyCheckButton",
+            "lblWordExe", "statsButton", "imeButton" } },
     { QStringLiteral("frmKey run"), false, { 14535, 7965 }, { "lblAlph", "verdictLine" }, {} },
     { QStringLiteral("frmWord"), false, {},
         { "ChkRemind", "ChkInp", "FraSelFile", "lblRight", "lblOpen" },
@@ -40,6 +42,8 @@ const QList<DesktopWindow> Windows {
     { QStringLiteral("keyboardCheckWindow results"), true, {}, {}, {} },
     { QStringLiteral("runReportWindow"), true, {}, {}, {} },
     { QStringLiteral("aboutWindow"), true, {}, {}, {} },
+    { QStringLiteral("courseWindow"), true, {}, {}, {} },
+    { QStringLiteral("courseWindow lesson"), true, {}, {}, {}, 2 },
 };
 
 record::ReportDisplay sampleReport()
@@ -49,7 +53,10 @@ record::ReportDisplay sampleReport()
             { QStringLiteral("正确率"), QStringLiteral("91.2%"), QStringLiteral("88.4%") } },
         QStringLiteral("最近平均: 这个档案最近 6 次同类练习"),
         QStringLiteral("薄弱字母: 左手 q w, 右手 p"), QStringLiteral("常打错: 把 q 打成 a (3 次)"),
-        QStringLiteral("qw"), QStringLiteral("p") };
+        QStringLiteral("qw"), QStringLiteral("p"), QStringLiteral("练习的项目: 4 项, 1 项有错"),
+        { { QStringLiteral("vs"), {}, false, {} },
+            { QStringLiteral("qw"), { QStringLiteral("aw") }, false, {} },
+            { QStringLiteral("p"), {}, false, {} }, { QStringLiteral("f"), {}, true, {} } } };
 }
 
 ui::AboutText sampleAbout()
@@ -140,6 +147,20 @@ QWidget* Desk::open(const QString& name)
         auto report = std::make_unique<record::RunReportWindow>();
         report->showReport(sampleReport(), true);
         m_window = std::move(report);
+    } else if (name.startsWith(QStringLiteral("courseWindow"))) {
+        auto course = std::make_unique<keypractice::CourseWindow>(environment, m_folder.clock,
+            keypractice::courseMaterial(
+                { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
+                codetables::ShuangpinScheme::Ziranma));
+        course->fitToScreen();
+        course->show();
+        if (name.endsWith(QStringLiteral("lesson"))) {
+            // Through the introduction to the first lesson.
+            while (course->course().display().introStep + 1 < course->course().display().introSteps)
+                course->course().introNext();
+            course->course().startLesson();
+        }
+        m_window = std::move(course);
     } else if (name == QStringLiteral("aboutWindow")) {
         m_window = std::make_unique<ui::AboutWindow>();
         m_window->show();

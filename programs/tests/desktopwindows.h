@@ -30,6 +30,8 @@ struct DesktopWindow {
     // The order in which Tab goes through the controls (their object names), or none to leave
     // unchecked.
     QStringList tabOrder;
+    // How many presses of Esc close it: a window in the middle of a lesson stops the lesson first.
+    int escapesToClose = 1;
 };
 
 // What the windows need from outside: scripted dialogs, clocks, the shipped data, a practice

@@ -144,8 +144,11 @@ private slots:
         QWidget* window = desk.open(name);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        ui::testing::sendKeyPress(window, Qt::Key_Escape, 9);
-        ui::testing::sendKeyRelease(window, Qt::Key_Escape, 9);
+        for (int press = 1; press <= desktopWindow(name).escapesToClose; ++press) {
+            QVERIFY2(window->isVisible(), qPrintable(QStringLiteral("before Esc %1").arg(press)));
+            ui::testing::sendKeyPress(window, Qt::Key_Escape, 9);
+            ui::testing::sendKeyRelease(window, Qt::Key_Escape, 9);
+        }
         QTRY_VERIFY(!window->isVisible());
     }
 

@@ -4,6 +4,7 @@
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/verdictlabel.h"
 #include "record/window/practiseditemsview.h"
+#include "ui/controls.h"
 #include "ui/fonts.h"
 
 #include <QHBoxLayout>
@@ -22,15 +23,17 @@ namespace {
     }
 
     // The run's colours as they read on the palette: the caption's alternating red and green and
-    // a wrong stroke's yellow, each at 4.5:1 at least against the base.
-    QColor readable(const platform::Rgb& colour, bool dark)
+    // a wrong stroke's yellow, each in the shade that reads at 4.5:1 at least on the window.
+    QColor readable(const platform::Rgb& colour, const QWidget* widget)
     {
         namespace colours = platform::colours;
+        const bool dark = isDark(widget);
+        QColor shown = dark ? QColor(255, 138, 128) : QColor(198, 40, 40);
         if (colour == colours::Green)
-            return dark ? QColor(156, 204, 101) : QColor(46, 125, 50);
-        if (colour == colours::Yellow)
-            return dark ? QColor(255, 213, 79) : QColor(141, 91, 0);
-        return dark ? QColor(255, 138, 128) : QColor(198, 40, 40);
+            shown = dark ? QColor(156, 204, 101) : QColor(46, 125, 50);
+        else if (colour == colours::Yellow)
+            shown = dark ? QColor(255, 213, 79) : QColor(141, 91, 0);
+        return ui::readableOn(shown, widget->palette().color(QPalette::Window));
     }
 
     void setBold(QLabel* label, double scale)
@@ -72,10 +75,9 @@ StrokeStrip::StrokeStrip(QWidget* parent)
 
 void StrokeStrip::showRun(const RunDisplay& display)
 {
-    const bool dark = isDark(this);
-    m_caption->setCaption(display.lblAlph, readable(display.lblAlphColour, dark));
+    m_caption->setCaption(display.lblAlph, readable(display.lblAlphColour, this));
     m_caption->setAccessibleDescription(display.lblAlph);
-    m_verdict->setVerdict(display.verdictLine, readable(display.verdictColour, dark));
+    m_verdict->setVerdict(display.verdictLine, readable(display.verdictColour, this));
 }
 
 void StrokeStrip::showItemText(const QString& text)

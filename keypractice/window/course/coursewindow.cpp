@@ -6,6 +6,7 @@
 #include "keypractice/window/course/coursepages.h"
 #include "platform/virtualkeys.h"
 #include "record/session.h"
+#include "ui/fitscreen.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -159,19 +160,14 @@ void CourseWindow::connectPages()
 
 void CourseWindow::fitToScreen()
 {
+    ui::fitToScreen(this, { 1100, 760 }, minimumSizeHint());
     const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect room = target ? target->availableGeometry() : QRect(0, 0, 1024, 768);
-    // The frame's own edges and title bar, as far as they are known before the window shows.
-    const QSize edges = frameGeometry().size() - geometry().size();
-    const QSize wanted(std::min(1100, room.width() - edges.width()),
-        std::min(760, room.height() - std::max(edges.height(), 32)));
-    setMinimumSize(std::min(minimumSizeHint().width(), wanted.width()),
-        std::min(minimumSizeHint().height(), wanted.height()));
-    resize(wanted);
-    QRect frame(QPoint(), wanted + edges);
+    if (!target)
+        return;
+    const QRect room = target->availableGeometry();
+    QRect frame(QPoint(), size());
     frame.moveCenter(room.center());
-    move(frame.topLeft().x() < room.left() ? room.left() : frame.topLeft().x(),
-        frame.topLeft().y() < room.top() ? room.top() : frame.topLeft().y());
+    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
 }
 
 void CourseWindow::courseChanged(CourseParts parts)
