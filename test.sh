@@ -8,7 +8,9 @@ cd "$(dirname "$0")"
 source cmake/setup.sh
 
 folder=build
-options=(-DWERROR=ON)
+# Line tables only: enough for a failing test's stack and the sanitizers' reports, and a third of
+# the compiling time less than full debug information.
+options=(-DWERROR=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_DEBUG=-g1")
 labels=(-LE x11)
 case "${1:-}" in
   "") ;;
