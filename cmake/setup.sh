@@ -13,7 +13,7 @@ CHORDLET_PACKAGES=(
   librime-dev librime-bin librime-data libyaml-cpp-dev libboost-dev libgoogle-glog-dev
   rime-data-luna-pinyin rime-data-double-pinyin rime-data-pinyin-simp rime-data-wubi
   rime-data-stroke rime-data-bopomofo rime-data-cangjie5 rime-data-terra-pinyin
-  fcitx5 fcitx5-rime fcitx5-frontend-qt6 dbus dbus-bin dbus-daemon fonts-noto-cjk
+  fcitx5 fcitx5-rime fcitx5-frontend-qt6 dbus dbus-bin dbus-daemon at-spi2-core fonts-noto-cjk
 )
 
 install_missing_packages() {

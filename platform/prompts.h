@@ -18,6 +18,14 @@ public:
     virtual void showError(const QString& text) = 0;
     // OK with no icon: a notice.
     virtual void showNotice(const QString& text) = 0;
+    // OK with the warning icon, under `title` or the program's: what goes on without something
+    // (practice unrecorded, a voice unheard). Where the listener tells no warning of its own, an
+    // error.
+    virtual void showWarning(const QString& text, const QString& title = {})
+    {
+        (void)title;
+        showError(text);
+    }
     // Yes or No with the question icon; true for Yes.
     [[nodiscard]] virtual bool confirm(const QString& question) = 0;
 };
@@ -32,6 +40,10 @@ public:
 
     void showError(const QString& text) override { m_dialogs.inform(text, MessageIcon::Critical); }
     void showNotice(const QString& text) override { m_dialogs.inform(text); }
+    void showWarning(const QString& text, const QString& title = {}) override
+    {
+        m_dialogs.message({ text, MessageButtons::Ok, MessageIcon::Warning, title });
+    }
     bool confirm(const QString& question) override { return m_dialogs.askYesNo(question); }
 
 private:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/session.h"
 
-#include "platform/dialogs.h"
+#include "platform/prompts.h"
 #include "platform/wallclock.h"
 #include "record/runreport.h"
 
@@ -46,10 +46,10 @@ QString deleteFailedMessage(const QString& reason)
 }
 
 RecordSession::RecordSession(
-    QString path, const platform::WallClock& clock, platform::Dialogs& dialogs)
+    QString path, const platform::WallClock& clock, platform::Prompts& prompts)
     : m_path(std::move(path))
     , m_clock(clock)
-    , m_dialogs(dialogs)
+    , m_prompts(prompts)
 {
 }
 
@@ -106,7 +106,7 @@ void RecordSession::takeOpening()
     switch (opened.opening.outcome) {
     case Opening::Outcome::Renewed:
         m_message = renewedMessage(opened.opening.brokenCopy, m_path);
-        m_dialogs.inform(m_message, platform::MessageIcon::Warning);
+        m_prompts.showWarning(m_message);
         break;
     case Opening::Outcome::NotWritable:
         stopRecording(notWritableMessage(m_path, opened.opening.reason));
@@ -149,7 +149,7 @@ bool RecordSession::keepFileInPlace()
     tell([this, say] {
         if (say) {
             m_message = remadeMessage(m_path);
-            m_dialogs.inform(m_message, platform::MessageIcon::Warning);
+            m_prompts.showWarning(m_message);
         }
         emit recordChanged();
     });
@@ -176,7 +176,7 @@ void RecordSession::stopRecording(const QString& message)
         return;
     m_toldWhy = true;
     m_message = message;
-    m_dialogs.inform(message, platform::MessageIcon::Warning);
+    m_prompts.showWarning(message);
 }
 
 void RecordSession::writeFailed(const QSqlError& error)
@@ -214,7 +214,7 @@ void RecordSession::renewDamaged()
     const QString message = renewedMessage(opening.brokenCopy, m_path);
     tell([this, message] {
         m_message = message;
-        m_dialogs.inform(message, platform::MessageIcon::Warning);
+        m_prompts.showWarning(message);
         emit recordChanged();
     });
 }

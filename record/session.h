@@ -17,7 +17,7 @@
 #include <optional>
 
 namespace platform {
-class Dialogs;
+class Prompts;
 class WallClock;
 } // namespace platform
 
@@ -47,7 +47,7 @@ signals:
     void recordChanged();
 
 public:
-    RecordSession(QString path, const platform::WallClock& clock, platform::Dialogs& dialogs);
+    RecordSession(QString path, const platform::WallClock& clock, platform::Prompts& prompts);
     ~RecordSession() override;
 
     [[nodiscard]] const QString& path() const { return m_path; }
@@ -165,7 +165,7 @@ private:
 
     QString m_path;
     const platform::WallClock& m_clock;
-    platform::Dialogs& m_dialogs;
+    platform::Prompts& m_prompts;
 
     // The window system's thread's.
     std::shared_future<Opened> m_opening; // valid once opening has started

@@ -75,7 +75,8 @@ int main(int argc, char* argv[])
     loadCodeTable(
         CodeKind::Shuangpin, codetables::ModSetData::table(), environment.dataFolder, report);
     const platform::SystemWallClock clock;
-    record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
+    platform::DialogPrompts prompts(*environment.dialogs);
+    record::RecordSession session(record::defaultRecordPath(), clock, prompts);
     if (reported)
         environment.record = &session;
     frmWord window(environment);

@@ -112,7 +112,8 @@ template <typename Chords> void withRecord(benchmark::State& state, Chords chord
     QTemporaryDir folder;
     platform::testing::ScriptedDialogs dialogs;
     const platform::SystemWallClock clock;
-    record::RecordSession session(folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs);
+    record::RecordSession session(
+        folder.filePath(QStringLiteral("record.sqlite")), clock, dialogs.prompts());
     if (!session.open())
         state.SkipWithError("the record cannot be opened");
     chords(state, &session);

@@ -34,7 +34,7 @@ struct Records {
     {
         platform::SystemWallClock clock;
         platform::testing::ScriptedDialogs dialogs;
-        if (!record::RecordSession(empty, clock, dialogs).open())
+        if (!record::RecordSession(empty, clock, dialogs.prompts()).open())
             fail(QStringLiteral("the empty record cannot be made"));
         const auto start = std::chrono::steady_clock::now();
         const QString error = record::testing::generateRecord(
@@ -88,7 +88,7 @@ double firstPaint(const QString& path)
 {
     platform::SystemWallClock clock;
     platform::testing::ScriptedDialogs dialogs;
-    record::RecordSession session(path, clock, dialogs);
+    record::RecordSession session(path, clock, dialogs.prompts());
     if (!session.open())
         Records::fail(session.message());
     using Clock = std::chrono::steady_clock;

@@ -112,7 +112,7 @@ struct Spoken {
 void speakToFirstSamples(benchmark::State& state, std::initializer_list<Spoken> letters)
 {
     platform::testing::ScriptedDialogs dialogs;
-    VoiceSpeaker speaker(ProgramFolder, dialogs);
+    VoiceSpeaker speaker(ProgramFolder, dialogs.prompts());
     FirstSamples firstSamples;
     QStringList paths;
     for (const Spoken& letter : letters)
@@ -155,7 +155,7 @@ void BM_TwoHandStrokeToFirstSamples(benchmark::State& state)
 void BM_CloseWhileBothSidesPlay(benchmark::State& state)
 {
     platform::testing::ScriptedDialogs dialogs;
-    VoiceSpeaker speaker(ProgramFolder, dialogs);
+    VoiceSpeaker speaker(ProgramFolder, dialogs.prompts());
     FirstSamples firstSamples;
     const QString left = voiceFilePath(ProgramFolder, QLatin1Char('a'));
     const QString right = voiceFilePath(ProgramFolder, QLatin1Char('b'));

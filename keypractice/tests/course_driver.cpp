@@ -31,7 +31,7 @@ struct Driven {
     platform::testing::ManualWallClock clock;
     platform::testing::ScriptedRandom random { { 0.3, 0.8, 0.1, 0.6, 0.45, 0.95, 0.2 } };
     record::RecordSession record { folder.filePath(QStringLiteral("record.sqlite")), clock,
-        dialogs };
+        dialogs.prompts() };
     ui::Environment environment { &dialogs, &ticks, &random, QStringLiteral(CHORDLET_PROGRAM_DIR),
         &record };
     std::unique_ptr<CourseWindow> window;

@@ -302,7 +302,8 @@ int main(int argc, char** argv)
     environment.dialogs = &dialogs;
     environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
     const platform::SystemWallClock clock;
-    record::RecordSession session(record::defaultRecordPath(), clock, dialogs);
+    platform::DialogPrompts prompts(dialogs);
+    record::RecordSession session(record::defaultRecordPath(), clock, prompts);
     if ((mode == "weak" || mode == "report") && !QFile::exists(record::defaultRecordPath())) {
         const int days = mode == "weak" ? 60 : 30;
         const QString failed = record::testing::generateRecord(

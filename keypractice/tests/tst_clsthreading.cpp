@@ -115,9 +115,9 @@ static int leaveEarlierThreadRunning(const QString& marker)
             if (file.open(QIODevice::WriteOnly))
                 file.write("stopped");
         },
-        dialogs);
+        dialogs.prompts());
     // The later thread takes its place, so the worker's end stops only the later one.
-    worker.Initialize([](std::stop_token) {}, dialogs);
+    worker.Initialize([](std::stop_token) {}, dialogs.prompts());
     return 0;
 }
 
@@ -130,7 +130,7 @@ private slots:
         StoppableRoutine running;
         clsThreading worker(WorkerThread::systemStarter(), UntilItEnds);
 
-        worker.Initialize(running.routine(), dialogs);
+        worker.Initialize(running.routine(), dialogs.prompts());
         running->started.wait();
         QVERIFY(!running->finished);
         QVERIFY(running->thread.load() != std::this_thread::get_id());
@@ -148,8 +148,8 @@ private slots:
         StubbornRoutine earlier;
         StoppableRoutine last;
         clsThreading worker(WorkerThread::systemStarter(), UntilItEnds);
-        worker.Initialize(earlier.routine(), dialogs);
-        worker.Initialize(last.routine(), dialogs);
+        worker.Initialize(earlier.routine(), dialogs.prompts());
+        worker.Initialize(last.routine(), dialogs.prompts());
         last->started.wait();
 
         worker.Class_Terminate();
@@ -175,7 +175,7 @@ private slots:
         StubbornRoutine stubborn;
         {
             clsThreading worker(WorkerThread::systemStarter(), NoWait);
-            worker.Initialize(stubborn.routine(), dialogs);
+            worker.Initialize(stubborn.routine(), dialogs.prompts());
             stubborn->started.wait();
             worker.Class_Terminate();
             QVERIFY(!stubborn->finished);
@@ -198,7 +198,7 @@ private slots:
                 std::make_error_code(std::errc::resource_unavailable_try_again));
         });
 
-        worker.Initialize([&ran](std::stop_token) { ran = true; }, dialogs);
+        worker.Initialize([&ran](std::stop_token) { ran = true; }, dialogs.prompts());
 
         QCOMPARE(dialogs.messages.size(), 1);
         const platform::MessageRequest& message = dialogs.messages.first();

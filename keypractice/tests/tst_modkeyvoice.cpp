@@ -105,7 +105,7 @@ private slots:
         QFETCH(chords::Hand, side);
         QFETCH(QChar, letter);
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(ProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs.prompts());
 
         speaker.speakLetter(side, letter);
 
@@ -135,7 +135,7 @@ private slots:
                 wavFile(format, audibleSamples(format, frames))));
         }
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(program.path(), dialogs);
+        VoiceSpeaker speaker(program.path(), dialogs.prompts());
         FrameRecorder recorder;
 
         speaker.speakLetter(chords::Hand::Left, QLatin1Char('a'));
@@ -156,7 +156,7 @@ private slots:
         m_audio->writeTo(QStringLiteral("/dev/null"));
         m_audio->setPace(DiskAudio::Pace::Instant);
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(ProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs.prompts());
         FrameRecorder recorder;
         const QString letters = QStringLiteral("abcdef");
 
@@ -183,7 +183,7 @@ private slots:
         if (!deviceThere)
             m_audio->writeTo(m_folder.filePath(QStringLiteral("no-such-folder/out.raw")));
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(voiceFilesThere ? ProgramFolder : m_folder.path(), dialogs);
+        VoiceSpeaker speaker(voiceFilesThere ? ProgramFolder : m_folder.path(), dialogs.prompts());
 
         speaker.speakLetter(chords::Hand::Left, QLatin1Char('a'));
         speaker.speakLetter(chords::Hand::Right, QLatin1Char('b'));
@@ -220,7 +220,7 @@ private slots:
 
         m_audio->writeTo(QStringLiteral("/dev/null"));
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(program.path(), dialogs);
+        VoiceSpeaker speaker(program.path(), dialogs.prompts());
         for (const QChar letter : QStringLiteral("abcd"))
             speaker.speakLetter(chords::Hand::Left, letter);
         QVERIFY(LeftVoiceWorker().waitForLastThread(10s));
@@ -232,7 +232,7 @@ private slots:
     {
         endVoiceWorkers();
         platform::testing::ScriptedDialogs dialogs;
-        VoiceSpeaker speaker(ProgramFolder, dialogs);
+        VoiceSpeaker speaker(ProgramFolder, dialogs.prompts());
         FrameRecorder recorder;
 
         speaker.speakLetter(chords::Hand::Right, QLatin1Char('c'));

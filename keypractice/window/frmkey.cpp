@@ -49,8 +49,7 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
     , m_environment(withStartUpNotice(environment))
     , m_prompts(*environment.dialogs)
     , m_voice(speaker ? nullptr
-                      : std::make_unique<voice::VoiceSpeaker>(
-                          voiceFolder(environment), *environment.dialogs))
+                      : std::make_unique<voice::VoiceSpeaker>(voiceFolder(environment), m_prompts))
     , m_recorder(environment.record, *environment.ticks)
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
     , m_itemChoice(m_run, *environment.random)

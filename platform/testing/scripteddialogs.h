@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/prompts.h"
 
 #include <QList>
 #include <QQueue>
@@ -13,6 +14,10 @@ namespace platform::testing {
 // dialog or a folder choice with no scripted answer is cancelled.
 class ScriptedDialogs final : public Dialogs {
 public:
+    ScriptedDialogs() = default;
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
     MessageAnswer message(const MessageRequest& request) override;
     OpenFileResult openFile(const QString& filter, const QString& startFolder) override;
     QString chooseFolder(const QString& title, const QString& startFolder) override;
@@ -39,7 +44,11 @@ public:
     [[nodiscard]] QStringList texts() const;
     void clear();
 
+    // The prompts of a logic object told through these dialogs.
+    [[nodiscard]] Prompts& prompts() { return m_prompts; }
+
 private:
+    DialogPrompts m_prompts { *this };
     QQueue<MessageAnswer> m_answers;
     QQueue<OpenFileResult> m_files;
     QQueue<QString> m_folders;

@@ -232,7 +232,8 @@ int main(int argc, char* argv[])
     if (!environment.dataFolderNotice.isEmpty())
         environment.dialogs->inform(environment.dataFolderNotice, platform::MessageIcon::None);
     const platform::SystemWallClock clock;
-    record::RecordSession session(record::defaultRecordPath(), clock, *environment.dialogs);
+    platform::DialogPrompts recordPrompts(*environment.dialogs);
+    record::RecordSession session(record::defaultRecordPath(), clock, recordPrompts);
     setAbout(environment, session.path());
     environment.record = &session;
     // Opened now, so that a record that cannot be used says so before practice begins, not at

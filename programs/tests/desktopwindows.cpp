@@ -86,8 +86,8 @@ const DesktopWindow& desktopWindow(const QString& name)
 Desk::Desk()
 {
     ui::setAboutText(sampleAbout());
-    m_session
-        = std::make_unique<record::RecordSession>(m_folder.recordPath(), m_folder.clock, dialogs);
+    m_session = std::make_unique<record::RecordSession>(
+        m_folder.recordPath(), m_folder.clock, dialogs.prompts());
     (void)m_session->open();
 }
 

@@ -45,7 +45,7 @@ public:
     RecordSession& newSession()
     {
         session.reset();
-        session = std::make_unique<RecordSession>(recordPath(), clock, dialogs);
+        session = std::make_unique<RecordSession>(recordPath(), clock, dialogs.prompts());
         return *session;
     }
 

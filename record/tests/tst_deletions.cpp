@@ -136,7 +136,7 @@ int practiseInAnotherProgram()
     platform::testing::ManualWallClock clock;
     platform::testing::ManualTickCounter ticks;
     platform::testing::ScriptedDialogs dialogs;
-    RecordSession session(defaultRecordPath(), clock, dialogs);
+    RecordSession session(defaultRecordPath(), clock, dialogs.prompts());
     RunRecorder recorder(&session, ticks);
     recorder.startRun(keyRun(0).start);
     for (int i = 0; i < 3; ++i) {
@@ -276,7 +276,7 @@ private slots:
         recorder.flush();
         session.waitForWrites();
         const qint64 run = lastRun(folder.recordPath());
-        RecordSession other(folder.recordPath(), folder.clock, folder.dialogs);
+        RecordSession other(folder.recordPath(), folder.clock, folder.dialogs.prompts());
         QCOMPARE(other.deleteRun(run).error, RunInProgressMessage);
         {
             RecordConnection behindItsBack(folder.recordPath());

@@ -87,7 +87,7 @@ int migrateOnAFullDisk(const QString& folder, qint64 room)
     platform::testing::ManualWallClock clock;
     platform::testing::ScriptedDialogs dialogs;
     {
-        RecordSession session(path, clock, dialogs);
+        RecordSession session(path, clock, dialogs.prompts());
         say("recording", session.open() ? QStringLiteral("yes") : QStringLiteral("no"));
         say("message", session.message());
         // While the program goes on, unrecorded.

@@ -96,7 +96,7 @@ int recordAndWaitForTheKill()
     platform::testing::ManualWallClock clock;
     platform::testing::ManualTickCounter ticks;
     platform::testing::ScriptedDialogs dialogs;
-    RecordSession session(defaultRecordPath(), clock, dialogs);
+    RecordSession session(defaultRecordPath(), clock, dialogs.prompts());
     RunRecorder recorder(&session, ticks);
     recorder.startRun(keyRun());
     for (int i = 0; i < 3; ++i) {
@@ -829,7 +829,7 @@ private slots:
     {
         RecordFolder folder;
         RecordSession& first = folder.newSession();
-        RecordSession second(folder.recordPath(), folder.clock, folder.dialogs);
+        RecordSession second(folder.recordPath(), folder.clock, folder.dialogs.prompts());
         RunRecorder one(&first, folder.ticks);
         RunRecorder two(&second, folder.ticks);
         one.startRun(keyRun());
@@ -897,7 +897,7 @@ private slots:
         RecordFolder folder;
         RecordSession& here = folder.newSession();
         const qint64 first = here.currentProfile();
-        RecordSession elsewhere(folder.recordPath(), folder.clock, folder.dialogs);
+        RecordSession elsewhere(folder.recordPath(), folder.clock, folder.dialogs.prompts());
         const std::optional<qint64> laptop = elsewhere.addProfile(QStringLiteral("笔记本键盘"));
         QVERIFY(laptop);
         QVERIFY(elsewhere.setCurrentProfile(*laptop));

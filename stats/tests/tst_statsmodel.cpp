@@ -308,7 +308,7 @@ private slots:
         const qsizetype told = fixture.told.changes.size();
 
         record::RecordSession other(
-            fixture.folder.recordPath(), fixture.folder.clock, fixture.folder.dialogs);
+            fixture.folder.recordPath(), fixture.folder.clock, fixture.folder.dialogs.prompts());
         {
             record::RunRecorder recorder(&other, fixture.folder.ticks);
             recorder.startRun(keyPracticeRun());

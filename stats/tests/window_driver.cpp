@@ -116,7 +116,7 @@ int main(int argc, char** argv)
     // it is printed instead. The window asks through the real dialogs.
     platform::testing::ScriptedDialogs sessionDialogs;
     ui::ModalDialogs dialogs;
-    record::RecordSession session(path, clock, sessionDialogs);
+    record::RecordSession session(path, clock, sessionDialogs.prompts());
     (void)session.open();
     for (const QString& text : sessionDialogs.texts())
         std::fprintf(stderr, "message: %s\n", qPrintable(text));

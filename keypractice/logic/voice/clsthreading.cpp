@@ -15,7 +15,7 @@ clsThreading::clsThreading(WorkerThread::Starter starter, std::chrono::milliseco
 
 clsThreading::~clsThreading() { Class_Terminate(); }
 
-void clsThreading::Initialize(Routine routine, platform::Dialogs& dialogs)
+void clsThreading::Initialize(Routine routine, platform::Prompts& prompts)
 {
     try {
         auto thread = std::make_shared<WorkerThread>(std::move(routine), m_starter);
@@ -24,8 +24,7 @@ void clsThreading::Initialize(Routine routine, platform::Dialogs& dialogs)
     } catch (const std::system_error&) {
         // The new thread takes the earlier one's place even when it failed to start.
         m_last.reset();
-        dialogs.message({ QStringLiteral("线程创建失败！"), platform::MessageButtons::Ok,
-            platform::MessageIcon::Warning, QStringLiteral("错误") });
+        prompts.showWarning(QStringLiteral("线程创建失败！"), QStringLiteral("错误"));
     }
 }
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "keypractice/logic/voice/workerthread.h"
-#include "platform/dialogs.h"
+#include "platform/prompts.h"
 
 #include <chrono>
 #include <memory>
@@ -26,8 +26,8 @@ public:
     clsThreading& operator=(const clsThreading&) = delete;
 
     // Starts a new thread that runs `routine` and remembers it in place of the earlier one, which
-    // runs on by itself. A thread that cannot be started is reported through `dialogs`.
-    void Initialize(Routine routine, platform::Dialogs& dialogs);
+    // runs on by itself. A thread that cannot be started is reported through `prompts`.
+    void Initialize(Routine routine, platform::Prompts& prompts);
 
     // Asks the last thread to stop and waits for it up to the stop wait (StopWait unless the
     // worker was given another). One that takes longer is left to end by itself; it is joined at

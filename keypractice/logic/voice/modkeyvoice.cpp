@@ -76,14 +76,14 @@ QString soundProblemToTell()
 }
 
 void SpeakLetter(
-    chords::Hand side, QChar letter, const QString& dataFolder, platform::Dialogs& dialogs)
+    chords::Hand side, QChar letter, const QString& dataFolder, platform::Prompts& prompts)
 {
     const bool left = side == chords::Hand::Left;
     QString& path = left ? g_leftVoicePath : g_rightVoicePath;
     path = voiceFilePath(dataFolder, letter);
     // The thread keeps its own copy: the next stroke may set a new path while this one plays.
     (left ? LeftVoiceWorker() : RightVoiceWorker())
-        .Initialize([path](std::stop_token stop) { playVoice(path, std::move(stop)); }, dialogs);
+        .Initialize([path](std::stop_token stop) { playVoice(path, std::move(stop)); }, prompts);
 }
 
 void endVoiceWorkers()

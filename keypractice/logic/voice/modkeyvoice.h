@@ -3,7 +3,7 @@
 
 #include "keypractice/logic/letterspeaker.h"
 #include "keypractice/logic/voice/clsthreading.h"
-#include "platform/dialogs.h"
+#include "platform/prompts.h"
 
 #include <QChar>
 #include <QString>
@@ -44,7 +44,7 @@ void playVoice(const QString& path, std::stop_token stop);
 // Speaks `letter` on the worker of `side`. Returns at once; the sound plays on its own thread,
 // which gets the file's path as it is now.
 void SpeakLetter(
-    chords::Hand side, QChar letter, const QString& dataFolder, platform::Dialogs& dialogs);
+    chords::Hand side, QChar letter, const QString& dataFolder, platform::Prompts& prompts);
 
 // For the closing key practice window: stops the last playback of both workers, waits for them
 // briefly and releases the workers. A later stroke creates them again.

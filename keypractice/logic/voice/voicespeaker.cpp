@@ -5,15 +5,15 @@
 
 namespace keypractice::voice {
 
-VoiceSpeaker::VoiceSpeaker(QString dataFolder, platform::Dialogs& dialogs)
+VoiceSpeaker::VoiceSpeaker(QString dataFolder, platform::Prompts& prompts)
     : m_dataFolder(std::move(dataFolder))
-    , m_dialogs(dialogs)
+    , m_prompts(prompts)
 {
 }
 
 void VoiceSpeaker::speakLetter(chords::Hand side, QChar letter)
 {
-    SpeakLetter(side, letter, m_dataFolder, m_dialogs);
+    SpeakLetter(side, letter, m_dataFolder, m_prompts);
 }
 
 QString VoiceSpeaker::silenceToTell() { return soundProblemToTell(); }

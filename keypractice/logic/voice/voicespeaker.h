@@ -2,7 +2,7 @@
 #pragma once
 
 #include "keypractice/logic/letterspeaker.h"
-#include "platform/dialogs.h"
+#include "platform/prompts.h"
 
 #include <QString>
 
@@ -12,8 +12,8 @@ namespace keypractice::voice {
 // the sound files below the window's program folder.
 class VoiceSpeaker final : public LetterSpeaker {
 public:
-    // `dialogs` reports a thread that cannot be started; it must outlive the speaker.
-    VoiceSpeaker(QString dataFolder, platform::Dialogs& dialogs);
+    // `prompts` reports a thread that cannot be started; it must outlive the speaker.
+    VoiceSpeaker(QString dataFolder, platform::Prompts& prompts);
 
     void speakLetter(chords::Hand side, QChar letter) override;
     // The sound system's problem, once in the life of the program (voice::soundProblemToTell).
@@ -21,7 +21,7 @@ public:
 
 private:
     QString m_dataFolder;
-    platform::Dialogs& m_dialogs;
+    platform::Prompts& m_prompts;
 };
 
 } // namespace keypractice::voice

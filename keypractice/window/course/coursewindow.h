@@ -69,6 +69,10 @@ private:
     void openInputMethodSetUp() override { emit inputMethodRequested(); }
     void showError(const QString& text) override { m_prompts.showError(text); }
     void showNotice(const QString& text) override { m_prompts.showNotice(text); }
+    void showWarning(const QString& text, const QString& title = {}) override
+    {
+        m_prompts.showWarning(text, title);
+    }
     bool confirm(const QString& question) override { return m_prompts.confirm(question); }
 
     QWidget* addLessonColumn();

@@ -70,7 +70,7 @@ public:
         m_ready = m_ready && QDir().mkpath(QFileInfo(m_replacedPath).path())
             && (kind ? platform::testing::makeUnreadableFile(*kind, m_replacedPath, bound)
                      : QDir().mkdir(m_replacedPath));
-        m_session.emplace(path(QStringLiteral("record.sqlite")), m_clock, m_dialogs);
+        m_session.emplace(path(QStringLiteral("record.sqlite")), m_clock, m_dialogs.prompts());
     }
     ~Learner()
     {
