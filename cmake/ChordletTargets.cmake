@@ -70,9 +70,17 @@ endfunction()
 #   since they share the keyboard focus of one display. The offscreen screen is 1280 x 1024 at 96
 #   dots per inch, as xvfb-run's is (cmake/offscreen-screen.json), where every window's design fits.
 set(CHORDLET_OFFSCREEN "offscreen:configfile=${CMAKE_CURRENT_LIST_DIR}/offscreen-screen.json")
+# The code of a test or a driver itself is compiled unoptimised where the build optimises: it
+# runs once, and optimising it took more than a third of the build's time. What it tests, the
+# libraries it links, stays optimised. (A packaging build, configuration None, gives its own flags.)
+function(_chordlet_test_code name)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O0>)
+endfunction()
+
 function(chordlet_test name)
   cmake_parse_arguments(ARG "X11" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  _chordlet_test_code(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
@@ -116,6 +124,7 @@ endfunction()
 function(chordlet_driver name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  _chordlet_test_code(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
   target_compile_definitions(${name} PRIVATE CHORDLET_PROGRAM_DIR="${CHORDLET_PROGRAM_DIR}")

@@ -44,7 +44,7 @@ void KeyboardCheck::setRecord(record::RecordSession* record)
     m_kind = kept->kind;
     m_results = kept->done;
     m_index = int(m_results.size());
-    emit changed();
+    tellChanged();
 }
 
 chords::KeyList KeyboardCheck::current() const
@@ -126,7 +126,7 @@ void KeyboardCheck::begin()
         m_phase = Phase::Finished;
     else
         m_phase = m_held.none() ? Phase::Holding : Phase::Releasing;
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::stop()
@@ -136,7 +136,7 @@ void KeyboardCheck::stop()
     if (m_phase == Phase::Arrived) {
         endCombination(record::CombinationState::Arrived, Ending::Arrived);
         if (m_phase == Phase::Finished) {
-            emit changed();
+            tellChanged();
             return;
         }
     }
@@ -144,7 +144,7 @@ void KeyboardCheck::stop()
     m_mostReported.clear();
     m_trying = false;
     m_timer.stop();
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::keyDown(int virtualKey, quint64 eventTime)
@@ -182,7 +182,7 @@ void KeyboardCheck::keyDown(int virtualKey, quint64 eventTime)
             m_timer.stop();
         }
     }
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::keyUp(int virtualKey, quint64)
@@ -201,7 +201,7 @@ void KeyboardCheck::keyUp(int virtualKey, quint64)
         else if (m_phase == Phase::Releasing)
             m_phase = Phase::Holding;
     }
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::skip()
@@ -213,7 +213,7 @@ void KeyboardCheck::skip()
         endCombination(record::CombinationState::Arrived, Ending::Arrived);
     else
         endCombination(record::CombinationState::Skipped, Ending::Skipped);
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::checkTimeout()
@@ -226,7 +226,7 @@ void KeyboardCheck::checkTimeout()
         return;
     }
     endCombination(record::CombinationState::Lost, Ending::TimedOut);
-    emit changed();
+    tellChanged();
 }
 
 void KeyboardCheck::startTry(quint64 eventTime)
@@ -269,7 +269,14 @@ void KeyboardCheck::endCombination(record::CombinationState state, Ending ending
     m_phase = Phase::Finished;
     if (m_record)
         m_record->recordKeyboardCheck(m_results, m_kind);
-    emit finished();
+    if (m_listener)
+        m_listener->checkFinished();
+}
+
+void KeyboardCheck::tellChanged()
+{
+    if (m_listener)
+        m_listener->checkChanged();
 }
 
 } // namespace keycheck

@@ -3,6 +3,7 @@
 
 #include "keycheck/logic/combinations.h"
 #include "keycheck/logic/keysource.h"
+#include "platform/prompts.h"
 #include "platform/tickcounter.h"
 #include "record/keyboardchecks.h"
 
@@ -17,6 +18,14 @@ class RecordSession;
 }
 
 namespace keycheck {
+
+// What the keyboard check tells its window: what it shows has changed (the phase, the combination,
+// a key held), or every combination is done (results() holds them all).
+class CheckListener : public platform::Prompts {
+public:
+    virtual void checkChanged() = 0;
+    virtual void checkFinished() = 0;
+};
 
 // The keyboard check: asks for one combination of keys at a time and watches which keys the
 // keyboard reports held. It begins by waiting for the learner to choose a quick or a full check,
@@ -54,6 +63,8 @@ public:
     // current profile; a check stopped before in that record can be resumed. None: nothing is
     // kept beyond the check itself.
     void setRecord(record::RecordSession* record);
+    // Who is told of the check's changes; none: nobody.
+    void setListener(CheckListener* listener) { m_listener = listener; }
 
     // A new check of `kind` from its first combination; one stopped before is forgotten.
     void start(record::CheckKind kind);
@@ -105,13 +116,8 @@ public:
     [[nodiscard]] QList<record::CheckedCombination> failures() const;
     [[nodiscard]] QList<record::CheckedCombination> skipped() const;
 
-signals:
-    // Anything shown has changed: the phase, the combination, a key held.
-    void changed();
-    // Every combination is done; results() holds them all.
-    void finished();
-
 private:
+    void tellChanged();
     void begin();
     void endCombination(record::CombinationState state, Ending ending);
     void startTry(quint64 eventTime);
@@ -123,6 +129,7 @@ private:
     CheckLists m_lists;
     const platform::TickCounter& m_ticks;
     record::RecordSession* m_record = nullptr;
+    CheckListener* m_listener = nullptr;
     QTimer m_timer;
 
     Phase m_phase = Phase::Choosing;

@@ -12,6 +12,16 @@
 
 #include <optional>
 
+// What a check told: how often it finished; its prompts are never asked.
+struct CheckTold final : keycheck::CheckListener {
+    int finishes = 0;
+    void checkChanged() override { }
+    void checkFinished() override { ++finishes; }
+    void showError(const QString&) override { }
+    void showNotice(const QString&) override { }
+    bool confirm(const QString&) override { return false; }
+};
+
 // A keyboard check on a few combinations, heard through a keyboard that loses chosen sets of keys,
 // with a clock the test moves, driven by a script of what the learner does. The check is begun at
 // once unless `kind` is none.
@@ -58,6 +68,7 @@ struct CheckScript {
     {
         keyboard.setSink(&check);
         check.setRecord(record);
+        check.setListener(&told);
         if (kind)
             check.start(*kind);
     }
@@ -139,5 +150,6 @@ struct CheckScript {
     platform::testing::ManualTickCounter ticks;
     keycheck::testing::GhostingKeySource keyboard;
     keycheck::KeyboardCheck check;
+    CheckTold told;
     quint64 eventTime = 50'000;
 };

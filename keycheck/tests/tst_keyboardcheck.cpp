@@ -6,7 +6,6 @@
 #include "checkscript.h"
 #include "keycheck/logic/checktexts.h"
 
-#include <QSignalSpy>
 #include <QTest>
 
 using keycheck::KeyboardCheck;
@@ -70,12 +69,11 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QStringList, results);
         CheckScript fixture(ghosting);
-        QSignalSpy finished(&fixture.check, &KeyboardCheck::finished);
         fixture.run(script);
         QCOMPARE(fixture.results(), results);
         const bool allDone = results.size() == fixture.check.count();
         QCOMPARE(fixture.check.phase() == Phase::Finished, allDone);
-        QCOMPARE(finished.size(), allDone ? 1 : 0);
+        QCOMPARE(fixture.told.finishes, allDone ? 1 : 0);
         // Lost and skipped combinations apart, neither counted as the other.
         const auto endingIn = [&](const char* state) {
             QStringList all;

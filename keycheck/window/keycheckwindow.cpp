@@ -75,6 +75,7 @@ namespace {
 KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     std::unique_ptr<KeySource> keySource, CheckLists lists, QWidget* parent)
     : ui::Form(parent)
+    , m_prompts(*environment.dialogs)
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
     , m_check(std::move(lists), *environment.ticks)
 {
@@ -110,8 +111,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
 
     m_keySource->setSink(&m_check);
     m_check.setRecord(environment.record);
-    connect(&m_check, &KeyboardCheck::changed, this, &KeyboardCheckWindow::showCheck);
-    connect(&m_check, &KeyboardCheck::finished, this, &KeyboardCheckWindow::showResults);
+    m_check.setListener(this);
     connect(m_skip, &QPushButton::clicked, this, [this] { m_check.skip(); });
     connect(m_stop, &QPushButton::clicked, this, [this] { m_check.stop(); });
     connect(m_results->againButton(), &QPushButton::clicked, this, [this] { m_check.stop(); });
@@ -125,7 +125,11 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     ui::fitToScreen(this, QSize(1000, 600));
 }
 
-KeyboardCheckWindow::~KeyboardCheckWindow() { m_keySource->setSink(nullptr); }
+KeyboardCheckWindow::~KeyboardCheckWindow()
+{
+    m_keySource->setSink(nullptr);
+    m_check.setListener(nullptr);
+}
 
 QWidget* KeyboardCheckWindow::addPrompt()
 {

@@ -23,7 +23,7 @@ class ResultPanel;
 // the end the combinations whose keys never all arrived and those skipped. Its keys go through a
 // key source to the check; the real keyboard's passes them all. The check is kept in the
 // environment's practice record as it goes and when it ends.
-class KeyboardCheckWindow final : public ui::Form {
+class KeyboardCheckWindow final : public ui::Form, private CheckListener {
 public:
     explicit KeyboardCheckWindow(const ui::Environment& environment,
         std::unique_ptr<KeySource> keySource = nullptr, CheckLists lists = checkLists(),
@@ -40,8 +40,15 @@ private:
     QWidget* addPrompt();
     void showCheck();
     void showResults();
+
+    void checkChanged() override { showCheck(); }
+    void checkFinished() override { showResults(); }
+    void showError(const QString& text) override { m_prompts.showError(text); }
+    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
+    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
     void showPage(QWidget* page);
 
+    platform::DialogPrompts m_prompts;
     std::unique_ptr<KeySource> m_keySource;
     KeyboardCheck m_check;
     QLabel* m_progress = nullptr;
