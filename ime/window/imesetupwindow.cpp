@@ -4,6 +4,7 @@
 #include "chords/chordkeyboard.h"
 #include "chords/window/keycaps.h"
 #include "ime/window/chordchartview.h"
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 
 #include <QEvent>
@@ -94,6 +95,7 @@ ImeSetupWindow::ImeSetupWindow(FrontEndSystem& system, platform::Dialogs& dialog
     , m_prompts(dialogs)
 {
     setObjectName(QStringLiteral("imeSetupWindow"));
+    ui::setAccessibleRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("在其他程序中使用双打"));
     setAccessibleName(windowTitle());
     setWindowIcon(chords::drawWindowIcon());
@@ -199,6 +201,7 @@ void ImeSetupWindow::showChart()
     if (!m_chartWindow) {
         auto* window = new QScrollArea;
         window->setObjectName(QStringLiteral("chordChartWindow"));
+        ui::setAccessibleRole(window, QAccessible::Window);
         window->setWindowTitle(ChartTitle);
         window->setAccessibleName(ChartTitle);
         window->setWindowIcon(chords::drawWindowIcon());

@@ -5,6 +5,7 @@
 #include "article/window/frmword.h"
 #include "codetables/codetable.h"
 #include "editor/window/frmlexmend.h"
+#include "ime/window/imesetupwindow.h"
 #include "keycheck/window/keycheckwindow.h"
 #include "keypractice/logic/course/coursesources.h"
 #include "keypractice/window/course/coursewindow.h"
@@ -16,6 +17,8 @@
 #include "ui/filelistbox.h"
 #include "ui/testing/keyevents.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 namespace {
@@ -44,6 +47,7 @@ const QList<DesktopWindow> Windows {
     { QStringLiteral("aboutWindow"), true, {}, {}, {} },
     { QStringLiteral("courseWindow"), true, {}, {}, {} },
     { QStringLiteral("courseWindow lesson"), true, {}, {}, {}, 2 },
+    { QStringLiteral("imeSetupWindow"), true, {}, {}, {} },
 };
 
 record::ReportDisplay sampleReport()
@@ -161,6 +165,12 @@ QWidget* Desk::open(const QString& name)
             course->course().startLesson();
         }
         m_window = std::move(course);
+    } else if (name == QStringLiteral("imeSetupWindow")) {
+        m_frontEnds.isInstalled = { true, false };
+        m_window
+            = std::make_unique<ime::ImeSetupWindow>(m_frontEnds, dialogs, m_folder.clock, nullptr,
+                QFileInfo(m_folder.recordPath()).dir().filePath(QStringLiteral("chordlet.ini")));
+        m_window->show();
     } else if (name == QStringLiteral("aboutWindow")) {
         m_window = std::make_unique<ui::AboutWindow>();
         m_window->show();

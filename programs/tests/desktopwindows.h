@@ -2,6 +2,7 @@
 #pragma once
 
 #include "codetables/codetable.h"
+#include "ime/testing/playedfrontends.h"
 #include "platform/testing/scripteddialogs.h"
 #include "platform/testing/scriptedtime.h"
 #include "record/testing/recordfolder.h"
@@ -56,6 +57,7 @@ private:
     record::testing::RecordFolder m_folder;
     std::unique_ptr<record::RecordSession> m_session;
     codetables::CodeTable m_table;
+    ime::testing::PlayedFrontEnds m_frontEnds;
     std::unique_ptr<QWidget> m_window;
 };
 
