@@ -3,6 +3,8 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -35,6 +37,31 @@ void fitToScreen(QWidget* window, const QSize& wanted, const QSize& least)
     const QSize room = screenRoom(window);
     window->setMinimumSize(least.boundedTo(room));
     window->resize(wanted.boundedTo(room).expandedTo(window->minimumSize()));
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(room.center());
+    window->move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+}
+
+QWidget* addScrolledContent(QWidget* window, const QString& scrollName)
+{
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(window);
+    scroll->setObjectName(scrollName);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    outer->addWidget(scroll);
+    auto* content = new QWidget(scroll);
+    scroll->setWidget(content);
+    return content;
 }
 
 void keepOnScreen(QWidget* window)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -14,6 +15,13 @@ void fitToScreen(QWidget* window, const QSize& wanted, const QSize& least = { 32
 
 // The room of the screen a window opens on, less a margin for its frame and the desktop's panels.
 [[nodiscard]] QSize screenRoom(const QWidget* window);
+
+// Centres a window's frame on its screen's room, its top left kept on the screen.
+void centreOnScreen(QWidget* window);
+
+// Lays `window` out as one scroll area named `scrollName`, without a frame, whose content it
+// returns (a widget without a layout): what does not fit the window scrolls.
+[[nodiscard]] QWidget* addScrolledContent(QWidget* window, const QString& scrollName);
 
 // Moves a window that is shown so that its frame lies wholly within its screen's room, where it
 // fits: a window placed partly off screen, or by a window system that does not keep it on.

@@ -4,6 +4,7 @@
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/designstyle.h"
+#include "ui/fitscreen.h"
 #include "ui/keyboardfocus.h"
 #include "ui/keypreviewfilter.h"
 #include "ui/twips.h"
@@ -71,15 +72,7 @@ void Form::fitDesignToScreen(int width, int height, int frame)
         DesignScaleStyle::ensureInstalled();
 }
 
-void Form::centreOnScreen()
-{
-    const QRect room = availableRoom(this);
-    if (room.isEmpty())
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(room.center());
-    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
-}
+void Form::centreOnScreen() { ui::centreOnScreen(this); }
 
 void Form::changeEvent(QEvent* event)
 {

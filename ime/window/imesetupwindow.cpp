@@ -5,6 +5,7 @@
 #include "chords/window/keycaps.h"
 #include "ime/window/chordchartview.h"
 #include "ui/accessibility.h"
+#include "ui/fitscreen.h"
 #include "ui/fonts.h"
 
 #include <QEvent>
@@ -25,7 +26,6 @@ namespace {
     const QString ChartTitle = QStringLiteral("双打并击表");
     // As large as its texts and the chart want, where the screen has the room.
     const QSize Wanted(860, 900);
-    constexpr int ScreenMargin = 48;
 
     QLabel* addText(
         QLayout* layout, const char* name, const QString& accessibleName, const QString& text = {})
@@ -71,19 +71,12 @@ namespace {
         QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
     }
 
-    // The window as large as it wants, within the room the screen has; what does not fit
-    // scrolls.
+    // The window as large as it wants, within the room the screen has, centred; what does not
+    // fit scrolls.
     void fitToScreen(QWidget* window, QSize wanted)
     {
-        const QScreen* screen = window->screen();
-        if (!screen)
-            return;
-        const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
-        window->resize(wanted.boundedTo(room));
-        const QRect available = screen->availableGeometry();
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(available.center());
-        window->move(qMax(frame.left(), available.left()), qMax(frame.top(), available.top()));
+        ui::fitToScreen(window, wanted);
+        ui::centreOnScreen(window);
     }
 
 } // namespace

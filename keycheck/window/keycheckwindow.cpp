@@ -86,16 +86,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     setInputMethodsEnabled(false);
 
     // Smaller than its content may be (a small screen, a large scale), the window scrolls it.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("checkScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
-    auto* layout = new QVBoxLayout(content);
+    auto* layout = new QVBoxLayout(ui::addScrolledContent(this, QStringLiteral("checkScroll")));
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(addPrompt());

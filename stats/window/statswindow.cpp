@@ -108,15 +108,7 @@ StatsWindow::StatsWindow(record::RecordSession& session, const platform::WallClo
     ui::fitToScreen(this, Wanted, Least);
 
     // Smaller than its content may be (a small screen, a large scale), the window scrolls it.
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("statsScroll"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    outer->addWidget(scroll);
-    auto* content = new QWidget(scroll);
-    scroll->setWidget(content);
+    QWidget* content = ui::addScrolledContent(this, QStringLiteral("statsScroll"));
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(14, 12, 14, 14);
     layout->setSpacing(10);

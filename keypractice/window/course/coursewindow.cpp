@@ -161,13 +161,7 @@ void CourseWindow::connectPages()
 void CourseWindow::fitToScreen()
 {
     ui::fitToScreen(this, { 1100, 760 }, minimumSizeHint());
-    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!target)
-        return;
-    const QRect room = target->availableGeometry();
-    QRect frame(QPoint(), size());
-    frame.moveCenter(room.center());
-    move(std::max(frame.left(), room.left()), std::max(frame.top(), room.top()));
+    centreOnScreen();
 }
 
 void CourseWindow::courseChanged(CourseParts parts)
