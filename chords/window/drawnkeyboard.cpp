@@ -14,6 +14,11 @@
 
 namespace chords {
 
+QColor handTint(Hand hand)
+{
+    return hand == Hand::Left ? QColor(166, 206, 255) : QColor(255, 214, 153);
+}
+
 namespace {
 
     // Enter first: ] and ' lie over its corners.

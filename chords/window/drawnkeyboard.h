@@ -15,6 +15,10 @@
 
 namespace chords {
 
+// The colour of a hand's keys wherever a drawn keyboard shows the two hands (the course, the chord
+// chart): blue for the left, orange for the right, light enough for black writing in any palette.
+[[nodiscard]] QColor handTint(Hand hand);
+
 // How one drawn key looks.
 struct KeyLook {
     bool down = false; // the pressed picture, over any tint

@@ -67,15 +67,19 @@ namespace {
     // The system's front ends, with the plugin where the test installed it.
     class InstalledHere final : public FrontEndSystem {
     public:
-        InstalledHere(FrontEndSystem& system, QString plugin)
+        InstalledHere(FrontEndSystem& system, QString plugin, QString sharedFolder)
             : m_system(system)
             , m_plugin(std::move(plugin))
+            , m_sharedFolder(std::move(sharedFolder))
         {
         }
         bool installed(FrontEnd frontEnd) const override { return m_system.installed(frontEnd); }
         bool running(FrontEnd frontEnd) const override { return m_system.running(frontEnd); }
         bool chosen(FrontEnd frontEnd) const override { return m_system.chosen(frontEnd); }
-        QString sharedDataFolder() const override { return m_system.sharedDataFolder(); }
+        // Rime's shared folder as the set-up sees it: one of the test's own, without the
+        // package's schemas whatever this machine has installed, so that the set-up always
+        // writes its copies (fcitx5's Rime still reads the system's shared data).
+        QString sharedDataFolder() const override { return m_sharedFolder; }
         QString pluginFile() const override { return m_plugin; }
         QString redeploy(FrontEnd frontEnd, Finished finished) override
         {
@@ -86,6 +90,7 @@ namespace {
     private:
         FrontEndSystem& m_system;
         QString m_plugin;
+        QString m_sharedFolder;
     };
 
 } // namespace
@@ -178,8 +183,9 @@ private slots:
         QVERIFY2(!plugin.isEmpty(), "cmake --install --component rime installs the plugin");
         QVERIFY(plugin.contains(QStringLiteral("/rime-plugins/")));
         QVERIFY(QFileInfo::exists(root + "/usr/share/rime-data/chordlet_shuangpin.schema.yaml"));
-        m_frontEnds = std::make_unique<InstalledHere>(
-            m_system, CHORDLET_PLUGIN_LOADABLE ? plugin : m_home.path() + "/no-plugin.so");
+        m_frontEnds = std::make_unique<InstalledHere>(m_system,
+            CHORDLET_PLUGIN_LOADABLE ? plugin : m_home.path() + "/no-plugin.so",
+            m_home.path() + "/shared-rime-data");
 
         // A new learner: an empty home, read by this process and the programs it starts.
         qputenv("HOME", QFile::encodeName(m_home.path()));

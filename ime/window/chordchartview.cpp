@@ -13,15 +13,7 @@ namespace {
 
     constexpr int Margin = 8;
     constexpr qreal FadedKeys = 0.35;
-    // The hands' colours, light enough for black writing on them in any palette.
-    const QColor LeftTint(255, 214, 153);
-    const QColor RightTint(166, 206, 255);
     constexpr int Columns = 4;
-
-    const QColor& tintOf(chords::Hand hand)
-    {
-        return hand == chords::Hand::Left ? LeftTint : RightTint;
-    }
 
     const QStringList& headings()
     {
@@ -78,7 +70,7 @@ namespace {
                 const qreal left = area.left() + (hand == chords::Hand::Left ? 0 : halfWidth);
                 const QRectF heading(left, area.top(), halfWidth - Margin, line);
                 painter.setPen(Qt::NoPen);
-                painter.setBrush(tintOf(hand));
+                painter.setBrush(chords::handTint(hand));
                 painter.drawRoundedRect(heading, 4, 4);
                 painter.setPen(Qt::black);
                 painter.drawText(heading, Qt::AlignCenter, headings().at(int(hand)));
@@ -135,7 +127,7 @@ ChordChartView::ChordChartView(ChordChart chart, QWidget* parent)
         const auto hand = m_chart.keys.find(chords::KeyCodeList[size_t(i)]);
         chords::KeyLook look;
         if (hand != m_chart.keys.end())
-            look.tint = tintOf(hand->second);
+            look.tint = chords::handTint(hand->second);
         else
             look.opacity = FadedKeys;
         keyboard->setKeyLook(i, look);

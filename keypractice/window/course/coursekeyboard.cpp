@@ -21,11 +21,6 @@ CourseKeyboard::CourseKeyboard(QWidget* parent)
     });
 }
 
-QColor CourseKeyboard::handColour(chords::Hand hand)
-{
-    return hand == chords::Hand::Left ? QColor(150, 195, 255) : QColor(255, 190, 120);
-}
-
 void CourseKeyboard::showTinted(const QList<TintedKey>& keys)
 {
     for (KeyState& state : m_states) {
@@ -36,7 +31,7 @@ void CourseKeyboard::showTinted(const QList<TintedKey>& keys)
         const int index = keyIndexOf(key.virtualKey);
         if (index < 0)
             continue;
-        m_states[size_t(index)].tint = handColour(key.hand);
+        m_states[size_t(index)].tint = chords::handTint(key.hand);
         m_states[size_t(index)].figure = key.figure;
     }
     for (int i = 0; i < chords::KeyCount; ++i)

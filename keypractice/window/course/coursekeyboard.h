@@ -27,8 +27,6 @@ public:
     // Plays `steps` from the first, again and again, telling `stepShown` of each; none stops it.
     void playDemo(const QList<DemoStep>& steps, std::function<void(const DemoStep&)> stepShown);
 
-    [[nodiscard]] static QColor handColour(chords::Hand hand);
-
 private:
     struct KeyState {
         QColor tint;
