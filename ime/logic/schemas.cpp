@@ -55,6 +55,19 @@ namespace {
         return text;
     }
 
+    // The base schema's speller, reverse lookup, punctuator, key binder and recognizer, and its
+    // translator with a prism of the schema's own, compiled at deployment: Debian's prebuilt prism
+    // of double_pinyin is stale against the dictionary (ud gives 栓 for 双 there).
+    QString baseSectionsWithOwnPrism(const QString& base, const QString& id)
+    {
+        return includedSections(base,
+                   { QStringLiteral("speller"), QStringLiteral("reverse_lookup"),
+                       QStringLiteral("punctuator"), QStringLiteral("key_binder"),
+                       QStringLiteral("recognizer") })
+            + QStringLiteral("translator:\n  %1\n  prism: %2\n")
+                  .arg(includeOf(base, "translator"), id);
+    }
+
     // The stroke engine comes right after ascii_composer, so that every physical key of a stroke
     // reaches it first: the recognizer would take physical keys raw while its patterns match the
     // input (after five-stroke's "z" prefix, or a capital), and the key binder would take the
@@ -133,13 +146,7 @@ namespace {
                 includeOf(base, "schema/dependencies"))
             + QStringLiteral("switches:\n  %1\n\n").arg(includeOf(base, "switches"))
             + engineOf(base, strokes.form) + strokes.block(false)
-            + includedSections(base,
-                { QStringLiteral("speller"), QStringLiteral("reverse_lookup"),
-                    QStringLiteral("punctuator"), QStringLiteral("key_binder"),
-                    QStringLiteral("recognizer") })
-            // A prism of its own, compiled at deployment, as the shuangpin schema has.
-            + QStringLiteral("translator:\n  %1\n  prism: %2\n")
-                  .arg(includeOf(base, "translator"), id);
+            + baseSectionsWithOwnPrism(base, id);
         return { id, text };
     }
 
@@ -236,15 +243,7 @@ namespace {
                              "    states: [ 漢字, 汉字 ]\n  - name: ascii_punct\n"
                              "    states: [ 。，, ．， ]\n\n")
             + engineOf(base, strokes ? std::optional(form) : std::nullopt)
-            + (strokes ? strokes->block(false) : QString())
-            + includedSections(base,
-                { QStringLiteral("speller"), QStringLiteral("reverse_lookup"),
-                    QStringLiteral("punctuator"), QStringLiteral("key_binder"),
-                    QStringLiteral("recognizer") })
-            // A prism of its own, compiled at deployment: Debian's prebuilt one of double_pinyin
-            // is stale against the dictionary (ud gives 栓 for 双 there).
-            + QStringLiteral("translator:\n  %1\n  prism: %2\n")
-                  .arg(includeOf(base, "translator"), id);
+            + (strokes ? strokes->block(false) : QString()) + baseSectionsWithOwnPrism(base, id);
         return { id, text };
     }
 
