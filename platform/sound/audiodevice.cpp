@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/sound/audiodevice.h"
 
+#include "platform/sound/sdlaudio.h"
+
 namespace platform {
 
 namespace {
@@ -10,9 +12,12 @@ namespace {
     bool audioSystemReady()
     {
         static const bool ready = [] {
+            const SdlAudio* sdl = sdlAudio();
+            if (!sdl)
+                return false;
             // SDL would otherwise take SIGINT and SIGTERM for its event queue, which nothing reads.
-            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-            return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            sdl->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            return sdl->initSubSystem(SDL_INIT_AUDIO) == 0;
         }();
         return ready;
     }
@@ -26,16 +31,16 @@ AudioDevice::AudioDevice(const SDL_AudioSpec& wanted)
     if (!audioSystemReady())
         return;
     // No changes allowed: where the hardware differs, SDL converts behind the callback.
-    m_id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &m_format, 0);
+    m_id = sdlAudio()->openAudioDevice(nullptr, 0, &wanted, &m_format, 0);
 }
 
 AudioDevice::~AudioDevice()
 {
     if (m_id != 0)
-        SDL_CloseAudioDevice(m_id);
+        sdlAudio()->closeAudioDevice(m_id);
 }
 
-void AudioDevice::start() { SDL_PauseAudioDevice(m_id, 0); }
+void AudioDevice::start() { sdlAudio()->pauseAudioDevice(m_id, 0); }
 
 Uint16 bufferFrames(int frequency)
 {

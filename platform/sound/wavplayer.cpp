@@ -3,6 +3,7 @@
 
 #include "platform/sound/audiodevice.h"
 #include "platform/sound/playbackobserver.h"
+#include "platform/sound/sdlaudio.h"
 #include "platform/wholefile.h"
 
 #include <algorithm>
@@ -18,7 +19,11 @@ namespace {
     // threads it started: the playback frees its thread's when it ends.
     struct ThreadDataRelease {
         ThreadDataRelease() = default;
-        ~ThreadDataRelease() { SDL_TLSCleanup(); }
+        ~ThreadDataRelease()
+        {
+            if (const SdlAudio* sdl = sdlAudio())
+                sdl->tlsCleanup();
+        }
         ThreadDataRelease(const ThreadDataRelease&) = delete;
         ThreadDataRelease& operator=(const ThreadDataRelease&) = delete;
     };
@@ -27,17 +32,23 @@ namespace {
     // file itself, since its open would wait for ever on a pipe and its read never end on a device.
     class WavData {
     public:
+        // Only once SDL has been loaded (sdlAudio()).
         explicit WavData(const QString& path)
+            : m_sdl(sdlAudio())
         {
             const FileBytes file = readWholeFile(path, MaxWavBytes);
             if (!file.ok())
                 return;
-            SDL_RWops* source = SDL_RWFromConstMem(file.bytes.constData(), int(file.bytes.size()));
+            SDL_RWops* source = m_sdl->rwFromConstMem(file.bytes.constData(), int(file.bytes.size()));
             // The source is closed by the load, whether it succeeds or not.
-            if (!source || !SDL_LoadWAV_RW(source, 1, &m_format, &m_samples, &m_length))
+            if (!source || !m_sdl->loadWavRw(source, 1, &m_format, &m_samples, &m_length))
                 m_samples = nullptr;
         }
-        ~WavData() { SDL_FreeWAV(m_samples); }
+        ~WavData()
+        {
+            if (m_samples)
+                m_sdl->freeWav(m_samples);
+        }
         WavData(const WavData&) = delete;
         WavData& operator=(const WavData&) = delete;
 
@@ -47,6 +58,7 @@ namespace {
         [[nodiscard]] Uint32 length() const { return m_length; }
 
     private:
+        const SdlAudio* m_sdl;
         SDL_AudioSpec m_format {};
         Uint8* m_samples = nullptr;
         Uint32 m_length = 0;
@@ -102,6 +114,8 @@ namespace {
 
 PlayOutcome playWavFile(const QString& path, std::stop_token stop)
 {
+    if (!sdlAudio())
+        return PlayOutcome::NoDevice;
     const ThreadDataRelease threadData;
     const WavData wav(path);
     if (!wav.isLoaded())
