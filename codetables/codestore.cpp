@@ -36,10 +36,10 @@ namespace {
     {
         platform::FileBytes file = platform::readWholeFile(path, CodeFileBound);
         if (!file.ok()) {
-            reportFailure(kind, file.error, report);
+            reportFailure(kind, file.message(), report);
             return std::nullopt;
         }
-        return std::move(file.bytes);
+        return std::move(file.value());
     }
 
     template <typename Fill>
@@ -60,13 +60,13 @@ namespace {
         const CodeTable& table, CodeKind kind, const QString& path, const TableText& text)
     {
         if ((table.kind && table.kind != kind) || !table.complete)
-            return { platform::fileErrorText(
+            return platform::Failure { platform::fileErrorText(
                 QStringLiteral("内存中的编码库不是这个文件的完整内容, 保存会丢失条目"), path) };
         if (!text.problem.isEmpty())
-            return { platform::fileErrorText(text.problem, path) };
+            return platform::Failure { platform::fileErrorText(text.problem, path) };
         const TableBytes bytes = encodeTableText(table, text);
         if (!bytes.problem.isEmpty())
-            return { platform::fileErrorText(bytes.problem, path) };
+            return platform::Failure { platform::fileErrorText(bytes.problem, path) };
         return platform::replaceFile(path, bytes.bytes);
     }
 

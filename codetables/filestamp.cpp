@@ -18,7 +18,7 @@ FileStamp stampFile(const QString& path)
     if (!file.ok())
         return { FileStamp::State::Unreadable, {} };
     return { FileStamp::State::Read,
-        QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha1) };
+        QCryptographicHash::hash(file.value(), QCryptographicHash::Sha1) };
 }
 
 } // namespace codetables

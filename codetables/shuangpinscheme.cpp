@@ -52,11 +52,11 @@ SchemeRead readShuangpinScheme(const QString& settingsFile)
     if (settingsFile.isEmpty())
         return {};
     const platform::SettingsRead read = platform::readSettingsFile(settingsFile);
-    if (!read.error.isEmpty())
+    if (!read.ok())
         return { ShuangpinScheme::Ziranma,
-            QStringLiteral("选项文件无法读取,本次使用自然码双拼.\n") + read.error };
+            QStringLiteral("选项文件无法读取,本次使用自然码双拼.\n") + read.message() };
     return {
-        schemeFromId(read.settings.value(Group, Key).trimmed()).value_or(ShuangpinScheme::Ziranma),
+        schemeFromId(read.value().value(Group, Key).trimmed()).value_or(ShuangpinScheme::Ziranma),
         {}
     };
 }
@@ -67,12 +67,12 @@ platform::SaveResult writeShuangpinScheme(const QString& settingsFile, Shuangpin
         return {};
     // Read afresh, so that what else the file holds stays.
     platform::SettingsRead read = platform::readSettingsFile(settingsFile);
-    if (!read.error.isEmpty())
-        return { QStringLiteral("双拼方案无法保存.\n") + read.error };
-    read.settings.setValue(Group, Key, schemeId(scheme));
-    if (const platform::SaveResult saved = platform::writeSettingsFile(settingsFile, read.settings);
+    if (!read.ok())
+        return platform::Failure { QStringLiteral("双拼方案无法保存.\n") + read.message() };
+    read.value().setValue(Group, Key, schemeId(scheme));
+    if (const platform::SaveResult saved = platform::writeSettingsFile(settingsFile, read.value());
         !saved.ok())
-        return { QStringLiteral("双拼方案无法保存.\n") + saved.error };
+        return platform::Failure { QStringLiteral("双拼方案无法保存.\n") + saved.message() };
     return {};
 }
 

@@ -62,7 +62,7 @@ namespace {
         const FileBytes file = readWholeFile(path, MaxListBytes);
         if (!file.ok())
             return lines;
-        for (const QByteArray& line : file.bytes.split('\n')) {
+        for (const QByteArray& line : file.value().split('\n')) {
             if (line.startsWith('#'))
                 continue;
             QList<QByteArray> words;
@@ -174,12 +174,12 @@ namespace {
                 return lock.error() == QLockFile::LockFailedError ? Renewal::Busy : Renewal::Failed;
         }
         const FileBytes current = readWholeFile(to, MaxDataBytes);
-        if (!current.ok() || sha256(current.bytes) != unchanged)
+        if (!current.ok() || sha256(current.value()) != unchanged)
             return Renewal::Changed;
         const SaveResult saved = replaceFile(to, bytes);
         if (saved.ok())
             return Renewal::Renewed;
-        failure = saved.error;
+        failure = saved.message();
         return Renewal::Failed;
     }
 
@@ -227,7 +227,7 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
             = readWholeFile(resolveBelow(layout.shippedFolder, relative), MaxDataBytes);
         if (!shipped.ok())
             continue;
-        const QByteArray shippedHash = sha256(shipped.bytes);
+        const QByteArray shippedHash = sha256(shipped.value());
         const QString copy = resolveBelow(layout.learnerFolder, relative);
         const QFileInfo info(copy);
         const std::optional<Entry> known = manifest.contains(relative)
@@ -250,7 +250,7 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
         const FileBytes current = readWholeFile(copy, MaxDataBytes);
         if (!current.ok())
             continue;
-        const QByteArray copyHash = sha256(current.bytes);
+        const QByteArray copyHash = sha256(current.value());
         if (copyHash == shippedHash) {
             manifest.insert(relative, { shippedHash, shippedHash });
             continue;
@@ -280,7 +280,7 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
             continue;
         }
         QString failure;
-        switch (renew(copy, copyHash, shipped.bytes, relative.startsWith(u"code/"), failure)) {
+        switch (renew(copy, copyHash, shipped.value(), relative.startsWith(u"code/"), failure)) {
         case Renewal::Renewed: manifest.insert(relative, { shippedHash, shippedHash }); break;
         case Renewal::Failed:
             result.failures << (failure.isEmpty() ? systemErrorText(EIO, copy) : failure);
@@ -296,7 +296,7 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
     if (manifest != before) {
         const SaveResult saved = replaceFile(manifestPath, manifestBytes(manifest));
         if (!saved.ok())
-            result.failures << saved.error;
+            result.failures << saved.message();
     }
     return result;
 }

@@ -19,8 +19,7 @@ struct Failure {
 // A value of type T, or a failure of type F (Failure, or a type derived from it that says more,
 // such as whether a file was refused for what it is). Result<void> has no value: it only says
 // whether something was done.
-template <typename T = void, typename F = Failure>
-class [[nodiscard]] Result {
+template <typename T = void, typename F = Failure> class [[nodiscard]] Result {
     static_assert(std::is_base_of_v<Failure, F>);
 
 public:
@@ -39,16 +38,14 @@ public:
     // Only when ok().
     [[nodiscard]] const T& value() const& { return *std::get_if<0>(&m_state); }
     [[nodiscard]] T& value() & { return *std::get_if<0>(&m_state); }
-    [[nodiscard]] T&& value() && { return std::move(*std::get_if<0>(&m_state)); }
+    // By value, so that `for (x : made().value())` holds what it loops over.
+    [[nodiscard]] T value() && { return std::move(*std::get_if<0>(&m_state)); }
     const T* operator->() const { return &value(); }
     T* operator->() { return &value(); }
     const T& operator*() const& { return value(); }
     T& operator*() & { return value(); }
 
-    [[nodiscard]] T valueOr(T fallback) const&
-    {
-        return ok() ? value() : std::move(fallback);
-    }
+    [[nodiscard]] T valueOr(T fallback) const& { return ok() ? value() : std::move(fallback); }
 
     // Only when not ok().
     [[nodiscard]] const F& failure() const { return *std::get_if<1>(&m_state); }
@@ -59,8 +56,7 @@ private:
     std::variant<T, F> m_state;
 };
 
-template <typename F>
-class [[nodiscard]] Result<void, F> {
+template <typename F> class [[nodiscard]] Result<void, F> {
     static_assert(std::is_base_of_v<Failure, F>);
 
 public:

@@ -160,18 +160,18 @@ SettingsRead readSettingsFile(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return {};
-    FileBytes file = readWholeFile(path, SettingsFile::MaxBytes);
+        return SettingsFile();
+    const FileBytes file = readWholeFile(path, SettingsFile::MaxBytes);
     if (!file.ok())
-        return { {}, std::move(file.error) };
-    return { SettingsFile::fromBytes(file.bytes), {} };
+        return Failure { file.message() };
+    return SettingsFile::fromBytes(file.value());
 }
 
 SaveResult writeSettingsFile(const QString& path, const SettingsFile& settings)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return { systemErrorText(QFileInfo::exists(folder) ? ENOTDIR : EACCES, folder) };
+        return Failure { systemErrorText(QFileInfo::exists(folder) ? ENOTDIR : EACCES, folder) };
     return replaceFile(path, settings.bytes());
 }
 

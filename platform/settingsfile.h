@@ -40,11 +40,8 @@ private:
 
 // The settings read from the file at `path`, or why they were not: a missing file reads as an
 // empty one, and anything else that cannot be read (no regular file, too large, a folder, a read
-// that failed) is said in `error`, in Chinese, naming the file.
-struct [[nodiscard]] SettingsRead {
-    SettingsFile settings;
-    QString error;
-};
+// that failed) is said in the failure's message, in Chinese, naming the file.
+using SettingsRead = Result<SettingsFile>;
 [[nodiscard]] SettingsRead readSettingsFile(const QString& path);
 
 // Replaces the file at `path` with `settings`, making its folder where it is missing.

@@ -85,13 +85,13 @@ FileBytes readWholeFile(const QString& path, qint64 maxBytes)
 {
     const QFileInfo info(path);
     if (info.isDir())
-        return { {}, platform::systemErrorText(EISDIR, path) };
+        return FileFailure { { platform::systemErrorText(EISDIR, path) } };
     if (QString why = refusal(info, maxBytes); !why.isEmpty())
-        return { {}, std::move(why), true };
+        return FileFailure { { std::move(why) }, true };
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return { {}, fileErrorText(file.errorString(), path) };
+        return FileFailure { { fileErrorText(file.errorString(), path) } };
     QByteArray bytes;
     bytes.reserve(info.size());
     // In pieces, so that a file that grows while it is read costs no more than its bound.
@@ -100,14 +100,14 @@ FileBytes readWholeFile(const QString& path, qint64 maxBytes)
     for (;;) {
         const qint64 count = file.read(piece, PieceSize);
         if (count < 0)
-            return { {}, fileErrorText(file.errorString(), path) };
+            return FileFailure { { fileErrorText(file.errorString(), path) } };
         if (count == 0)
             break;
         if (bytes.size() + count > maxBytes)
-            return { {}, fileErrorText(tooLargeText(maxBytes), path), true };
+            return FileFailure { { fileErrorText(tooLargeText(maxBytes), path) }, true };
         bytes.append(piece, count);
     }
-    return { std::move(bytes), {} };
+    return bytes;
 }
 
 QString writeWhole(QIODevice& file, QByteArrayView bytes)
@@ -126,26 +126,26 @@ SaveResult replaceFile(const QString& path, QByteArrayView bytes)
     const QFileInfo file(path);
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir())
-        return { platform::systemErrorText(ENOENT, folder.filePath()) };
+        return Failure { platform::systemErrorText(ENOENT, folder.filePath()) };
     if (markedReadOnly(folder))
-        return { platform::systemErrorText(
+        return Failure { platform::systemErrorText(
             readOnlyErrorNumber(folder.filePath()), folder.filePath()) };
     if (file.isDir())
-        return { platform::systemErrorText(EISDIR, path) };
+        return Failure { platform::systemErrorText(EISDIR, path) };
     if (file.exists() && !file.isFile())
-        return { fileErrorText(QStringLiteral("不是普通文件,不能写入"), path) };
+        return Failure { fileErrorText(QStringLiteral("不是普通文件,不能写入"), path) };
     if (file.exists() && markedReadOnly(file))
-        return { platform::systemErrorText(readOnlyErrorNumber(path), path) };
+        return Failure { platform::systemErrorText(readOnlyErrorNumber(path), path) };
 
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return { fileErrorText(out.errorString(), path) };
+        return Failure { fileErrorText(out.errorString(), path) };
     if (const QString error = writeWhole(out, bytes); !error.isEmpty()) {
         out.cancelWriting();
-        return { fileErrorText(error, path) };
+        return Failure { fileErrorText(error, path) };
     }
     if (!out.commit())
-        return { fileErrorText(out.errorString(), path) };
+        return Failure { fileErrorText(out.errorString(), path) };
     return {};
 }
 

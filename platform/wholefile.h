@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -9,15 +11,14 @@
 // learners bring.
 namespace platform {
 
-// The bytes of a whole file, or the description of why they were not read.
-struct [[nodiscard]] FileBytes {
-    QByteArray bytes;
-    QString error;
+// Why a whole file was not read.
+struct FileFailure : Failure {
     // Not read because of what the file is (no regular file, or larger than its bound), not
     // because the system failed: the reader says so even where it keeps other failures quiet.
     bool refused = false;
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
 };
+// The bytes of a whole file, or the description of why they were not read.
+using FileBytes = Result<QByteArray, FileFailure>;
 
 // Reads the file at `path`, after following links, when it is a regular file of at most
 // `maxBytes` bytes; anything else is refused unread. Opening a pipe waits for a writer that may
@@ -33,11 +34,8 @@ struct [[nodiscard]] FileBytes {
 // A bound of `maxBytes` as the messages name it ("4MB", "512KB", "100 bytes").
 [[nodiscard]] QString byteCountText(qint64 maxBytes);
 
-// The outcome of a save: empty when it succeeded, else the system's description of the failure.
-struct [[nodiscard]] SaveResult {
-    QString error;
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
-};
+// The outcome of a save: done, or the system's description of the failure.
+using SaveResult = Result<>;
 
 // Replaces the file at `path` with `bytes`, or leaves it exactly as it was: the bytes go to a new
 // file beside it, which is renamed over the old one only once it is written whole. The folder must

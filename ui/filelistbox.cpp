@@ -26,10 +26,10 @@ namespace {
             return {};
         platform::FileBytes file = platform::readWholeFile(path, FileListBox::MaxOrderBytes);
         if (!file.ok()) {
-            problem = std::move(file.error);
+            problem = std::move(file.message());
             return {};
         }
-        return QString::fromUtf8(file.bytes).split(u'\n', Qt::SkipEmptyParts);
+        return QString::fromUtf8(file.value()).split(u'\n', Qt::SkipEmptyParts);
     }
 
     // Names cut to the row's width, by the style's own eliding.

@@ -56,17 +56,17 @@ void requireArticle(const QString& path, const QByteArray& bytes)
 {
     const article::ArticleText article = article::readArticle(path);
     if (!platform::readsAsText(bytes)) {
-        require(article.refused && article.text.isEmpty(), "a file that is no text was taken");
+        require(!article.ok() && article.failure().refused, "a file that is no text was taken");
         return;
     }
-    require(article.error.isEmpty(), "a readable file was refused");
-    require(withoutLineEnds(article.text) == withoutLineEnds(platform::decodeTextFile(bytes)),
+    require(article.ok(), "a readable file was refused");
+    const QString& text = article.value();
+    require(withoutLineEnds(text) == withoutLineEnds(platform::decodeTextFile(bytes)),
         "characters changed");
-    require(!article.text.startsWith(u"\r\n"), "an empty first line was kept");
-    for (qsizetype i = 0; i < article.text.size(); ++i) {
-        if (article.text[i] == u'\r')
-            require(
-                i + 1 < article.text.size() && article.text[i + 1] == u'\n', "a CR without its LF");
+    require(!text.startsWith(u"\r\n"), "an empty first line was kept");
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r')
+            require(i + 1 < text.size() && text[i + 1] == u'\n', "a CR without its LF");
     }
 }
 

@@ -24,10 +24,10 @@ ArticleText readArticle(const QString& path)
 {
     const platform::FileBytes file = platform::readWholeFile(path, ArticleBound);
     if (!file.ok())
-        return { {}, file.error, file.refused };
-    if (!platform::readsAsText(file.bytes))
-        return { {}, platform::notTextError(path), true };
-    return { joinArticleLines(platform::decodeTextFile(file.bytes)), {} };
+        return file.failure();
+    if (!platform::readsAsText(file.value()))
+        return platform::FileFailure { { platform::notTextError(path) }, true };
+    return joinArticleLines(platform::decodeTextFile(file.value()));
 }
 
 } // namespace article

@@ -27,9 +27,9 @@ QStringList shippedArticles(CodeKind kind)
     QStringList texts;
     for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         const ArticleText article = readArticle(folder.filePath(name));
-        if (!article.error.isEmpty())
-            qFatal("%s", qPrintable(article.error));
-        texts << article.text;
+        if (!article.ok())
+            qFatal("%s", qPrintable(article.message()));
+        texts << article.value();
     }
     if (texts.isEmpty())
         qFatal("no articles in %s", qPrintable(folder.path()));

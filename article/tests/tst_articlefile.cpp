@@ -32,8 +32,8 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, text);
         const ArticleText article = readArticle(TestData + u'/' + file);
-        QCOMPARE(article.error, QString());
-        QCOMPARE(article.text, text);
+        QVERIFY2(article.ok(), qPrintable(article.message()));
+        QCOMPARE(article.valueOr({}), text);
     }
 
     void failures_data()
@@ -46,9 +46,8 @@ private slots:
     {
         QFETCH(QString, path);
         const ArticleText article = readArticle(path);
-        QVERIFY(article.error.contains(path));
-        QVERIFY(!article.refused);
-        QCOMPARE(article.text, QString());
+        QVERIFY(article.message().contains(path));
+        QVERIFY(!article.ok() && !article.failure().refused);
     }
 
     // Four megabytes of text can be practised, and not a byte more is read.
@@ -70,9 +69,9 @@ private slots:
         QCOMPARE(file.write(QByteArray(size, 'a')), size);
         file.close();
         const ArticleText article = readArticle(file.fileName());
-        QCOMPARE(article.refused, !read);
-        QCOMPARE(article.text.size(), read ? size : 0);
-        QCOMPARE(article.error.isEmpty(), read);
+        QCOMPARE(!article.ok() && article.failure().refused, !read);
+        QCOMPARE(article.valueOr({}).size(), read ? size : 0);
+        QCOMPARE(article.ok(), read);
     }
 };
 

@@ -189,8 +189,8 @@ private slots:
         qsizetype characters = 0;
         for (const QString& name : names) {
             const ArticleText article = readArticle(folder.filePath(name));
-            QCOMPARE(article.error, QString());
-            for (const QChar c : article.text) {
+            QVERIFY2(article.ok(), qPrintable(article.message()));
+            for (const QChar c : article.value()) {
                 if (c.script() != QChar::Script_Han)
                     continue;
                 ++characters;

@@ -253,7 +253,7 @@ void frmWord::chooseScheme(codetables::ShuangpinScheme scheme)
     if (const platform::SaveResult saved
         = codetables::writeShuangpinScheme(m_environment.settingsFile, scheme);
         !saved.ok())
-        inform(saved.error);
+        inform(saved.message());
     if (scheme == m_run.scheme())
         return;
     m_run.setScheme(scheme);
@@ -286,10 +286,12 @@ void frmWord::clickFile()
     if (name.isEmpty())
         return;
     const ArticleText article = LoadArticle(list->folder() + u'/' + name);
-    if (article.refused)
-        inform(article.error, platform::MessageIcon::Critical);
-    else if (!article.error.isEmpty())
-        inform(QStringLiteral("出错了:") + article.error);
+    if (article.ok())
+        return;
+    if (article.failure().refused)
+        inform(article.message(), platform::MessageIcon::Critical);
+    else
+        inform(QStringLiteral("出错了:") + article.message());
 }
 
 bool frmWord::refusedWhilePractising()
@@ -316,10 +318,11 @@ void frmWord::openArticle(const QString& path)
         return;
     // A file that cannot be read says nothing here; one refused for what it is says why.
     const ArticleText article = LoadArticle(path);
-    if (article.refused)
-        inform(article.error, platform::MessageIcon::Critical);
-    if (!article.error.isEmpty())
+    if (!article.ok()) {
+        if (article.failure().refused)
+            inform(article.message(), platform::MessageIcon::Critical);
         return;
+    }
     if (m_run.sourceText().size() > LongArticle)
         inform(QStringLiteral("文章已超过3000字了,建议使用短一些的文件."));
 }
@@ -327,8 +330,8 @@ void frmWord::openArticle(const QString& path)
 ArticleText frmWord::LoadArticle(const QString& path)
 {
     ArticleText article = readArticle(path);
-    if (article.error.isEmpty())
-        m_run.setSourceText(article.text, QFileInfo(path).fileName());
+    if (article.ok())
+        m_run.setSourceText(article.value(), QFileInfo(path).fileName());
     return article;
 }
 

@@ -69,14 +69,17 @@ Setup& setup()
         auto* made = new Setup;
         const chords::ChordKeyboard keyboard = chords::ChordKeyboard::withPunctuationKeys();
         const ime::SchemaSet schemas = ime::chordletSchemas(keyboard, ime::SchemaForm::Plugin);
+        if (!schemas.ok()) {
+            std::fprintf(stderr, "schemas: %s\n", qPrintable(schemas.message()));
+            std::exit(1);
+        }
         ime::ShuangpinScheme plain = ime::ziranmaScheme();
         plain.schemaId = PlainId;
         plain.name = QStringLiteral("自然码双拼（对照）");
-        std::vector<ime::SchemaFile> files { schemas.files.front(),
+        std::vector<ime::SchemaFile> files { schemas.value().front(),
             ime::plainShuangpinSchema(plain) };
-        if (!schemas.error.isEmpty() || !made->rime.deploy(made->folder.path(), files)) {
-            std::fprintf(stderr, "deploy: %s %s\n", qPrintable(schemas.error),
-                qPrintable(made->rime.problem()));
+        if (!made->rime.deploy(made->folder.path(), files)) {
+            std::fprintf(stderr, "deploy: %s\n", qPrintable(made->rime.problem()));
             std::exit(1);
         }
         const codetables::CodeTable table = shippedTable(article::CodeKind::Shuangpin);

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(QFile::remove(folder.codePath(name)));
         const platform::SaveResult result
             = fiveStroke ? SaveFiveData(table, folder.path()) : SaveSpellData(table, folder.path());
-        QVERIFY2(result.ok(), qPrintable(result.error));
+        QVERIFY2(result.ok(), qPrintable(result.message()));
         QCOMPARE(folder.read(name), gbk(text));
     }
 
@@ -235,7 +235,7 @@ private slots:
         QFile::setPermissions(
             folder.codePath(FiveStrokeFile), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         QVERIFY(!result.ok());
-        QVERIFY2(result.error.contains(description), qPrintable(result.error));
+        QVERIFY2(result.message().contains(description), qPrintable(result.message()));
         if (fault == "no code folder") {
             QVERIFY(!QFileInfo::exists(codeFolder));
         } else {
@@ -269,7 +269,7 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!result.ok());
-        QVERIFY2(result.error.contains(QStringLiteral("File too large")), qPrintable(result.error));
+        QVERIFY2(result.message().contains(QStringLiteral("File too large")), qPrintable(result.message()));
         QCOMPARE(folder.read(ShuangpinFile), old);
         QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
             QStringList { ShuangpinFile });

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(readShuangpinScheme(file).scheme, ShuangpinScheme::IntelligentAbc);
         const platform::SettingsRead after = platform::readSettingsFile(file);
         if (before.contains("verdict"))
-            QCOMPARE(after.settings.value(QStringLiteral("coaching"), QStringLiteral("verdict")),
+            QCOMPARE(after.value().value(QStringLiteral("coaching"), QStringLiteral("verdict")),
                 QStringLiteral("true"));
     }
 

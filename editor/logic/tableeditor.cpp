@@ -194,7 +194,7 @@ bool TableEditor::save(CodeKind selected, const std::function<void()>& undo, Mes
     undo();
     // The system's description after a fixed prefix, with no icon, like every error the system
     // raises while a handler runs.
-    messages << Message { saveFailed(result.error) };
+    messages << Message { saveFailed(result.message()) };
     return false;
 }
 

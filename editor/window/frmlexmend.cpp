@@ -203,7 +203,7 @@ void frmLexmend::chooseScheme(int index)
     if (const platform::SaveResult saved
         = codetables::writeShuangpinScheme(m_environment.settingsFile, scheme);
         !saved.ok())
-        m_environment.dialogs->inform(saved.error);
+        m_environment.dialogs->inform(saved.message());
     if (scheme == m_editor.scheme())
         return;
     m_editor.setScheme(scheme);

@@ -24,8 +24,8 @@ int main(int argc, char* argv[])
     const ime::SchemaSet schemas = ime::chordletSchemas(
         chords::ChordKeyboard::withPunctuationKeys(),
         form == QLatin1String("plugin") ? ime::SchemaForm::Plugin : ime::SchemaForm::ChordComposer);
-    if (!schemas.error.isEmpty()) {
-        std::fprintf(stderr, "chordlet_rime_schemas: %s\n", qPrintable(schemas.error));
+    if (!schemas.ok()) {
+        std::fprintf(stderr, "chordlet_rime_schemas: %s\n", qPrintable(schemas.message()));
         return 1;
     }
     const QDir folder(arguments.at(2));
@@ -33,11 +33,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "chordlet_rime_schemas: cannot make %s\n", qPrintable(folder.path()));
         return 1;
     }
-    for (const ime::SchemaFile& schema : schemas.files) {
+    for (const ime::SchemaFile& schema : schemas.value()) {
         const platform::SaveResult saved
             = platform::replaceFile(folder.filePath(schema.fileName()), schema.text.toUtf8());
         if (!saved.ok()) {
-            std::fprintf(stderr, "chordlet_rime_schemas: %s\n", qPrintable(saved.error));
+            std::fprintf(stderr, "chordlet_rime_schemas: %s\n", qPrintable(saved.message()));
             return 1;
         }
     }

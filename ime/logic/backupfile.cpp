@@ -28,7 +28,7 @@ BackupResult keepBackup(const QString& path, const QByteArray& bytes, const QDat
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, permissions)) {
             if (QFileInfo(backup).exists() || QFileInfo(backup).isSymLink())
                 continue;
-            return { {}, platform::fileErrorText(file.errorString(), backup) };
+            return platform::Failure { platform::fileErrorText(file.errorString(), backup) };
         }
         // The umask may have taken permissions away that the original has.
         file.setPermissions(permissions);
@@ -38,12 +38,12 @@ BackupResult keepBackup(const QString& path, const QByteArray& bytes, const QDat
             const QString error = platform::fileErrorText(file.errorString(), backup);
             file.close();
             file.remove();
-            return { {}, error };
+            return platform::Failure { error };
         }
         file.close();
-        return { backup, {} };
+        return backup;
     }
-    return { {}, QStringLiteral("%1 的备份名都已被占用").arg(stem) };
+    return platform::Failure { QStringLiteral("%1 的备份名都已被占用").arg(stem) };
 }
 
 } // namespace ime

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
 namespace ime {
 
-struct [[nodiscard]] BackupResult {
-    QString path; // the backup made
-    QString error; // in Chinese, with the path: why none was made
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
-};
+// The path of the backup made, or why none was made (in Chinese, with the path).
+using BackupResult = platform::Result<QString>;
 
 // Keeps `bytes`, the learner's file at `path` as it is before a change, beside it as
 // `<name>.bak-<yyyyMMdd-HHmmss>` of `localTime`, or `<name>.bak-<…>-2`, `-3`, … where that name is

@@ -47,7 +47,7 @@ namespace {
 
 } // namespace
 
-ChordAlgebraResult chordAlgebra(const chords::ChordKeyboard& keyboard, bool withShift)
+platform::Result<ChordAlgebra> chordAlgebra(const chords::ChordKeyboard& keyboard, bool withShift)
 {
     std::set<int> tableKeys;
     for (const chords::ChordRegistration& entry : chords::chordList()) {
@@ -63,10 +63,12 @@ ChordAlgebraResult chordAlgebra(const chords::ChordKeyboard& keyboard, bool with
     for (int key : tableKeys) {
         const QChar name = rimeKeyChar(key);
         if (name.isNull())
-            return { {}, QStringLiteral("key %1 has no name in Rime").arg(key) };
+            return platform::Failure { QStringLiteral("key %1 has no name in Rime").arg(key) };
         const QString alone = keyboard.letter(key, 0);
         if (!alone.isEmpty() && alone != QString(name))
-            return { {}, QStringLiteral("key %1 alone types %2, not itself").arg(key).arg(alone) };
+            return platform::Failure {
+                QStringLiteral("key %1 alone types %2, not itself").arg(key).arg(alone)
+            };
         hands[size_t(keyboard.handOf(key))].keys += name;
     }
     const QString& left = hands[size_t(chords::Hand::Left)].keys;
@@ -75,17 +77,16 @@ ChordAlgebraResult chordAlgebra(const chords::ChordKeyboard& keyboard, bool with
     for (const chords::ChordRegistration& entry : chords::twoKeyChords()) {
         const chords::Hand hand = keyboard.handOf(entry.firstKey);
         if (keyboard.handOf(entry.secondKey) != hand)
-            return { {},
-                QStringLiteral("chord %1+%2 takes both hands")
-                    .arg(entry.firstKey)
-                    .arg(entry.secondKey) };
+            return platform::Failure { QStringLiteral("chord %1+%2 takes both hands")
+                                           .arg(entry.firstKey)
+                                           .arg(entry.secondKey) };
         QString pair = QString(rimeKeyChar(entry.firstKey)) + rimeKeyChar(entry.secondKey);
         std::sort(pair.begin(), pair.end(),
             [&alphabet](QChar a, QChar b) { return alphabet.indexOf(a) < alphabet.indexOf(b); });
         const QString typed = keyboard.letter(entry.firstKey, entry.secondKey);
         if (typed.size() != 1 || typed.at(0).unicode() < 0x21 || typed.at(0).unicode() > 0x7E
             || typed.at(0) == u'/')
-            return { {}, QStringLiteral("chord %1 types %2").arg(pair, typed) };
+            return platform::Failure { QStringLiteral("chord %1 types %2").arg(pair, typed) };
         hands[size_t(hand)].pairs.insert(pair, typed.at(0));
     }
 
@@ -124,7 +125,7 @@ ChordAlgebraResult chordAlgebra(const chords::ChordKeyboard& keyboard, bool with
     rules << QStringLiteral("xlit/%1/%2/").arg(from, to);
     if (withShift)
         rules << QStringLiteral("xform/^(.*)%1$/\\U$1\\E/").arg(shiftMark);
-    return { algebra, {} };
+    return algebra;
 }
 
 } // namespace ime

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,12 +31,8 @@ struct ChordAlgebra {
 
 // `withShift`: Shift is a chord key too and turns the stroke's letters to upper case (the English
 // schema). A table that a single key types something other than itself in cannot be written as
-// these rules: the result is then empty and `error` says why.
-struct ChordAlgebraResult {
-    ChordAlgebra algebra;
-    QString error;
-};
-[[nodiscard]] ChordAlgebraResult chordAlgebra(
+// these rules: the failure then says why.
+[[nodiscard]] platform::Result<ChordAlgebra> chordAlgebra(
     const chords::ChordKeyboard& keyboard, bool withShift);
 
 } // namespace ime

@@ -38,7 +38,7 @@ namespace {
         const QDateTime built
             = QFileInfo(rime.filePath(QStringLiteral("build/default.yaml"))).lastModified();
         return user.ok() && built.isValid()
-            && lastBuildTime(user.bytes) >= built.toSecsSinceEpoch();
+            && lastBuildTime(user.value()) >= built.toSecsSinceEpoch();
     }
 
     bool enabledIn(const QString& folder, const QStringList& schemaIds)
@@ -48,7 +48,7 @@ namespace {
             rime.filePath(QStringLiteral("build/default.yaml")), MaxSettingsBytes);
         if (!deployed.ok() || !deployEnded(rime))
             return false;
-        const QStringList listed = deployedSchemaList(deployed.bytes);
+        const QStringList listed = deployedSchemaList(deployed.value());
         return std::all_of(schemaIds.begin(), schemaIds.end(), [&](const QString& id) {
             return listed.contains(id)
                 && QFileInfo::exists(rime.filePath(QStringLiteral("build/") + schemaFileName(id)));
@@ -65,8 +65,8 @@ namespace {
             if (!QFileInfo(path).isFile())
                 continue;
             const platform::FileBytes bytes = platform::readWholeFile(path, MaxSchemaBytes);
-            if (bytes.ok() && isChordletSchemaFile(bytes.bytes))
-                copies[id] = bytes.bytes;
+            if (bytes.ok() && isChordletSchemaFile(bytes.value()))
+                copies[id] = bytes.value();
         }
         return copies;
     }
@@ -76,7 +76,7 @@ namespace {
     platform::FileBytes readCustom(const QString& path)
     {
         if (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink())
-            return {};
+            return QByteArray();
         return platform::readWholeFile(path, MaxSettingsBytes);
     }
 
@@ -115,7 +115,8 @@ const std::vector<SchemaFile>& RimeSetup::schemaFiles(SchemaForm form)
     if (found == m_schemaFiles.end())
         found = m_schemaFiles
                     .emplace(form,
-                        chordletSchemas(chords::ChordKeyboard::withPunctuationKeys(), form).files)
+                        chordletSchemas(chords::ChordKeyboard::withPunctuationKeys(), form)
+                            .valueOr({}))
                     .first;
     return found->second;
 }
@@ -150,7 +151,7 @@ void RimeSetup::refresh()
             && (state.running || m_system.chosen(frontEnd) || QFileInfo(folder).isDir());
         state.enabled = state.installed && enabledIn(folder, m_schemaIds);
         const platform::FileBytes custom = readCustom(QDir(folder).filePath(CustomFile));
-        state.listed = custom.ok() && hasSetupLines(custom.bytes);
+        state.listed = custom.ok() && hasSetupLines(custom.value());
         const std::map<QString, QByteArray> copies = chordletCopies(folder);
         state.copies = !copies.empty();
         state.staleCopies = state.copies
@@ -244,7 +245,7 @@ void RimeSetup::askAgainWhereUnbuilt()
         const platform::FileBytes user = platform::readWholeFile(
             QDir(rimeUserFolder(state.frontEnd)).filePath(QStringLiteral("user.yaml")),
             MaxSettingsBytes);
-        const qint64 built = user.ok() ? lastBuildTime(user.bytes) : 0;
+        const qint64 built = user.ok() ? lastBuildTime(user.value()) : 0;
         if (built >= m_deployAskedAt[index] && built > m_answeredBuild[index]) {
             m_answeredBuild[index] = built;
             ++m_deployRetries[index];
@@ -352,7 +353,7 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
             }
             const platform::SaveResult saved = platform::replaceFile(path, text);
             if (!saved.ok()) {
-                problem = QStringLiteral("%1：方案文件没能写入（%2）。").arg(name, saved.error);
+                problem = QStringLiteral("%1：方案文件没能写入（%2）。").arg(name, saved.message());
                 return report;
             }
         }
@@ -363,10 +364,10 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
     if (!read.ok()) {
         problem
             = QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样，双打方案没有加入方案列表。")
-                  .arg(name, customPath, read.error);
+                  .arg(name, customPath, read.message());
         return report;
     }
-    const CustomPatch patch = listSchemas(read.bytes, m_schemaIds);
+    const CustomPatch patch = listSchemas(read.value(), m_schemaIds);
     switch (patch.outcome) {
     case CustomPatch::Outcome::Invalid:
         problem = QStringLiteral(
@@ -382,20 +383,21 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
                           .arg(name, customPath, refused);
             return report;
         }
-        if (!read.bytes.isEmpty()) {
+        if (!read.value().isEmpty()) {
             const BackupResult backup
-                = keepBackup(customPath, read.bytes, m_clock.nowUtc().toLocalTime());
+                = keepBackup(customPath, read.value(), m_clock.nowUtc().toLocalTime());
             if (!backup.ok()) {
                 problem = QStringLiteral("%1：无法备份 %2（%3），这个文件保持原样。")
-                              .arg(name, customPath, backup.error);
+                              .arg(name, customPath, backup.message());
                 return report;
             }
             report << QStringLiteral("%1：原来的 %2 已备份为 %3。")
-                          .arg(name, CustomFile, QFileInfo(backup.path).fileName());
+                          .arg(name, CustomFile, QFileInfo(backup.value()).fileName());
         }
         const platform::SaveResult saved = platform::replaceFile(customPath, patch.text);
         if (!saved.ok()) {
-            problem = QStringLiteral("%1：无法写入 %2（%3）。").arg(name, customPath, saved.error);
+            problem
+                = QStringLiteral("%1：无法写入 %2（%3）。").arg(name, customPath, saved.message());
             return report;
         }
         report << QStringLiteral("%1：双打方案已排在 %2 的方案列表最前面。").arg(name, CustomFile);
@@ -432,10 +434,10 @@ QStringList RimeSetup::remove(FrontEnd frontEnd, QString& problem)
     const platform::FileBytes read = readCustom(customPath);
     if (!read.ok()) {
         problem = QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样。")
-                      .arg(name, customPath, read.error);
+                      .arg(name, customPath, read.message());
         return report;
     }
-    const CustomPatch patch = unlistSchemas(read.bytes);
+    const CustomPatch patch = unlistSchemas(read.value());
     if (patch.outcome == CustomPatch::Outcome::Changed) {
         if (const QString refused = unwritable(customPath); !refused.isEmpty()) {
             problem = QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
@@ -451,8 +453,8 @@ QStringList RimeSetup::remove(FrontEnd frontEnd, QString& problem)
         } else {
             const platform::SaveResult saved = platform::replaceFile(customPath, patch.text);
             if (!saved.ok()) {
-                problem
-                    = QStringLiteral("%1：无法写入 %2（%3）。").arg(name, customPath, saved.error);
+                problem = QStringLiteral("%1：无法写入 %2（%3）。")
+                              .arg(name, customPath, saved.message());
                 return report;
             }
             report << QStringLiteral("%1：已从 %2 删去 Chordlet 加入的几行，其余保持原样。")
@@ -460,8 +462,8 @@ QStringList RimeSetup::remove(FrontEnd frontEnd, QString& problem)
         }
     }
     QStringList stillListed;
-    for (const QString& id :
-        ownListedSchemas(patch.outcome == CustomPatch::Outcome::Changed ? patch.text : read.bytes))
+    for (const QString& id : ownListedSchemas(
+             patch.outcome == CustomPatch::Outcome::Changed ? patch.text : read.value()))
         if (allChordletSchemaIds().contains(id))
             stillListed << id;
     if (!stillListed.isEmpty())

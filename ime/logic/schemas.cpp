@@ -256,19 +256,19 @@ SchemaFile plainShuangpinSchema(const ShuangpinScheme& scheme)
 
 SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard, SchemaForm form)
 {
-    const ChordAlgebraResult plain = chordAlgebra(keyboard, false);
-    if (!plain.error.isEmpty())
-        return { {}, plain.error };
-    const ChordAlgebraResult shifted = chordAlgebra(keyboard, true);
-    if (!shifted.error.isEmpty())
-        return { {}, shifted.error };
-    const Strokes strokes { form, plain.algebra };
+    const platform::Result<ChordAlgebra> plain = chordAlgebra(keyboard, false);
+    if (!plain.ok())
+        return plain.failure();
+    const platform::Result<ChordAlgebra> shifted = chordAlgebra(keyboard, true);
+    if (!shifted.ok())
+        return shifted.failure();
+    const Strokes strokes { form, plain.value() };
     std::vector<SchemaFile> files;
     for (codetables::ShuangpinScheme scheme : codetables::ShuangpinSchemes)
         files.push_back(shuangpinSchema(shuangpinScheme(scheme), &strokes));
     files.push_back(wubiSchema(strokes));
-    files.push_back(lettersSchema(Strokes { form, shifted.algebra }));
-    return { files, {} };
+    files.push_back(lettersSchema(Strokes { form, shifted.value() }));
+    return files;
 }
 
 } // namespace ime

@@ -54,11 +54,9 @@ enum class SchemaForm {
     ChordComposer,
 };
 
-struct SchemaSet {
-    std::vector<SchemaFile> files;
-    QString error; // why the chord table could not be written as schemas; empty when it could
-};
-// The chord schemas made from the keyboard's chord table (the article window's), in one form.
+// The chord schemas made from the keyboard's chord table (the article window's), in one form, or
+// why the table could not be written as schemas.
+using SchemaSet = platform::Result<std::vector<SchemaFile>>;
 [[nodiscard]] SchemaSet chordletSchemas(const chords::ChordKeyboard& keyboard, SchemaForm form);
 
 // The scheme as Rime's own schema types it from letter keys, with a prism of its own and the same

@@ -17,13 +17,11 @@ private slots:
     void alphabetHoldsEveryKeyOfTheTableByHand()
     {
         const auto keyboard = chords::ChordKeyboard::withPunctuationKeys();
-        const ChordAlgebraResult plain = chordAlgebra(keyboard, false);
-        QVERIFY(plain.error.isEmpty());
-        QCOMPARE(
-            plain.algebra.alphabet, QStringLiteral("12345abcdefgqrstvwxz06789hijklmnopuy;,. "));
-        const ChordAlgebraResult shifted = chordAlgebra(keyboard, true);
-        QCOMPARE(shifted.algebra.alphabet,
-            plain.algebra.alphabet + QStringLiteral("{Shift_L}{Shift_R}"));
+        const platform::Result<ChordAlgebra> plain = chordAlgebra(keyboard, false);
+        QVERIFY2(plain.ok(), qPrintable(plain.message()));
+        QCOMPARE(plain->alphabet, QStringLiteral("12345abcdefgqrstvwxz06789hijklmnopuy;,. "));
+        const platform::Result<ChordAlgebra> shifted = chordAlgebra(keyboard, true);
+        QCOMPARE(shifted->alphabet, plain->alphabet + QStringLiteral("{Shift_L}{Shift_R}"));
     }
 
     // One rule per two-key chord, two that silence a hand's stray keys, one transliteration; the
@@ -31,7 +29,7 @@ private slots:
     void oneRulePerChordAndPlaceholdersOutsideTheAlphabet()
     {
         const auto keyboard = chords::ChordKeyboard::withPunctuationKeys();
-        const ChordAlgebra algebra = chordAlgebra(keyboard, false).algebra;
+        const ChordAlgebra algebra = chordAlgebra(keyboard, false).value();
         const QList<Stroke> strokes = tableStrokes(keyboard);
         const auto pairs
             = std::count_if(strokes.begin(), strokes.end(), [&keyboard](const Stroke& s) {

@@ -42,7 +42,7 @@ namespace {
             QStringLiteral("chordlet_letters") };
         std::vector<SchemaFile> files;
         for (SchemaForm form : { SchemaForm::Plugin, SchemaForm::ChordComposer }) {
-            for (SchemaFile file : chordletSchemas(keyboard(), form).files) {
+            for (SchemaFile file : chordletSchemas(keyboard(), form).value()) {
                 if (!ids.contains(file.id))
                     continue;
                 if (form == SchemaForm::ChordComposer) {

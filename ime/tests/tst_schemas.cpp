@@ -25,9 +25,9 @@ private slots:
         QFETCH(QString, processor);
         const SchemaSet schemas
             = chordletSchemas(chords::ChordKeyboard::withPunctuationKeys(), form);
-        QVERIFY(schemas.error.isEmpty());
+        QVERIFY2(schemas.ok(), qPrintable(schemas.message()));
         QStringList ids;
-        for (const SchemaFile& schema : schemas.files) {
+        for (const SchemaFile& schema : schemas.value()) {
             ids << schema.id;
             QVERIFY(schema.text.contains(QStringLiteral("schema_id: ") + schema.id + u'\n'));
             QVERIFY(isChordletSchemaFile(schema.text.toUtf8()));
@@ -44,12 +44,12 @@ private slots:
             (QStringList { "chordlet_shuangpin", "chordlet_shuangpin_flypy",
                 "chordlet_shuangpin_mspy", "chordlet_shuangpin_pyjj", "chordlet_shuangpin_abc",
                 "chordlet_wubi86", "chordlet_letters" }));
-        QVERIFY(schemas.files.at(1).text.contains(
+        QVERIFY(schemas.value().at(1).text.contains(
             QStringLiteral("__include: double_pinyin_flypy.schema:/speller")));
-        QVERIFY(schemas.files.at(1).text.contains(QStringLiteral("name: 双打·小鹤双拼")));
+        QVERIFY(schemas.value().at(1).text.contains(QStringLiteral("name: 双打·小鹤双拼")));
         QCOMPARE(chordletSchemaIds(codetables::ShuangpinScheme::Xiaohe),
             (QStringList { "chordlet_shuangpin_flypy", "chordlet_wubi86", "chordlet_letters" }));
-        const QString& shuangpin = schemas.files.front().text;
+        const QString& shuangpin = schemas.value().front().text;
         QVERIFY(shuangpin.contains(QStringLiteral("__include: double_pinyin.schema:/speller")));
         QVERIFY(shuangpin.contains(QStringLiteral("prism: chordlet_shuangpin")));
     }

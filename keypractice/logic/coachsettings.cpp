@@ -42,11 +42,11 @@ CoachSettingsRead readCoachSettings(const QString& file)
 {
     CoachSettings coach;
     if (file.isEmpty())
-        return { coach, {} };
+        return coach;
     const platform::SettingsRead read = platform::readSettingsFile(file);
-    if (!read.error.isEmpty())
-        return { coach, readError(read.error) };
-    const platform::SettingsFile& settings = read.settings;
+    if (!read.ok())
+        return platform::Failure { readError(read.message()) };
+    const platform::SettingsFile& settings = read.value();
     coach.verdict = truth(settings.value(Group, QStringLiteral("verdict")), coach.verdict);
     coach.hintAfterMistake = truth(
         settings.value(Group, QStringLiteral("hint_after_mistake")), coach.hintAfterMistake);
@@ -54,7 +54,7 @@ CoachSettingsRead readCoachSettings(const QString& file)
         = inRange(settings.value(Group, QStringLiteral("together_ms")), coach.togetherMs, 10, 500);
     coach.targetMs
         = inRange(settings.value(Group, QStringLiteral("target_ms")), coach.targetMs, 200, 5000);
-    return { coach, {} };
+    return coach;
 }
 
 platform::SaveResult writeCoachSettings(const QString& file, const CoachSettings& coach)
@@ -63,16 +63,16 @@ platform::SaveResult writeCoachSettings(const QString& file, const CoachSettings
         return {};
     // Read afresh, so that what else the file holds stays.
     platform::SettingsRead read = platform::readSettingsFile(file);
-    if (!read.error.isEmpty())
-        return { QStringLiteral("练习选项无法保存.\n") + read.error };
-    platform::SettingsFile& settings = read.settings;
+    if (!read.ok())
+        return platform::Failure { QStringLiteral("练习选项无法保存.\n") + read.message() };
+    platform::SettingsFile& settings = read.value();
     settings.setValue(
         Group, QStringLiteral("hint_after_mistake"), truthText(coach.hintAfterMistake));
     settings.setValue(Group, QStringLiteral("target_ms"), QString::number(coach.targetMs));
     settings.setValue(Group, QStringLiteral("together_ms"), QString::number(coach.togetherMs));
     settings.setValue(Group, QStringLiteral("verdict"), truthText(coach.verdict));
     if (const platform::SaveResult saved = platform::writeSettingsFile(file, settings); !saved.ok())
-        return { QStringLiteral("练习选项无法保存.\n") + saved.error };
+        return platform::Failure { QStringLiteral("练习选项无法保存.\n") + saved.message() };
     return {};
 }
 

@@ -17,11 +17,9 @@ struct CoachSettings {
     friend bool operator==(const CoachSettings&, const CoachSettings&) = default;
 };
 
-// The options read, with the learner's message when the file could not be read.
-struct [[nodiscard]] CoachSettingsRead {
-    CoachSettings settings;
-    QString error;
-};
+// The options read, or the learner's message when the file could not be read (the defaults,
+// CoachSettings{}, then hold).
+using CoachSettingsRead = platform::Result<CoachSettings>;
 
 // The settings in `file`; the defaults for what it does not hold, for a value out of its range,
 // for a missing file and for an empty path (settings not kept). A file that cannot be read (no

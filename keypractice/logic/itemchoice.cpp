@@ -15,21 +15,19 @@ namespace colours = platform::colours;
 
 namespace {
 
-    struct FileText {
-        QString text;
-        QString error; // the description, when the file was not read
-        bool refused = false; // no regular file, too large, or no text
-    };
+    // The text of a practice file, or why it was not read (refused: no regular file, too large,
+    // or no text).
+    using FileText = platform::Result<QString, platform::FileFailure>;
 
     FileText readPracticeFile(const QString& path)
     {
         const platform::FileBytes file = platform::readWholeFile(path, PracticeTextBound);
         if (!file.ok())
-            return { {}, file.error, file.refused };
+            return file.failure();
         // A program or a picture would otherwise give thousands of items of its stray letters.
-        if (!platform::readsAsText(file.bytes))
-            return { {}, platform::notTextError(path), true };
-        return { platform::decodeTextFile(file.bytes), {}, false };
+        if (!platform::readsAsText(file.value()))
+            return platform::FileFailure { { platform::notTextError(path) }, true };
+        return platform::decodeTextFile(file.value());
     }
 
     // The lines of a text joined with nothing between them.
@@ -94,13 +92,13 @@ LoadResult ItemChoice::LoadPracticeFile(const QString& path)
     using Outcome = LoadResult::Outcome;
     const FileText file = readPracticeFile(path);
     // A refusal is told however the file was chosen; other failures are the caller's to tell.
-    if (file.refused) {
-        critical(file.error);
+    if (!file.ok() && file.failure().refused) {
+        critical(file.message());
         return { Outcome::Refused, {} };
     }
-    if (!file.error.isEmpty())
-        return { Outcome::Unreadable, file.error };
-    const QString text = joinLines(file.text);
+    if (!file.ok())
+        return { Outcome::Unreadable, file.message() };
+    const QString text = joinLines(file.value());
     if (characterCount(text) < FewestLetters) {
         critical(QStringLiteral("文太短,请重新选择!"));
         return { Outcome::TooShort, {} };

@@ -25,17 +25,17 @@ private slots:
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("chordlet/chordlet.ini"));
         const CoachSettingsRead first = readCoachSettings(file);
-        QCOMPARE(first.settings, CoachSettings());
-        QVERIFY(first.error.isEmpty());
+        QVERIFY(first.ok());
+        QCOMPARE(first.value(), CoachSettings());
         const CoachSettings changed { true, true, 80, 1500 };
         QVERIFY(writeCoachSettings(file, changed).ok());
-        QCOMPARE(readCoachSettings(file).settings, changed);
+        QCOMPARE(readCoachSettings(file).value(), changed);
     }
 
     void noFileKeepsNothing()
     {
         QVERIFY(writeCoachSettings({}, { true, true, 80, 1500 }).ok());
-        QCOMPARE(readCoachSettings({}).settings, CoachSettings());
+        QCOMPARE(readCoachSettings({}).value(), CoachSettings());
     }
 
     // A value edited by hand out of its range, or not a number, reads as the default.
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[coaching]\nverdict=true\ntogether_ms=0\ntarget_ms=soon\n");
         ini.close();
-        const CoachSettings read = readCoachSettings(file).settings;
+        const CoachSettings read = readCoachSettings(file).value();
         QVERIFY(read.verdict);
         QCOMPARE(read.togetherMs, CoachSettings().togetherMs);
         QCOMPARE(read.targetMs, CoachSettings().targetMs);
@@ -75,12 +75,12 @@ private slots:
         const QFileInfo before(file);
 
         const CoachSettingsRead read = readCoachSettings(file);
-        QCOMPARE(read.settings, CoachSettings());
-        QVERIFY(read.error.startsWith(QStringLiteral("练习选项文件无法读取")));
-        QVERIFY(read.error.contains(QDir::toNativeSeparators(file)));
+        QVERIFY(!read.ok());
+        QVERIFY(read.message().startsWith(QStringLiteral("练习选项文件无法读取")));
+        QVERIFY(read.message().contains(QDir::toNativeSeparators(file)));
 
         const platform::SaveResult saved = writeCoachSettings(file, { true, true, 80, 1500 });
-        QVERIFY(saved.error.startsWith(QStringLiteral("练习选项无法保存")));
+        QVERIFY(saved.message().startsWith(QStringLiteral("练习选项无法保存")));
         const QFileInfo after(file);
         QCOMPARE(after.isSymLink(), before.isSymLink());
         QCOMPARE(after.isFile(), before.isFile());
@@ -97,8 +97,8 @@ private slots:
         QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
         const platform::SaveResult saved = writeCoachSettings(file, { false, true, 90, 2000 });
         QVERIFY(QFile::setPermissions(folder.path(), permissions));
-        QVERIFY(saved.error.startsWith(QStringLiteral("练习选项无法保存")));
-        QCOMPARE(readCoachSettings(file).settings, (CoachSettings { true, false, 60, 1000 }));
+        QVERIFY(saved.message().startsWith(QStringLiteral("练习选项无法保存")));
+        QCOMPARE(readCoachSettings(file).value(), (CoachSettings { true, false, 60, 1000 }));
     }
 };
 

@@ -96,11 +96,11 @@ frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidg
 void frmKey::applyCoachSettings()
 {
     const CoachSettingsRead read = readCoachSettings(m_environment.settingsFile);
-    if (!read.error.isEmpty()) {
-        m_prompts.showError(read.error);
+    if (!read.ok()) {
+        m_prompts.showError(read.message());
         m_settingsFailureSaid = true;
     }
-    const CoachSettings& kept = read.settings;
+    const CoachSettings kept = read.valueOr(CoachSettings());
     // Applied one by one: none of the steps between is a change to keep.
     m_coach = std::nullopt;
     m_run.clickVerdict(kept.verdict);
@@ -126,7 +126,7 @@ void frmKey::keepCoachSettings()
     m_coach = now;
     const platform::SaveResult saved = writeCoachSettings(m_environment.settingsFile, now);
     if (!saved.ok() && !m_settingsFailureSaid)
-        m_prompts.showError(saved.error);
+        m_prompts.showError(saved.message());
     m_settingsFailureSaid = !saved.ok();
 }
 

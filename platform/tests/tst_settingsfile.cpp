@@ -73,8 +73,8 @@ private slots:
         const QSettings theirs(path, QSettings::IniFormat);
         const QVariant expected = theirs.value(QStringLiteral("coaching/") + key);
         const platform::SettingsRead read = platform::readSettingsFile(path);
-        QVERIFY(read.error.isEmpty());
-        const QString ours = read.settings.value(QStringLiteral("coaching"), key);
+        QVERIFY(read.message().isEmpty());
+        const QString ours = read.value().value(QStringLiteral("coaching"), key);
         if (expected.typeId() == QMetaType::QStringList || !expected.isValid()) {
             QVERIFY(ours.isNull());
         } else {
@@ -94,14 +94,14 @@ private slots:
             theirs.setValue(QStringLiteral("coaching/verdict"), false);
         }
         platform::SettingsRead read = platform::readSettingsFile(path);
-        QVERIFY(read.error.isEmpty());
-        read.settings.setValue(
+        QVERIFY(read.message().isEmpty());
+        read.value().setValue(
             QStringLiteral("coaching"), QStringLiteral("verdict"), QStringLiteral("true"));
-        read.settings.setValue(
+        read.value().setValue(
             QStringLiteral("coaching"), QStringLiteral("target_ms"), QStringLiteral("1500"));
-        read.settings.setValue(
+        read.value().setValue(
             QStringLiteral("voices"), QStringLiteral("left"), QStringLiteral("false"));
-        QVERIFY(platform::writeSettingsFile(path, read.settings).ok());
+        QVERIFY(platform::writeSettingsFile(path, read.value()).ok());
 
         const QSettings theirs(path, QSettings::IniFormat);
         QCOMPARE(theirs.status(), QSettings::NoError);
@@ -117,12 +117,12 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("new/chordlet.ini"));
         platform::SettingsRead read = platform::readSettingsFile(path);
-        QVERIFY(read.error.isEmpty());
+        QVERIFY(read.message().isEmpty());
         QVERIFY(
-            read.settings.value(QStringLiteral("coaching"), QStringLiteral("verdict")).isNull());
-        read.settings.setValue(
+            read.value().value(QStringLiteral("coaching"), QStringLiteral("verdict")).isNull());
+        read.value().setValue(
             QStringLiteral("coaching"), QStringLiteral("verdict"), QStringLiteral("true"));
-        QVERIFY(platform::writeSettingsFile(path, read.settings).ok());
+        QVERIFY(platform::writeSettingsFile(path, read.value()).ok());
         QCOMPARE(fileBytes(path), QByteArray("[coaching]\nverdict=true\n"));
     }
 
@@ -149,12 +149,12 @@ private slots:
         else
             QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chordlet.ini")));
         const platform::SettingsRead read = platform::readSettingsFile(path);
-        QVERIFY(read.error.startsWith(description));
-        QVERIFY(read.error.endsWith(QDir::toNativeSeparators(path)));
+        QVERIFY(read.message().startsWith(description));
+        QVERIFY(read.message().endsWith(QDir::toNativeSeparators(path)));
         if (kind == UnreadableFile::OverBound)
             return;
         const platform::SaveResult saved = platform::writeSettingsFile(path, SettingsFile());
-        QVERIFY(saved.error.endsWith(QDir::toNativeSeparators(path)));
+        QVERIFY(saved.message().endsWith(QDir::toNativeSeparators(path)));
         QVERIFY(!QFileInfo(path).isFile());
     }
 };

@@ -49,8 +49,7 @@ private slots:
         QVERIFY(writeFile(path, bytes));
         const platform::FileBytes file = platform::readWholeFile(path, Bound);
         QVERIFY(file.ok());
-        QVERIFY(!file.refused);
-        QCOMPARE(file.bytes, bytes);
+        QCOMPARE(file.value(), bytes);
     }
 
     void followsALinkToARegularFile()
@@ -61,7 +60,7 @@ private slots:
         QVERIFY(QFile::link(folder.filePath(QStringLiteral("real.txt")), link));
         const platform::FileBytes file = platform::readWholeFile(link, Bound);
         QVERIFY(file.ok());
-        QCOMPARE(file.bytes, QByteArray("abc"));
+        QCOMPARE(file.value(), QByteArray("abc"));
     }
 
     void refusesWhatIsNoRegularFileOrTooLarge_data()
@@ -83,9 +82,9 @@ private slots:
         QVERIFY(platform::testing::makeUnreadableFile(kind, path, Bound));
         // A reader that opened the pipe would wait here for ever.
         const platform::FileBytes file = platform::readWholeFile(path, Bound);
-        QVERIFY(file.refused);
-        QCOMPARE(file.error, description + QStringLiteral(": ") + QDir::toNativeSeparators(path));
-        QVERIFY(file.bytes.isEmpty());
+        QVERIFY(!file.ok() && file.failure().refused);
+        QCOMPARE(
+            file.message(), description + QStringLiteral(": ") + QDir::toNativeSeparators(path));
     }
 
     // What would be refused is known without opening it; what would be read, or fail in the
@@ -139,7 +138,7 @@ private slots:
         QVERIFY(platform::testing::makeUnreadableFile(kind, path, Bound));
         const QFileInfo before(path);
         const platform::SaveResult saved = platform::replaceFile(path, "[coaching]\n");
-        QCOMPARE(saved.error,
+        QCOMPARE(saved.message(),
             QStringLiteral("不是普通文件,不能写入: ") + QDir::toNativeSeparators(path));
         const QFileInfo after(path);
         QCOMPARE(after.isSymLink(), before.isSymLink());
@@ -158,8 +157,8 @@ private slots:
             const QString path = name.isEmpty() ? folder.path() : folder.filePath(name);
             const platform::FileBytes file = platform::readWholeFile(path, Bound);
             QVERIFY(!file.ok());
-            QVERIFY(!file.refused);
-            QVERIFY(file.error.endsWith(QDir::toNativeSeparators(path)));
+            QVERIFY(!file.failure().refused);
+            QVERIFY(file.message().endsWith(QDir::toNativeSeparators(path)));
         }
     }
 

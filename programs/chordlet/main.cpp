@@ -245,7 +245,9 @@ int main(int argc, char* argv[])
     // as it is set now.
     const auto withTogetherMs = [&](stats::StatsWindow& window) {
         window.model().setTogetherMs(
-            keypractice::readCoachSettings(environment.settingsFile).settings.togetherMs);
+            keypractice::readCoachSettings(environment.settingsFile)
+                .valueOr(keypractice::CoachSettings())
+                .togetherMs);
     };
     OneWindow<stats::StatsWindow> statsWindow(
         [&] {

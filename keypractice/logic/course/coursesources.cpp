@@ -62,9 +62,9 @@ CourseSourcesRead readCourseSources(
         const platform::FileBytes file
             = platform::readWholeFile(articles.filePath(name), ArticleBound);
         if (file.ok())
-            sources.articles.append({ name, platform::decodeTextFile(file.bytes) });
+            sources.articles.append({ name, platform::decodeTextFile(file.value()) });
         else
-            problems << file.error;
+            problems << file.message();
     }
     read.problem = problems.join(u'\n');
     return read;
