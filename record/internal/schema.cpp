@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/schema.h"
+#include "record/internal/schema.h"
 
-#include "record/version3.h"
+#include "record/internal/version3.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
