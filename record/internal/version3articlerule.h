@@ -12,10 +12,10 @@
 #include <QStringView>
 
 // The rule by which the article strokes of version 2 are brought up to version 3
-// (record/version3.cpp): whether a chord went right, and which letter each hand was to type, as
-// the article window judged its chords when version 3 was made. It is a frozen copy: it must never
-// change with the article window's rule (article/logic/articleletters.h), or the same old record
-// would come out differently from one program version to the next.
+// (record/internal/version3.cpp): whether a chord went right, and which letter each hand was to
+// type, as the article window judged its chords when version 3 was made. It is a frozen copy: it
+// must never change with the article window's rule (article/logic/articleletters.h), or the same
+// old record would come out differently from one program version to the next.
 namespace record::version3 {
 
 // The codes of a piece's hint: "|k|kh|" gives k and kh.
