@@ -4,7 +4,9 @@
 #   of the window-system layer ui/ or of a window library (a feature's window/ folder);
 #   window libraries, ui and the programs are the only users of Qt6::Widgets;
 #   a library of a feature (FEATURE keypractice, article, …) never links a library of another
-#   feature: what two features share belongs in chords, codetables, record or platform.
+#   feature: what two features share belongs in chords, codetables, record, report or platform;
+#   the headers in a shared library's internal/ folder (record/internal/) are its own: nothing
+#   outside its folder includes them.
 
 set(CHORDLET_LOGIC_GUARD_DIR ${CMAKE_CURRENT_LIST_DIR}/logic-guard)
 get_filename_component(CHORDLET_SOURCE_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
@@ -24,6 +26,55 @@ function(_chordlet_write_window_guards)
   endforeach()
 endfunction()
 _chordlet_write_window_guards()
+
+# The libraries with private headers: for each, a header of the same path as each of its
+# internal/ folder's that stops the build. Every target made outside the library's folder searches
+# these first (_chordlet_guard_all_internals), so that an include of a private header from
+# elsewhere, however indirect, fails with a message naming it; the library, its tests and its
+# testing/ helpers use them.
+set(CHORDLET_PRIVATE_HEADER_FOLDERS record)
+set(CHORDLET_INTERNAL_GUARD_DIR ${CMAKE_BINARY_DIR}/internal-guard)
+function(_chordlet_write_internal_guards)
+  foreach(folder IN LISTS CHORDLET_PRIVATE_HEADER_FOLDERS)
+    file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${CHORDLET_SOURCE_ROOT}
+      ${CHORDLET_SOURCE_ROOT}/${folder}/internal/*.h)
+    foreach(header IN LISTS headers)
+      file(CONFIGURE OUTPUT ${CHORDLET_INTERNAL_GUARD_DIR}/${folder}/${header} CONTENT
+        "#error \"${header} is private to ${folder}/: include the public headers of ${folder}/\"\n")
+    endforeach()
+  endforeach()
+endfunction()
+_chordlet_write_internal_guards()
+
+# The targets made in `directory` and below.
+function(_chordlet_targets_below directory out)
+  get_property(found DIRECTORY ${directory} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirectories DIRECTORY ${directory} PROPERTY SUBDIRECTORIES)
+  foreach(subdirectory IN LISTS subdirectories)
+    _chordlet_targets_below(${subdirectory} below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Gives every target that compiles and lies outside a library's folder that library's guards.
+function(_chordlet_guard_all_internals)
+  _chordlet_targets_below(${CMAKE_SOURCE_DIR} targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "UTILITY" OR type STREQUAL "INTERFACE_LIBRARY")
+      continue()
+    endif()
+    get_target_property(directory ${target} SOURCE_DIR)
+    foreach(folder IN LISTS CHORDLET_PRIVATE_HEADER_FOLDERS)
+      set(owner ${CHORDLET_SOURCE_ROOT}/${folder})
+      cmake_path(IS_PREFIX owner "${directory}" NORMALIZE inside)
+      if(NOT inside)
+        target_include_directories(${target} BEFORE PRIVATE ${CHORDLET_INTERNAL_GUARD_DIR}/${folder})
+      endif()
+    endforeach()
+  endforeach()
+endfunction()
 
 # Marks a library as part of a feature, for the check that no feature links another.
 function(_chordlet_mark_feature name feature)
@@ -192,11 +243,12 @@ function(_chordlet_check_all_links)
       get_target_property(other ${current} CHORDLET_FEATURE)
       if(other AND NOT other STREQUAL own)
         message(FATAL_ERROR "Library ${target} of the feature ${own} links ${current} of the "
-          "feature ${other}: what two features share belongs in chords, codetables, record or "
-          "platform.")
+          "feature ${other}: what two features share belongs in chords, codetables, record, "
+          "report or platform.")
       endif()
     endforeach()
   endforeach()
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _chordlet_check_all_links)
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _chordlet_guard_all_internals)

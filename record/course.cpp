@@ -2,8 +2,8 @@
 #include "record/course.h"
 
 #include "platform/wallclock.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
-#include "record/schema.h"
 #include "record/vocabulary.h"
 #include "record/writer.h"
 

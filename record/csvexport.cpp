@@ -85,7 +85,7 @@ namespace {
                 }
             });
             if (!read)
-                return QStringLiteral("练习记录无法读取:%1").arg(reader.error());
+                return QStringLiteral("练习记录无法读取:%1").arg(reader.status().message());
             if (failure.isEmpty())
                 failure = platform::writeWhole(*file, buffer);
             if (!failure.isEmpty())
@@ -174,17 +174,17 @@ QStringList strokesColumns()
         QStringLiteral("extra_keys"), QStringLiteral("intended"), QStringLiteral("wait_ms") };
 }
 
-QString exportRecord(RecordReader& reader, const QString& folder)
+platform::Result<> exportRecord(RecordReader& reader, const QString& folder)
 {
     if (!QDir(folder).exists() && !QDir().mkpath(folder))
-        return QStringLiteral("无法创建文件夹 %1").arg(folder);
-    reader.clearError();
+        return platform::Failure { QStringLiteral("无法创建文件夹 %1").arg(folder) };
+    reader.forgetFailure();
     CsvFiles files(folder);
     const QString runs = files.write(
         QStringLiteral("runs.csv"), runsColumns(),
         [&](const auto& row) {
             const QList<RunRow> all = reader.runs(0);
-            if (!reader.error().isEmpty())
+            if (!reader.status())
                 return false;
             for (auto run = all.crbegin(); run != all.crend(); ++run) // oldest first
                 row(runFields(*run));
@@ -192,7 +192,7 @@ QString exportRecord(RecordReader& reader, const QString& folder)
         },
         reader);
     if (!runs.isEmpty())
-        return runs;
+        return platform::Failure { runs };
     const QString strokes = files.write(
         QStringLiteral("strokes.csv"), strokesColumns(),
         [&](const auto& row) {
@@ -201,19 +201,19 @@ QString exportRecord(RecordReader& reader, const QString& folder)
         },
         reader);
     if (!strokes.isEmpty())
-        return strokes;
+        return platform::Failure { strokes };
     if (const QString checks = writeKeyboardChecks(files, reader); !checks.isEmpty())
-        return checks;
-    return files.commit();
+        return platform::Failure { checks };
+    return platform::doneUnless(files.commit());
 }
 
-QString exportKeyboardChecks(RecordReader& reader, const QString& folder)
+platform::Result<> exportKeyboardChecks(RecordReader& reader, const QString& folder)
 {
-    reader.clearError();
+    reader.forgetFailure();
     CsvFiles files(folder);
     if (const QString checks = writeKeyboardChecks(files, reader); !checks.isEmpty())
-        return checks;
-    return files.commit();
+        return platform::Failure { checks };
+    return platform::doneUnless(files.commit());
 }
 
 } // namespace record

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -23,11 +25,11 @@ class RecordReader;
 // `folder`/keyboard_checks.csv: UTF-8, a header row, CR LF line ends. The files are replaced all
 // together or not at all: an export that fails leaves no file of its own, and those there before
 // as they were (unless one of them cannot be put in its place once the others are, when those go
-// too). Empty when it worked, else what went wrong, in Chinese, naming the file.
-[[nodiscard]] QString exportRecord(RecordReader& reader, const QString& folder);
+// too). A failure says what went wrong, in Chinese, naming the file.
+platform::Result<> exportRecord(RecordReader& reader, const QString& folder);
 
 // The third file alone: a row for every combination held in every keyboard check.
 inline const QString KeyboardChecksFile = QStringLiteral("keyboard_checks.csv");
-[[nodiscard]] QString exportKeyboardChecks(RecordReader& reader, const QString& folder);
+platform::Result<> exportKeyboardChecks(RecordReader& reader, const QString& folder);
 
 } // namespace record

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Deleting a run or a profile: RecordWriter::deleteRun, RecordWriter::deleteProfile.
-#include "record/storedvalues.h"
+#include "record/internal/storedvalues.h"
+#include "record/internal/strokesums.h"
 #include "record/strokeletters.h"
 #include "record/writer.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/keyboardchecks.h"
 
+#include "record/internal/schema.h"
 #include "record/reader.h"
-#include "record/schema.h"
 #include "record/writer.h"
 
 #include <QJsonArray>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/reader.h"
 
+#include "record/internal/schema.h"
+#include "record/internal/storedvalues.h"
 #include "record/profilename.h"
 #include "record/runreport.h"
-#include "record/schema.h"
-#include "record/storedvalues.h"
 
 #include <QFileInfo>
 #include <QSqlQuery>
@@ -59,7 +59,14 @@ QString olderVersionNote(int version)
         .arg(version);
 }
 
-bool RecordReader::open()
+platform::Result<> RecordReader::open()
+{
+    if (openFile())
+        return {};
+    return platform::Failure { m_error };
+}
+
+bool RecordReader::openFile()
 {
     m_error.clear();
     const QFileInfo file(m_path);

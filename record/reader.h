@@ -6,6 +6,8 @@
 #include "record/records.h"
 #include "record/writer.h"
 
+#include "platform/result.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -111,7 +113,7 @@ struct RunPoint {
 // Reads the record for the statistics window and the export, on a read-only connection of the
 // calling thread, so that a record the learner may not write can still be read. It reads what is
 // there and never changes, moves or makes a file. A read that fails, halfway through its rows
-// too, leaves its reason in error().
+// too, answers what it read and leaves its failure in status().
 class RecordReader {
 public:
     explicit RecordReader(const QString& path);
@@ -120,20 +122,22 @@ public:
     RecordReader& operator=(const RecordReader&) = delete;
 
     // Whether the record can be read: a file of a version the program knows (a missing file
-    // reads as an empty record). error() says why not. A file of an earlier version is read from
-    // a copy of it brought up to date in a temporary folder, which goes with the reader.
-    [[nodiscard]] bool open();
+    // reads as an empty record); else the failure with its reason in Chinese (failureReason). A
+    // file of an earlier version is read from a copy of it brought up to date in a temporary
+    // folder, which goes with the reader.
+    [[nodiscard]] platform::Result<> open();
     // The version of a file that an earlier version of the program wrote, read from such a copy;
     // 0 for a file of this version.
     [[nodiscard]] int olderVersion() const { return m_olderVersion; }
-    // Why the last read that failed did, in Chinese (failureReason); empty while none has.
-    [[nodiscard]] const QString& error() const { return m_error; }
+    // Done while the opening and every read since went through (since forgetFailure); else the
+    // failure of the last that did not, with its reason in Chinese (failureReason).
+    [[nodiscard]] platform::Result<> status() const { return platform::doneUnless(m_error); }
     // SQLite's count of the changes others committed to the file since this reader opened it (any
     // connection, any program): a new value means there is more to read. None for a record that
     // had no file, or when it cannot be asked.
     [[nodiscard]] std::optional<qint64> dataVersion();
     // Forgets the last failure, before reads whose failure is to be told apart.
-    void clearError() { m_error.clear(); }
+    void forgetFailure() { m_error.clear(); }
     // Whether a read found the file damaged: the record's session is to set it aside
     // (RecordSession::noticeDamage).
     [[nodiscard]] bool damaged() const { return m_damaged; }
@@ -176,6 +180,8 @@ public:
         const std::function<void(const KeyboardCheckRow&, const CheckResultRow&)>& row);
 
 private:
+    // open(): whether the file can be read, its reason in m_error when not.
+    [[nodiscard]] bool openFile();
     // Reads the open file of the earlier `version` from a copy brought up to date.
     [[nodiscard]] bool readUpdatedCopy(int version);
     // Connects with `access` and reads the record's version; none, with `failure`, when it fails.

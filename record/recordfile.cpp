@@ -4,7 +4,7 @@
 #include "platform/datafolders.h"
 #include "platform/wallclock.h"
 #include "platform/wholefile.h"
-#include "record/schema.h"
+#include "record/internal/schema.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "record/runreport.h"
 
-#include "record/storedvalues.h"
+#include "record/internal/storedvalues.h"
 #include "record/strokeletters.h"
 
 #include <QSqlQuery>

@@ -3,6 +3,7 @@
 
 #include "platform/prompts.h"
 #include "platform/wallclock.h"
+#include "record/internal/jobthread.h"
 #include "record/runreport.h"
 
 #include <future>
@@ -50,19 +51,20 @@ RecordSession::RecordSession(
     : m_path(std::move(path))
     , m_clock(clock)
     , m_prompts(prompts)
+    , m_thread(std::make_unique<JobThread>())
 {
 }
 
 RecordSession::~RecordSession()
 {
     // The writer's connection belongs to the writing thread: it goes there, after every write.
-    m_thread.post([this] { m_writer.reset(); });
+    m_thread->post([this] { m_writer.reset(); });
 }
 
 template <typename Result> Result RecordSession::call(std::function<Result(RecordWriter&)> job)
 {
     std::promise<Result> result;
-    m_thread.post([&] { result.set_value(job(*m_writer)); });
+    m_thread->post([&] { result.set_value(job(*m_writer)); });
     return result.get_future().get();
 }
 
@@ -73,7 +75,7 @@ void RecordSession::openInBackground()
     auto promise = std::make_shared<std::promise<Opened>>();
     m_opening = promise->get_future().share();
     m_recording = true; // until the opening says otherwise: runs begun meanwhile wait for it
-    m_thread.post([this, promise] {
+    m_thread->post([this, promise] {
         m_writer = std::make_unique<RecordWriter>(m_path, m_clock);
         Opened opened { m_writer->open(), std::nullopt, {} };
         if (opened.opening.outcome == Opening::Outcome::Ready
@@ -223,7 +225,7 @@ void RecordSession::noticeDamage()
 {
     if (!m_opening.valid())
         return;
-    m_thread.post([this] {
+    m_thread->post([this] {
         if (m_failed || m_renewed)
             return;
         renewDamaged();
@@ -238,7 +240,7 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     const RunHandle handle = ++m_lastHandle;
     m_runsUnderWay.insert(handle);
     const QDateTime startedAt = m_clock.nowUtc();
-    m_thread.post([this, handle, run, startedAt] {
+    m_thread->post([this, handle, run, startedAt] {
         if (m_failed)
             return;
         const std::optional<qint64> profile = followCurrentProfile();
@@ -257,7 +259,7 @@ void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<Stroke> str
 {
     if (run == 0 || !m_recording)
         return;
-    m_thread.post([this, run, firstSeq, strokes = std::move(strokes), elapsedMs, progress] {
+    m_thread->post([this, run, firstSeq, strokes = std::move(strokes), elapsedMs, progress] {
         const auto id = m_runIds.constFind(run);
         if (m_failed || id == m_runIds.cend())
             return;
@@ -272,7 +274,7 @@ void RecordSession::finishRun(
     m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
-    m_thread.post([this, run, end, elapsedMs, reported = std::move(reported)] {
+    m_thread->post([this, run, end, elapsedMs, reported = std::move(reported)] {
         const auto id = m_runIds.constFind(run);
         if (m_failed || id == m_runIds.cend())
             return;
@@ -298,7 +300,7 @@ void RecordSession::leaveRun(RunHandle run)
     m_runsUnderWay.remove(run);
     if (run == 0 || !m_recording)
         return;
-    m_thread.post([this, run] {
+    m_thread->post([this, run] {
         if (const auto id = m_runIds.constFind(run); id != m_runIds.cend()) {
             m_writer->leaveRun(*id);
             m_runIds.erase(id);
@@ -313,7 +315,7 @@ void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations, 
     if (!m_recording)
         return;
     const QDateTime checkedAt = m_clock.nowUtc();
-    m_thread.post([this, checkedAt, kind, combinations = std::move(combinations)] {
+    m_thread->post([this, checkedAt, kind, combinations = std::move(combinations)] {
         if (m_failed)
             return;
         const std::optional<qint64> profile = followCurrentProfile();
@@ -330,7 +332,7 @@ void RecordSession::keepCheckProgress(const CheckProgress& progress)
 {
     if (!open() || !m_recording)
         return;
-    m_thread.post([this, text = progressText(progress)] {
+    m_thread->post([this, text = progressText(progress)] {
         if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, text))
             writeFailed(m_writer->lastError());
     });
@@ -340,7 +342,7 @@ void RecordSession::forgetCheckProgress()
 {
     if (!open() || !m_recording)
         return;
-    m_thread.post([this] {
+    m_thread->post([this] {
         if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, QString()))
             writeFailed(m_writer->lastError());
     });
@@ -371,7 +373,7 @@ void RecordSession::recordCourseAttempt(const CourseAttempt& attempt, QList<Cour
     openInBackground();
     if (!m_recording)
         return;
-    m_thread.post([this, attempt, letters = std::move(letters)] {
+    m_thread->post([this, attempt, letters = std::move(letters)] {
         if (m_failed)
             return;
         if (m_writer->recordCourseAttempt(m_writerProfile, attempt, letters))
@@ -386,7 +388,7 @@ void RecordSession::answerCourseOffer(bool accepted)
     openInBackground();
     if (!m_recording)
         return;
-    m_thread.post([this, accepted] {
+    m_thread->post([this, accepted] {
         if (!m_failed && !m_writer->answerCourseOffer(m_writerProfile, accepted))
             writeFailed(m_writer->lastError());
     });
@@ -397,7 +399,7 @@ void RecordSession::whenCourseOfferDue(std::function<void()> offer)
     openInBackground();
     if (!m_recording)
         return;
-    m_thread.post([this, offer = std::move(offer)] {
+    m_thread->post([this, offer = std::move(offer)] {
         if (m_failed)
             return;
         const std::optional<CourseProgress> progress = m_writer->courseProgress(m_writerProfile);
@@ -449,7 +451,7 @@ bool RecordSession::renameProfile(qint64 id, const QString& name)
 DeleteResult RecordSession::deleteRun(qint64 runId)
 {
     if (!open() || !m_recording)
-        return { NotRecordingMessage };
+        return platform::Failure { NotRecordingMessage };
     const Deleted deleted = call<Deleted>([runId](RecordWriter& writer) {
         const RecordWriter::Deletion deletion = writer.deleteRun(runId);
         return Deleted { deletion, writer.lastError() };
@@ -461,16 +463,16 @@ DeleteResult RecordSession::Deleted::result() const
 {
     switch (deletion) {
     case RecordWriter::Deletion::Done: return {};
-    case RecordWriter::Deletion::InProgress: return { RunInProgressMessage };
+    case RecordWriter::Deletion::InProgress: return platform::Failure { RunInProgressMessage };
     case RecordWriter::Deletion::Failed: break;
     }
-    return { deleteFailedMessage(failureReason(error)) };
+    return platform::Failure { deleteFailedMessage(failureReason(error)) };
 }
 
 DeleteResult RecordSession::deleteProfile(qint64 id)
 {
     if (!open() || !m_recording)
-        return { NotRecordingMessage };
+        return platform::Failure { NotRecordingMessage };
     const Deleted deleted = call<Deleted>([this, id](RecordWriter& writer) {
         const RecordWriter::Deletion deletion = writer.deleteProfile(id);
         if (deletion == RecordWriter::Deletion::Done)
@@ -480,6 +482,6 @@ DeleteResult RecordSession::deleteProfile(qint64 id)
     return deleted.result();
 }
 
-void RecordSession::waitForWrites() { m_thread.waitIdle(); }
+void RecordSession::waitForWrites() { m_thread->waitIdle(); }
 
 } // namespace record

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "record/jobthread.h"
 #include "record/records.h"
 #include "record/writer.h"
+
+#include "platform/result.h"
 
 #include <QHash>
 #include <QObject>
@@ -23,13 +24,11 @@ class WallClock;
 
 namespace record {
 
+class JobThread;
 struct RunReport;
 
-// The outcome of a deletion: empty when it was done, else why not, in the learner's words.
-struct [[nodiscard]] DeleteResult {
-    QString error;
-    [[nodiscard]] bool ok() const { return error.isEmpty(); }
-};
+// The outcome of a deletion: done, or why not in the learner's words.
+using DeleteResult = platform::Result<>;
 
 // The practice record of the running program: one file, written on a thread of its own so that
 // nothing waits for it on the key path. It opens the file at first use, on that thread too, so
@@ -185,7 +184,8 @@ private:
     bool m_renewed = false; // a damaged file has been set aside in this session
     bool m_remadeSaid = false; // the learner has been told that the file was made again
 
-    JobThread m_thread; // last: its end runs what is left while the rest still stands
+    // Last: its end runs what is left while the rest still stands.
+    std::unique_ptr<JobThread> m_thread;
 };
 
 // The messages of the record.

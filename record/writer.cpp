@@ -2,8 +2,9 @@
 #include "record/writer.h"
 
 #include "platform/wallclock.h"
+#include "record/internal/runfigures.h"
+#include "record/internal/strokesums.h"
 #include "record/profilename.h"
-#include "record/runfigures.h"
 #include "record/strokeletters.h"
 
 #include <QFileInfo>

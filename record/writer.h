@@ -5,7 +5,6 @@
 #include "record/keyboardchecks.h"
 #include "record/recordfile.h"
 #include "record/records.h"
-#include "record/strokesums.h"
 
 #include "platform/processidentity.h"
 
@@ -18,6 +17,8 @@
 #include <optional>
 
 namespace record {
+
+struct SummaryRows;
 
 struct Profile {
     qint64 id = 0;

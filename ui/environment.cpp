@@ -35,8 +35,8 @@ Environment Environment::system()
         }
         return std::tuple { readable, text, kept };
     }();
-    return { &dialogs, &ticks, &random, layout.learnerFolder, nullptr,
-        platform::learnerSettingsFile(), layout.shippedFolder, problem, notice };
+    return { &dialogs, &ticks, &random, layout.learnerFolder, platform::learnerSettingsFile(),
+        layout.shippedFolder, problem, notice };
 }
 
 } // namespace ui

@@ -7,14 +7,11 @@
 
 #include <QString>
 
-namespace record {
-class RecordSession;
-}
-
 namespace ui {
 
-// What a window needs from outside itself: dialogs, the tick counter, the random source, the
-// data folders and the practice record. Programs pass the real ones; tests pass scripted ones.
+// What a window needs from outside itself: dialogs, the tick counter, the random source and the
+// data folders. Programs pass the real ones; tests pass scripted ones. (The windows that record
+// are given the practice record beside it.)
 struct Environment {
     platform::Dialogs* dialogs = nullptr;
     const platform::TickCounter* ticks = nullptr;
@@ -23,8 +20,6 @@ struct Environment {
     // program folder, or the learner's data folder when the programs are installed
     // (platform::DataLayout).
     QString dataFolder;
-    // Where the practice windows record their runs; none: nothing is recorded.
-    record::RecordSession* record = nullptr;
     // Where the learner's settings are kept; empty: they are not kept.
     QString settingsFile {};
     // Where the shipped articles and voices lie when dataFolder lacks its own; empty: in
@@ -44,8 +39,7 @@ struct Environment {
     // The running program's: modal dialogs, the system tick counter, a time-seeded random source
     // and the data folders of platform::runningDataLayout (the first call brings the learner's
     // copies up to date when installed, platform::updateLearnerCopies, and reads the shipped
-    // files where a copy could not be made: platform::readableLayout); the program sets the
-    // record it keeps.
+    // files where a copy could not be made: platform::readableLayout).
     [[nodiscard]] static Environment system();
 };
 

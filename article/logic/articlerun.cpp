@@ -3,7 +3,6 @@
 
 #include "article/logic/chordrecord.h"
 #include "platform/numbertext.h"
-#include "record/articleletters.h"
 #include "record/recorder.h"
 
 #include "platform/virtualkeys.h"
@@ -46,7 +45,7 @@ void ArticleRun::setRecorder(record::RunRecorder* recorder)
     if (m_recorder)
         m_recorder->setReportListener([this](const record::RunReport& report) {
             if (m_listener)
-                m_listener->showReport(record::reportDisplay(report));
+                m_listener->showReport(report::reportDisplay(report));
         });
 }
 

@@ -1,28 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "article/logic/chordrecord.h"
 
-#include "record/articleletters.h"
+#include "article/logic/articleletters.h"
 
 namespace article {
 
 record::Stroke articleStroke(
     const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard)
 {
-    const record::ArticleChord judged { record::hintCodes(chord.hint), chord.codeBefore,
-        chord.codeAfter, chord.pieceTyped };
+    const ArticleChord judged { hintCodes(chord.hint), chord.codeBefore, chord.codeAfter,
+        chord.pieceTyped };
     record::Stroke stroke;
     stroke.expected = chord.piece + u' ' + chord.hint;
     stroke.typed = chord.codeAfter;
-    stroke.codeKept = int(record::keptCode(chord.codeBefore, chord.codeAfter));
-    stroke.right = record::articleStrokeRight(judged);
+    stroke.codeKept = int(keptCode(chord.codeBefore, chord.codeAfter));
+    stroke.right = articleStrokeRight(judged);
     stroke.spreadMs = keys.spreadMs();
     stroke.itemsDone = chord.pieceTyped ? int(chord.piece.size()) : 0;
     stroke.keys = keys.struckKeys();
-    record::ArticleHeading heading
-        = record::articleHeading(judged, keys.struckKeys(), stroke.right, keyboard);
+    ArticleHeading heading = articleHeading(judged, keys.struckKeys(), stroke.right, keyboard);
     heading.quality.spreadMs = stroke.spreadMs;
     heading.quality.overlap = keys.overlapped();
-    record::addArticleLetters(stroke, heading, chord.leftLetter, chord.rightLetter, keyboard);
+    addArticleLetters(stroke, heading, chord.leftLetter, chord.rightLetter, keyboard);
     return stroke;
 }
 

@@ -3,7 +3,7 @@
 
 #include "platform/prompts.h"
 #include "platform/rgb.h"
-#include "record/reporttexts.h"
+#include "report/reporttexts.h"
 
 #include <QString>
 
@@ -48,7 +48,7 @@ public:
     // The run's display() has changed.
     virtual void displayChanged() = 0;
     // A recorded run has ended and the record has its report: the learner is shown it.
-    virtual void showReport(const record::ReportDisplay& report) = 0;
+    virtual void showReport(const report::ReportDisplay& report) = 0;
 };
 
 } // namespace article

@@ -44,7 +44,7 @@ public:
         messages << question;
         return false;
     }
-    void showReport(const record::ReportDisplay& report) override { reports << report; }
+    void showReport(const report::ReportDisplay& report) override { reports << report; }
 
     // The colours of the source text, one letter a character: k black, b blue, r red.
     QString colourMap() const
@@ -57,7 +57,7 @@ public:
         return map;
     }
 
-    QList<record::ReportDisplay> reports;
+    QList<report::ReportDisplay> reports;
     QString source;
     std::vector<platform::Rgb> colours;
     qsizetype selStart = 0;

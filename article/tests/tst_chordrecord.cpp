@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the practice record keeps of an article chord: the piece and its hint, the input code,
 // right or wrong, and the letters each hand was to type.
+#include "article/logic/articleletters.h"
 #include "article/logic/chordrecord.h"
 #include "article/testing/chordstrokes.h"
-#include "record/articleletters.h"
 
 #include <QTest>
 
@@ -98,7 +98,7 @@ private slots:
             keyboard);
         QCOMPARE(stroke.expected, QStringLiteral("中 ") + hint);
         QCOMPARE(stroke.typed, after);
-        QCOMPARE(stroke.codeKept, int(record::keptCode(before, after)));
+        QCOMPARE(stroke.codeKept, int(keptCode(before, after)));
         QCOMPARE(stroke.right, right);
         QCOMPARE(stroke.itemsDone, pieceTyped ? 1 : 0);
         QString letters;

@@ -220,7 +220,7 @@ private slots:
         m_fixture->window
             = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
                                             &m_fixture->random, folder.path() },
-                m_fixture->table);
+                nullptr, m_fixture->table);
         QVERIFY(file.remove());
         auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(0);
@@ -302,7 +302,7 @@ private slots:
         m_fixture->window
             = std::make_unique<frmWord>(ui::Environment { &m_fixture->dialogs, &m_fixture->ticks,
                                             &m_fixture->random, folder.path() },
-                m_fixture->table);
+                nullptr, m_fixture->table);
         auto* list = m_fixture->control<ui::FileListBox>("mFile");
         list->setCurrentRow(0);
         emit list->fileClicked();
@@ -461,7 +461,7 @@ private slots:
         // As the key practice window leaves it: Ziranma's table.
         loadCodeTable(CodeKind::Shuangpin, f.table, root.path(), [](const QString&) {});
         f.window = std::make_unique<frmWord>(
-            ui::Environment { &f.dialogs, &f.ticks, &f.random, root.path(), nullptr, settings },
+            ui::Environment { &f.dialogs, &f.ticks, &f.random, root.path(), settings }, nullptr,
             f.table);
         auto* box = f.control<QComboBox>("schemeBox");
         QCOMPARE(box->currentText(), QStringLiteral("小鹤双拼"));

@@ -3,7 +3,7 @@
 // article window.
 #include "record/testing/csvrows.h"
 #include "record/testing/recordfolder.h"
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 #include "ui/application.h"
 #include "ui/filelistbox.h"
 #include "windowfixture.h"
@@ -131,7 +131,7 @@ private slots:
         }
         QTest::mouseClick(f.control("lblStart"), Qt::LeftButton); // 停止
 
-        const auto report = [&f] { return f.control<record::RunReportWindow>("runReportWindow"); };
+        const auto report = [&f] { return f.control<report::RunReportWindow>("runReportWindow"); };
         QTRY_VERIFY(report() && report()->isVisible());
         QVERIFY(report()
                     ->findChild<QLabel*>(QStringLiteral("reportTitleLabel"))

@@ -21,7 +21,7 @@ struct WindowFixture {
     {
         article::loadCodeTable(article::CodeKind::Shuangpin, table, folder, [](const QString&) {});
         window = std::make_unique<article::frmWord>(
-            ui::Environment { &dialogs, &ticks, &random, folder, record }, table);
+            ui::Environment { &dialogs, &ticks, &random, folder }, record, table);
     }
 
     template <typename Control = QWidget> Control* control(const QString& name) const

@@ -77,9 +77,7 @@ int main(int argc, char* argv[])
     const platform::SystemWallClock clock;
     platform::DialogPrompts prompts(*environment.dialogs);
     record::RecordSession session(record::defaultRecordPath(), clock, prompts);
-    if (reported)
-        environment.record = &session;
-    frmWord window(environment);
+    frmWord window(environment, reported ? &session : nullptr);
     window.show();
 
     QTimer::singleShot(500, &window, [&] {

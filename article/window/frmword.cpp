@@ -63,10 +63,11 @@ namespace {
 
 } // namespace
 
-frmWord::frmWord(const ui::Environment& environment, codetables::CodeTable& table, QWidget* parent)
+frmWord::frmWord(const ui::Environment& environment, record::RecordSession* record,
+    codetables::CodeTable& table, QWidget* parent)
     : ui::Form(parent)
     , m_environment(environment)
-    , m_recorder(environment.record, *environment.ticks)
+    , m_recorder(record, *environment.ticks)
     , m_table(table)
     , m_run(table, *environment.ticks)
 {
@@ -352,10 +353,10 @@ void frmWord::clickExit()
 }
 
 // The report stands over the window until Esc or 关闭; then the input box has the keys again.
-void frmWord::showReport(const record::ReportDisplay& report)
+void frmWord::showReport(const report::ReportDisplay& report)
 {
     if (!m_report) {
-        m_report = new record::RunReportWindow(this);
+        m_report = new report::RunReportWindow(this);
         connect(m_report, &QDialog::finished, this, [this] {
             activateWindow();
             m_rtbInp->setFocus();

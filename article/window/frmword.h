@@ -5,7 +5,7 @@
 #include "article/logic/articlerun.h"
 #include "codetables/modsetdata.h"
 #include "record/recorder.h"
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -30,8 +30,9 @@ class ShowBar;
 class frmWord final : public ui::Form, private WordListener {
     Q_OBJECT
 public:
-    // `table` is the process-wide code table, which the code kinds reload.
-    explicit frmWord(const ui::Environment& environment,
+    // Its runs are recorded in `record` (none: nothing is recorded). `table` is the process-wide
+    // code table, which the code kinds reload.
+    frmWord(const ui::Environment& environment, record::RecordSession* record,
         codetables::CodeTable& table = codetables::ModSetData::table(), QWidget* parent = nullptr);
     ~frmWord() override;
 
@@ -88,7 +89,7 @@ private:
     void showError(const QString& text) override { inform(text, platform::MessageIcon::Critical); }
     void showNotice(const QString& text) override { inform(text); }
     bool confirm(const QString& question) override;
-    void showReport(const record::ReportDisplay& report) override;
+    void showReport(const report::ReportDisplay& report) override;
 
     ui::Environment m_environment;
     record::RunRecorder m_recorder; // before the run, which records through it
@@ -103,7 +104,7 @@ private:
     QGroupBox* m_FraRight = nullptr;
     QLabel* m_lblRight = nullptr;
     CommandPanel* m_FraOpe = nullptr;
-    record::RunReportWindow* m_report = nullptr; // made at the first report
+    report::RunReportWindow* m_report = nullptr; // made at the first report
 };
 
 } // namespace article

@@ -123,7 +123,7 @@ struct Window {
         loadCodeTable(CodeKind::Shuangpin, table, programFolder().path(),
             [](const QString& text) { fail(text); });
         window = std::make_unique<frmWord>(
-            ui::Environment { &dialogs, &ticks, &random, programFolder().path(), nullptr }, table);
+            ui::Environment { &dialogs, &ticks, &random, programFolder().path() }, nullptr, table);
         window->show();
         QCoreApplication::processEvents();
     }

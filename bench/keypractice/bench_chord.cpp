@@ -73,7 +73,7 @@ void chordThroughFrmKey(
     platform::testing::ScriptedDialogs dialogs;
     platform::SystemTickCounter ticks;
     platform::TimeOfDayRandom random;
-    frmKey window(ui::Environment { &dialogs, &ticks, &random, QString(), record });
+    frmKey window(ui::Environment { &dialogs, &ticks, &random, QString() }, record);
     window.show();
     PracticeRun& run = window.practiceRun();
     run.clickVerdict(coached);

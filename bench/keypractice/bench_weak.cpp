@@ -33,7 +33,8 @@ struct YearRecord {
     {
         const auto start = std::chrono::steady_clock::now();
         const QString error = record::testing::generateRecord(
-            path, { 365, 30, 100, QDate::currentDate(), false, 1 });
+            path, { 365, 30, 100, QDate::currentDate(), false, 1 })
+                                  .message();
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             std::exit(1);

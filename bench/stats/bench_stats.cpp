@@ -38,7 +38,8 @@ struct Records {
             fail(QStringLiteral("the empty record cannot be made"));
         const auto start = std::chrono::steady_clock::now();
         const QString error = record::testing::generateRecord(
-            year, { 365, 30, 100, QDate::currentDate(), false, 1 });
+            year, { 365, 30, 100, QDate::currentDate(), false, 1 })
+                                  .message();
         if (!error.isEmpty())
             fail(error);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

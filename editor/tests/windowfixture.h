@@ -21,7 +21,7 @@ struct WindowFixture {
         if (!fiveStrokeBytes.isEmpty())
             QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveStrokeBytes));
         window = std::make_unique<editor::frmLexmend>(
-            ui::Environment { &dialogs, nullptr, nullptr, folder.path(), nullptr, settingsFile });
+            ui::Environment { &dialogs, nullptr, nullptr, folder.path(), settingsFile });
     }
 
     WindowFixture(const QString& shuangpinText, const QString& fiveStrokeText,

@@ -82,7 +82,7 @@ private slots:
         platform::testing::ManualTickCounter ticks;
         platform::testing::ScriptedRandom random;
         keycheck::KeyboardCheckWindow window(
-            ui::Environment { &dialogs, &ticks, &random, QString(), nullptr }, nullptr,
+            ui::Environment { &dialogs, &ticks, &random, QString() }, nullptr, nullptr,
             CheckScript::fewCombinations());
         QVERIFY(showAndActivate(window));
         KeyboardCheck& check = window.check();

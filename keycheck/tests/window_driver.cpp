@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     environment.ticks = &ticks;
     auto owned = std::make_unique<keycheck::testing::GhostingKeySource>(lostKeys(state));
     keycheck::KeySource& keyboard = *owned;
-    keycheck::KeyboardCheckWindow window(environment, std::move(owned));
+    keycheck::KeyboardCheckWindow window(environment, nullptr, std::move(owned));
     window.show();
 
     keycheck::KeyboardCheck& check = window.check();

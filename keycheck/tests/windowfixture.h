@@ -25,7 +25,7 @@ struct WindowFixture {
             CheckScript::keySets(ghostingSets));
         keyboard = source.get();
         window = std::make_unique<keycheck::KeyboardCheckWindow>(
-            ui::Environment { &dialogs, &ticks, &random, QString(), record }, std::move(source),
+            ui::Environment { &dialogs, &ticks, &random, QString() }, record, std::move(source),
             CheckScript::fewCombinations());
     }
 

@@ -73,7 +73,8 @@ namespace {
 } // namespace
 
 KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
-    std::unique_ptr<KeySource> keySource, CheckLists lists, QWidget* parent)
+    record::RecordSession* record, std::unique_ptr<KeySource> keySource, CheckLists lists,
+    QWidget* parent)
     : ui::Form(parent)
     , m_prompts(*environment.dialogs)
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
@@ -101,7 +102,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     layout->addWidget(m_pages, 1);
 
     m_keySource->setSink(&m_check);
-    m_check.setRecord(environment.record);
+    m_check.setRecord(record);
     m_check.setListener(this);
     connect(m_skip, &QPushButton::clicked, this, [this] { m_check.skip(); });
     connect(m_stop, &QPushButton::clicked, this, [this] { m_check.stop(); });

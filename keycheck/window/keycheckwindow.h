@@ -22,10 +22,10 @@ class ResultPanel;
 // each combination of it in turn, on the drawn keyboard of the key practice window, and shows at
 // the end the combinations whose keys never all arrived and those skipped. Its keys go through a
 // key source to the check; the real keyboard's passes them all. The check is kept in the
-// environment's practice record as it goes and when it ends.
+// practice record it is given (none: nothing is kept) as it goes and when it ends.
 class KeyboardCheckWindow final : public ui::Form, private CheckListener {
 public:
-    explicit KeyboardCheckWindow(const ui::Environment& environment,
+    KeyboardCheckWindow(const ui::Environment& environment, record::RecordSession* record,
         std::unique_ptr<KeySource> keySource = nullptr, CheckLists lists = checkLists(),
         QWidget* parent = nullptr);
     ~KeyboardCheckWindow() override;

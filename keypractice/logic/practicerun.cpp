@@ -58,7 +58,7 @@ void PracticeRun::setRecorder(record::RunRecorder* recorder)
     if (m_recorder)
         m_recorder->setReportListener([this](const record::RunReport& report) {
             if (m_listener)
-                m_listener->showReport(record::reportDisplay(report));
+                m_listener->showReport(report::reportDisplay(report));
         });
 }
 

@@ -9,8 +9,8 @@
 #include "keypractice/logic/strokerecord.h"
 #include "platform/prompts.h"
 #include "platform/tickcounter.h"
-#include "record/reporttexts.h"
 #include "record/vocabulary.h"
+#include "report/reporttexts.h"
 
 #include <QStringList>
 #include <QTimer>
@@ -48,7 +48,7 @@ public:
     virtual void keyPictureChanged(int keyIndex) = 0;
     // A recorded run has ended and the record has its report: the learner is shown it, with the
     // weakest letters to practise.
-    virtual void showReport(const record::ReportDisplay& report) = 0;
+    virtual void showReport(const report::ReportDisplay& report) = 0;
     // A stroke has been judged against the item on show (the course follows each letter).
     virtual void strokeJudged(const JudgedStroke& stroke) { Q_UNUSED(stroke) }
     // A timed run has ended, at its last item or stopped.

@@ -32,13 +32,12 @@ struct Driven {
     platform::testing::ScriptedRandom random { { 0.3, 0.8, 0.1, 0.6, 0.45, 0.95, 0.2 } };
     record::RecordSession record { folder.filePath(QStringLiteral("record.sqlite")), clock,
         dialogs.prompts() };
-    ui::Environment environment { &dialogs, &ticks, &random, QStringLiteral(CHORDLET_PROGRAM_DIR),
-        &record };
+    ui::Environment environment { &dialogs, &ticks, &random, QStringLiteral(CHORDLET_PROGRAM_DIR) };
     std::unique_ptr<CourseWindow> window;
 
     Driven()
     {
-        window = std::make_unique<CourseWindow>(environment, clock,
+        window = std::make_unique<CourseWindow>(environment, &record, clock,
             courseMaterial(
                 { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
                 codetables::ShuangpinScheme::Ziranma));

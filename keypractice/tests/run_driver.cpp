@@ -307,17 +307,17 @@ int main(int argc, char** argv)
     if ((mode == "weak" || mode == "report") && !QFile::exists(record::defaultRecordPath())) {
         const int days = mode == "weak" ? 60 : 30;
         const QString failed = record::testing::generateRecord(
-            record::defaultRecordPath(), { days, 30, 100, QDate::currentDate(), true, 1 });
+            record::defaultRecordPath(), { days, 30, 100, QDate::currentDate(), true, 1 })
+                                   .message();
         if (!failed.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(failed));
             return 1;
         }
     }
-    if (mode == "recorded-run" || mode == "weak" || mode == "report") {
-        environment.record = &session;
+    const bool recorded = mode == "recorded-run" || mode == "weak" || mode == "report";
+    if (recorded)
         (void)session.open();
-    }
-    frmKey window(environment);
+    frmKey window(environment, recorded ? &session : nullptr);
     QObject::connect(&window, &frmKey::programEndRequested, &app, &QApplication::quit);
     window.show();
     window.centreOnScreen();

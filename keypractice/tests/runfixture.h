@@ -35,9 +35,9 @@ public:
         messages << question;
         return false;
     }
-    void showReport(const record::ReportDisplay& report) override { reports << report; }
+    void showReport(const report::ReportDisplay& report) override { reports << report; }
     QStringList messages;
-    QList<record::ReportDisplay> reports;
+    QList<report::ReportDisplay> reports;
 };
 
 // A practice run on a clock the test moves.

@@ -61,13 +61,13 @@ QList<quint8> keysOf(const CourseSession& course, QChar letter, chords::Hand han
 struct Chordlet {
     explicit Chordlet(record::testing::RecordFolder& folder)
         : record(folder.newSession())
-        , environment { &folder.dialogs, &ticks, &random, QStringLiteral(CHORDLET_ASSETS), &record }
+        , environment { &folder.dialogs, &ticks, &random, QStringLiteral(CHORDLET_ASSETS) }
     {
     }
 
     std::unique_ptr<CourseWindow> openCourse()
     {
-        auto window = std::make_unique<CourseWindow>(environment, clock,
+        auto window = std::make_unique<CourseWindow>(environment, &record, clock,
             courseMaterial(
                 { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
                 codetables::ShuangpinScheme::Ziranma));
@@ -103,7 +103,7 @@ private slots:
             folder.dialogs.answerNext(platform::MessageAnswer::Ok); // the start-up notice
             folder.dialogs.answerNext(platform::MessageAnswer::Yes); // the offer
             RecordingSpeaker speaker;
-            frmKey keyPractice(chordlet.environment, &speaker);
+            frmKey keyPractice(chordlet.environment, &chordlet.record, &speaker);
             keyPractice.setVoiceShutdown([] {});
             keyPractice.show();
             std::unique_ptr<CourseWindow> window;

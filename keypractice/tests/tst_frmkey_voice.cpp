@@ -47,7 +47,7 @@ private slots:
     {
         FrameRecorder recorder;
         {
-            frmKey window(Environment());
+            frmKey window(Environment(), nullptr);
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
             PracticeRun& run = window.practiceRun();

@@ -4,7 +4,7 @@
 #include "record/reader.h"
 #include "record/testing/csvrows.h"
 #include "record/testing/recordfolder.h"
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/testing/keyevents.h"
@@ -225,10 +225,10 @@ private slots:
         QVERIFY(!run.running());
 
         const auto found = [this] {
-            return m_fixture->control<record::RunReportWindow>(QStringLiteral("runReportWindow"));
+            return m_fixture->control<report::RunReportWindow>(QStringLiteral("runReportWindow"));
         };
         QTRY_VERIFY(found() && found()->isVisible());
-        record::RunReportWindow* report = found();
+        report::RunReportWindow* report = found();
         QCOMPARE(report->findChild<QLabel*>(QStringLiteral("reportTitleLabel"))->text(),
             QStringLiteral("本次练习完成: 5 个"));
         QTRY_VERIFY(QApplication::activeWindow() == report);

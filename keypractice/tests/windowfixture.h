@@ -30,7 +30,7 @@ struct WindowFixture {
     {
         platform::Dialogs* asked = realDialogs ? realDialogs : &dialogs;
         window = std::make_unique<keypractice::frmKey>(
-            ui::Environment { asked, &ticks, &random, dataFolder, record, settingsFile }, &speaker);
+            ui::Environment { asked, &ticks, &random, dataFolder, settingsFile }, record, &speaker);
         window->setVoiceShutdown([this] { ++voiceShutdowns; });
         programEnds
             = std::make_unique<QSignalSpy>(window.get(), &keypractice::frmKey::programEndRequested);

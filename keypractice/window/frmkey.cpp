@@ -44,13 +44,15 @@ namespace {
 
 } // namespace
 
-frmKey::frmKey(const ui::Environment& environment, LetterSpeaker* speaker, QWidget* parent)
+frmKey::frmKey(const ui::Environment& environment, record::RecordSession* record,
+    LetterSpeaker* speaker, QWidget* parent)
     : ui::Form(parent)
     , m_environment(withStartUpNotice(environment))
     , m_prompts(*environment.dialogs)
     , m_voice(speaker ? nullptr
                       : std::make_unique<voice::VoiceSpeaker>(voiceFolder(environment), m_prompts))
-    , m_recorder(environment.record, *environment.ticks)
+    , m_record(record)
+    , m_recorder(record, *environment.ticks)
     , m_run(*environment.ticks, speaker ? speaker : m_voice.get())
     , m_itemChoice(m_run, *environment.random)
     , m_voiceShutdown(voice::endVoiceWorkers)
@@ -232,11 +234,11 @@ void frmKey::keyPictureChanged(int keyIndex)
     m_Frame1->showKey(keyIndex, m_run.display().keyDown[keyIndex]);
 }
 
-void frmKey::showReport(const record::ReportDisplay& report)
+void frmKey::showReport(const report::ReportDisplay& report)
 {
     if (!m_report) {
-        m_report = new record::RunReportWindow(this);
-        connect(m_report, &record::RunReportWindow::practiseRequested, this,
+        m_report = new report::RunReportWindow(this);
+        connect(m_report, &report::RunReportWindow::practiseRequested, this,
             &frmKey::practiseReportedLetters);
         connect(m_report, &QDialog::finished, this, [this] { activateWindow(); });
     }
@@ -262,7 +264,7 @@ void frmKey::itemsChanged()
 // record written first. Empty while nothing is recorded.
 QList<record::LetterSummary> frmKey::recordedLetters() const
 {
-    record::RecordSession* session = m_environment.record;
+    record::RecordSession* session = m_record;
     if (!session || !session->recording())
         return {};
     session->waitForWrites();

@@ -5,7 +5,7 @@
 #include "keypractice/logic/itemchoice.h"
 #include "keypractice/logic/practicerun.h"
 #include "record/recorder.h"
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -25,11 +25,12 @@ class SettingsPanel;
 class frmKey final : public ui::Form, private RunListener, private ItemsListener {
     Q_OBJECT
 public:
-    // Shows the start-up notice before anything else. `speaker` speaks right strokes when voice
+    // Shows the start-up notice before anything else. Its runs are recorded in `record` (none:
+    // nothing is recorded). `speaker` speaks right strokes when voice
     // prompts are on; without one the window speaks the voice files below its program folder on
     // the process-wide voice workers.
-    explicit frmKey(const ui::Environment& environment, LetterSpeaker* speaker = nullptr,
-        QWidget* parent = nullptr);
+    frmKey(const ui::Environment& environment, record::RecordSession* record,
+        LetterSpeaker* speaker = nullptr, QWidget* parent = nullptr);
     ~frmKey() override;
 
     [[nodiscard]] PracticeRun& practiceRun() { return m_run; }
@@ -67,7 +68,7 @@ protected:
 private:
     void displayChanged(DisplayParts parts) override;
     void keyPictureChanged(int keyIndex) override;
-    void showReport(const record::ReportDisplay& report) override;
+    void showReport(const report::ReportDisplay& report) override;
     // 练习这些字母 in the report: a run of the weakest letters it named, waiting for its first key.
     void practiseReportedLetters();
     void itemsChanged() override;
@@ -86,6 +87,7 @@ private:
     ui::Environment m_environment;
     platform::DialogPrompts m_prompts;
     std::unique_ptr<LetterSpeaker> m_voice;
+    record::RecordSession* m_record;
     record::RunRecorder m_recorder; // before the run, which records through it
     PracticeRun m_run;
     ItemChoice m_itemChoice;
@@ -98,8 +100,8 @@ private:
     SettingsPanel* m_PicSet = nullptr;
     RunPanel* m_PicShow = nullptr;
     KeyboardFrame* m_Frame1 = nullptr;
-    record::RunReportWindow* m_report = nullptr; // made at the first report
-    record::ReportDisplay m_reported; // the last report shown
+    report::RunReportWindow* m_report = nullptr; // made at the first report
+    report::ReportDisplay m_reported; // the last report shown
 };
 
 } // namespace keypractice

@@ -88,14 +88,12 @@ QString versionText() { return QStringLiteral("chordlet " CHORDLET_VERSION "\n")
 int exportRecordTo(const QString& folder)
 {
     record::RecordReader reader(record::defaultRecordPath());
-    QString error;
-    if (!reader.open())
-        error = reader.error();
-    else
-        error = record::exportRecord(reader, folder);
-    if (error.isEmpty())
+    platform::Result<> exported = reader.open();
+    if (exported)
+        exported = record::exportRecord(reader, folder);
+    if (exported)
         return 0;
-    std::fprintf(stderr, "chordlet: 不能导出练习记录:%s\n", qPrintable(error));
+    std::fprintf(stderr, "chordlet: 不能导出练习记录:%s\n", qPrintable(exported.message()));
     return 1;
 }
 

@@ -109,15 +109,17 @@ struct Companions {
 // takes its turn with it.
 class PracticeWindows {
 public:
-    PracticeWindows(const ui::Environment& environment, Companions companions)
+    PracticeWindows(
+        const ui::Environment& environment, record::RecordSession& record, Companions companions)
         : m_environment(environment)
+        , m_record(record)
         , m_companions(companions)
     {
     }
 
     keypractice::frmKey& showKeyPractice()
     {
-        auto* window = new keypractice::frmKey(m_environment);
+        auto* window = new keypractice::frmKey(m_environment, &m_record);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
             window, &keypractice::frmKey::articleRequested, window, [this] { showArticle(); });
@@ -156,7 +158,7 @@ public:
 private:
     void showArticle()
     {
-        auto* window = new article::frmWord(m_environment);
+        auto* window = new article::frmWord(m_environment, &m_record);
         window->setAttribute(Qt::WA_DeleteOnClose);
         QObject::connect(
             window, &article::frmWord::keyPracticeRequested, window, [this] { showKeyPractice(); });
@@ -176,6 +178,7 @@ private:
     }
 
     ui::Environment m_environment;
+    record::RecordSession& m_record;
     Companions m_companions;
     QPointer<keypractice::frmKey> m_keyPractice;
     QPointer<article::frmWord> m_article;
@@ -235,7 +238,6 @@ int main(int argc, char* argv[])
     platform::DialogPrompts recordPrompts(*environment.dialogs);
     record::RecordSession session(record::defaultRecordPath(), clock, recordPrompts);
     setAbout(environment, session.path());
-    environment.record = &session;
     // Opened now, so that a record that cannot be used says so before practice begins, not at
     // its first key; in the background, so that the window never waits for a record that another
     // program holds.
@@ -261,7 +263,7 @@ int main(int argc, char* argv[])
             window.model().refresh();
         });
     OneWindow<keycheck::KeyboardCheckWindow> keyboardCheckWindow(
-        [&] { return new keycheck::KeyboardCheckWindow(environment); },
+        [&] { return new keycheck::KeyboardCheckWindow(environment, &session); },
         [](keycheck::KeyboardCheckWindow& window) { window.centreOnScreen(); });
     ime::SystemFrontEnds frontEnds;
     OneWindow<ime::ImeSetupWindow> inputMethod(
@@ -269,8 +271,8 @@ int main(int argc, char* argv[])
     std::unique_ptr<PracticeWindows> practice;
     OneWindow<keypractice::CourseWindow> course(
         [&] {
-            auto* window
-                = new keypractice::CourseWindow(environment, clock, courseMaterial(environment));
+            auto* window = new keypractice::CourseWindow(
+                environment, &session, clock, courseMaterial(environment));
             QObject::connect(window, &keypractice::CourseWindow::articleRequested, window,
                 [&](const QString& path) { practice->showArticleOf(path); });
             QObject::connect(window, &keypractice::CourseWindow::inputMethodRequested, window,
@@ -279,7 +281,7 @@ int main(int argc, char* argv[])
         },
         [](keypractice::CourseWindow& window) { window.fitToScreen(); });
     practice = std::make_unique<PracticeWindows>(
-        environment, Companions { statsWindow, keyboardCheckWindow, inputMethod, course });
+        environment, session, Companions { statsWindow, keyboardCheckWindow, inputMethod, course });
 
     switch (command.action) {
     case chordlet::CommandLine::Action::ShowRecord: statsWindow.show(); break;

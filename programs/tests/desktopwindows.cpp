@@ -11,7 +11,7 @@
 #include "keypractice/window/course/coursewindow.h"
 #include "keypractice/window/frmkey.h"
 #include "record/session.h"
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 #include "stats/window/statswindow.h"
 #include "ui/about.h"
 #include "ui/filelistbox.h"
@@ -50,7 +50,7 @@ const QList<DesktopWindow> Windows {
     { QStringLiteral("imeSetupWindow"), true, {}, {}, {} },
 };
 
-record::ReportDisplay sampleReport()
+report::ReportDisplay sampleReport()
 {
     return { QStringLiteral("练习完成: 双手, 随机选择, 50 项"),
         { { QStringLiteral("速度(项/分)"), QStringLiteral("42.5"), QStringLiteral("38.1") },
@@ -104,9 +104,9 @@ Desk::~Desk()
 QWidget* Desk::open(const QString& name)
 {
     m_window.reset();
-    const ui::Environment environment { &dialogs, &ticks, &random, Assets, m_session.get() };
+    const ui::Environment environment { &dialogs, &ticks, &random, Assets };
     if (name.startsWith(QStringLiteral("frmKey"))) {
-        auto key = std::make_unique<keypractice::frmKey>(environment);
+        auto key = std::make_unique<keypractice::frmKey>(environment, m_session.get());
         key->setVoiceShutdown([] {});
         key->show();
         key->centreOnScreen();
@@ -122,7 +122,7 @@ QWidget* Desk::open(const QString& name)
     } else if (name == QStringLiteral("frmWord")) {
         article::loadCodeTable(
             article::CodeKind::Shuangpin, m_table, Assets, [](const QString&) {});
-        auto word = std::make_unique<article::frmWord>(environment, m_table);
+        auto word = std::make_unique<article::frmWord>(environment, m_session.get(), m_table);
         word->show();
         auto* list = word->findChild<ui::FileListBox*>(QStringLiteral("mFile"));
         list->setCurrentRow(0);
@@ -137,8 +137,8 @@ QWidget* Desk::open(const QString& name)
         m_window = std::make_unique<stats::StatsWindow>(*m_session, m_folder.clock, dialogs);
         m_window->show();
     } else if (name.startsWith(QStringLiteral("keyboardCheckWindow"))) {
-        auto check = std::make_unique<keycheck::KeyboardCheckWindow>(environment, nullptr,
-            keycheck::CheckLists { { { 'D', 'F' }, { 'J', 'K' } }, { { 'D', 'F' } } });
+        auto check = std::make_unique<keycheck::KeyboardCheckWindow>(environment, m_session.get(),
+            nullptr, keycheck::CheckLists { { { 'D', 'F' }, { 'J', 'K' } }, { { 'D', 'F' } } });
         check->show();
         check->centreOnScreen();
         if (name.endsWith(QStringLiteral("results"))) {
@@ -148,11 +148,12 @@ QWidget* Desk::open(const QString& name)
         }
         m_window = std::move(check);
     } else if (name == QStringLiteral("runReportWindow")) {
-        auto report = std::make_unique<record::RunReportWindow>();
+        auto report = std::make_unique<report::RunReportWindow>();
         report->showReport(sampleReport(), true);
         m_window = std::move(report);
     } else if (name.startsWith(QStringLiteral("courseWindow"))) {
-        auto course = std::make_unique<keypractice::CourseWindow>(environment, m_folder.clock,
+        auto course = std::make_unique<keypractice::CourseWindow>(environment, m_session.get(),
+            m_folder.clock,
             keypractice::courseMaterial(
                 { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
                 codetables::ShuangpinScheme::Ziranma));

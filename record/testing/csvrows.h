@@ -37,7 +37,7 @@ inline QList<QHash<QString, QString>> exportedStrokes(
     const QString& recordPath, const QString& folder)
 {
     RecordReader reader(recordPath);
-    if (!reader.open() || !exportRecord(reader, folder).isEmpty())
+    if (!reader.open() || !exportRecord(reader, folder))
         return {};
     return csvRows(folder + QStringLiteral("/strokes.csv"));
 }

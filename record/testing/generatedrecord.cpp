@@ -256,12 +256,12 @@ namespace {
 
 } // namespace
 
-QString generateRecord(const QString& path, const RecordShape& shape)
+platform::Result<> generateRecord(const QString& path, const RecordShape& shape)
 {
     if (!shape.lastDay.isValid())
-        return QStringLiteral("the record's last day is not set");
+        return platform::Failure { QStringLiteral("the record's last day is not set") };
     Generator generator(path, shape);
-    return generator.generate();
+    return platform::doneUnless(generator.generate());
 }
 
 } // namespace record::testing

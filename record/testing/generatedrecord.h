@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QDate>
 #include <QString>
 
@@ -23,8 +25,7 @@ struct RecordShape {
 // batch. The practice looks real and is the same for the same shape: mostly key practice with
 // both hands or one, free or at a fixed speed, some articles; every letter by both hands, chords
 // less sure than single keys, a favourite wrong letter for each, accuracy and reaction times that
-// improve day by day, a few missed items and unfinished runs. Empty when it worked, else what
-// went wrong.
-[[nodiscard]] QString generateRecord(const QString& path, const RecordShape& shape);
+// improve day by day, a few missed items and unfinished runs. A failure says what went wrong.
+platform::Result<> generateRecord(const QString& path, const RecordShape& shape);
 
 } // namespace record::testing

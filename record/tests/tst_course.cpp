@@ -4,8 +4,8 @@
 // the version before the course gains its tables and keeps its runs; a profile takes its course
 // with it when deleted; and a reader of a read-only copy sees what the session wrote.
 #include "record/course.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
-#include "record/schema.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
 

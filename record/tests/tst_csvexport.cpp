@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the record as CSV: RFC 4180 fields, the two files and their columns.
 #include "record/csvexport.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
 #include "record/recorder.h"
-#include "record/schema.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
 #include "record/testing/recorddump.h"
@@ -44,8 +44,8 @@ QStringList exported(const QString& path, const QString& folder)
 {
     RecordReader reader(path);
     if (!reader.open())
-        return { reader.error() };
-    if (const QString error = exportRecord(reader, folder); !error.isEmpty())
+        return { reader.status().message() };
+    if (const QString error = exportRecord(reader, folder).message(); !error.isEmpty())
         return { error };
     QStringList all;
     for (const char* file : { "/runs.csv", "/strokes.csv", "/keyboard_checks.csv" })
@@ -122,7 +122,7 @@ private slots:
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         const QString out = folder.root() + QStringLiteral("/out");
-        QCOMPARE(exportRecord(reader, out), QString());
+        QCOMPARE(exportRecord(reader, out).message(), QString());
 
         const QStringList runs = lines(out + QStringLiteral("/runs.csv"));
         QCOMPARE(runs.size(), 2);
@@ -163,7 +163,7 @@ private slots:
         RecordFolder folder;
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
-        QCOMPARE(exportRecord(reader, folder.root()), QString());
+        QCOMPARE(exportRecord(reader, folder.root()).message(), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/runs.csv")),
             QStringList { runsColumns().join(u',') });
     }
@@ -231,7 +231,7 @@ private slots:
         shape.days = 3;
         shape.runsPerDay = 5;
         shape.lastDay = folder.clock.nowUtc().toLocalTime().date();
-        QCOMPARE(record::testing::generateRecord(folder.recordPath(), shape), QString());
+        QCOMPARE(record::testing::generateRecord(folder.recordPath(), shape).message(), QString());
         if (damage == QLatin1String("pages")) {
             QVERIFY(record::testing::damageMiddlePages(folder.recordPath()));
         } else {
@@ -248,7 +248,7 @@ private slots:
 
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
-        QCOMPARE(exportRecord(reader, out), reason);
+        QCOMPARE(exportRecord(reader, out).message(), reason);
         QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden),
             QStringList { QStringLiteral("strokes.csv") });
         QCOMPARE(lines(out + QStringLiteral("/strokes.csv")), QStringList { "earlier" });
@@ -262,7 +262,8 @@ private slots:
         QFile blocker(folder.root() + QStringLiteral("/file"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        const QString error = exportRecord(reader, blocker.fileName() + QStringLiteral("/out"));
+        const QString error
+            = exportRecord(reader, blocker.fileName() + QStringLiteral("/out")).message();
         QVERIFY(error.contains(blocker.fileName()));
     }
 };

@@ -249,7 +249,7 @@ private slots:
         recorder.flush();
         session.waitForWrites();
         const DeleteResult refused = session.deleteRun(lastRun(folder.recordPath()));
-        QCOMPARE(refused.error, RunInProgressMessage);
+        QCOMPARE(refused.message(), RunInProgressMessage);
         recorder.endRun(RunEnd::counted(1, 1));
         session.waitForWrites();
         QVERIFY(session.deleteRun(lastRun(folder.recordPath())).ok());
@@ -277,7 +277,7 @@ private slots:
         session.waitForWrites();
         const qint64 run = lastRun(folder.recordPath());
         RecordSession other(folder.recordPath(), folder.clock, folder.dialogs.prompts());
-        QCOMPARE(other.deleteRun(run).error, RunInProgressMessage);
+        QCOMPARE(other.deleteRun(run).message(), RunInProgressMessage);
         {
             RecordConnection behindItsBack(folder.recordPath());
             QVERIFY(behindItsBack.db().open());
@@ -307,8 +307,8 @@ private slots:
         const QString path = folder.recordPath();
         const qint64 elsewhere = lastRun(path);
         RecordSession& session = folder.newSession();
-        QCOMPARE(session.deleteRun(elsewhere).error, RunInProgressMessage);
-        QCOMPARE(session.deleteProfile(session.currentProfile()).error, RunInProgressMessage);
+        QCOMPARE(session.deleteRun(elsewhere).message(), RunInProgressMessage);
+        QCOMPARE(session.deleteProfile(session.currentProfile()).message(), RunInProgressMessage);
         QCOMPARE(scalar(path, QStringLiteral("SELECT count(*) FROM strokes")), 3);
 
         RunRecorder recorder(&session, folder.ticks);

@@ -113,13 +113,13 @@ int exportToAFullDisk(const QString& folder, qint64 room, int days)
     shape.days = days;
     shape.runsPerDay = 5;
     shape.lastDay = QDate(2026, 3, 2);
-    if (!record::testing::generateRecord(path, shape).isEmpty())
+    if (!record::testing::generateRecord(path, shape))
         return 2;
     RecordReader reader(path);
     if (!reader.open() || !platform::testing::leaveRoom(folder, room))
         return 2;
     const QString out = folder + QStringLiteral("/out");
-    say("error", exportRecord(reader, out));
+    say("error", exportRecord(reader, out).message());
     say("files", QDir(out).entryList(QDir::Files | QDir::Hidden).join(u' '));
     return 0;
 }

@@ -47,7 +47,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("record.sqlite"));
         const RecordShape shape { 20, 4, 25, LastDay, restDays, 7 };
-        QCOMPARE(generateRecord(path, shape), QString());
+        QCOMPARE(generateRecord(path, shape).message(), QString());
 
         RecordReader reader(path);
         QVERIFY(reader.open());
@@ -84,7 +84,7 @@ private slots:
             RecordShape seeded = shape;
             seeded.seed = i < 2 ? 11 : 12;
             const QString path = folder.filePath(QStringLiteral("%1.sqlite").arg(i));
-            QCOMPARE(generateRecord(path, seeded), QString());
+            QCOMPARE(generateRecord(path, seeded).message(), QString());
             RecordReader reader(path);
             QVERIFY(reader.open());
             records[i] = strokeTexts(reader);
@@ -100,7 +100,7 @@ private slots:
     {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("record.sqlite"));
-        QCOMPARE(generateRecord(path, { 60, 10, 100, LastDay, false, 1 }), QString());
+        QCOMPARE(generateRecord(path, { 60, 10, 100, LastDay, false, 1 }).message(), QString());
         RecordReader reader(path);
         QVERIFY(reader.open());
         const qint64 profile = reader.profiles()[0].id;
@@ -152,7 +152,7 @@ private slots:
     void aShapeWithoutALastDayIsRefused()
     {
         QTemporaryDir folder;
-        QVERIFY(!generateRecord(folder.filePath(QStringLiteral("record.sqlite")), {}).isEmpty());
+        QVERIFY(!generateRecord(folder.filePath(QStringLiteral("record.sqlite")), {}).ok());
     }
 };
 

@@ -5,8 +5,8 @@
 // half-written; checks of the version before read as they did; a check stopped part way is kept
 // for its profile until it ends.
 #include "record/csvexport.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
-#include "record/schema.h"
 #include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
 #include "record/testing/recordquery.h"
@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(reader.keyboardCheckResults(checks[1].id),
             (QList<CheckResultRow> { { 1, "D+F", "D+F", true }, { 2, "D+F+J+K", "D+F+J", false },
                 { 3, "M+,", "M+,", true } }));
-        QVERIFY(reader.error().isEmpty());
+        QVERIFY(reader.status().ok());
     }
 
     // A combination none of whose keys ever came down keeps an empty reported text, not NULL.
@@ -138,7 +138,7 @@ private slots:
             (QList<CombinationState> { CombinationState::Arrived, CombinationState::Lost,
                 CombinationState::Skipped, CombinationState::Skipped }));
 
-        QCOMPARE(exportKeyboardChecks(reader, folder.root()), QString());
+        QCOMPARE(exportKeyboardChecks(reader, folder.root()).message(), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/keyboard_checks.csv")).sliced(1),
             (QStringList { "1,默认,2026-03-02T09:00:00.000Z,D+F,D+F,1,arrived,full",
                 "1,默认,2026-03-02T09:00:00.000Z,D+F+J+K,D+F+J,0,lost,full",
@@ -190,13 +190,13 @@ private slots:
         QCOMPARE(reader.keyboardCheckResults(checks[0].id),
             (QList<CheckResultRow> { { 1, "D+F", "D+F", true, false },
                 { 2, "D+F+J+K", "D+J+K", false, false }, { 3, "M+,", "", false, false } }));
-        QCOMPARE(exportKeyboardChecks(reader, folder.root()), QString());
+        QCOMPARE(exportKeyboardChecks(reader, folder.root()).message(), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/keyboard_checks.csv")),
             (QStringList { "check_id,profile,checked_at,keys,reported,arrived,state,kind",
                 "1,默认,2026-12-13T07:50:12.345Z,D+F,D+F,1,arrived,quick",
                 "1,默认,2026-12-13T07:50:12.345Z,D+F+J+K,D+J+K,0,lost,quick",
                 "1,默认,2026-12-13T07:50:12.345Z,\"M+,\",,0,lost,quick" }));
-        QVERIFY(reader.error().isEmpty());
+        QVERIFY(reader.status().ok());
     }
 
     void exportedAsAThirdFile()
@@ -211,7 +211,7 @@ private slots:
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         const QString out = folder.root() + QStringLiteral("/csv");
-        QCOMPARE(exportRecord(reader, out), QString());
+        QCOMPARE(exportRecord(reader, out).message(), QString());
         QCOMPARE(lines(out + QStringLiteral("/keyboard_checks.csv")),
             (QStringList { "check_id,profile,checked_at,keys,reported,arrived,state,kind",
                 "1,默认,2026-03-02T09:00:00.000Z,D+F,D+F,1,arrived,quick",
@@ -323,10 +323,10 @@ private slots:
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         QVERIFY(reader.keyboardChecks(1).isEmpty());
-        QCOMPARE(exportKeyboardChecks(reader, folder.root()), QString());
+        QCOMPARE(exportKeyboardChecks(reader, folder.root()).message(), QString());
         QCOMPARE(lines(folder.root() + QStringLiteral("/keyboard_checks.csv")),
             QStringList { "check_id,profile,checked_at,keys,reported,arrived,state,kind" });
-        QVERIFY(reader.error().isEmpty());
+        QVERIFY(reader.status().ok());
     }
 };
 

@@ -2,10 +2,10 @@
 // The practice record: what a run leaves in the file, the summaries, profiles, the failures that
 // must never stop practice, and what survives a killed program.
 #include "platform/testing/unreadablefiles.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
 #include "record/recorder.h"
 #include "record/recordfile.h"
-#include "record/schema.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
 #include "record/testing/recorddump.h"
@@ -539,8 +539,8 @@ private slots:
         QVERIFY(!session.open());
         QCOMPARE(folder.dialogs.texts(), QStringList { notWritableMessage(path, reason) });
         RecordReader reader(path);
-        QVERIFY(!reader.open() || (reader.profiles().isEmpty() && !reader.error().isEmpty()));
-        QCOMPARE(reader.error(), reason);
+        QVERIFY(!reader.open() || (reader.profiles().isEmpty() && !reader.status().ok()));
+        QCOMPARE(reader.status().message(), reason);
     }
 
     // Three pages damaged in the middle of the file, where nothing reads at opening: SQLite's
@@ -548,7 +548,7 @@ private slots:
     void aRecordDamagedInTheMiddleIsSetAsideAtOpening()
     {
         RecordFolder folder;
-        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)), QString());
+        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)).message(), QString());
         QVERIFY(damageMiddlePages(folder.recordPath()));
         const QByteArray damaged = fileBytes(folder.recordPath());
 
@@ -571,7 +571,7 @@ private slots:
     void damageFoundByAReadIsSaidAndTheFileSetAside()
     {
         RecordFolder folder;
-        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)), QString());
+        QCOMPARE(generateRecord(folder.recordPath(), smallRecord(folder)).message(), QString());
         RecordSession& session = folder.newSession();
         QVERIFY(session.open());
         QVERIFY(damageMiddlePages(folder.recordPath()));
@@ -581,7 +581,7 @@ private slots:
         int strokes = 0;
         QVERIFY(!reader.forEachStroke([&](qint64, const StrokeRow&) { ++strokes; }));
         QVERIFY(strokes < 1500);
-        QCOMPARE(reader.error(), QStringLiteral("文件已损坏"));
+        QCOMPARE(reader.status().message(), QStringLiteral("文件已损坏"));
         QVERIFY(reader.damaged());
 
         session.noticeDamage();
@@ -722,7 +722,7 @@ private slots:
         const QByteArray before = fileBytes(folder.recordPath());
 
         RecordReader reader(folder.recordPath());
-        const bool opened = reader.open();
+        const bool opened = reader.open().ok();
         const QList<RunRow> runs = reader.runs(0);
         const std::optional<qint64> current = reader.currentProfile();
         const qsizetype strokes = runs.isEmpty() ? -1 : reader.strokes(runs[0].id).size();
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(runs.size(), 1);
         QCOMPARE(strokes, 2);
         QCOMPARE(current, profile);
-        QVERIFY(reader.error().isEmpty());
+        QVERIFY(reader.status().ok());
         QCOMPARE(fileBytes(folder.recordPath()), before);
     }
 

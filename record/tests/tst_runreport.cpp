@@ -2,10 +2,10 @@
 // The report of a run, read from the record once its end is written: its figures beside those of
 // the profile's recent runs of the same kind, its weakest letters and its confusions, and its items
 // with each mistake in place.
+#include "record/internal/storedvalues.h"
 #include "record/reader.h"
 #include "record/recorder.h"
 #include "record/runreport.h"
-#include "record/storedvalues.h"
 #include "record/testing/recordfolder.h"
 
 #include <QSqlQuery>

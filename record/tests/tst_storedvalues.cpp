@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the record stores them, read within their bounds whatever a file holds.
-#include "record/storedvalues.h"
+#include "record/internal/storedvalues.h"
 
 #include <QTest>
 

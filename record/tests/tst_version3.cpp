@@ -4,9 +4,9 @@
 // waits out of the reactions, figures as numbers, counts that match the window, article strokes
 // that the window dropped made wrong, and article strokes that keep only what they added.
 #include "record/csvexport.h"
+#include "record/internal/schema.h"
 #include "record/reader.h"
 #include "record/recorder.h"
-#include "record/schema.h"
 #include "record/testing/csvrows.h"
 #include "record/testing/recorddump.h"
 #include "record/testing/recordfolder.h"
@@ -38,7 +38,7 @@ struct Migrated {
             return false;
         RecordReader reader(folder.recordPath());
         const QString csv = folder.root() + QStringLiteral("/csv");
-        if (!reader.open() || !exportRecord(reader, csv).isEmpty())
+        if (!reader.open() || !exportRecord(reader, csv))
             return false;
         runs = record::testing::csvRows(csv + QStringLiteral("/runs.csv"));
         strokes = record::testing::csvRows(csv + QStringLiteral("/strokes.csv"));

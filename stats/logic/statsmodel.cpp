@@ -100,12 +100,12 @@ void StatsModel::open()
     // made in its place. The list of runs reads through the reader: it goes first.
     m_runs = RunList();
     m_reader = std::make_unique<record::RecordReader>(m_session.path());
-    m_readable = m_reader->open();
+    m_readable = m_reader->open().ok();
     m_readVersion = m_reader->dataVersion();
     m_readWithoutFile = !QFileInfo::exists(m_session.path());
     // A record that cannot be written is shown read-only, when it can be read and has profiles.
     m_display.opened = recording
-        || (m_readable && m_reader->currentProfile().has_value() && m_reader->error().isEmpty());
+        || (m_readable && m_reader->currentProfile().has_value() && m_reader->status().ok());
     if (!m_display.opened) {
         noticeDamage();
         m_readable = false;
@@ -161,7 +161,7 @@ void StatsModel::showProblem(const QString& text)
 QString StatsModel::unreadableText() const
 {
     return QStringLiteral("练习记录无法读取.\n记录文件:%1\n原因:%2")
-        .arg(m_session.path(), m_reader->error());
+        .arg(m_session.path(), m_reader->status().message());
 }
 
 void StatsModel::settle()
@@ -169,7 +169,7 @@ void StatsModel::settle()
     noticeDamage();
     if (!m_display.opened)
         return; // the session's problem stands
-    if (!m_readable || !m_reader->error().isEmpty()) {
+    if (!m_readable || !m_reader->status()) {
         showProblem(unreadableText());
         return;
     }
@@ -456,7 +456,8 @@ record::DeleteResult StatsModel::deleteProfile(qint64 id)
 ExportResult StatsModel::exportRecord(const QString& folder)
 {
     m_exportFolder = folder;
-    const QString error = m_readable ? record::exportRecord(*m_reader, folder) : m_display.problem;
+    const QString error
+        = m_readable ? record::exportRecord(*m_reader, folder).message() : m_display.problem;
     if (!error.isEmpty())
         return { false, QStringLiteral("导出失败.\n%1").arg(error) };
     const QDir target(folder);

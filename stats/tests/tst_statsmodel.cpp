@@ -5,7 +5,6 @@
 #include "practisedrecord.h"
 #include "record/recorder.h"
 #include "record/recordfile.h"
-#include "record/schema.h"
 #include "record/testing/damagedrecord.h"
 #include "record/testing/generatedrecord.h"
 #include "record/testing/recorddump.h"
@@ -392,8 +391,9 @@ private slots:
     void runsAreReadAPageAtATime()
     {
         PractisedRecord practised;
-        QCOMPARE(record::testing::generateRecord(practised.folder.recordPath(),
-                     { 3, 150, 1, PractisedRecord::Today, false, 3 }),
+        QCOMPARE(record::testing::generateRecord(
+                     practised.folder.recordPath(), { 3, 150, 1, PractisedRecord::Today, false, 3 })
+                     .message(),
             QString());
         StatsModel model(practised.session, practised.folder.clock);
         Told told;
@@ -466,6 +466,7 @@ private slots:
         practised.practise(0, strokes(2, "ab", "ab"), 10);
         const QString path = practised.folder.recordPath();
         QVERIFY(practised.session.open());
+        const qint64 version = record::testing::scalar(path, QStringLiteral("PRAGMA user_version"));
         QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = 99") }));
         StatsModel model(practised.session, practised.folder.clock);
         const StatsDisplay& shown = model.display();
@@ -484,8 +485,7 @@ private slots:
         QVERIFY(QDir(target.path()).isEmpty());
         QCOMPARE(model.exportFolder(), target.path());
 
-        QVERIFY(change(
-            path, { QStringLiteral("PRAGMA user_version = %1").arg(record::SchemaVersion) }));
+        QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = %1").arg(version) }));
         model.refresh();
         QCOMPARE(shown.problem, QString());
         QVERIFY(shown.exportEnabled);
@@ -590,7 +590,8 @@ private slots:
         shape.runsPerDay = 5;
         shape.strokesPerRun = 100;
         shape.lastDay = PractisedRecord::Today;
-        QCOMPARE(record::testing::generateRecord(practised.folder.recordPath(), shape), QString());
+        QCOMPARE(record::testing::generateRecord(practised.folder.recordPath(), shape).message(),
+            QString());
         QVERIFY(practised.session.open());
         QVERIFY(record::testing::damageMiddlePages(practised.folder.recordPath()));
         StatsModel model(practised.session, practised.folder.clock);
@@ -659,7 +660,7 @@ private slots:
         const DeletionQuestion current = fixture.model->runDeletion();
         QVERIFY(current.id != 0);
         const record::DeleteResult refused = fixture.model->deleteRun(current.id);
-        QCOMPARE(refused.error, record::RunInProgressMessage);
+        QCOMPARE(refused.message(), record::RunInProgressMessage);
         QCOMPARE(shown.runs.rows.size(), 3);
         QCOMPARE(shown.runs.chosen, 0);
         recorder.endRun({});

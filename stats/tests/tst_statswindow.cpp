@@ -328,7 +328,8 @@ private slots:
     {
         StatsFixture fixture;
         QCOMPARE(record::testing::generateRecord(
-                     fixture.folder.recordPath(), { 3, 150, 1, StatsFixture::Today, false, 3 }),
+                     fixture.folder.recordPath(), { 3, 150, 1, StatsFixture::Today, false, 3 })
+                     .message(),
             QString());
         fixture.open();
         fixture.control<QTabWidget>(QStringLiteral("tabs"))->setCurrentIndex(3);

@@ -92,7 +92,8 @@ int main(int argc, char** argv)
     }
     if (name != "empty" && name != "read-only-old") {
         const QString error = record::testing::generateRecord(
-            path, { 60, 12, 100, QDate::currentDate(), true, 2026 });
+            path, { 60, 12, 100, QDate::currentDate(), true, 2026 })
+                                  .message();
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;

@@ -17,8 +17,8 @@ void askAndDelete(platform::Dialogs& dialogs, const DeletionQuestion& question,
         return;
     const record::DeleteResult result = deletion(question.id);
     if (!result.ok())
-        dialogs.message(
-            { result.error, platform::MessageButtons::Ok, platform::MessageIcon::Warning, title });
+        dialogs.message({ result.message(), platform::MessageButtons::Ok,
+            platform::MessageIcon::Warning, title });
 }
 
 } // namespace stats

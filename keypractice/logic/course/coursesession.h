@@ -95,7 +95,7 @@ private:
     // RunListener: the run of a lesson or of the introduction's chord.
     void displayChanged(DisplayParts parts) override;
     void keyPictureChanged(int keyIndex) override;
-    void showReport(const record::ReportDisplay&) override { }
+    void showReport(const report::ReportDisplay&) override { }
     void strokeJudged(const JudgedStroke& stroke) override;
     void runEnded(const RunSummary& summary) override;
     void showError(const QString& text) override;

@@ -2,7 +2,7 @@
 #include "keypractice/logic/course/lessonreport.h"
 
 #include "platform/numbertext.h"
-#include "record/reporttexts.h"
+#include "report/reporttexts.h"
 
 namespace keypractice {
 
@@ -73,7 +73,7 @@ LessonReport lessonReport(const Lesson& lesson, const LessonOutcome& outcome, co
     else
         report.next = QStringLiteral("整个课程都学完了!");
     report.items = outcome.practised;
-    report.itemsHeading = record::practisedItemsHeading(outcome.practised);
+    report.itemsHeading = report::practisedItemsHeading(outcome.practised);
     return report;
 }
 

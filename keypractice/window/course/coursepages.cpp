@@ -3,7 +3,7 @@
 
 #include "keypractice/window/captionlabel.h"
 #include "keypractice/window/verdictlabel.h"
-#include "record/window/practiseditemsview.h"
+#include "report/window/practiseditemsview.h"
 #include "ui/controls.h"
 #include "ui/fonts.h"
 
@@ -216,7 +216,7 @@ LessonReportPage::LessonReportPage(QWidget* parent)
     m_next = addText(QStringLiteral("reportNextLabel"));
     setBold(m_next, 1.0);
     m_itemsHeading = addText(QStringLiteral("reportItemsHeading"));
-    m_items = new record::PractisedItemsView(this);
+    m_items = new report::PractisedItemsView(this);
     addBody(m_items);
     again = addButton(QStringLiteral("reportAgainButton"), QStringLiteral("再练一次(&A)"));
     next = addButton(QStringLiteral("reportNextButton"), QStringLiteral("下一课(&N)"));

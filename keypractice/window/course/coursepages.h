@@ -11,7 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
-namespace record {
+namespace report {
 class PractisedItemsView;
 }
 
@@ -103,7 +103,7 @@ private:
     QLabel* m_letters = nullptr;
     QLabel* m_next = nullptr;
     QLabel* m_itemsHeading = nullptr;
-    record::PractisedItemsView* m_items = nullptr;
+    report::PractisedItemsView* m_items = nullptr;
 };
 
 // The short article, and the step in other programs.

@@ -46,8 +46,8 @@ namespace {
 
 } // namespace
 
-CourseWindow::CourseWindow(const ui::Environment& environment, const platform::WallClock& clock,
-    CourseMaterial material, QWidget* parent)
+CourseWindow::CourseWindow(const ui::Environment& environment, record::RecordSession* record,
+    const platform::WallClock& clock, CourseMaterial material, QWidget* parent)
     : ui::Form(parent)
     , m_environment(environment)
     , m_prompts(*environment.dialogs)
@@ -64,11 +64,11 @@ CourseWindow::CourseWindow(const ui::Environment& environment, const platform::W
 
     m_course = std::make_unique<CourseSession>(std::move(material.plan),
         std::move(material.introduction), material.firstChord,
-        CourseServices { *environment.ticks, clock, *environment.random, environment.record });
+        CourseServices { *environment.ticks, clock, *environment.random, record });
     m_course->setListener(this);
     connectPages();
-    if (environment.record)
-        connect(environment.record, &record::RecordSession::recordChanged, this,
+    if (record)
+        connect(record, &record::RecordSession::recordChanged, this,
             [this] { m_course->recordChanged(); });
     m_course->start(material.problem);
 }

@@ -40,8 +40,9 @@ class StepPage;
 class CourseWindow final : public ui::Form, private CourseListener {
     Q_OBJECT
 public:
-    CourseWindow(const ui::Environment& environment, const platform::WallClock& clock,
-        CourseMaterial material, QWidget* parent = nullptr);
+    // The course's progress is kept in `record` (none: nothing is kept).
+    CourseWindow(const ui::Environment& environment, record::RecordSession* record,
+        const platform::WallClock& clock, CourseMaterial material, QWidget* parent = nullptr);
     ~CourseWindow() override;
 
     [[nodiscard]] CourseSession& course() { return *m_course; }

@@ -96,9 +96,10 @@ public:
 
     [[nodiscard]] ui::Environment environment()
     {
-        return { &m_dialogs, &m_ticks, &m_random, m_dataFolder, &*m_session,
+        return { &m_dialogs, &m_ticks, &m_random, m_dataFolder,
             path(QStringLiteral("chordlet.ini")) };
     }
+    [[nodiscard]] record::RecordSession* record() { return &*m_session; }
     platform::testing::ScriptedDialogs& dialogs() { return m_dialogs; }
 
 private:
@@ -224,12 +225,12 @@ private slots:
         QVERIFY(learner.ready());
         const ui::Environment environment = learner.environment();
 
-        auto* keys = new keypractice::frmKey(environment);
+        auto* keys = new keypractice::frmKey(environment, learner.record());
         keys->setAttribute(Qt::WA_DeleteOnClose);
         keys->show();
         settle();
         practiseKeys(*keys, learner);
-        auto* articles = new article::frmWord(environment);
+        auto* articles = new article::frmWord(environment, learner.record());
         articles->setAttribute(Qt::WA_DeleteOnClose);
         articles->show();
         settle();

@@ -21,20 +21,20 @@
 class WindowTurns {
 public:
     explicit WindowTurns(const QString& dataFolder)
-        : m_environment { &m_dialogs, &m_ticks, &m_random, dataFolder, nullptr }
+        : m_environment { &m_dialogs, &m_ticks, &m_random, dataFolder }
     {
     }
 
     // One turn: a key practice window, then an article window, each shown and closed.
     void turn()
     {
-        auto* keys = new keypractice::frmKey(m_environment);
+        auto* keys = new keypractice::frmKey(m_environment, nullptr);
         keys->setAttribute(Qt::WA_DeleteOnClose);
         keys->show();
         settle();
         keys->clickWordExe();
         settle();
-        auto* article = new article::frmWord(m_environment);
+        auto* article = new article::frmWord(m_environment, nullptr);
         article->setAttribute(Qt::WA_DeleteOnClose);
         article->show();
         settle();

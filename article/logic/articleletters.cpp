@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/articleletters.h"
+#include "article/logic/articleletters.h"
 
 #include "platform/virtualkeys.h"
 
 #include <QList>
 
-namespace record {
+namespace article {
 
 namespace {
 
@@ -43,8 +43,8 @@ namespace {
         }
     };
 
-    Continuations continuations(const QStringList& codes, const QString& before,
-        const chords::ChordKeyboard& keyboard, HeadingRule rule)
+    Continuations continuations(
+        const QStringList& codes, const QString& before, const chords::ChordKeyboard& keyboard)
     {
         Continuations found;
         const qsizetype at = before.size();
@@ -53,7 +53,7 @@ namespace {
                 continue;
             const QChar next = letterAt(code, at);
             found.add(keyboard, next, letterAt(code, at + 1));
-            if (rule == HeadingRule::Current && (at > 0 || code.size() == at + 1)) {
+            if (at > 0 || code.size() == at + 1) {
                 found.add(keyboard, next, {});
                 found.add(keyboard, {}, next);
             }
@@ -81,11 +81,11 @@ bool articleStrokeRight(const ArticleChord& chord)
 }
 
 ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& struck, bool right,
-    const chords::ChordKeyboard& keyboard, HeadingRule rule)
+    const chords::ChordKeyboard& keyboard)
 {
-    if (rule == HeadingRule::Current && edits(struck))
+    if (edits(struck))
         return {};
-    const Continuations next = continuations(chord.codes, chord.before, keyboard, rule);
+    const Continuations next = continuations(chord.codes, chord.before, keyboard);
     ArticleHeading heading;
     const qsizetype nearest = chords::nearestStroke(struck, next.strokes);
     if (nearest >= 0)
@@ -94,8 +94,8 @@ ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& 
     return heading;
 }
 
-void addArticleLetters(Stroke& stroke, const ArticleHeading& heading, const QString& leftTyped,
-    const QString& rightTyped, const chords::ChordKeyboard& keyboard)
+void addArticleLetters(record::Stroke& stroke, const ArticleHeading& heading,
+    const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard)
 {
     auto add = [&](chords::Hand hand, QChar expected, const QString& typed) {
         if (!expected.isNull())
@@ -104,7 +104,7 @@ void addArticleLetters(Stroke& stroke, const ArticleHeading& heading, const QStr
     };
     add(chords::Hand::Left, heading.left, leftTyped);
     add(chords::Hand::Right, heading.right, rightTyped);
-    addQuality(stroke, heading.quality, keyboard);
+    record::addQuality(stroke, heading.quality, keyboard);
 }
 
 qsizetype keptCode(QStringView before, QStringView after)
@@ -116,4 +116,4 @@ qsizetype keptCode(QStringView before, QStringView after)
     return kept;
 }
 
-} // namespace record
+} // namespace article

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/schema.h"
+#include "record/internal/schema.h"
 
-#include "record/version3.h"
+#include "record/internal/version3.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -125,8 +125,8 @@ namespace {
     // whether it was typed to its end, and a shuangpin article run its scheme; a stroke the time
     // before it where that was a wait and no reaction, an article stroke only what it added to
     // the input code, and every stroke the letters it counted for. The earlier rows are brought
-    // up to date by bringToVersion3 (record/version3.cpp) between these statements and those of
-    // Version3Last, which drop the runs' figures as label texts.
+    // up to date by bringToVersion3 (record/internal/version3.cpp) between these statements and
+    // those of Version3Last, which drop the runs' figures as label texts.
     const QStringList Version3 {
         QStringLiteral("ALTER TABLE runs ADD COLUMN accuracy_percent REAL"),
         QStringLiteral("ALTER TABLE runs ADD COLUMN per_minute REAL"),

@@ -5,7 +5,7 @@
 
 #include <QTextBrowser>
 
-namespace record {
+namespace report {
 
 // A run's items in the order practised, each mistake marked in place: a mistaken item in the
 // mistake colour, underlined, with what was typed instead after it. Read-only; scrolls when long.
@@ -13,15 +13,16 @@ class PractisedItemsView final : public QTextBrowser {
 public:
     explicit PractisedItemsView(QWidget* parent = nullptr);
 
-    void showItems(const QList<PractisedItem>& items);
+    void showItems(const QList<record::PractisedItem>& items);
     // The items as rich text, for a palette of this lightness.
-    [[nodiscard]] static QString itemsHtml(const QList<PractisedItem>& items, bool darkPalette);
+    [[nodiscard]] static QString itemsHtml(
+        const QList<record::PractisedItem>& items, bool darkPalette);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QList<PractisedItem> m_items;
+    QList<record::PractisedItem> m_items;
 };
 
-} // namespace record
+} // namespace report

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report window shows the display it is given, offers the practise button only where asked
 // and where there are letters to practise, and closes with Esc.
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
-using namespace record;
+using namespace report;
 
 namespace {
 

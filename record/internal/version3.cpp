@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/version3.h"
+#include "record/internal/version3.h"
 
 #include "chords/chordkeys.h"
-#include "record/articleletters.h"
-#include "record/runfigures.h"
-#include "record/storedvalues.h"
+#include "record/internal/runfigures.h"
+#include "record/internal/storedvalues.h"
+#include "record/internal/strokesums.h"
+#include "record/internal/version3articlerule.h"
 #include "record/strokeletters.h"
-#include "record/strokesums.h"
 #include "record/waitrule.h"
 
 #include "platform/virtualkeys.h"
@@ -20,6 +20,13 @@
 namespace record {
 
 namespace {
+
+    using version3::addArticleLetters;
+    using version3::ArticleChord;
+    using version3::articleHeading;
+    using version3::articleStrokeRight;
+    using version3::hintCodes;
+    using version3::keptCode;
 
     // An article run ended when its last stroke typed the last piece: the end was written in the
     // same moment.
@@ -120,8 +127,7 @@ namespace {
             const auto& left = chord.leftKeys();
             const auto& right = chord.rightKeys();
             Stroke letters;
-            addArticleLetters(letters,
-                articleHeading(judged, keys, old.right, m_keyboard, HeadingRule::Version2),
+            addArticleLetters(letters, articleHeading(judged, keys, old.right, m_keyboard),
                 m_keyboard.letter(left[0], left[1]), m_keyboard.letter(right[0], right[1]),
                 m_keyboard);
             stroke.letters = lettersText(letters.letters);

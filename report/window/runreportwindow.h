@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "record/reporttexts.h"
+#include "report/reporttexts.h"
 
 #include <QDialog>
 
@@ -10,7 +10,7 @@ class QLabel;
 class QPushButton;
 class QScrollArea;
 
-namespace record {
+namespace report {
 
 class PractisedItemsView;
 
@@ -43,4 +43,4 @@ private:
     QPushButton* m_close = nullptr;
 };
 
-} // namespace record
+} // namespace report

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/window/runreportwindow.h"
+#include "report/window/runreportwindow.h"
 
-#include "record/window/practiseditemsview.h"
+#include "report/window/practiseditemsview.h"
 #include "ui/fitscreen.h"
 #include "ui/fonts.h"
 
@@ -12,7 +12,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace record {
+namespace report {
 
 namespace {
 
@@ -128,4 +128,4 @@ void RunReportWindow::showReport(const ReportDisplay& report, bool practiseOffer
     m_close->setFocus();
 }
 
-} // namespace record
+} // namespace report

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the record makes of an article chord: right or wrong, the letter each hand was to type and
+// What the record keeps of an article chord: right or wrong, the letter each hand was to type and
 // the keys it left out, and what of the input code it keeps from the stroke before.
-#include "record/articleletters.h"
+#include "article/logic/articleletters.h"
 
 #include "platform/virtualkeys.h"
 
 #include <QTest>
 
-using namespace record;
+using namespace article;
 
 namespace {
 
@@ -78,56 +78,41 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<chords::KeyList>("struck");
         QTest::addColumn<bool>("right");
-        QTest::addColumn<HeadingRule>("rule");
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("intended");
-        const auto current = HeadingRule::Current;
         QTest::newRow("an English capital with the right hand's own key")
             << "|H|"
-            << "" << chords::KeyList { 'H' } << true << current << "-h"
+            << "" << chords::KeyList { 'H' } << true << "-h"
             << ""
             << "";
         QTest::newRow("the same capital with the left hand's chord")
             << "|H|"
-            << "" << strokeOf('h', ' ') << true << current << "h-"
+            << "" << strokeOf('h', ' ') << true << "h-"
             << ""
             << "";
-        QTest::newRow("as records of version 2 took the capital")
-            << "|H|"
-            << "" << chords::KeyList { 'H' } << true << HeadingRule::Version2 << "h-"
-            << "C+X"
-            << "";
-        QTest::newRow("both letters in one chord")
-            << "|vs|"
-            << "" << strokeOf('v', 's') << true << current << "vs"
-            << ""
-            << "";
+        QTest::newRow("both letters in one chord") << "|vs|"
+                                                   << "" << strokeOf('v', 's') << true << "vs"
+                                                   << ""
+                                                   << "";
         QTest::newRow("a lone first letter is no whole stroke")
             << "|ud|"
-            << "" << strokeOf('u', ' ') << false << current << "ud"
+            << "" << strokeOf('u', ' ') << false << "ud"
             << "O+U"
             << "F+E+O+U";
         QTest::newRow("a letter after others, with either hand")
             << "|khlg|"
-            << "kh" << chords::KeyList { 'L' } << true << current << "-l"
+            << "kh" << chords::KeyList { 'L' } << true << "-l"
             << ""
             << "";
         QTest::newRow("Esc edits the code: no letter was to be typed")
             << "|ud|"
-            << "" << chords::KeyList { platform::vk::Escape } << false << current << "--"
+            << "" << chords::KeyList { platform::vk::Escape } << false << "--"
             << ""
-            << "";
-        // Esc struck for O+U: the right hand left its chord out and struck another key.
-        QTest::newRow("version 2 took Esc for a stroke")
-            << "|ud|"
-            << "" << chords::KeyList { platform::vk::Escape } << true << HeadingRule::Version2
-            << "ud"
-            << "F+E+O+U"
             << "";
         QTest::newRow("nothing was to be typed once off every code")
             << "|ab|"
-            << "x" << strokeOf('a', 'b') << false << current << "--"
+            << "x" << strokeOf('a', 'b') << false << "--"
             << ""
             << "";
     }
@@ -137,12 +122,11 @@ private slots:
         QFETCH(QString, before);
         QFETCH(chords::KeyList, struck);
         QFETCH(bool, right);
-        QFETCH(HeadingRule, rule);
         QFETCH(QString, letters);
         QFETCH(QString, missing);
         QFETCH(QString, intended);
         const ArticleHeading heading
-            = articleHeading({ hintCodes(hint), before, {}, false }, struck, right, Keyboard, rule);
+            = articleHeading({ hintCodes(hint), before, {}, false }, struck, right, Keyboard);
         QString found;
         found += heading.left.isNull() ? QChar(u'-') : heading.left;
         found += heading.right.isNull() ? QChar(u'-') : heading.right;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/strokesums.h"
+#include "record/internal/strokesums.h"
 
 #include <QSqlQuery>
 #include <QVariant>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/reporttexts.h"
+#include "report/reporttexts.h"
 
 #include <algorithm>
 
@@ -7,7 +7,13 @@
 
 #include <QStringList>
 
-namespace record {
+namespace report {
+
+using record::Confusion;
+using record::PractisedItem;
+using record::RunLetter;
+using record::RunReport;
+using record::Window;
 
 namespace {
 
@@ -143,4 +149,4 @@ ReportDisplay reportDisplay(const RunReport& report)
     return display;
 }
 
-} // namespace record
+} // namespace report

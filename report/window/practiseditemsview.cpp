@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/window/practiseditemsview.h"
+#include "report/window/practiseditemsview.h"
 
 #include <QEvent>
 
-namespace record {
+namespace report {
+
+using record::PractisedItem;
 
 namespace {
 
@@ -69,4 +71,4 @@ void PractisedItemsView::changeEvent(QEvent* event)
         setHtml(itemsHtml(m_items, isDark(palette())));
 }
 
-} // namespace record
+} // namespace report

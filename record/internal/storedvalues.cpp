@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/storedvalues.h"
+#include "record/internal/storedvalues.h"
 
 #include <QString>
 

@@ -11,10 +11,11 @@
 #include <QStringList>
 #include <QStringView>
 
-// What the practice record makes of a chord of the article window: whether it went right, and
-// which letter each hand was to type. The article run records its chords by it, and the record
-// reads its earlier strokes by it when it brings them up to date.
-namespace record {
+// What the practice record keeps of a chord of the article window: whether it went right, and
+// which letter each hand was to type. The article run records its chords by it. (The record brings
+// the article strokes of version 2 up to date by a copy of its own, frozen as this rule was then:
+// record/internal/version3articlerule.h.)
+namespace article {
 
 // The codes of a piece's hint: "|k|kh|" gives k and kh.
 [[nodiscard]] QStringList hintCodes(QStringView hint);
@@ -40,25 +41,21 @@ struct ArticleChord {
 // next letter by either hand alone, so that a capital struck with the right hand's own key is a
 // whole stroke. Of these the nearest to the keys struck is the one meant. A chord with Esc, Enter
 // or Backspace edits the input code: no letter was to be typed, and it is no stroke to measure.
-// Records of version 2 were written by an earlier rule, which the record follows where it reads
-// what they counted: the next two letters only, and every chord a stroke to measure.
 struct ArticleHeading {
     QChar left;
     QChar right;
     chords::StrokeQuality quality;
 };
-enum class HeadingRule { Current, Version2 };
 [[nodiscard]] ArticleHeading articleHeading(const ArticleChord& chord,
-    const chords::KeyList& struck, bool right, const chords::ChordKeyboard& keyboard,
-    HeadingRule rule = HeadingRule::Current);
+    const chords::KeyList& struck, bool right, const chords::ChordKeyboard& keyboard);
 
 // The letters of the heading into the stroke, each hand with the letter its slots typed
 // (`leftTyped`, `rightTyped`: the first letter of the hand's text, or none), and the quality.
-void addArticleLetters(Stroke& stroke, const ArticleHeading& heading, const QString& leftTyped,
-    const QString& rightTyped, const chords::ChordKeyboard& keyboard);
+void addArticleLetters(record::Stroke& stroke, const ArticleHeading& heading,
+    const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard);
 
 // The characters that the input code after a chord shares with the code before, from the start:
 // what the record does not store again.
 [[nodiscard]] qsizetype keptCode(QStringView before, QStringView after);
 
-} // namespace record
+} // namespace article

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "record/jobthread.h"
+#include "record/internal/jobthread.h"
 
 namespace record {
 

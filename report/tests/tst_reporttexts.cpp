@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The report after a run in the learner's words.
-#include "record/reporttexts.h"
+#include "report/reporttexts.h"
 
 #include <QTest>
 
 using namespace record;
+using namespace report;
 
 namespace {
 

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "record/practiseditems.h"
-
 #include "record/runreport.h"
 
 #include <QList>
 #include <QString>
 
-namespace record {
+namespace report {
 
 // A figure of a run beside the mean of the recent runs: its name, this run's and theirs.
 struct ReportRow {
@@ -31,11 +30,11 @@ struct ReportDisplay {
     QString practiseRight;
     // The items practised, each mistake in place, and the line above them; none for an article.
     QString itemsHeading;
-    QList<PractisedItem> items;
+    QList<record::PractisedItem> items;
 };
 
-[[nodiscard]] ReportDisplay reportDisplay(const RunReport& report);
+[[nodiscard]] ReportDisplay reportDisplay(const record::RunReport& report);
 // The line above a run's items: how many there were and how many had a mistake.
-[[nodiscard]] QString practisedItemsHeading(const QList<PractisedItem>& items);
+[[nodiscard]] QString practisedItemsHeading(const QList<record::PractisedItem>& items);
 
-} // namespace record
+} // namespace report
