@@ -263,56 +263,63 @@ void StatsModel::readCourse()
         = courseDisplay(progress.value_or(record::CourseProgress {}), m_clock.nowUtc());
 }
 
-ProfileResult StatsModel::chooseProfile(int index)
+void StatsModel::chooseProfile(int index)
 {
     if (index < 0 || index >= m_profiles.size() || m_profiles[index].id == m_profile)
-        return {};
-    if (!m_display.profilesChangeable)
-        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
-    ProfileResult result;
-    if (!m_session.setCurrentProfile(m_profiles[index].id))
-        result = { ProfileResult::Outcome::NotWritten,
-            notWritten(QStringLiteral("无法切换到档案"), m_profiles[index].name) };
+        return;
+    if (!m_display.profilesChangeable) {
+        warn(ReadOnlyRefusal);
+        return;
+    }
+    const bool written = m_session.setCurrentProfile(m_profiles[index].id);
     readEverything();
     changed(EveryPart);
-    return result;
+    if (!written)
+        warn(notWritten(QStringLiteral("无法切换到档案"), m_profiles[index].name));
 }
 
-ProfileResult StatsModel::addProfile(const QString& name)
+platform::Result<> StatsModel::addProfile(const QString& name)
 {
-    if (!m_display.profilesChangeable)
-        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
+    if (!m_display.profilesChangeable) {
+        warn(ReadOnlyRefusal);
+        return {};
+    }
     const QString wanted = name.trimmed();
-    if (const QString problem = profileNameProblem(wanted, m_session.profiles());
-        !problem.isEmpty())
-        return { ProfileResult::Outcome::NameRefused, problem };
-    ProfileResult result;
+    if (QString problem = profileNameProblem(wanted, m_session.profiles()); !problem.isEmpty())
+        return platform::Failure { std::move(problem) };
     const std::optional<qint64> id = m_session.addProfile(wanted);
-    if (!id || !m_session.setCurrentProfile(*id))
-        result = { ProfileResult::Outcome::NotWritten,
-            notWritten(QStringLiteral("无法新建档案"), wanted) };
+    const bool written = id && m_session.setCurrentProfile(*id);
     readEverything();
     changed(EveryPart);
-    return result;
+    if (!written)
+        warn(notWritten(QStringLiteral("无法新建档案"), wanted));
+    return {};
 }
 
-ProfileResult StatsModel::renameProfile(const QString& name)
+platform::Result<> StatsModel::renameProfile(const QString& name)
 {
     if (m_display.currentProfile < 0)
         return {};
-    if (!m_display.profilesChangeable)
-        return { ProfileResult::Outcome::NotWritten, ReadOnlyRefusal };
+    if (!m_display.profilesChangeable) {
+        warn(ReadOnlyRefusal);
+        return {};
+    }
     const QString wanted = name.trimmed();
-    if (const QString problem = profileNameProblem(wanted, m_session.profiles(), m_profile);
+    if (QString problem = profileNameProblem(wanted, m_session.profiles(), m_profile);
         !problem.isEmpty())
-        return { ProfileResult::Outcome::NameRefused, problem };
-    ProfileResult result;
-    if (!m_session.renameProfile(m_profile, wanted))
-        result = { ProfileResult::Outcome::NotWritten,
-            notWritten(QStringLiteral("无法把档案改名为"), wanted) };
+        return platform::Failure { std::move(problem) };
+    const bool written = m_session.renameProfile(m_profile, wanted);
     readProfiles();
     changed(StatsPart::Profiles);
-    return result;
+    if (!written)
+        warn(notWritten(QStringLiteral("无法把档案改名为"), wanted));
+    return {};
+}
+
+void StatsModel::warn(const QString& text)
+{
+    if (m_listener)
+        m_listener->showWarning(text);
 }
 
 void StatsModel::chooseWindow(record::Window window)
@@ -453,19 +460,23 @@ record::DeleteResult StatsModel::deleteProfile(qint64 id)
     return result;
 }
 
-ExportResult StatsModel::exportRecord(const QString& folder)
+void StatsModel::exportRecord(const QString& folder)
 {
     m_exportFolder = folder;
     const QString error
         = m_readable ? record::exportRecord(*m_reader, folder).message() : m_display.problem;
-    if (!error.isEmpty())
-        return { false, QStringLiteral("导出失败.\n%1").arg(error) };
+    if (!m_listener)
+        return;
+    if (!error.isEmpty()) {
+        m_listener->showError(QStringLiteral("导出失败.\n%1").arg(error));
+        return;
+    }
     const QDir target(folder);
-    return { true,
+    m_listener->showNotice(
         QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
             .arg(QDir::toNativeSeparators(target.filePath(QStringLiteral("runs.csv"))),
                 QDir::toNativeSeparators(target.filePath(QStringLiteral("strokes.csv"))),
-                QDir::toNativeSeparators(target.filePath(record::KeyboardChecksFile))) };
+                QDir::toNativeSeparators(target.filePath(record::KeyboardChecksFile))));
 }
 
 } // namespace stats

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/prompts.h"
+#include "platform/result.h"
 #include "record/reader.h"
 #include "record/session.h"
 #include "stats/logic/runlist.h"
@@ -21,18 +23,11 @@ class WallClock;
 namespace stats {
 
 // What the statistics window does with the model's changes.
-class StatsListener {
+// What the statistics window is told: which parts of the display changed, and the messages of
+// the profiles' changes and of the export.
+class StatsListener : public platform::Prompts {
 public:
-    virtual ~StatsListener() = default;
     virtual void displayChanged(StatsParts parts) = 0;
-};
-
-// How a change of profiles went. A name refused leaves everything as it was, for the learner to
-// type another; a change the record could not take leaves the profiles as the record has them.
-struct [[nodiscard]] ProfileResult {
-    enum class Outcome { Done, NameRefused, NotWritten };
-    Outcome outcome = Outcome::Done;
-    QString message; // for the learner; empty when done
 };
 
 // What is deleted, and the question the learner is asked first: nothing (id 0) when there is
@@ -40,12 +35,6 @@ struct [[nodiscard]] ProfileResult {
 struct DeletionQuestion {
     qint64 id = 0; // the run's or the profile's
     QString text;
-};
-
-// How an export went, in the words the learner reads: where the files went, or why they did not.
-struct [[nodiscard]] ExportResult {
-    bool exported = false;
-    QString message;
 };
 
 // What the statistics window "练习记录" shows of the practice record, read for it: the profiles
@@ -88,12 +77,16 @@ public:
     // as many runs as were read.
     void refresh();
 
-    // The profile at `index` in the list becomes the current one, and is shown.
-    ProfileResult chooseProfile(int index);
-    // A new profile, which becomes the current one.
-    ProfileResult addProfile(const QString& name);
-    // A new name for the current profile; with no profile shown, nothing happens.
-    ProfileResult renameProfile(const QString& name);
+    // The profile at `index` in the list becomes the current one, and is shown. A change the
+    // record could not take is told (a warning), and the profiles are shown as the record has
+    // them.
+    void chooseProfile(int index);
+    // A new profile, which becomes the current one. It fails when the name is refused, leaving
+    // everything as it was for the learner to type another (the message is for the name's
+    // dialog); a change the record could not take is told as chooseProfile's is.
+    platform::Result<> addProfile(const QString& name);
+    // A new name for the current profile, as addProfile; with no profile shown, nothing happens.
+    platform::Result<> renameProfile(const QString& name);
 
     // The chosen run, and the current profile, with the question to ask before deleting them.
     [[nodiscard]] DeletionQuestion runDeletion() const;
@@ -121,11 +114,14 @@ public:
 
     // Where the next export starts looking: the folder of the last one.
     [[nodiscard]] const QString& exportFolder() const { return m_exportFolder; }
-    // Writes the whole record, every profile, as CSV files into `folder` (record::exportRecord).
-    ExportResult exportRecord(const QString& folder);
+    // Writes the whole record, every profile, as CSV files into `folder` (record::exportRecord),
+    // and tells where the files went (a notice) or why they did not (an error).
+    void exportRecord(const QString& folder);
 
 private:
     void open();
+    // Tells the listener what the learner must know of a change that did not happen.
+    void warn(const QString& text);
     // After a read: a file found damaged is for the session to set aside.
     void noticeDamage();
     // The run and the check chosen again after a new read, found by their ids, with the runs read

@@ -20,9 +20,6 @@
 using namespace stats;
 using record::Stroke;
 using record::Window;
-using Outcome = ProfileResult::Outcome;
-
-Q_DECLARE_METATYPE(Outcome)
 
 namespace {
 
@@ -67,10 +64,17 @@ record::RunStart keyPracticeRun()
     return run;
 }
 
-// Remembers what the model said changed.
+// Remembers what the model said changed, and what it told the learner.
 struct Told final : StatsListener {
     void displayChanged(StatsParts parts) override { changes.append(parts); }
+    void showError(const QString& text) override { errors << text; }
+    void showNotice(const QString& text) override { notices << text; }
+    void showWarning(const QString& text, const QString& = {}) override { warnings << text; }
+    bool confirm(const QString&) override { return false; }
     QList<StatsParts> changes;
+    QStringList errors;
+    QStringList notices;
+    QStringList warnings;
 };
 
 // A record with two runs of key practice and one in the article window in the first profile,
@@ -135,42 +139,40 @@ private slots:
     {
         QTest::addColumn<bool>("add"); // else rename the current profile
         QTest::addColumn<QString>("name");
-        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<bool>("refused"); // the name
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("profiles"); // after
         QTest::addColumn<int>("current");
         const QStringList both { "默认", "笔记本" };
-        QTest::newRow("add a free name") << true << "台式机" << Outcome::Done << ""
-                                         << QStringList { "默认", "笔记本", "台式机" } << 2;
-        QTest::newRow("add with spaces around") << true << "  台式机 " << Outcome::Done << ""
+        QTest::newRow("add a free name")
+            << true << "台式机" << false << "" << QStringList { "默认", "笔记本", "台式机" } << 2;
+        QTest::newRow("add with spaces around") << true << "  台式机 " << false << ""
                                                 << QStringList { "默认", "笔记本", "台式机" } << 2;
-        QTest::newRow("add empty") << true << "" << Outcome::NameRefused << Empty << both << 0;
-        QTest::newRow("add only spaces")
-            << true << "   " << Outcome::NameRefused << Empty << both << 0;
-        QTest::newRow("add a taken name") << true << "笔记本" << Outcome::NameRefused
-                                          << taken(QStringLiteral("笔记本")) << both << 0;
+        QTest::newRow("add empty") << true << "" << true << Empty << both << 0;
+        QTest::newRow("add only spaces") << true << "   " << true << Empty << both << 0;
+        QTest::newRow("add a taken name")
+            << true << "笔记本" << true << taken(QStringLiteral("笔记本")) << both << 0;
         QTest::newRow("rename to a free name")
-            << false << "台式机" << Outcome::Done << "" << QStringList { "台式机", "笔记本" } << 0;
-        QTest::newRow("rename to its own name")
-            << false << " 默认 " << Outcome::Done << "" << both << 0;
-        QTest::newRow("rename to empty")
-            << false << "" << Outcome::NameRefused << Empty << both << 0;
-        QTest::newRow("rename to a taken name") << false << "笔记本" << Outcome::NameRefused
-                                                << taken(QStringLiteral("笔记本")) << both << 0;
+            << false << "台式机" << false << "" << QStringList { "台式机", "笔记本" } << 0;
+        QTest::newRow("rename to its own name") << false << " 默认 " << false << "" << both << 0;
+        QTest::newRow("rename to empty") << false << "" << true << Empty << both << 0;
+        QTest::newRow("rename to a taken name")
+            << false << "笔记本" << true << taken(QStringLiteral("笔记本")) << both << 0;
     }
     void profilesAreAddedAndRenamedToFreeNames()
     {
         QFETCH(bool, add);
         QFETCH(QString, name);
-        QFETCH(Outcome, outcome);
+        QFETCH(bool, refused);
         QFETCH(QString, message);
         QFETCH(QStringList, profiles);
         QFETCH(int, current);
         TwoProfiles fixture;
-        const ProfileResult result
+        const platform::Result<> result
             = add ? fixture.model->addProfile(name) : fixture.model->renameProfile(name);
-        QCOMPARE(result.outcome, outcome);
-        QCOMPARE(result.message, message);
+        QCOMPARE(!result.ok(), refused);
+        QCOMPARE(result.message(), message);
+        QVERIFY(fixture.told.warnings.isEmpty());
         QCOMPARE(fixture.shown().profiles, profiles);
         QCOMPARE(fixture.shown().currentProfile, current);
         // The record has what is shown.
@@ -179,7 +181,7 @@ private slots:
             recorded << profile.name;
         QCOMPARE(recorded, profiles);
         QCOMPARE(fixture.session.currentProfile(), fixture.session.profiles()[current].id);
-        if (outcome == Outcome::NameRefused) {
+        if (refused) {
             QVERIFY(fixture.told.changes.isEmpty());
             return;
         }
@@ -215,11 +217,13 @@ private slots:
                              " SELECT RAISE(ABORT, 'refused'); END")
                     .arg(refusal) }));
         const QString name = QStringLiteral("台式机");
-        const ProfileResult result = action == 0 ? fixture.model->addProfile(name)
-            : action == 1                        ? fixture.model->renameProfile(name)
-                                                 : fixture.model->chooseProfile(1);
-        QCOMPARE(result.outcome, Outcome::NotWritten);
-        QCOMPARE(result.message, message);
+        if (action == 0)
+            QVERIFY(fixture.model->addProfile(name).ok());
+        else if (action == 1)
+            QVERIFY(fixture.model->renameProfile(name).ok());
+        else
+            fixture.model->chooseProfile(1);
+        QCOMPARE(fixture.told.warnings, QStringList { message });
         QCOMPARE(fixture.shown().profiles, (QStringList { "默认", "笔记本" }));
         QCOMPARE(fixture.shown().currentProfile, 0);
         QCOMPARE(fixture.session.currentProfile(), fixture.first);
@@ -246,8 +250,8 @@ private slots:
         fixture.model->chooseWindow(Window::Article); // again: nothing to tell
         QCOMPARE(fixture.told.changes.size(), 1);
 
-        const ProfileResult result = fixture.model->chooseProfile(1);
-        QCOMPARE(result.outcome, Outcome::Done);
+        fixture.model->chooseProfile(1);
+        QVERIFY(fixture.told.warnings.isEmpty());
         QCOMPARE(fixture.session.currentProfile(), fixture.second);
         QCOMPARE(shown.currentProfile, 1);
         QCOMPARE(shown.window, Window::Article);
@@ -257,7 +261,10 @@ private slots:
         QVERIFY(shown.weak.letters.isEmpty());
         QVERIFY(shown.progress.speed.lines.isEmpty());
         QCOMPARE(fixture.told.changes.back(), EveryPart);
-        QVERIFY(fixture.model->chooseProfile(1).message.isEmpty()); // the shown one: nothing
+        const qsizetype changes = fixture.told.changes.size();
+        fixture.model->chooseProfile(1); // the shown one: nothing
+        QCOMPARE(fixture.told.changes.size(), changes);
+        QVERIFY(fixture.told.warnings.isEmpty());
         QCOMPARE(fixture.told.changes.size(), 2);
     }
 
@@ -469,6 +476,8 @@ private slots:
         const qint64 version = record::testing::scalar(path, QStringLiteral("PRAGMA user_version"));
         QVERIFY(change(path, { QStringLiteral("PRAGMA user_version = 99") }));
         StatsModel model(practised.session, practised.folder.clock);
+        Told told;
+        model.setListener(&told);
         const StatsDisplay& shown = model.display();
         QVERIFY(shown.opened);
         QCOMPARE(shown.problem,
@@ -479,9 +488,9 @@ private slots:
         QVERIFY(shown.runs.rows.isEmpty());
 
         QTemporaryDir target;
-        const ExportResult exported = model.exportRecord(target.path());
-        QVERIFY(!exported.exported);
-        QCOMPARE(exported.message, QStringLiteral("导出失败.\n") + shown.problem);
+        model.exportRecord(target.path());
+        QVERIFY(told.notices.isEmpty());
+        QCOMPARE(told.errors, QStringList { QStringLiteral("导出失败.\n") + shown.problem });
         QVERIFY(QDir(target.path()).isEmpty());
         QCOMPARE(model.exportFolder(), target.path());
 
@@ -514,10 +523,12 @@ private slots:
             marked, QFile::ReadOwner | (folderToo ? QFile::ExeOwner : QFile::Permissions())));
         record::RecordSession& session = fixture.folder.newSession();
         StatsModel model(session, fixture.folder.clock);
+        Told told;
+        model.setListener(&told);
         QTemporaryDir target;
-        const ExportResult exported = model.exportRecord(target.path());
-        const ProfileResult chosen = model.chooseProfile(0);
-        const ProfileResult added = model.addProfile(QStringLiteral("台式机"));
+        model.exportRecord(target.path());
+        model.chooseProfile(0);
+        QVERIFY(model.addProfile(QStringLiteral("台式机")).ok());
         const DeletionQuestion deletion = model.profileDeletion();
         QVERIFY(QFile::setPermissions(marked, permissions));
 
@@ -534,12 +545,11 @@ private slots:
                 .arg(QString(session.message()).replace(u'\n', u' ')));
         QVERIFY(shown.readOnlyNote.contains(QStringLiteral("文件或文件夹是只读的")));
         QVERIFY(shown.exportEnabled);
-        QVERIFY(exported.exported);
+        QVERIFY(told.errors.isEmpty());
+        QCOMPARE(told.notices.size(), 1);
         QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 3);
-        for (const ProfileResult& refused : { chosen, added }) {
-            QCOMPARE(refused.outcome, Outcome::NotWritten);
-            QCOMPARE(refused.message, QStringLiteral("练习记录无法写入, 档案不能更改."));
-        }
+        // Choosing and adding are both refused.
+        QCOMPARE(told.warnings, QStringList(2, QStringLiteral("练习记录无法写入, 档案不能更改.")));
         QCOMPARE(deletion.id, 0);
         QCOMPARE(shown.currentProfile, 1);
         QCOMPARE(fixture.folder.dialogs.messages.size(), 1); // the session's one message
@@ -562,8 +572,10 @@ private slots:
         QVERIFY(QFile::setPermissions(marked, QFile::ReadOwner | QFile::ExeOwner));
         record::RecordSession& session = folder.newSession();
         StatsModel model(session, folder.clock);
+        Told told;
+        model.setListener(&told);
         QTemporaryDir target;
-        const ExportResult exported = model.exportRecord(target.path());
+        model.exportRecord(target.path());
         QVERIFY(QFile::setPermissions(marked, permissions));
 
         const StatsDisplay& shown = model.display();
@@ -576,7 +588,8 @@ private slots:
         QVERIFY2(shown.readOnlyNote.contains(record::olderVersionNote(2)),
             qPrintable(shown.readOnlyNote));
         QCOMPARE(shown.runs.rows.size(), 6);
-        QVERIFY(exported.exported);
+        QVERIFY(told.errors.isEmpty());
+        QCOMPARE(told.notices.size(), 1);
         QCOMPARE(record::testing::scalar(path, QStringLiteral("PRAGMA user_version")), 2);
     }
 
@@ -699,13 +712,13 @@ private slots:
         TwoProfiles fixture;
         QCOMPARE(fixture.model->exportFolder(), QDir::homePath());
         QTemporaryDir target;
-        const ExportResult exported = fixture.model->exportRecord(target.path());
-        QVERIFY(exported.exported);
+        fixture.model->exportRecord(target.path());
+        QVERIFY(fixture.told.errors.isEmpty());
         const QDir folder(target.path());
-        QCOMPARE(exported.message,
-            QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
-                .arg(folder.filePath("runs.csv"), folder.filePath("strokes.csv"),
-                    folder.filePath("keyboard_checks.csv")));
+        QCOMPARE(fixture.told.notices,
+            QStringList { QStringLiteral("练习记录已导出到:\n%1\n%2\n%3")
+                              .arg(folder.filePath("runs.csv"), folder.filePath("strokes.csv"),
+                                  folder.filePath("keyboard_checks.csv")) });
         QCOMPARE(folder.entryList(QDir::Files),
             (QStringList { "keyboard_checks.csv", "runs.csv", "strokes.csv" }));
         QCOMPARE(fixture.model->exportFolder(), target.path());

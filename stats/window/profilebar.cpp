@@ -44,7 +44,7 @@ ProfileBar::ProfileBar(StatsModel& model, platform::Dialogs& dialogs, QWidget* p
     layout->addWidget(m_delete);
 
     connect(m_profiles, &QComboBox::activated, this,
-        [this](int index) { report(m_model.chooseProfile(index)); });
+        [this](int index) { m_model.chooseProfile(index); });
     connect(m_add, &QPushButton::clicked, this, &ProfileBar::askNewProfile);
     connect(m_rename, &QPushButton::clicked, this, &ProfileBar::askNewName);
     connect(m_delete, &QPushButton::clicked, this, &ProfileBar::askDeletion);
@@ -63,26 +63,12 @@ void ProfileBar::showProfiles(const StatsDisplay& shown)
     m_delete->setEnabled(shown.profileDeletable);
 }
 
-void ProfileBar::tell(const QString& text)
-{
-    m_dialogs.message({ text, platform::MessageButtons::Ok, platform::MessageIcon::Warning,
-        QStringLiteral("练习记录") });
-}
-
-QString ProfileBar::report(const ProfileResult& result)
-{
-    if (result.outcome == ProfileResult::Outcome::NameRefused)
-        return result.message;
-    if (!result.message.isEmpty())
-        tell(result.message);
-    return {};
-}
-
 void ProfileBar::askNewProfile()
 {
     auto* dialog = new ProfileNameDialog(
         QStringLiteral("新建档案"), QString(),
-        [this](const QString& name) { return report(m_model.addProfile(name)); }, m_dialogs, this);
+        [this](const QString& name) { return m_model.addProfile(name).message(); }, m_dialogs,
+        this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
 }
@@ -100,7 +86,7 @@ void ProfileBar::askNewName()
         return;
     auto* dialog = new ProfileNameDialog(
         QStringLiteral("档案改名"), shown.profiles[shown.currentProfile],
-        [this](const QString& name) { return report(m_model.renameProfile(name)); }, m_dialogs,
+        [this](const QString& name) { return m_model.renameProfile(name).message(); }, m_dialogs,
         this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();

@@ -13,7 +13,6 @@ class Dialogs;
 namespace stats {
 
 class StatsModel;
-struct ProfileResult;
 struct StatsDisplay;
 
 // The learner's profiles: a list to choose the current one (future runs belong to it), "新建…"
@@ -29,10 +28,6 @@ private:
     void askNewProfile();
     void askNewName();
     void askDeletion();
-    // Says what went wrong with a change of profiles, but for a name refused: that is returned,
-    // for the name dialog to say.
-    QString report(const ProfileResult& result);
-    void tell(const QString& text);
 
     StatsModel& m_model;
     platform::Dialogs& m_dialogs;

@@ -265,9 +265,24 @@ void StatsWindow::exportCsv()
         = m_dialogs.chooseFolder(QStringLiteral("导出练习记录到文件夹"), m_model.exportFolder());
     if (folder.isEmpty())
         return;
-    const ExportResult result = m_model.exportRecord(folder);
-    m_dialogs.message({ result.message, platform::MessageButtons::Ok,
-        result.exported ? platform::MessageIcon::None : platform::MessageIcon::Critical, Title });
+    m_model.exportRecord(folder);
+}
+
+void StatsWindow::showError(const QString& text) { tell(text, platform::MessageIcon::Critical); }
+
+void StatsWindow::showNotice(const QString& text) { tell(text, platform::MessageIcon::None); }
+
+void StatsWindow::showWarning(const QString& text, const QString& title)
+{
+    tell(text, platform::MessageIcon::Warning, title);
+}
+
+bool StatsWindow::confirm(const QString& question) { return m_dialogs.askYesNo(question); }
+
+void StatsWindow::tell(const QString& text, platform::MessageIcon icon, const QString& title)
+{
+    m_dialogs.message(
+        { text, platform::MessageButtons::Ok, icon, title.isEmpty() ? Title : title });
 }
 
 } // namespace stats

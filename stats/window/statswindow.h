@@ -48,6 +48,12 @@ private:
     QWidget* addHeader();
     void addPages();
     void displayChanged(StatsParts parts) override;
+    // The model's messages, under the window's title.
+    void showError(const QString& text) override;
+    void showNotice(const QString& text) override;
+    void showWarning(const QString& text, const QString& title = {}) override;
+    bool confirm(const QString& question) override;
+    void tell(const QString& text, platform::MessageIcon icon, const QString& title = {});
     void showBody(const StatsDisplay& shown);
     void exportCsv();
 
