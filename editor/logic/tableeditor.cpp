@@ -21,7 +21,12 @@ TableEditor::TableEditor(codetables::CodeTable& table, QString dataFolder,
 {
 }
 
-void TableEditor::load(CodeKind selected, const codetables::Reporter& report)
+void TableEditor::load(CodeKind selected)
+{
+    read(selected, [this](const QString& text) { m_prompts.showNotice(text); });
+}
+
+void TableEditor::read(CodeKind selected, const codetables::Reporter& report)
 {
     // Stamped before it is read: should another editor write between the two, the stamp is the
     // older file's, and the next edit reads the file once more than it needs to, never once less.
@@ -171,7 +176,7 @@ bool TableEditor::bringUpToFile(CodeKind selected, Messages& messages)
         || (now.state == FileStamp::State::Read && now == m_stamp))
         return true;
     Messages loadReports;
-    load(selected, [&](const QString& text) { loadReports << Message { text }; });
+    read(selected, [&](const QString& text) { loadReports << Message { text }; });
     const bool whole = m_stamp.state == FileStamp::State::Read && holdsWhole(selected);
     // A warning of the load (a small table) was shown when the window read the table; only a
     // failure that stops the edit is worth telling again.

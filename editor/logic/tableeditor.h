@@ -29,8 +29,9 @@ public:
     TableEditor(codetables::CodeTable& table, QString dataFolder, platform::Prompts& prompts,
         codetables::LockTiming lockTiming = {});
 
-    // The window's loads: fill the table from the selected file and keep what the file held.
-    void load(CodeKind selected, const codetables::Reporter& report);
+    // The window's loads: fill the table from the selected file and keep what the file held. What
+    // went wrong is told as a notice.
+    void load(CodeKind selected);
     // The shuangpin scheme whose table the shuangpin loads and edits work on; the next load reads
     // it.
     void setScheme(codetables::ShuangpinScheme scheme) { m_scheme = scheme; }
@@ -45,6 +46,10 @@ public:
     void change(QStringView typedText, QStringView typedCode, CodeKind selected);
 
 private:
+    // Fills the table from the selected file, keeps what the file held and reports what went
+    // wrong to `report`.
+    void read(CodeKind selected, const codetables::Reporter& report);
+
     // What an edit tells the user once the file's lock is released, in order.
     struct Message {
         QString text;

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <utility>
+
 // What the edits asked and told, one line each: "? question", "! error", "i notice".
 inline QString question(const QString& text) { return QStringLiteral("? ") + text; }
 inline QString error(const QString& text) { return QStringLiteral("! ") + text; }
@@ -37,7 +39,7 @@ struct EditFixture {
     codetables::CodeTable table;
     RecordedPrompts prompts;
     editor::TableEditor edits { table, folder.path(), prompts };
-    Reports loadReports;
+    QStringList loadReports; // what the last load told, apart from the edits' prompts
 
     // Writes both files (either may be empty) and loads the selected one, as the window does.
     void load(
@@ -47,7 +49,11 @@ struct EditFixture {
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeText));
         reload(selected);
     }
-    void reload(codetables::CodeKind selected) { edits.load(selected, loadReports.reporter()); }
+    void reload(codetables::CodeKind selected)
+    {
+        edits.load(selected);
+        loadReports = std::exchange(prompts.shown, {});
+    }
     [[nodiscard]] QString fileText(codetables::CodeKind selected) const
     {
         return platform::decodeGbk(folder.read(

@@ -147,7 +147,9 @@ private slots:
         } else {
             f.load(selected, ShuangpinTable, fileText);
         }
-        QCOMPARE(f.loadReports.texts.size(), 1); // the load's own failure message
+        // The load's own failure message, a notice.
+        QCOMPARE(f.loadReports.size(), 1);
+        QVERIFY(f.loadReports.front().startsWith(notice({})));
 
         run(f, edit, selected, QStringLiteral("中"), QStringLiteral("ab"));
         QCOMPARE(f.prompts.shown, QStringList { error(editor::tableNotLoaded(selected)) });

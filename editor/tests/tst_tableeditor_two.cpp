@@ -43,7 +43,13 @@ struct OtherEditor {
     codetables::CodeTable table;
     RecordedPrompts prompts;
     editor::TableEditor edits;
-    Reports loadReports;
+
+    // Loads as the window does; what the load told is no prompt of the edits.
+    void load(CodeKind selected)
+    {
+        edits.load(selected);
+        prompts.shown.clear();
+    }
 };
 
 QString fileName(CodeKind selected)
@@ -90,7 +96,7 @@ private slots:
         EditFixture a;
         a.load(selected, ShuangpinTable, FiveStrokeTable);
         OtherEditor b(a);
-        b.edits.load(selected, b.loadReports.reporter());
+        b.load(selected);
 
         a.edits.add(wordA, QStringLiteral("qa"), selected);
         b.edits.add(wordB, QStringLiteral("qb"), selected);
@@ -122,7 +128,7 @@ private slots:
         EditFixture a;
         a.load(FiveStroke, ShuangpinTable, FiveStrokeTable);
         OtherEditor b(a);
-        b.edits.load(FiveStroke, b.loadReports.reporter());
+        b.load(FiveStroke);
         a.edits.add(QStringLiteral("qa"), QStringLiteral("qa"), FiveStroke);
         const qint64 sizeWithQa = QFileInfo(a.folder.codePath(FiveStrokeFile)).size();
 
@@ -181,7 +187,7 @@ private slots:
         EditFixture f;
         f.load(Shuangpin, ShuangpinTable, FiveStrokeTable);
         OtherEditor late(f, { std::chrono::milliseconds(0), std::chrono::milliseconds(10000) });
-        late.edits.load(Shuangpin, late.loadReports.reporter());
+        late.load(Shuangpin);
         const codetables::CodeTable before = late.table;
         QLockFile held(lockPath(f, Shuangpin));
         QVERIFY(held.tryLock(0));

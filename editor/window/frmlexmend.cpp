@@ -111,15 +111,13 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
 
 void frmLexmend::LoadSpellData()
 {
-    m_editor.load(
-        CodeKind::Shuangpin, [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_editor.load(CodeKind::Shuangpin);
     showEntries();
 }
 
 void frmLexmend::LoadFiveData()
 {
-    m_editor.load(
-        CodeKind::FiveStroke, [this](const QString& text) { m_environment.dialogs->inform(text); });
+    m_editor.load(CodeKind::FiveStroke);
     showEntries();
 }
 
