@@ -12,24 +12,19 @@ ProgramOptions::ProgramOptions(const QString& description)
     m_parser.setApplicationDescription(description);
 }
 
-ProgramOptions::Request ProgramOptions::parse(const QStringList& arguments)
+Result<ProgramOptions::Request> ProgramOptions::parse(const QStringList& arguments)
 {
-    m_error.clear();
-    if (!m_parser.parse(arguments)) {
-        m_error = m_parser.errorText();
-        return Request::Refuse;
-    }
+    if (!m_parser.parse(arguments))
+        return Failure { m_parser.errorText() };
     if (m_parser.isSet(QStringLiteral("help-all")))
         return Request::ShowHelpAll;
     if (m_parser.isSet(m_help))
         return Request::ShowHelp;
     if (m_parser.isSet(m_version))
         return Request::ShowVersion;
-    if (!m_parser.positionalArguments().isEmpty()) {
-        m_error = QStringLiteral("多余的参数:%1(选项见 --help)")
-                      .arg(m_parser.positionalArguments().first());
-        return Request::Refuse;
-    }
+    if (!m_parser.positionalArguments().isEmpty())
+        return Failure { QStringLiteral("多余的参数:%1(选项见 --help)")
+                             .arg(m_parser.positionalArguments().first()) };
     return Request::Run;
 }
 

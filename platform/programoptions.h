@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
@@ -17,7 +19,6 @@ public:
         ShowHelp, // helpText() on the standard output
         ShowHelpAll, // showHelpAll()
         ShowVersion, // "<name> <version>" on the standard output
-        Refuse, // error() on the error output, and the exit code 2
     };
 
     explicit ProgramOptions(const QString& description);
@@ -26,8 +27,9 @@ public:
 
     // `arguments` as the application object leaves them: the program's name first, Qt's own
     // options (-platform, -style, …) already taken out.
-    [[nodiscard]] Request parse(const QStringList& arguments);
-    [[nodiscard]] const QString& error() const { return m_error; }
+    // A command line it does not understand fails: the message goes on the error output, and
+    // the exit code is 2.
+    [[nodiscard]] Result<Request> parse(const QStringList& arguments);
 
     // The program's options; Qt's own texts in it ("Usage:", the help and version options) are
     // Chinese once the programs' translations are installed.
@@ -42,7 +44,6 @@ private:
     QCommandLineParser m_parser;
     QCommandLineOption m_help;
     QCommandLineOption m_version;
-    QString m_error;
 };
 
 } // namespace platform

@@ -42,15 +42,17 @@ namespace {
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList& arguments)
+platform::Result<CommandLine> parseCommandLine(const QStringList& arguments)
 {
     Options options;
     using Request = platform::ProgramOptions::Request;
-    switch (options.common.parse(arguments)) {
-    case Request::Refuse: return { CommandLine::Action::Refuse, {}, options.common.error() };
-    case Request::ShowHelp: return { CommandLine::Action::ShowHelp, {}, {} };
-    case Request::ShowHelpAll: return { CommandLine::Action::ShowHelpAll, {}, {} };
-    case Request::ShowVersion: return { CommandLine::Action::ShowVersion, {}, {} };
+    const platform::Result<Request> request = options.common.parse(arguments);
+    if (!request)
+        return request.failure();
+    switch (*request) {
+    case Request::ShowHelp: return CommandLine { CommandLine::Action::ShowHelp, {} };
+    case Request::ShowHelpAll: return CommandLine { CommandLine::Action::ShowHelpAll, {} };
+    case Request::ShowVersion: return CommandLine { CommandLine::Action::ShowVersion, {} };
     case Request::Run: break;
     }
     const QCommandLineParser& parser = options.common.parser();
@@ -62,21 +64,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
             chosen << QStringLiteral("--") + action->names().constFirst();
     }
     if (chosen.size() > 1)
-        return { CommandLine::Action::Refuse, {},
-            QStringLiteral("%1 不能同时使用").arg(chosen.join(QStringLiteral(" 与 "))) };
+        return platform::Failure {
+            QStringLiteral("%1 不能同时使用").arg(chosen.join(QStringLiteral(" 与 ")))
+        };
     // An empty folder would be the current one, which the learner did not name.
     if (parser.isSet(options.exportRecord) && parser.value(options.exportRecord).isEmpty())
-        return { CommandLine::Action::Refuse, {},
-            QStringLiteral("--export-record 需要一个文件夹") };
+        return platform::Failure { QStringLiteral("--export-record 需要一个文件夹") };
     if (parser.isSet(options.exportRecord))
-        return { CommandLine::Action::ExportRecord, parser.value(options.exportRecord), {} };
+        return CommandLine { CommandLine::Action::ExportRecord,
+            parser.value(options.exportRecord) };
     if (parser.isSet(options.record))
-        return { CommandLine::Action::ShowRecord, {}, {} };
+        return CommandLine { CommandLine::Action::ShowRecord, {} };
     if (parser.isSet(options.course))
-        return { CommandLine::Action::ShowCourse, {}, {} };
+        return CommandLine { CommandLine::Action::ShowCourse, {} };
     if (parser.isSet(options.coursePlan))
-        return { CommandLine::Action::PrintCoursePlan, {}, {} };
-    return {};
+        return CommandLine { CommandLine::Action::PrintCoursePlan, {} };
+    return CommandLine {};
 }
 
 QString helpText() { return Options().common.helpText(); }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,16 +20,14 @@ struct CommandLine {
         ShowHelp, // --help: helpText() on the standard output, and no window
         ShowHelpAll, // --help-all: showHelpAll(), and no window
         ShowVersion, // --version: versionText() on the standard output, and no window
-        Refuse, // a command line it does not understand: `error` says why
     };
     Action action = Action::Practise;
     QString exportFolder;
-    QString error;
 };
 
 // `arguments` as the application object leaves them: the program's name first, Qt's own options
-// (-platform, -style, …) taken out.
-[[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
+// (-platform, -style, …) taken out. A command line it does not understand fails, saying why.
+[[nodiscard]] platform::Result<CommandLine> parseCommandLine(const QStringList& arguments);
 
 // The text of --help, naming the program as the running application's first argument does (it
 // needs the application object).

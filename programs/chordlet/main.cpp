@@ -201,7 +201,13 @@ int main(int argc, char* argv[])
     // Made first, so that it takes Qt's own options out of the command line.
     QApplication app(argc, argv);
     ui::installTranslations(app);
-    const chordlet::CommandLine command = chordlet::parseCommandLine(QApplication::arguments());
+    const platform::Result<chordlet::CommandLine> parsed
+        = chordlet::parseCommandLine(QApplication::arguments());
+    if (!parsed) {
+        std::fprintf(stderr, "chordlet: %s\n", qPrintable(parsed.message()));
+        return 2;
+    }
+    const chordlet::CommandLine& command = *parsed;
     switch (command.action) {
     case chordlet::CommandLine::Action::ShowHelp:
         std::fputs(qPrintable(chordlet::helpText()), stdout);
@@ -211,9 +217,6 @@ int main(int argc, char* argv[])
     case chordlet::CommandLine::Action::ShowVersion:
         std::fputs(qPrintable(chordlet::versionText()), stdout);
         return 0;
-    case chordlet::CommandLine::Action::Refuse:
-        std::fprintf(stderr, "chordlet: %s\n", qPrintable(command.error));
-        return 2;
     case chordlet::CommandLine::Action::ExportRecord:
         return chordlet::exportRecordTo(command.exportFolder);
     case chordlet::CommandLine::Action::PrintCoursePlan: return chordlet::printCoursePlan();
@@ -246,10 +249,9 @@ int main(int argc, char* argv[])
     // The statistics read anew when asked for again, the strokes' spreads by the learner's 齐按
     // as it is set now.
     const auto withTogetherMs = [&](stats::StatsWindow& window) {
-        window.model().setTogetherMs(
-            keypractice::readCoachSettings(environment.settingsFile)
-                .valueOr(keypractice::CoachSettings())
-                .togetherMs);
+        window.model().setTogetherMs(keypractice::readCoachSettings(environment.settingsFile)
+                                         .valueOr(keypractice::CoachSettings())
+                                         .togetherMs);
     };
     OneWindow<stats::StatsWindow> statsWindow(
         [&] {

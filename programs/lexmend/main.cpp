@@ -21,13 +21,15 @@ int main(int argc, char* argv[])
     platform::ProgramOptions options(
         QStringLiteral("编码库编辑(Lexmend):添加、删除、改动双打练习所用的双拼与五笔编码。"));
     using Request = platform::ProgramOptions::Request;
-    switch (options.parse(QApplication::arguments())) {
+    const platform::Result<Request> request = options.parse(QApplication::arguments());
+    if (!request) {
+        std::fprintf(stderr, "lexmend: %s\n", qPrintable(request.message()));
+        return 2;
+    }
+    switch (*request) {
     case Request::ShowHelp: std::fputs(qPrintable(options.helpText()), stdout); return 0;
     case Request::ShowHelpAll: options.showHelpAll(QApplication::arguments());
     case Request::ShowVersion: std::fputs("lexmend " CHORDLET_VERSION "\n", stdout); return 0;
-    case Request::Refuse:
-        std::fprintf(stderr, "lexmend: %s\n", qPrintable(options.error()));
-        return 2;
     case Request::Run: break;
     }
     if (choices.noDisplay) {

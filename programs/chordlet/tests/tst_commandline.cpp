@@ -23,41 +23,51 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<Action>("action");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("none") << QStringList {} << Action::Practise << "";
-        QTest::newRow("record") << QStringList { "--record" } << Action::ShowRecord << "";
+        QTest::addColumn<bool>("refused"); // a command line not understood
+        QTest::newRow("none") << QStringList {} << Action::Practise << "" << false;
+        QTest::newRow("record") << QStringList { "--record" } << Action::ShowRecord << "" << false;
         QTest::newRow("export") << QStringList { "--export-record", "/tmp/x" }
-                                << Action::ExportRecord << "/tmp/x";
+                                << Action::ExportRecord << "/tmp/x" << false;
         QTest::newRow("export, one argument")
-            << QStringList { "--export-record=out" } << Action::ExportRecord << "out";
+            << QStringList { "--export-record=out" } << Action::ExportRecord << "out" << false;
         QTest::newRow("export without a folder")
-            << QStringList { "--export-record" } << Action::Refuse << "";
+            << QStringList { "--export-record" } << Action::Practise << "" << true;
         // Not the current folder, which the learner did not name.
         QTest::newRow("export to an empty folder name")
-            << QStringList { "--export-record", "" } << Action::Refuse << "";
+            << QStringList { "--export-record", "" } << Action::Practise << "" << true;
         QTest::newRow("export to an empty folder name, one argument")
-            << QStringList { "--export-record=" } << Action::Refuse << "";
-        QTest::newRow("unknown option") << QStringList { "--colour" } << Action::Refuse << "";
-        QTest::newRow("stray argument") << QStringList { "file.txt" } << Action::Refuse << "";
+            << QStringList { "--export-record=" } << Action::Practise << "" << true;
+        QTest::newRow("unknown option")
+            << QStringList { "--colour" } << Action::Practise << "" << true;
+        QTest::newRow("stray argument")
+            << QStringList { "file.txt" } << Action::Practise << "" << true;
         QTest::newRow("stray argument after an option")
-            << QStringList { "--record", "file.txt" } << Action::Refuse << "";
+            << QStringList { "--record", "file.txt" } << Action::Practise << "" << true;
         QTest::newRow("both") << QStringList { "--record", "--export-record", "d" }
-                              << Action::Refuse << "";
-        QTest::newRow("help") << QStringList { "--help" } << Action::ShowHelp << "";
-        QTest::newRow("-h") << QStringList { "-h" } << Action::ShowHelp << "";
-        QTest::newRow("help-all") << QStringList { "--help-all" } << Action::ShowHelpAll << "";
-        QTest::newRow("version") << QStringList { "--version" } << Action::ShowVersion << "";
-        QTest::newRow("-v") << QStringList { "-v" } << Action::ShowVersion << "";
+                              << Action::Practise << "" << true;
+        QTest::newRow("help") << QStringList { "--help" } << Action::ShowHelp << "" << false;
+        QTest::newRow("-h") << QStringList { "-h" } << Action::ShowHelp << "" << false;
+        QTest::newRow("help-all") << QStringList { "--help-all" } << Action::ShowHelpAll << ""
+                                  << false;
+        QTest::newRow("version") << QStringList { "--version" } << Action::ShowVersion << ""
+                                 << false;
+        QTest::newRow("-v") << QStringList { "-v" } << Action::ShowVersion << "" << false;
     }
     void options()
     {
         QFETCH(QStringList, arguments);
         QFETCH(Action, action);
         QFETCH(QString, folder);
-        const CommandLine command
+        QFETCH(bool, refused);
+        const platform::Result<CommandLine> command
             = chordlet::parseCommandLine(QStringList { QStringLiteral("chordlet") } + arguments);
-        QCOMPARE(command.action, action);
-        QCOMPARE(command.exportFolder, folder);
-        QCOMPARE(command.error.isEmpty(), action != Action::Refuse);
+        QCOMPARE(!command.ok(), refused);
+        if (refused) {
+            QVERIFY(!command.message().isEmpty());
+            return;
+        }
+        QCOMPARE(command->action, action);
+        QCOMPARE(command->exportFolder, folder);
     }
 
     // --help and --version print on the standard output, a wrong option on the error output, and
