@@ -7,58 +7,36 @@ namespace codetables {
 
 namespace {
 
-    struct Names {
-        QStringView id;
-        QStringView name;
-    };
-
-    constexpr std::array<Names, 5> SchemeNames { {
-        { u"ziranma", u"自然码" },
-        { u"flypy", u"小鹤双拼" },
-        { u"mspy", u"微软双拼" },
-        { u"pyjj", u"拼音加加" },
-        { u"abc", u"智能ABC" },
-    } };
-
-    const Names& namesOf(ShuangpinScheme scheme) { return SchemeNames.at(size_t(scheme)); }
-
     const QString Group = QStringLiteral("codes");
     const QString Key = QStringLiteral("shuangpin_scheme");
 
 } // namespace
 
-QString schemeId(ShuangpinScheme scheme) { return namesOf(scheme).id.toString(); }
+QString schemeId(ShuangpinScheme scheme) { return schemeRow(scheme).id.toString(); }
 
 std::optional<ShuangpinScheme> schemeFromId(QStringView id)
 {
     for (ShuangpinScheme scheme : ShuangpinSchemes) {
-        if (namesOf(scheme).id == id)
+        if (schemeRow(scheme).id == id)
             return scheme;
     }
     return std::nullopt;
 }
 
-QString schemeName(ShuangpinScheme scheme) { return namesOf(scheme).name.toString(); }
+QString schemeName(ShuangpinScheme scheme) { return schemeRow(scheme).name.toString(); }
 
-QString shuangpinFileName(ShuangpinScheme scheme)
-{
-    if (scheme == ShuangpinScheme::Ziranma)
-        return QStringLiteral("SpellCode.txt");
-    return QStringLiteral("SpellCode-%1.txt").arg(schemeId(scheme));
-}
+QString shuangpinFileName(ShuangpinScheme scheme) { return schemeRow(scheme).tableFile.toString(); }
 
-SchemeRead readShuangpinScheme(const QString& settingsFile)
+platform::Result<ShuangpinScheme> readShuangpinScheme(const QString& settingsFile)
 {
     if (settingsFile.isEmpty())
-        return {};
+        return ShuangpinScheme::Ziranma;
     const platform::SettingsRead read = platform::readSettingsFile(settingsFile);
     if (!read.ok())
-        return { ShuangpinScheme::Ziranma,
-            QStringLiteral("选项文件无法读取,本次使用自然码双拼.\n") + read.message() };
-    return {
-        schemeFromId(read.value().value(Group, Key).trimmed()).value_or(ShuangpinScheme::Ziranma),
-        {}
-    };
+        return platform::Failure { QStringLiteral("选项文件无法读取,本次使用自然码双拼.\n")
+            + read.message() };
+    return schemeFromId(read.value().value(Group, Key).trimmed())
+        .value_or(ShuangpinScheme::Ziranma);
 }
 
 platform::SaveResult writeShuangpinScheme(const QString& settingsFile, ShuangpinScheme scheme)

@@ -3,6 +3,8 @@
 
 #include "platform/programfolder.h"
 
+#include "generated/shuangpintablefiles.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -65,11 +67,11 @@ DataLayout runningDataLayout() { return dataLayout(programFolder(), learnerDataF
 
 QStringList learnerDataNames()
 {
-    // The shuangpin tables of the other schemes too: each keeps the learner's edits of its own.
-    return { QStringLiteral("code/SpellCode.txt"), QStringLiteral("code/SpellCode-flypy.txt"),
-        QStringLiteral("code/SpellCode-mspy.txt"), QStringLiteral("code/SpellCode-pyjj.txt"),
-        QStringLiteral("code/SpellCode-abc.txt"), QStringLiteral("code/fiveCode.txt"),
-        QStringLiteral("练习文件") };
+    // The shuangpin table of every scheme: each keeps the learner's edits of its own.
+    QStringList names;
+    for (QStringView file : ShuangpinTableFiles)
+        names << QStringLiteral("code/%1").arg(file);
+    return names << QStringLiteral("code/fiveCode.txt") << QStringLiteral("练习文件");
 }
 
 DataLayout readableLayout(const DataLayout& layout)

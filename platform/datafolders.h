@@ -25,7 +25,7 @@ inline constexpr QStringView ShippedFolderBelowPrefix = u"share/chordlet-data";
 //     everything is read and written there, as the build's bin/ folder has it;
 //   installed: the data is shipped in share/chordlet-data beside the program's bin/ folder (found
 //     from the program's own path, so a moved prefix still works). The files a learner may change,
-//     the code tables (the five shuangpin schemes' and the five-stroke one) and the practice text
+//     the code tables (each shuangpin scheme's and the five-stroke one) and the practice text
 //     folders, are copied into the learner's data folder and read and written there; a copy the
 //     learner has not changed follows a newer shipped file (platform/learnercopies.h). The
 //     articles and voices are read from the shipped folder unless the learner's folder has its own.

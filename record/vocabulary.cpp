@@ -25,13 +25,15 @@ namespace {
         { codetables::CodeKind::English, u"english" },
     } };
 
-    constexpr Names<Scheme, 5> SchemeNames { {
-        { Scheme::Ziranma, u"ziranma" },
-        { Scheme::Xiaohe, u"flypy" },
-        { Scheme::Microsoft, u"mspy" },
-        { Scheme::PinyinJiajia, u"pyjj" },
-        { Scheme::IntelligentAbc, u"abc" },
-    } };
+    // The word of each shuangpin scheme is its row's of the schemes' table (schemes.json).
+    constexpr auto SchemeNames = [] {
+        Names<Scheme, codetables::ShuangpinSchemes.size()> names {};
+        for (size_t i = 0; i < names.size(); ++i) {
+            const Scheme scheme = codetables::ShuangpinSchemes.at(i);
+            names.at(i) = { scheme, codetables::schemeRow(scheme).recordWord };
+        }
+        return names;
+    }();
     constexpr Names<CheckKind, 2> CheckKindNames { { { CheckKind::Quick, u"quick" },
         { CheckKind::Full, u"full" } } };
     constexpr Names<CombinationState, 3> CombinationStateNames { {

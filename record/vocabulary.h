@@ -25,8 +25,8 @@ enum class Window { KeyPractice, Article };
 enum class SourceKind { Random, File, Weak, Article, Course };
 
 // The shuangpin scheme of an article run, the learner's own ("双拼方案", the one enum of the code
-// tables): Ziranma "ziranma", Xiaohe "flypy", Microsoft "mspy", Pinyin Jiajia "pyjj", Intelligent
-// ABC "abc".
+// tables): stored as the word its row of codetables/schemes.json gives ("record": Ziranma
+// "ziranma", Xiaohe "flypy", …).
 using Scheme = codetables::ShuangpinScheme;
 
 // The kind of a keyboard check: "quick" (what every check asked before there were kinds), "full".

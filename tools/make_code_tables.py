@@ -8,15 +8,15 @@ developer tool only, not of the build.
 
     python3 tools/make_code_tables.py [output folder, default assets/code]
 
-SpellCode.txt: the Ziranma shuangpin codes of the 6,763 GB2312 characters, most frequent first,
-every reading of a character as one alternative code, its most frequent reading first. The same
-characters in the same order with the codes of the other schemes: SpellCode-flypy.txt (Xiaohe),
-SpellCode-mspy.txt (Microsoft), SpellCode-pyjj.txt (Pinyin Jiajia), SpellCode-abc.txt
-(Intelligent ABC), each the spelling Rime's double_pinyin_<id> speller gives the reading. The
-readings behind the codes go to codetables/tests/data/spellreadings.txt for the test that checks
-every table against Rime's rules. Readings
-and frequencies come from pinyin_simp; the few characters it lacks take their readings from
-Unihan (kTGHZ2013, else kXHC1983, else kMandarin).
+A shuangpin table for every scheme of codetables/schemes.json, named there ("table"):
+SpellCode.txt, the Ziranma shuangpin codes of the 6,763 GB2312 characters, most frequent first,
+every reading of a character as one alternative code, its most frequent reading first; the same
+characters in the same order with the codes of each other scheme (SpellCode-flypy.txt, …), each
+the spelling Rime's speller of the scheme ("rime.base", double_pinyin_<id>) gives the reading,
+made from the scheme's keys ("keys"). The readings behind the codes go to
+codetables/tests/data/spellreadings.txt for the test that checks every table against Rime's rules.
+Readings and frequencies come from pinyin_simp; the few characters it lacks take their readings
+from Unihan (kTGHZ2013, else kXHC1983, else kMandarin).
 
 fiveCode.txt: the wubi 86 codes of every single character that GBK encodes, then words of two to
 four characters by weight, at most 80,000 entries in all; all codes of a text in one field,
@@ -31,26 +31,30 @@ beside them.
 
 import bz2
 import collections
+import json
 import pathlib
 import shutil
 import sys
+import textwrap
 import unicodedata
 
 RIME = pathlib.Path("/usr/share/rime-data")
 UNIHAN_READINGS = pathlib.Path("/usr/share/unicode/Unihan_Readings.txt.bz2")
 LICENCES = pathlib.Path("/usr/share/common-licenses")
 DEBIAN_DOC = pathlib.Path("/usr/share/doc")
-READINGS_FIXTURE = (pathlib.Path(__file__).resolve().parent.parent
-                    / "codetables/tests/data/spellreadings.txt")
+SOURCE_ROOT = pathlib.Path(__file__).resolve().parent.parent
+READINGS_FIXTURE = SOURCE_ROOT / "codetables/tests/data/spellreadings.txt"
+SCHEME_TABLE = SOURCE_ROOT / "codetables/schemes.json"
 
 # The practice program takes at most 80,000 five-stroke entries; the shipped table leaves room for
 # a thousand words that learners add with the editor before that limit is reached.
 MAX_FIVE_ENTRIES = 79000
 
-# The shuangpin schemes, by Rime's id (the settings file and the input method name them so);
-# Ziranma's table keeps its first name, SpellCode.txt. Each maps zh, ch, sh to a key and every
-# final to a key; a single-letter final a, o, e, i, u, v is its own letter unless the scheme says
-# otherwise. Syllables with no initial are written by the scheme's own rule (zero_initial).
+# The shuangpin schemes, in the order of their table codetables/schemes.json, by Rime's id (the
+# settings file and the input method name them so), each with its table file and its keys: the
+# keys of zh, ch, sh and the key of every final; a single-letter final a, o, e, i, u, v is its own
+# letter unless the scheme says otherwise. Syllables with no initial are written by the scheme's
+# own rule (keys.zero_initial, one of ZERO_INITIAL_RULES).
 PLAIN_INITIALS = set("bpmfdtnlgkhjqxrzcsyw")
 SINGLE_FINALS = {"a": "a", "o": "o", "e": "e", "i": "i", "u": "u", "v": "v"}
 
@@ -64,8 +68,8 @@ def finals(keys):
     return table
 
 
-# Ziranma, Xiaohe: a syllable of one letter doubles it; of two letters it is itself; a longer one
-# is its first letter and the key of its final (ang ah, eng eg).
+# "doubled" (Ziranma, Xiaohe): a syllable of one letter doubles it; of two letters it is itself; a
+# longer one is its first letter and the key of its final (ang ah, eng eg).
 def natural_zero_initial(syllable, scheme):
     if len(syllable) == 1:
         return syllable * 2
@@ -75,79 +79,55 @@ def natural_zero_initial(syllable, scheme):
     return syllable[0] + final if final else None
 
 
-# Microsoft, Intelligent ABC: o stands for the missing initial, then the key of the whole final.
+# "o" (Microsoft, Intelligent ABC): o stands for the missing initial, then the key of the whole
+# final.
 def o_zero_initial(syllable, scheme):
     final = scheme["finals"].get(syllable)
     return "o" + final if final else None
 
 
-# Pinyin Jiajia: the first letter of the syllable stands for the initial, then the key of the
-# whole final (ai as, ou op, er eq).
+# "first_letter" (Pinyin Jiajia): the first letter of the syllable stands for the initial, then
+# the key of the whole final (ai as, ou op, er eq).
 def first_letter_zero_initial(syllable, scheme):
     final = scheme["finals"].get(syllable)
     return syllable[0] + final if final else None
 
 
-SCHEMES = {
-    "ziranma": {
-        "file": "SpellCode.txt",
-        "initials": {"zh": "v", "ch": "i", "sh": "u"},
-        "finals": finals({
-            "q": "iu", "w": "ia ua", "r": "uan van", "t": "ue ve", "y": "ing uai", "o": "uo",
-            "p": "un vn", "s": "ong iong", "d": "iang uang", "f": "en", "g": "eng", "h": "ang",
-            "m": "ian", "j": "an", "c": "iao", "k": "ao", "l": "ai", "z": "ei", "x": "ie",
-            "v": "ui v", "b": "ou", "n": "in",
-        }),
-        "zero_initial": natural_zero_initial,
-    },
-    "flypy": {
-        "file": "SpellCode-flypy.txt",
-        "initials": {"zh": "v", "ch": "i", "sh": "u"},
-        "finals": finals({
-            "q": "iu", "w": "ei", "r": "uan van", "t": "ue ve", "y": "un vn", "o": "uo",
-            "p": "ie", "s": "ong iong", "k": "ing uai", "d": "ai", "f": "en", "g": "eng",
-            "l": "iang uang", "h": "ang", "m": "ian", "j": "an", "z": "ou", "x": "ia ua",
-            "n": "iao", "c": "ao", "v": "ui v", "b": "in",
-        }),
-        "zero_initial": natural_zero_initial,
-    },
-    "mspy": {
-        "file": "SpellCode-mspy.txt",
-        "initials": {"zh": "v", "ch": "i", "sh": "u"},
-        "finals": finals({
-            "q": "iu", "w": "ia ua", "r": "er uan van", "t": "ue ve", "y": "v uai", "o": "uo",
-            "p": "un vn", "s": "ong iong", "d": "iang uang", "f": "en", "g": "eng", "h": "ang",
-            "m": "ian", "j": "an", "c": "iao", "k": "ao", "l": "ai", "z": "ei", "x": "ie",
-            "v": "ui", "b": "ou", "n": "in", ";": "ing",
-        }),
-        "zero_initial": o_zero_initial,
-    },
-    "pyjj": {
-        "file": "SpellCode-pyjj.txt",
-        "initials": {"zh": "v", "ch": "u", "sh": "i"},
-        "finals": finals({
-            "n": "iu", "b": "ia ua", "q": "er ing", "c": "uan van", "x": "ue ve uai",
-            "o": "uo", "z": "un vn", "y": "ong iong", "h": "iang uang", "r": "en", "t": "eng",
-            "g": "ang", "j": "ian", "f": "an", "k": "iao", "d": "ao", "s": "ai", "w": "ei",
-            "m": "ie", "v": "ui", "p": "ou", "l": "in",
-        }),
-        "zero_initial": first_letter_zero_initial,
-    },
-    "abc": {
-        "file": "SpellCode-abc.txt",
-        "initials": {"zh": "a", "ch": "e", "sh": "v"},
-        "finals": finals({
-            "q": "ei", "w": "ian", "r": "er iu", "t": "iang uang", "y": "ing", "o": "uo",
-            "p": "uan van", "s": "ong iong", "d": "ia ua", "f": "en", "g": "eng", "h": "ang",
-            "j": "an", "z": "iao", "k": "ao", "c": "in uai", "l": "ai", "x": "ie", "b": "ou",
-            "n": "un vn", "m": "ue ve ui",
-        }),
-        "zero_initial": o_zero_initial,
-    },
+ZERO_INITIAL_RULES = {
+    "doubled": natural_zero_initial,
+    "o": o_zero_initial,
+    "first_letter": first_letter_zero_initial,
 }
 
 
-def shuangpin(syllable, scheme_id="ziranma"):
+def read_schemes(path=SCHEME_TABLE):
+    """The schemes of the table, by id, in its order: each with its file, its English name, its
+    initials and finals and its rule for syllables with no initial."""
+    with open(path, encoding="utf-8") as source:
+        rows = json.load(source)["schemes"]
+    schemes = {}
+    for row in rows:
+        keys = row["keys"]
+        rule = keys["zero_initial"]
+        if rule not in ZERO_INITIAL_RULES:
+            sys.exit(f"{path}: {row['id']}: no rule zero_initial {rule!r} "
+                     f"(one of {', '.join(ZERO_INITIAL_RULES)})")
+        schemes[row["id"]] = {
+            "file": row["table"],
+            "english": row["english"],
+            "initials": dict(keys["initials"]),
+            "finals": finals(keys["finals"]),
+            "zero_initial": ZERO_INITIAL_RULES[rule],
+            "examples": row["examples"],
+        }
+    return schemes
+
+
+SCHEMES = read_schemes()
+DEFAULT_SCHEME = next(iter(SCHEMES))
+
+
+def shuangpin(syllable, scheme_id=DEFAULT_SCHEME):
     """The two-letter code of a toneless pinyin syllable (ü written v) in a scheme, or None outside
     the scheme (m, n, ng, hm and the like)."""
     scheme = SCHEMES[scheme_id]
@@ -354,8 +334,7 @@ fiveCode.txt
   original work of Wang Yongmin (public domain). Licence: GNU Lesser General Public License,
   version 3 (LGPL-3, which incorporates GPL-3; both texts are beside this notice).
 
-SpellCode.txt (Ziranma), SpellCode-flypy.txt (Xiaohe), SpellCode-mspy.txt (Microsoft),
-SpellCode-pyjj.txt (Pinyin Jiajia), SpellCode-abc.txt (Intelligent ABC)
+{shuangpin_tables}
   Readings and frequencies from pinyin_simp.dict.yaml of rime-data-pinyin-simp (upstream
   rime-pinyin-simp), copyright GONG Chen <chen.sst@gmail.com>, derived from the Android Pinyin
   IME. Licence: Apache License, version 2.0 (Apache-2.0, beside this notice).
@@ -364,8 +343,14 @@ SpellCode-pyjj.txt (Pinyin Jiajia), SpellCode-abc.txt (Intelligent ABC)
 """
 
 
+def notice():
+    """The notice, naming the shuangpin table of every scheme."""
+    tables = ", ".join(f"{scheme['file']} ({scheme['english']})" for scheme in SCHEMES.values())
+    return NOTICE.format(shuangpin_tables=textwrap.fill(tables, width=99, break_on_hyphens=False))
+
+
 def write_licences(folder):
-    (folder / "NOTICE").write_text(NOTICE, encoding="utf-8")
+    (folder / "NOTICE").write_text(notice(), encoding="utf-8")
     for name in ("LGPL-3", "GPL-3", "Apache-2.0"):
         shutil.copyfile(LICENCES / name, folder / name)
     shutil.copyfile(DEBIAN_DOC / "unicode-data" / "copyright", folder / "Unicode-License")
@@ -376,7 +361,11 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     readings = spell_readings()
     for scheme_id, scheme in SCHEMES.items():
-        write_table(folder / scheme["file"], spell_table(readings, scheme_id))
+        lines = spell_table(readings, scheme_id)
+        for character, code in scheme["examples"].items():
+            if f"|{code}|:{character}" not in lines:
+                sys.exit(f"{scheme_id}: {character} is not {code} alone, as its examples say")
+        write_table(folder / scheme["file"], lines)
     write_table(folder / "fiveCode.txt", five_table())
     write_licences(folder)
     with open(READINGS_FIXTURE, "w", encoding="utf-8", newline="\n") as out:

@@ -495,8 +495,10 @@ private slots:
         QCOMPARE(f.table.scheme, codetables::ShuangpinScheme::Ziranma);
         QCOMPARE(f.table.Codes.value(f.table.Texts.indexOf(QStringLiteral("双"))),
             QStringLiteral("|ud|"));
-        QCOMPARE(
-            codetables::readShuangpinScheme(settings).scheme, codetables::ShuangpinScheme::Ziranma);
+        const platform::Result<codetables::ShuangpinScheme> kept
+            = codetables::readShuangpinScheme(settings);
+        QVERIFY(kept.ok());
+        QCOMPARE(kept.value(), codetables::ShuangpinScheme::Ziranma);
         QCOMPARE(f.dialogs.texts(), QStringList());
     }
 

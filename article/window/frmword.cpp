@@ -97,7 +97,8 @@ frmWord::frmWord(const ui::Environment& environment, record::RecordSession* reco
 
     // The key practice window loaded Ziranma's table; the learner's own scheme may be another.
     const codetables::ShuangpinScheme scheme
-        = codetables::readShuangpinScheme(m_environment.settingsFile).scheme;
+        = codetables::readShuangpinScheme(m_environment.settingsFile)
+              .valueOr(codetables::ShuangpinScheme::Ziranma);
     m_run.setScheme(scheme);
     m_FraOpe->showScheme(scheme);
     if (m_table.kind == CodeKind::Shuangpin && m_table.scheme != scheme)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every shipped shuangpin table against Rime's spelling rules of its scheme: for every character,
-// each of its readings (tests/data/spellreadings.txt, written by tools/make_code_tables.py from
-// the same readings as the tables) has its code in the table, and every code of the table is a
-// spelling Rime's speller of double_pinyin[_<id>] gives one of its readings.
+// The shipped shuangpin table of every scheme of schemes.json against Rime's spelling rules of its
+// scheme: for every character, each of its readings (tests/data/spellreadings.txt, written by
+// tools/make_code_tables.py from the same readings as the tables) has its code in the table, and
+// every code of the table is a spelling that Rime's speller of the scheme (its rime.base,
+// double_pinyin[_<id>]) gives one of its readings.
 
+#include "codetables/testing/schemetable.h"
 #include "platform/gbk.h"
 
 #include <QFile>
@@ -117,39 +119,28 @@ private slots:
         QCOMPARE(m_readings.size(), 6763);
     }
 
+    // Every scheme of the table (schemes.json): its table file, its Rime schema and the codes its
+    // examples give.
     void matchesRimeSpeller_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("schema");
-        QTest::addColumn<QString>("shuang"); // the codes of 双 and 拼
-        QTest::addColumn<QString>("pin");
-        QTest::newRow("自然码") << "SpellCode.txt"
-                                << "double_pinyin"
-                                << "ud"
-                                << "pn";
-        QTest::newRow("小鹤双拼") << "SpellCode-flypy.txt"
-                                  << "double_pinyin_flypy"
-                                  << "ul"
-                                  << "pb";
-        QTest::newRow("微软双拼") << "SpellCode-mspy.txt"
-                                  << "double_pinyin_mspy"
-                                  << "ud"
-                                  << "pn";
-        QTest::newRow("拼音加加") << "SpellCode-pyjj.txt"
-                                  << "double_pinyin_pyjj"
-                                  << "ih"
-                                  << "pl";
-        QTest::newRow("智能ABC") << "SpellCode-abc.txt"
-                                 << "double_pinyin_abc"
-                                 << "vt"
-                                 << "pc";
+        QTest::addColumn<QVariantMap>("examples");
+        const QJsonArray schemes = schemesOfTable();
+        QVERIFY(!schemes.isEmpty());
+        for (const QJsonValue& scheme : schemes) {
+            const QVariantMap examples
+                = scheme.toObject().value(QStringLiteral("examples")).toObject().toVariantMap();
+            QTest::newRow(qPrintable(schemeField(scheme, QStringLiteral("name"))))
+                << schemeField(scheme, QStringLiteral("table"))
+                << schemeField(scheme, QStringLiteral("rime.base")) << examples;
+        }
     }
     void matchesRimeSpeller()
     {
         QFETCH(QString, file);
         QFETCH(QString, schema);
-        QFETCH(QString, shuang);
-        QFETCH(QString, pin);
+        QFETCH(QVariantMap, examples);
         const RimeAlgebra algebra = RimeAlgebra::fromSchema(
             QStringLiteral("/usr/share/rime-data/%1.schema.yaml").arg(schema));
         QVERIFY(!algebra.empty());
@@ -182,8 +173,9 @@ private slots:
             }
         }
         QVERIFY(spellings.size() > 400); // every syllable the readings use, not a sample
-        QCOMPARE(byText.value(QStringLiteral("双")), QStringList { shuang });
-        QCOMPARE(byText.value(QStringLiteral("拼")), QStringList { pin });
+        QVERIFY(!examples.isEmpty());
+        for (auto example = examples.cbegin(); example != examples.cend(); ++example)
+            QCOMPARE(byText.value(example.key()), QStringList { example.value().toString() });
     }
 
 private:

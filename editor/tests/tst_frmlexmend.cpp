@@ -446,8 +446,10 @@ private slots:
         };
         choose(0);
         QCOMPARE(f.window->table().Codes, QStringList({ "|vs|", "|gr|" }));
-        QCOMPARE(
-            codetables::readShuangpinScheme(settings).scheme, codetables::ShuangpinScheme::Ziranma);
+        const platform::Result<codetables::ShuangpinScheme> kept
+            = codetables::readShuangpinScheme(settings);
+        QVERIFY(kept.ok());
+        QCOMPARE(kept.value(), codetables::ShuangpinScheme::Ziranma);
         choose(1);
         QCOMPARE(f.window->table().Texts, QStringList({ "中", "国", "双" }));
         QCOMPARE(f.window->table().Codes.last(), QStringLiteral("|ul|"));

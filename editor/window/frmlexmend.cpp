@@ -98,12 +98,13 @@ frmLexmend::frmLexmend(const ui::Environment& environment, QWidget* parent)
     addTableChoice();
     addEditButtons();
 
-    const codetables::SchemeRead scheme
+    const platform::Result<codetables::ShuangpinScheme> read
         = codetables::readShuangpinScheme(m_environment.settingsFile);
-    if (!scheme.error.isEmpty())
-        m_environment.dialogs->inform(scheme.error);
-    m_editor.setScheme(scheme.scheme);
-    m_schemeBox->setCurrentIndex(int(scheme.scheme));
+    if (!read.ok())
+        m_environment.dialogs->inform(read.message());
+    const codetables::ShuangpinScheme scheme = read.valueOr(codetables::ShuangpinScheme::Ziranma);
+    m_editor.setScheme(scheme);
+    m_schemeBox->setCurrentIndex(int(scheme));
     connect(m_schemeBox, &QComboBox::activated, this, &frmLexmend::chooseScheme);
 
     LoadFiveData();

@@ -124,8 +124,8 @@ const std::vector<SchemaFile>& RimeSetup::schemaFiles(SchemaForm form)
 void RimeSetup::refresh()
 {
     // The learner may have chosen another scheme in the practice window or the editor meanwhile.
-    const codetables::ShuangpinScheme scheme
-        = codetables::readShuangpinScheme(m_settingsFile).scheme;
+    const codetables::ShuangpinScheme scheme = codetables::readShuangpinScheme(m_settingsFile)
+                                                   .valueOr(codetables::ShuangpinScheme::Ziranma);
     m_schemaIds = chordletSchemaIds(scheme);
     m_shuangpinSchemaName = shuangpinScheme(scheme).name;
     const bool pluginInstalled = QFileInfo(m_system.pluginFile()).isFile();

@@ -180,20 +180,15 @@ namespace {
 
 const ShuangpinScheme& ziranmaScheme()
 {
-    static const ShuangpinScheme scheme { QStringLiteral("double_pinyin"),
-        QStringLiteral("chordlet_shuangpin"), QStringLiteral("双打·双拼"),
-        QStringLiteral("自然码双拼") };
+    static const ShuangpinScheme scheme = shuangpinScheme(codetables::ShuangpinScheme::Ziranma);
     return scheme;
 }
 
 ShuangpinScheme shuangpinScheme(codetables::ShuangpinScheme scheme)
 {
-    if (scheme == codetables::ShuangpinScheme::Ziranma)
-        return ziranmaScheme();
-    const QString id = codetables::schemeId(scheme);
-    const QString name = codetables::schemeName(scheme);
-    return { QStringLiteral("double_pinyin_") + id, QStringLiteral("chordlet_shuangpin_") + id,
-        QStringLiteral("双打·") + name, name };
+    const codetables::ShuangpinSchemeRow& row = codetables::schemeRow(scheme);
+    return { row.rimeBaseSchema.toString(), row.rimeSchemaId.toString(),
+        row.rimeSchemaName.toString(), row.rimeSchemeName.toString() };
 }
 
 QStringList allChordletSchemaIds()

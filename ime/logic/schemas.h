@@ -20,7 +20,8 @@ struct SchemaFile {
 
 // A shuangpin scheme of Rime's whose speller and translator a chord schema takes over by
 // reference (__include), so that nothing of its data is copied: Debian's double_pinyin (Ziranma,
-// as Chordlet's code/SpellCode.txt), and the same way double_pinyin_flypy, _mspy, _pyjj, _abc.
+// as Chordlet's code/SpellCode.txt), and the same way double_pinyin_flypy, … (the "rime" fields
+// of codetables/schemes.json).
 struct ShuangpinScheme {
     QString baseSchema; // the Rime schema it is read from
     QString schemaId; // the chord schema's id
@@ -30,8 +31,9 @@ struct ShuangpinScheme {
 
 // "双打·双拼": Ziranma over luna_pinyin (phrases and whole sentences), simplified output.
 [[nodiscard]] const ShuangpinScheme& ziranmaScheme();
-// The chord schema of the learner's scheme ("双拼方案"): Ziranma's above; the others
-// chordlet_shuangpin_<id> over double_pinyin_<id>, named 双打·<scheme>.
+// The chord schema of the learner's scheme ("双拼方案"), as its row of the schemes' table has it:
+// Ziranma's above; the others chordlet_shuangpin_<id> over double_pinyin_<id>, named
+// 双打·<scheme>.
 [[nodiscard]] ShuangpinScheme shuangpinScheme(codetables::ShuangpinScheme scheme);
 
 // Every chord schema Chordlet writes: the shuangpin one of each scheme, then chordlet_wubi86 and

@@ -55,7 +55,7 @@ QString introText(const QString& shuangpinSchemaName)
 {
     return QStringLiteral(
         "双打可以在任何程序里用：Chordlet 带有 Rime（中州韵）输入法的 %1 个方案"
-        "——五种双拼方案各一个、双打·五笔、双打·字母，由 fcitx5 或 ibus 的中州韵"
+        "——每种双拼方案各一个、双打·五笔、双打·字母，由 fcitx5 或 ibus 的中州韵"
         "运行，打法和文章练习窗口相同。这里为你启用其中 3 个：“%2”（你的双拼方案）、"
         "“双打·五笔”和“双打·字母”。")
         .arg(allChordletSchemaIds().size())

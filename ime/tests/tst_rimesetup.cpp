@@ -144,8 +144,11 @@ private slots:
         QVERIFY(setup.display().stepsText.contains(QStringLiteral("双打·双拼")));
         QCOMPARE(setup.display().statusText,
             QStringLiteral("fcitx5-rime：没有安装\nibus-rime：没有安装"));
-        // Seven schemas come with Chordlet, three are enabled.
-        QVERIFY(setup.display().introText.contains(QStringLiteral("7 个方案")));
+        // One schema for each shuangpin scheme and two more come with Chordlet, three are
+        // enabled.
+        QVERIFY(setup.display().introText.contains(
+            QStringLiteral("%1 个方案——每种双拼方案各一个、双打·五笔、双打·字母")
+                .arg(codetables::ShuangpinSchemes.size() + 2)));
         QVERIFY(setup.display().introText.contains(QStringLiteral("3 个")));
     }
 

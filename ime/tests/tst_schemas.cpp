@@ -38,20 +38,36 @@ private slots:
             QCOMPARE(schema.text.contains(QStringLiteral("chord_composer:")),
                 form == SchemaForm::ChordComposer);
         }
-        // A shuangpin schema of each scheme, over its own double_pinyin speller.
+        // A shuangpin schema of each scheme of the schemes' table, in its order, over the
+        // scheme's own double_pinyin speller, then 双打·五笔 and 双打·字母.
         QCOMPARE(ids, allChordletSchemaIds());
-        QCOMPARE(ids,
-            (QStringList { "chordlet_shuangpin", "chordlet_shuangpin_flypy",
-                "chordlet_shuangpin_mspy", "chordlet_shuangpin_pyjj", "chordlet_shuangpin_abc",
-                "chordlet_wubi86", "chordlet_letters" }));
-        QVERIFY(schemas.value().at(1).text.contains(
-            QStringLiteral("__include: double_pinyin_flypy.schema:/speller")));
-        QVERIFY(schemas.value().at(1).text.contains(QStringLiteral("name: 双打·小鹤双拼")));
-        QCOMPARE(chordletSchemaIds(codetables::ShuangpinScheme::Xiaohe),
-            (QStringList { "chordlet_shuangpin_flypy", "chordlet_wubi86", "chordlet_letters" }));
-        const QString& shuangpin = schemas.value().front().text;
-        QVERIFY(shuangpin.contains(QStringLiteral("__include: double_pinyin.schema:/speller")));
-        QVERIFY(shuangpin.contains(QStringLiteral("prism: chordlet_shuangpin")));
+        const auto& schemes = codetables::ShuangpinSchemes;
+        QCOMPARE(size_t(ids.size()), schemes.size() + 2);
+        QCOMPARE(ids.mid(qsizetype(schemes.size())),
+            (QStringList { "chordlet_wubi86", "chordlet_letters" }));
+        for (size_t i = 0; i < schemes.size(); ++i) {
+            const codetables::ShuangpinSchemeRow& row = codetables::schemeRow(schemes.at(i));
+            const SchemaFile& file = schemas.value().at(i);
+            QCOMPARE(file.id, row.rimeSchemaId.toString());
+            QVERIFY(file.text.contains(
+                QStringLiteral("__include: %1.schema:/speller").arg(row.rimeBaseSchema)));
+            QVERIFY(file.text.contains(QStringLiteral("name: %1\n").arg(row.rimeSchemaName)));
+            QVERIFY(file.text.contains(row.rimeSchemeName));
+            QVERIFY(file.text.contains(QStringLiteral("prism: ") + file.id + u'\n'));
+            QCOMPARE(chordletSchemaIds(schemes.at(i)),
+                (QStringList { file.id, "chordlet_wubi86", "chordlet_letters" }));
+        }
+        // The schemas of earlier versions keep their ids: learners' schema lists name them.
+        for (const char* id : { "chordlet_shuangpin", "chordlet_shuangpin_flypy",
+                 "chordlet_shuangpin_mspy", "chordlet_shuangpin_pyjj", "chordlet_shuangpin_abc" })
+            QVERIFY2(ids.contains(QLatin1String(id)), id);
+        const SchemaFile& ziranma = schemas.value().at(ids.indexOf("chordlet_shuangpin"));
+        QVERIFY(ziranma.text.contains(QStringLiteral("__include: double_pinyin.schema:/speller")));
+        QVERIFY(ziranma.text.contains(QStringLiteral("name: 双打·双拼\n")));
+        const SchemaFile& xiaohe = schemas.value().at(ids.indexOf("chordlet_shuangpin_flypy"));
+        QVERIFY(
+            xiaohe.text.contains(QStringLiteral("__include: double_pinyin_flypy.schema:/speller")));
+        QVERIFY(xiaohe.text.contains(QStringLiteral("name: 双打·小鹤双拼\n")));
     }
 
     // The plain schema of the benchmark is no schema of Chordlet's: the set-up never takes it

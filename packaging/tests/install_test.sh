@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# install_test.sh <build folder> <source folder>
+# install_test.sh <build folder> <source folder> <shuangpin tables> <shuangpin schemas>
 # Installs the build as a package does (DESTDIR, prefix /usr) and as a learner does (prefix
 # ~/.local) and checks the installed layout: the files are where they belong and pass
 # desktop-file-validate and appstreamcli; the installed programs answer their command lines;
 # started with a fresh home they copy the learner's files into $XDG_DATA_HOME/chordlet and leave
 # the shipped ones as installed, also from a prefix moved elsewhere; no install, reinstall or
 # upgrade overwrites a learner's edited table; a read-only learner's folder is named as such.
+# The shuangpin schemes' table files and chord schemas are given as codetables/schemes.json names
+# them, each list in one word separated by spaces.
 set -euo pipefail
 build=$1
 source=$2
+shuangpin_tables=$3
+shuangpin_schemas=$4
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -55,8 +59,8 @@ fi
 # Qt's Chinese texts come from Qt's own translations (qt6-translations-l10n), not a copy of ours.
 [ ! -e "$usr/share/chordlet-data/translations" ] || fail "a copy of Qt's translations is installed"
 # The Rime schemas: in Debian's shared Rime folder, and alone in their own component.
-schemas="chordlet_shuangpin chordlet_shuangpin_flypy chordlet_shuangpin_mspy chordlet_shuangpin_pyjj
-  chordlet_shuangpin_abc chordlet_wubi86 chordlet_letters"
+schemas="$shuangpin_schemas chordlet_wubi86 chordlet_letters"
+[ -n "$shuangpin_schemas" ] || fail "no shuangpin schemas are given"
 for schema in $schemas; do
   [ -s "$usr/share/rime-data/$schema.schema.yaml" ] || fail "$schema is not installed"
 done
@@ -67,7 +71,7 @@ plugin=$(cd "$work/rime" && find ./usr/lib* -path '*/rime-plugins/librime-chordl
 [ "$(cd "$work/rime" && find . -type f | sort | tr '\n' ' ')" = \
   "$( (for schema in $schemas; do echo "./usr/share/rime-data/$schema.schema.yaml"; done
     echo "$plugin") | sort | tr '\n' ' ')" ] \
-  || fail "the component rime holds more or less than the seven schemas and the plugin"
+  || fail "the component rime holds more or less than the schemas and the plugin"
 for id in "${ids[@]}"; do
   desktop-file-validate "$usr/share/applications/$id.desktop" || fail "$id.desktop"
   grep -q '^Categories=Education;$' "$usr/share/applications/$id.desktop" || fail "$id category"
@@ -86,10 +90,11 @@ for id in "${ids[@]}"; do
   svg=$usr/share/icons/hicolor/scalable/apps/$id.svg
   grep -q '<svg' "$svg" && grep -q 'viewBox="0 0 256 256"' "$svg" || fail "$svg is no square SVG"
 done
-# The shuangpin tables of the five schemes.
-for table in SpellCode SpellCode-flypy SpellCode-mspy SpellCode-pyjj SpellCode-abc; do
-  cmp -s "$usr/share/chordlet-data/code/$table.txt" "$source/assets/code/$table.txt" \
-    || fail "the installed shuangpin table $table.txt differs from assets/"
+# The shuangpin table of every scheme.
+[ -n "$shuangpin_tables" ] || fail "no shuangpin tables are given"
+for table in $shuangpin_tables; do
+  cmp -s "$usr/share/chordlet-data/code/$table" "$source/assets/code/$table" \
+    || fail "the installed shuangpin table $table differs from assets/"
 done
 
 # The command lines, with no display: what needs no window works anyway.
@@ -143,7 +148,8 @@ start() {
 (cd "$usr/share/chordlet-data" && find . -type f -print0 | sort -z | xargs -0 md5sum) >"$work/shipped"
 learner=$work/home/.local/share/chordlet
 start "$usr/bin/lexmend" "$work/home"
-for file in code/SpellCode.txt code/fiveCode.txt 练习文件/双手并击/'Ruth 1-2.txt' 练习文件/左手练习/'左手01 单键.txt'; do
+for file in code/fiveCode.txt 练习文件/双手并击/'Ruth 1-2.txt' 练习文件/左手练习/'左手01 单键.txt' \
+  $(printf 'code/%s ' $shuangpin_tables); do
   cmp -s "$learner/$file" "$usr/share/chordlet-data/$file" || fail "no learner's copy of $file"
 done
 for folder in voice Spellfile wbfile Englishfile translations; do

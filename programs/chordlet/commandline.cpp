@@ -111,10 +111,10 @@ int printCoursePlan()
         platform::resolveBelow(platform::dataFolderHolding(layout.learnerFolder,
                                    layout.shippedFolder, QStringLiteral("Spellfile")),
             QStringLiteral("Spellfile")) };
-    const codetables::SchemeRead scheme
-        = codetables::readShuangpinScheme(platform::learnerSettingsFile());
-    const keypractice::CourseSourcesRead read
-        = keypractice::readCourseSources(folders, scheme.scheme);
+    const codetables::ShuangpinScheme scheme
+        = codetables::readShuangpinScheme(platform::learnerSettingsFile())
+              .valueOr(codetables::ShuangpinScheme::Ziranma);
+    const keypractice::CourseSourcesRead read = keypractice::readCourseSources(folders, scheme);
     const keypractice::CoursePlan plan = keypractice::buildCoursePlan(read.sources);
     if (!read.problem.isEmpty())
         std::fprintf(stderr, "chordlet: %s\n", qPrintable(read.problem));

@@ -190,7 +190,8 @@ keypractice::CourseMaterial courseMaterial(const ui::Environment& environment)
 {
     return keypractice::courseMaterial(
         { environment.dataFolder, environment.folderOf(QStringLiteral("Spellfile")) },
-        codetables::readShuangpinScheme(environment.settingsFile).scheme);
+        codetables::readShuangpinScheme(environment.settingsFile)
+            .valueOr(codetables::ShuangpinScheme::Ziranma));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // The texts the record stores for its kinds, and the kinds read back from them.
 #include "record/vocabulary.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace record;
@@ -9,6 +10,21 @@ using namespace record;
 class TestVocabulary : public QObject {
     Q_OBJECT
 private slots:
+    // Every scheme of the schemes' table is stored as its word, one word for each.
+    void everySchemeHasAWordOfItsOwn()
+    {
+        QSet<QString> words;
+        for (Scheme scheme : codetables::ShuangpinSchemes) {
+            const QString word = storedText(scheme);
+            QCOMPARE(word, codetables::schemeRow(scheme).recordWord.toString());
+            QVERIFY(!word.isEmpty());
+            QVERIFY2(!words.contains(word), qPrintable(word));
+            words.insert(word);
+            QCOMPARE(fromStoredText<Scheme>(word), scheme);
+        }
+    }
+
+    // The words that records of earlier versions hold read as they did.
     void schemes_data()
     {
         QTest::addColumn<Scheme>("scheme");
