@@ -17,6 +17,9 @@ namespace {
         return under;
     }
 
+    // Keys struck further apart than the learner's 齐按.
+    constexpr QStringView NotTogether = u"未齐按";
+
 } // namespace
 
 void appendChordFaults(QString& text, const StrokeQuality& quality, const ChordKeyboard& keyboard,
@@ -56,6 +59,36 @@ void appendChordFaults(QString& text, const StrokeQuality& quality, const ChordK
         part(u"应按 ");
         appendKeysText(text, quality.intended);
     }
+}
+
+void appendStruckKeys(
+    QString& text, const KeyList& struck, qint64 spreadMs, int togetherMs, QStringView separator)
+{
+    if (struck.isEmpty())
+        return;
+    if (!text.isEmpty())
+        text += separator;
+    text += u"实按 ";
+    appendKeysText(text, struck);
+    if (struck.size() < 2)
+        return;
+    text += u" 相隔 ";
+    text += QString::number(spreadMs);
+    text += u" ms";
+    if (struckApart(spreadMs, togetherMs)) {
+        text += u" (";
+        text += NotTogether;
+        text += u')';
+    }
+}
+
+void appendStruckApart(QString& text, qint64 spreadMs, int togetherMs, QStringView separator)
+{
+    if (!struckApart(spreadMs, togetherMs))
+        return;
+    if (!text.isEmpty())
+        text += separator;
+    text += NotTogether;
 }
 
 } // namespace chords

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chords/chordkeyboard.h"
+#include "chords/keylist.h"
 #include "chords/strokequality.h"
 
 #include <QString>
@@ -24,5 +25,15 @@ void appendChordFaults(QString& text, const StrokeQuality& quality, const ChordK
 {
     return spreadMs > togetherMs;
 }
+
+// The keys struck and how far apart, the end of the key practice window's verdict line: "实按 J+K
+// 相隔 85 ms", with " (未齐按)" when they were struck apart; a single key's name alone ("实按 J").
+// Nothing for no key; after `separator` where `text` holds something already.
+void appendStruckKeys(
+    QString& text, const KeyList& struck, qint64 spreadMs, int togetherMs, QStringView separator);
+
+// "未齐按" when the keys were struck apart, as the statistics window's table of strokes says it;
+// after `separator` where `text` holds something already.
+void appendStruckApart(QString& text, qint64 spreadMs, int togetherMs, QStringView separator);
 
 } // namespace chords

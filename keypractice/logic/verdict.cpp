@@ -18,18 +18,7 @@ Verdict strokeVerdict(const chords::StrokeQuality& quality, const chords::KeyLis
     QString text;
     text.reserve(64);
     chords::appendChordFaults(text, quality, keyboard, PartSeparator);
-    if (!struck.isEmpty()) {
-        if (!text.isEmpty())
-            text += PartSeparator;
-        text += u"实按 ";
-        chords::appendKeysText(text, struck);
-        if (struck.size() > 1) {
-            text += u" 相隔 ";
-            text += QString::number(quality.spreadMs);
-            text += chords::struckApart(quality.spreadMs, togetherMs) ? QStringView(u" ms (未齐按)")
-                                                                      : QStringView(u" ms");
-        }
-    }
+    chords::appendStruckKeys(text, struck, quality.spreadMs, togetherMs, PartSeparator);
     return { text, chords::isGoodStroke(quality, right, togetherMs) };
 }
 

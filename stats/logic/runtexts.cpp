@@ -150,11 +150,7 @@ QString chordText(const record::StrokeRow& stroke, int togetherMs)
     }
     QString text;
     chords::appendChordFaults(text, quality, keyboard, u"; ");
-    if (chords::struckApart(stroke.spreadMs, togetherMs)) {
-        if (!text.isEmpty())
-            text += u"; ";
-        text += u"未齐按";
-    }
+    chords::appendStruckApart(text, stroke.spreadMs, togetherMs, u"; ");
     return text.isEmpty() ? QStringLiteral("—") : text;
 }
 
