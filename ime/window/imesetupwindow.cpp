@@ -84,8 +84,8 @@ namespace {
 ImeSetupWindow::ImeSetupWindow(FrontEndSystem& system, platform::Dialogs& dialogs,
     const platform::WallClock& clock, QWidget* parent, const QString& settingsFile)
     : QWidget(parent, Qt::Window)
+    , DialogAnswers<SetupListener>(dialogs)
     , m_setup(system, clock, settingsFile)
-    , m_prompts(dialogs)
 {
     setObjectName(QStringLiteral("imeSetupWindow"));
     ui::setAccessibleRole(this, QAccessible::Window);
@@ -177,7 +177,7 @@ void ImeSetupWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_fitted) {
         m_fitted = true;
-        fitToScreen(this, Wanted);
+        ui::fitToScreen(this, Wanted);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "ime/logic/rimesetup.h"
 #include "platform/datafolders.h"
 #include "platform/prompts.h"
+#include "ui/dialoganswers.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -21,7 +22,7 @@ namespace ime {
 // windows; and the chord table as a picture, also in a window of its own to keep open beside
 // another program. It looks again whenever it is activated. Everything scrolls where the screen
 // is too small; Esc closes it.
-class ImeSetupWindow final : public QWidget, private SetupListener {
+class ImeSetupWindow final : public QWidget, private ui::DialogAnswers<SetupListener> {
 public:
     ImeSetupWindow(FrontEndSystem& system, platform::Dialogs& dialogs,
         const platform::WallClock& clock, QWidget* parent = nullptr,
@@ -36,17 +37,9 @@ protected:
 
 private:
     void displayChanged() override;
-    void showError(const QString& text) override { m_prompts.showError(text); }
-    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
-    void showWarning(const QString& text, const QString& title = {}) override
-    {
-        m_prompts.showWarning(text, title);
-    }
-    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
     void showChart();
 
     RimeSetup m_setup;
-    platform::DialogPrompts m_prompts;
     QLabel* m_intro = nullptr;
     QLabel* m_status = nullptr;
     QLabel* m_form = nullptr;

@@ -76,7 +76,7 @@ KeyboardCheckWindow::KeyboardCheckWindow(const ui::Environment& environment,
     record::RecordSession* record, std::unique_ptr<KeySource> keySource, CheckLists lists,
     QWidget* parent)
     : ui::Form(parent)
-    , m_prompts(*environment.dialogs)
+    , DialogAnswers<CheckListener>(*environment.dialogs)
     , m_keySource(keySource ? std::move(keySource) : std::make_unique<KeyboardKeySource>())
     , m_check(std::move(lists), *environment.ticks)
 {

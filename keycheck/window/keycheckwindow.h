@@ -2,6 +2,7 @@
 #pragma once
 
 #include "keycheck/logic/keyboardcheck.h"
+#include "ui/dialoganswers.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -23,7 +24,7 @@ class ResultPanel;
 // the end the combinations whose keys never all arrived and those skipped. Its keys go through a
 // key source to the check; the real keyboard's passes them all. The check is kept in the
 // practice record it is given (none: nothing is kept) as it goes and when it ends.
-class KeyboardCheckWindow final : public ui::Form, private CheckListener {
+class KeyboardCheckWindow final : public ui::Form, private ui::DialogAnswers<CheckListener> {
 public:
     KeyboardCheckWindow(const ui::Environment& environment, record::RecordSession* record,
         std::unique_ptr<KeySource> keySource = nullptr, CheckLists lists = checkLists(),
@@ -43,12 +44,8 @@ private:
 
     void checkChanged() override { showCheck(); }
     void checkFinished() override { showResults(); }
-    void showError(const QString& text) override { m_prompts.showError(text); }
-    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
-    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
     void showPage(QWidget* page);
 
-    platform::DialogPrompts m_prompts;
     std::unique_ptr<KeySource> m_keySource;
     KeyboardCheck m_check;
     QLabel* m_progress = nullptr;

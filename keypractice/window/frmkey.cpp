@@ -47,6 +47,8 @@ namespace {
 frmKey::frmKey(const ui::Environment& environment, record::RecordSession* record,
     LetterSpeaker* speaker, QWidget* parent)
     : ui::Form(parent)
+    , DialogAnswers<RunListener>(*environment.dialogs)
+    , DialogAnswers<ItemsListener>(*environment.dialogs)
     , m_environment(withStartUpNotice(environment))
     , m_prompts(*environment.dialogs)
     , m_voice(speaker ? nullptr

@@ -6,6 +6,7 @@
 #include "keypractice/logic/practicerun.h"
 #include "record/recorder.h"
 #include "report/window/runreportwindow.h"
+#include "ui/dialoganswers.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -22,7 +23,9 @@ class SettingsPanel;
 
 // The key practice window: settings or run panel above, the drawn keyboard below. It forwards
 // keys and clicks to its practice run and practice items and shows what they decide.
-class frmKey final : public ui::Form, private RunListener, private ItemsListener {
+class frmKey final : public ui::Form,
+                     private ui::DialogAnswers<RunListener>,
+                     private ui::DialogAnswers<ItemsListener> {
     Q_OBJECT
 public:
     // Shows the start-up notice before anything else. Its runs are recorded in `record` (none:
@@ -72,13 +75,6 @@ private:
     // 练习这些字母 in the report: a run of the weakest letters it named, waiting for its first key.
     void practiseReportedLetters();
     void itemsChanged() override;
-    void showError(const QString& text) override { m_prompts.showError(text); }
-    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
-    void showWarning(const QString& text, const QString& title = {}) override
-    {
-        m_prompts.showWarning(text, title);
-    }
-    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
     void endProgram();
     void applyCoachSettings();
     [[nodiscard]] QList<record::LetterSummary> recordedLetters() const;

@@ -49,8 +49,8 @@ namespace {
 CourseWindow::CourseWindow(const ui::Environment& environment, record::RecordSession* record,
     const platform::WallClock& clock, CourseMaterial material, QWidget* parent)
     : ui::Form(parent)
+    , DialogAnswers<CourseListener>(*environment.dialogs)
     , m_environment(environment)
-    , m_prompts(*environment.dialogs)
 {
     setObjectName(QStringLiteral("courseWindow"));
     setWindowTitle(QStringLiteral("双打入门"));

@@ -4,6 +4,7 @@
 #include "keypractice/logic/course/coursesession.h"
 #include "keypractice/logic/course/coursesources.h"
 #include "platform/dialogs.h"
+#include "ui/dialoganswers.h"
 #include "ui/environment.h"
 #include "ui/form.h"
 
@@ -37,7 +38,7 @@ class StepPage;
 // lesson on show over the drawn keyboard. While a lesson's run is on, every key goes to it as in
 // key practice and Esc stops it; otherwise the keys work the page (Enter its first button, Esc
 // closes the window).
-class CourseWindow final : public ui::Form, private CourseListener {
+class CourseWindow final : public ui::Form, private ui::DialogAnswers<CourseListener> {
     Q_OBJECT
 public:
     // The course's progress is kept in `record` (none: nothing is kept).
@@ -68,13 +69,6 @@ private:
     void keyPictureChanged(int keyIndex) override;
     void openArticleWindow(const QString& articleFile) override;
     void openInputMethodSetUp() override { emit inputMethodRequested(); }
-    void showError(const QString& text) override { m_prompts.showError(text); }
-    void showNotice(const QString& text) override { m_prompts.showNotice(text); }
-    void showWarning(const QString& text, const QString& title = {}) override
-    {
-        m_prompts.showWarning(text, title);
-    }
-    bool confirm(const QString& question) override { return m_prompts.confirm(question); }
 
     QWidget* addLessonColumn();
     QWidget* addPages();
@@ -86,7 +80,6 @@ private:
     [[nodiscard]] QPushButton* firstButton() const;
 
     ui::Environment m_environment;
-    platform::DialogPrompts m_prompts;
     std::unique_ptr<CourseSession> m_course;
     QLabel* m_progress = nullptr;
     QLabel* m_due = nullptr;
