@@ -17,18 +17,16 @@ namespace ui {
 
 namespace {
 
-    // The folder's own order of its texts, if it has one; `problem` says why one there could not
-    // be read.
-    QStringList listedOrder(const QDir& dir, QString& problem)
+    // The folder's own order of its texts (none when it has none), or why the one there could
+    // not be read.
+    platform::Result<QStringList> listedOrder(const QDir& dir)
     {
         const QString path = dir.filePath(QStringLiteral(".order"));
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            return {};
-        platform::FileBytes file = platform::readWholeFile(path, FileListBox::MaxOrderBytes);
-        if (!file.ok()) {
-            problem = std::move(file.message());
-            return {};
-        }
+            return QStringList();
+        const platform::FileBytes file = platform::readWholeFile(path, FileListBox::MaxOrderBytes);
+        if (!file.ok())
+            return platform::Failure { file.message() };
         return QString::fromUtf8(file.value()).split(u'\n', Qt::SkipEmptyParts);
     }
 
@@ -166,10 +164,10 @@ std::optional<QString> FileListBox::list(const QString& path)
     if (!info.isReadable() || !info.isExecutable())
         return platform::systemErrorText(EACCES, path);
     const QStringList names = dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
-    m_orderProblem.clear();
-    const QStringList listed = listedOrder(dir, m_orderProblem);
+    const platform::Result<QStringList> listed = listedOrder(dir);
+    m_orderProblem = listed.message();
     clear();
-    addItems(readerOrder(names, listed));
+    addItems(readerOrder(names, listed.valueOr({})));
     showLongNamesWhole();
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #include "ime/logic/custompatch.h"
 
 #include "ime/logic/yamlerrors.h"
+#include "platform/result.h"
 
 #include <QStringDecoder>
 
@@ -174,13 +175,14 @@ namespace {
         }
     }
 
-    std::optional<YAML::Node> parsed(const QByteArray& text, QString& problem)
+    platform::Result<YAML::Node> parsed(const QByteArray& text)
     {
         try {
             return YAML::Load(text.toStdString());
         } catch (const YAML::Exception& error) {
-            problem = QStringLiteral("有 YAML 错误（%1）").arg(yamlErrorText(error));
-            return std::nullopt;
+            return platform::Failure {
+                QStringLiteral("有 YAML 错误（%1）").arg(yamlErrorText(error))
+            };
         }
     }
 
@@ -198,8 +200,7 @@ namespace {
     bool readsBack(const YAML::Node& own, const QByteArray& text,
         const std::vector<QByteArray>& keys, const QStringList& ids)
     {
-        QString problem;
-        const std::optional<YAML::Node> root = parsed(text, problem);
+        const platform::Result<YAML::Node> root = parsed(text);
         if (!root || !root->IsMap())
             return false;
         const YAML::Node& document = *root;
@@ -232,10 +233,9 @@ CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds
     if (!isUtf8(existing))
         return invalid(QStringLiteral("不是 UTF-8 编码的文字（Rime 只读 UTF-8 的设置文件）"));
     const Own own = ownText(existing);
-    QString problem;
-    const std::optional<YAML::Node> loaded = parsed(own.text, problem);
+    const platform::Result<YAML::Node> loaded = parsed(own.text);
     if (!loaded)
-        return invalid(problem);
+        return invalid(loaded.message());
     const YAML::Node& root = *loaded;
     if (!root.IsNull() && !root.IsMap())
         return invalid(QStringLiteral("内容不是 Rime 读取的映射（键: 值）"));
@@ -326,8 +326,7 @@ bool hasSetupLines(const QByteArray& existing) { return ownText(existing).hadAdd
 
 QStringList ownListedSchemas(const QByteArray& existing)
 {
-    QString problem;
-    const std::optional<YAML::Node> loaded = parsed(ownText(existing).text, problem);
+    const platform::Result<YAML::Node> loaded = parsed(ownText(existing).text);
     if (!loaded || !loaded->IsMap())
         return {};
     const YAML::Node& root = *loaded;

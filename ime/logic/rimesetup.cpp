@@ -282,10 +282,10 @@ void RimeSetup::clickInstall()
     for (const FrontEndState& state : states) {
         if (!state.used)
             continue;
-        QString problem;
-        report << install(state.frontEnd, problem);
-        if (!problem.isEmpty())
-            problems << problem;
+        const Steps steps = install(state.frontEnd);
+        report << (steps.ok() ? steps.value() : steps.failure().done);
+        if (!steps.ok())
+            problems << steps.message();
     }
     clickDone(report, problems, nextStepText(m_states, m_shuangpinSchemaName));
 }
@@ -302,28 +302,27 @@ void RimeSetup::clickRemove()
     m_clicking = true;
     QStringList report, problems;
     for (FrontEnd frontEnd : frontEnds) {
-        QString problem;
-        report << remove(frontEnd, problem);
-        if (!problem.isEmpty())
-            problems << problem;
+        const Steps steps = remove(frontEnd);
+        report << (steps.ok() ? steps.value() : steps.failure().done);
+        if (!steps.ok())
+            problems << steps.message();
     }
     clickDone(report, problems, {});
 }
 
-QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
+RimeSetup::Steps RimeSetup::install(FrontEnd frontEnd)
 {
     const QString name = packageName(frontEnd);
     const QDir folder(rimeUserFolder(frontEnd));
     if (!folder.mkpath(QStringLiteral("."))) {
-        problem = QStringLiteral("%1：无法建立文件夹 %2。").arg(name, folder.path());
-        return {};
+        return StepFailure { { QStringLiteral("%1：无法建立文件夹 %2。").arg(name, folder.path()) },
+            {} };
     }
     const QString customPath = folder.filePath(CustomFile);
     // Two set-ups at once, in this program or two, take turns with the learner's file.
     QLockFile lock(customPath + QStringLiteral(".lock"));
     if (!lock.tryLock(m_lockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-        problem = busyText(name, customPath);
-        return {};
+        return StepFailure { { busyText(name, customPath) }, {} };
     }
 
     QStringList report;
@@ -347,14 +346,17 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
             if (copy != copies.end() && copy->second == text)
                 continue;
             if (copy == copies.end() && (QFileInfo::exists(path) || QFileInfo(path).isSymLink())) {
-                problem = QStringLiteral("%1：%2 不是 Chordlet 写的，保持原样；双打方案没有装好。")
-                              .arg(name, path);
-                return report;
+                return StepFailure { { QStringLiteral(
+                                         "%1：%2 不是 Chordlet 写的，保持原样；双打方案没有装好。")
+                                             .arg(name, path) },
+                    report };
             }
             const platform::SaveResult saved = platform::replaceFile(path, text);
             if (!saved.ok()) {
-                problem = QStringLiteral("%1：方案文件没能写入（%2）。").arg(name, saved.message());
-                return report;
+                return StepFailure {
+                    { QStringLiteral("%1：方案文件没能写入（%2）。").arg(name, saved.message()) },
+                    report
+                };
             }
         }
         report << copiedText(name, folder.path(), m_form);
@@ -362,43 +364,46 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
 
     const platform::FileBytes read = readCustom(customPath);
     if (!read.ok()) {
-        problem
-            = QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样，双打方案没有加入方案列表。")
-                  .arg(name, customPath, read.message());
-        return report;
+        return StepFailure {
+            { QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样，双打方案没有加入方案列表。")
+                    .arg(name, customPath, read.message()) },
+            report
+        };
     }
     const CustomPatch patch = listSchemas(read.value(), m_schemaIds);
     switch (patch.outcome) {
     case CustomPatch::Outcome::Invalid:
-        problem = QStringLiteral(
-            "%1：%2 %3，这个文件保持原样，双打方案没有加入方案列表。请改正后再按一次。")
-                      .arg(name, customPath, patch.problem);
-        return report;
+        return StepFailure {
+            { QStringLiteral(
+                "%1：%2 %3，这个文件保持原样，双打方案没有加入方案列表。请改正后再按一次。")
+                    .arg(name, customPath, patch.problem) },
+            report
+        };
     case CustomPatch::Outcome::Unchanged:
         report << QStringLiteral("%1：%2 已列出双打方案。").arg(name, CustomFile);
         break;
     case CustomPatch::Outcome::Changed: {
         if (const QString refused = unwritable(customPath); !refused.isEmpty()) {
-            problem = QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
-                          .arg(name, customPath, refused);
-            return report;
+            return StepFailure { { QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
+                                         .arg(name, customPath, refused) },
+                report };
         }
         if (!read.value().isEmpty()) {
             const BackupResult backup
                 = keepBackup(customPath, read.value(), m_clock.nowUtc().toLocalTime());
             if (!backup.ok()) {
-                problem = QStringLiteral("%1：无法备份 %2（%3），这个文件保持原样。")
-                              .arg(name, customPath, backup.message());
-                return report;
+                return StepFailure { { QStringLiteral("%1：无法备份 %2（%3），这个文件保持原样。")
+                                             .arg(name, customPath, backup.message()) },
+                    report };
             }
             report << QStringLiteral("%1：原来的 %2 已备份为 %3。")
                           .arg(name, CustomFile, QFileInfo(backup.value()).fileName());
         }
         const platform::SaveResult saved = platform::replaceFile(customPath, patch.text);
         if (!saved.ok()) {
-            problem
-                = QStringLiteral("%1：无法写入 %2（%3）。").arg(name, customPath, saved.message());
-            return report;
+            return StepFailure { { QStringLiteral("%1：无法写入 %2（%3）。")
+                                         .arg(name, customPath, saved.message()) },
+                report };
         }
         report << QStringLiteral("%1：双打方案已排在 %2 的方案列表最前面。").arg(name, CustomFile);
         break;
@@ -411,51 +416,48 @@ QStringList RimeSetup::install(FrontEnd frontEnd, QString& problem)
         return report;
     }
     const QString refused = askToDeploy(frontEnd);
-    if (!refused.isEmpty()) {
-        problem = QStringLiteral("%1：%2").arg(name, refused);
-    } else {
-        report << QStringLiteral("%1：已请输入法重新部署，约半分钟后可用。").arg(name);
-        m_deployChecksLeft = DeployChecks + 1;
-    }
+    if (!refused.isEmpty())
+        return StepFailure { { QStringLiteral("%1：%2").arg(name, refused) }, report };
+    report << QStringLiteral("%1：已请输入法重新部署，约半分钟后可用。").arg(name);
+    m_deployChecksLeft = DeployChecks + 1;
     return report;
 }
 
-QStringList RimeSetup::remove(FrontEnd frontEnd, QString& problem)
+RimeSetup::Steps RimeSetup::remove(FrontEnd frontEnd)
 {
     const QString name = packageName(frontEnd);
     const QDir folder(rimeUserFolder(frontEnd));
     const QString customPath = folder.filePath(CustomFile);
     QLockFile lock(customPath + QStringLiteral(".lock"));
     if (!lock.tryLock(m_lockWaitMs) && lock.error() == QLockFile::LockFailedError) {
-        problem = busyText(name, customPath);
-        return {};
+        return StepFailure { { busyText(name, customPath) }, {} };
     }
     QStringList report;
     const platform::FileBytes read = readCustom(customPath);
     if (!read.ok()) {
-        problem = QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样。")
-                      .arg(name, customPath, read.message());
-        return report;
+        return StepFailure { { QStringLiteral("%1：无法读取 %2（%3），这个文件保持原样。")
+                                     .arg(name, customPath, read.message()) },
+            report };
     }
     const CustomPatch patch = unlistSchemas(read.value());
     if (patch.outcome == CustomPatch::Outcome::Changed) {
         if (const QString refused = unwritable(customPath); !refused.isEmpty()) {
-            problem = QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
-                          .arg(name, customPath, refused);
-            return report;
+            return StepFailure { { QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
+                                         .arg(name, customPath, refused) },
+                report };
         }
         if (patch.removeFile) {
             if (!QFile::remove(customPath)) {
-                problem = QStringLiteral("%1：无法删除 %2。").arg(name, customPath);
-                return report;
+                return StepFailure { { QStringLiteral("%1：无法删除 %2。").arg(name, customPath) },
+                    report };
             }
             report << QStringLiteral("%1：已删除 Chordlet 建立的 %2。").arg(name, CustomFile);
         } else {
             const platform::SaveResult saved = platform::replaceFile(customPath, patch.text);
             if (!saved.ok()) {
-                problem = QStringLiteral("%1：无法写入 %2（%3）。")
-                              .arg(name, customPath, saved.message());
-                return report;
+                return StepFailure { { QStringLiteral("%1：无法写入 %2（%3）。")
+                                             .arg(name, customPath, saved.message()) },
+                    report };
             }
             report << QStringLiteral("%1：已从 %2 删去 Chordlet 加入的几行，其余保持原样。")
                           .arg(name, CustomFile);
@@ -479,9 +481,8 @@ QStringList RimeSetup::remove(FrontEnd frontEnd, QString& problem)
     if (m_system.running(frontEnd)) {
         const QString refused = askToDeploy(frontEnd);
         if (!refused.isEmpty())
-            problem = QStringLiteral("%1：%2").arg(name, refused);
-        else
-            report << QStringLiteral("%1：已请输入法重新部署。").arg(name);
+            return StepFailure { { QStringLiteral("%1：%2").arg(name, refused) }, report };
+        report << QStringLiteral("%1：已请输入法重新部署。").arg(name);
     }
     return report;
 }

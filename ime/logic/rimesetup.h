@@ -5,6 +5,7 @@
 #include "ime/logic/frontend.h"
 #include "ime/logic/schemas.h"
 #include "platform/prompts.h"
+#include "platform/result.h"
 
 #include <QString>
 #include <QStringList>
@@ -112,9 +113,15 @@ public:
     void setLockWaitMs(int milliseconds) { m_lockWaitMs = milliseconds; }
 
 private:
-    // One front end's set-up or undoing; the lines of the report, or an error in `problem`.
-    QStringList install(FrontEnd frontEnd, QString& problem);
-    QStringList remove(FrontEnd frontEnd, QString& problem);
+    // Why one front end's set-up or undoing stopped, with the lines of the report of the steps
+    // done before.
+    struct StepFailure : platform::Failure {
+        QStringList done;
+    };
+    // One front end's set-up or undoing: the lines of its report, or why it stopped.
+    using Steps = platform::Result<QStringList, StepFailure>;
+    Steps install(FrontEnd frontEnd);
+    Steps remove(FrontEnd frontEnd);
     void clickDone(QStringList report, const QStringList& problems, const QString& next);
     void changed();
 
