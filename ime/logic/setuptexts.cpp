@@ -3,9 +3,12 @@
 
 #include "ime/logic/schemas.h"
 
+#include "codetables/shuangpinscheme.h"
+
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 
 namespace ime {
 
@@ -49,17 +52,25 @@ namespace {
         return list.join(QStringLiteral("、"));
     }
 
+    // A small count as a sentence writes it: 五种, 十种; a larger one in figures.
+    QString countWord(std::size_t count)
+    {
+        static constexpr std::array<char16_t, 11> Words { u'零', u'一', u'两', u'三', u'四', u'五',
+            u'六', u'七', u'八', u'九', u'十' };
+        return count < Words.size() ? QString(QChar(Words.at(count))) : QString::number(count);
+    }
+
 } // namespace
 
 QString introText(const QString& shuangpinSchemaName)
 {
     return QStringLiteral(
         "双打可以在任何程序里用：Chordlet 带有 Rime（中州韵）输入法的 %1 个方案"
-        "——每种双拼方案各一个、双打·五笔、双打·字母，由 fcitx5 或 ibus 的中州韵"
-        "运行，打法和文章练习窗口相同。这里为你启用其中 3 个：“%2”（你的双拼方案）、"
+        "——%2种双拼方案各一个、双打·五笔、双打·字母，由 fcitx5 或 ibus 的中州韵"
+        "运行，打法和文章练习窗口相同。这里为你启用其中 3 个：“%3”（你的双拼方案）、"
         "“双打·五笔”和“双打·字母”。")
         .arg(allChordletSchemaIds().size())
-        .arg(shuangpinSchemaName);
+        .arg(countWord(codetables::ShuangpinSchemes.size()), shuangpinSchemaName);
 }
 
 QString statusText(const std::vector<FrontEndState>& states, bool deploying)

@@ -147,8 +147,10 @@ private slots:
         // One schema for each shuangpin scheme and two more come with Chordlet, three are
         // enabled.
         QVERIFY(setup.display().introText.contains(
-            QStringLiteral("%1 个方案——每种双拼方案各一个、双打·五笔、双打·字母")
-                .arg(codetables::ShuangpinSchemes.size() + 2)));
+            QStringLiteral("%1 个方案——%2种双拼方案各一个、双打·五笔、双打·字母")
+                .arg(codetables::ShuangpinSchemes.size() + 2)
+                .arg(QStringLiteral("零一两三四五六七八九十")
+                         .at(qsizetype(codetables::ShuangpinSchemes.size())))));
         QVERIFY(setup.display().introText.contains(QStringLiteral("3 个")));
     }
 

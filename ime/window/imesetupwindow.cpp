@@ -73,7 +73,7 @@ namespace {
 
     // The window as large as it wants, within the room the screen has, centred; what does not
     // fit scrolls.
-    void fitToScreen(QWidget* window, QSize wanted)
+    void fitAndCentre(QWidget* window, QSize wanted)
     {
         ui::fitToScreen(window, wanted);
         ui::centreOnScreen(window);
@@ -177,7 +177,7 @@ void ImeSetupWindow::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_fitted) {
         m_fitted = true;
-        ui::fitToScreen(this, Wanted);
+        fitAndCentre(this, Wanted);
     }
 }
 
@@ -205,7 +205,7 @@ void ImeSetupWindow::showChart()
         closeOnEscape(window);
         m_chartWindow = window;
         window->show();
-        fitToScreen(window, window->widget()->sizeHint());
+        fitAndCentre(window, window->widget()->sizeHint());
     }
     m_chartWindow->show();
     m_chartWindow->raise();
