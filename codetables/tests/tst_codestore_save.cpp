@@ -269,7 +269,8 @@ private slots:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY(!result.ok());
-        QVERIFY2(result.message().contains(QStringLiteral("File too large")), qPrintable(result.message()));
+        QVERIFY2(result.message().contains(QStringLiteral("File too large")),
+            qPrintable(result.message()));
         QCOMPARE(folder.read(ShuangpinFile), old);
         QCOMPARE(QDir(folder.path() + QStringLiteral("/code")).entryList(QDir::Files),
             QStringList { ShuangpinFile });

@@ -12,8 +12,7 @@ namespace {
     // The library of SDL 2's stable interface, as every distribution names it.
     constexpr const char* LibraryName = "libSDL2-2.0.so.0";
 
-    template <typename Function>
-    bool find(void* library, const char* name, Function& function)
+    template <typename Function> bool find(void* library, const char* name, Function& function)
     {
         function = reinterpret_cast<Function>(dlsym(library, name));
         return function != nullptr;

@@ -39,7 +39,8 @@ namespace {
             const FileBytes file = readWholeFile(path, MaxWavBytes);
             if (!file.ok())
                 return;
-            SDL_RWops* source = m_sdl->rwFromConstMem(file.value().constData(), int(file.value().size()));
+            SDL_RWops* source
+                = m_sdl->rwFromConstMem(file.value().constData(), int(file.value().size()));
             // The source is closed by the load, whether it succeeds or not.
             if (!source || !m_sdl->loadWavRw(source, 1, &m_format, &m_samples, &m_length))
                 m_samples = nullptr;

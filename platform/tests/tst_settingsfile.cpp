@@ -118,8 +118,7 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("new/chordlet.ini"));
         platform::SettingsRead read = platform::readSettingsFile(path);
         QVERIFY(read.message().isEmpty());
-        QVERIFY(
-            read.value().value(QStringLiteral("coaching"), QStringLiteral("verdict")).isNull());
+        QVERIFY(read.value().value(QStringLiteral("coaching"), QStringLiteral("verdict")).isNull());
         read.value().setValue(
             QStringLiteral("coaching"), QStringLiteral("verdict"), QStringLiteral("true"));
         QVERIFY(platform::writeSettingsFile(path, read.value()).ok());
