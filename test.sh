@@ -48,9 +48,11 @@ export XDG_RUNTIME_DIR=$runtime
 
 # Everything that runs on the offscreen platform, in parallel.
 (cd "$folder" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "${labels[@]}") || status=1
-# Tests that need real X events, one at a time on a virtual X server.
+# Tests that need real X events, one at a time on a virtual X server. The server must not reset
+# when its last client leaves: between two programs of a test there may be no client at all, and a
+# server busy resetting refuses the next one.
 if [ "${1:-}" != --tsan ]; then
-  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -L x11) || status=1
+  (cd "$folder" && xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest --output-on-failure -L x11) || status=1
 fi
 
 if [ $status -ne 0 ]; then
