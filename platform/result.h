@@ -23,8 +23,8 @@ template <typename T = void, typename F = Failure> class [[nodiscard]] Result {
     static_assert(std::is_base_of_v<Failure, F>);
 
 public:
-    Result(T value)
-        : m_state(std::in_place_index<0>, std::move(value))
+    Result(T made)
+        : m_state(std::in_place_index<0>, std::move(made))
     {
     }
     Result(F failure)

@@ -144,6 +144,22 @@ start() {
   wait "$pid" 2>/dev/null || true
 }
 
+# The progress charts' module, in the library folder: the installed program loads it from there
+# when its statistics window opens.
+[ -n "$(cd "$usr" && find lib* -path '*/chordlet/chordlet-charts.so')" ] \
+  || fail "the chart module is not installed"
+env -i PATH="$PATH" HOME="$work/charts" QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+  LD_DEBUG=files "$usr/bin/chordlet" --record >"$work/charts.out" 2>&1 &
+pids+=("$!")
+for _ in $(seq 100); do
+  grep -q "file=$usr/lib.*/chordlet/chordlet-charts.so .*dynamically loaded" "$work/charts.out" && break
+  sleep 0.1
+done
+kill "${pids[-1]}"
+wait "${pids[-1]}" 2>/dev/null || true
+grep -q "file=$usr/lib.*/chordlet/chordlet-charts.so .*dynamically loaded" "$work/charts.out" \
+  || fail "the installed program did not load its chart module"
+
 # The shipped files, to see that nothing changes them.
 (cd "$usr/share/chordlet-data" && find . -type f -print0 | sort -z | xargs -0 md5sum) >"$work/shipped"
 learner=$work/home/.local/share/chordlet

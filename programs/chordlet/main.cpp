@@ -242,10 +242,6 @@ int main(int argc, char* argv[])
     platform::DialogPrompts recordPrompts(*environment.dialogs);
     record::RecordSession session(record::defaultRecordPath(), clock, recordPrompts);
     setAbout(environment, session.path());
-    // Opened now, so that a record that cannot be used says so before practice begins, not at
-    // its first key; in the background, so that the window never waits for a record that another
-    // program holds.
-    session.openInBackground();
 
     // The statistics read anew when asked for again, the strokes' spreads by the learner's 齐按
     // as it is set now.
@@ -297,5 +293,10 @@ int main(int argc, char* argv[])
         keypractice::offerCourseOnce(session, *environment.dialogs, [&] { course.show(); });
         break;
     }
+    // Opened once the first window is up (the key practice window's notice waits for the learner
+    // before it), so that the start loads no database: still before practice begins, so that a
+    // record that cannot be used says so before the first key; in the background, so that the
+    // window never waits for a record that another program holds.
+    session.openInBackground();
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "record/reader.h"
+#include "stats/logic/chartdisplay.h"
 
 #include <QDate>
 #include <QList>
@@ -11,8 +12,6 @@
 
 namespace stats {
 
-// The spans the progress charts show: the last 7, 30 or 365 days, today included.
-enum class Span { Week, Month, Year };
 [[nodiscard]] int spanDays(Span span);
 
 // One day of the progress charts. Speed and accuracy are only known on a day with practice (time
@@ -49,11 +48,6 @@ enum class DayMetric { Speed, Accuracy };
 // point lies at i + 0.5. A label names a day at its point: every day of a week, every fifth day
 // of a month (today's among them), the first day of each month of a year ("4月": a year has each
 // month's first day at most once).
-struct AxisLabel {
-    double position = 0;
-    QString text;
-    friend bool operator==(const AxisLabel&, const AxisLabel&) = default;
-};
 [[nodiscard]] QList<AxisLabel> dayAxisLabels(QDate today, Span span);
 
 // The top of a value axis that shows `highest`: the next round number (1, 1.5, 2, 2.5, 3, 4, 5, 6

@@ -3,7 +3,7 @@
 
 #include "stats/logic/statsmodel.h"
 #include "stats/window/choicerow.h"
-#include "stats/window/daychart.h"
+#include "stats/window/daychartmodule.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -44,15 +44,24 @@ ProgressPage::ProgressPage(StatsModel& model, QWidget* parent)
 
     auto* charts = new QGridLayout;
     charts->setSpacing(10);
-    m_speed = new DayChart(
-        QStringLiteral("chartSpeed"), QStringLiteral("每日速度"), QColor(30, 136, 229), this);
-    m_accuracy = new DayChart(
-        QStringLiteral("chartAccuracy"), QStringLiteral("每日正确率"), QColor(67, 160, 71), this);
-    m_minutes = new DayChart(
-        QStringLiteral("chartMinutes"), QStringLiteral("每日练习时间"), QColor(94, 53, 177), this);
-    charts->addWidget(m_speed, 0, 0);
-    charts->addWidget(m_accuracy, 0, 1);
-    charts->addWidget(m_minutes, 1, 0, 1, 2);
+    const platform::Result<MakeDayChart>& makeChart = dayChartMaker();
+    if (makeChart) {
+        m_speed = (*makeChart)(
+            QStringLiteral("chartSpeed"), QStringLiteral("每日速度"), QColor(30, 136, 229), this);
+        m_accuracy = (*makeChart)(QStringLiteral("chartAccuracy"), QStringLiteral("每日正确率"),
+            QColor(67, 160, 71), this);
+        m_minutes = (*makeChart)(QStringLiteral("chartMinutes"), QStringLiteral("每日练习时间"),
+            QColor(94, 53, 177), this);
+        charts->addWidget(m_speed->widget(), 0, 0);
+        charts->addWidget(m_accuracy->widget(), 0, 1);
+        charts->addWidget(m_minutes->widget(), 1, 0, 1, 2);
+    } else {
+        auto* noCharts = new QLabel(makeChart.message(), this);
+        noCharts->setObjectName(QStringLiteral("noChartsLabel"));
+        noCharts->setWordWrap(true);
+        noCharts->setAlignment(Qt::AlignCenter);
+        charts->addWidget(noCharts, 0, 0);
+    }
     layout->addLayout(charts, 1);
 
     connect(m_spans, &ChoiceRow::chosenChanged, this,
@@ -63,6 +72,8 @@ void ProgressPage::showProgress(const ProgressDisplay& shown)
 {
     m_spans->choose(int(std::find(std::begin(Spans), std::end(Spans), shown.span) - Spans));
     m_totals->setText(shown.totals);
+    if (!m_speed)
+        return;
     m_speed->setAxes(shown.dates, shown.days, shown.speed);
     m_speed->showLines(shown.speed.lines, shown.speed.runs, shown.span);
     m_accuracy->setAxes(shown.dates, shown.days, shown.accuracy);

@@ -10,7 +10,7 @@ class QLabel;
 namespace stats {
 
 class ChoiceRow;
-class DayChart;
+class DayChartView;
 class StatsModel;
 
 // The progress tab: the span (7, 30 or 365 days), a line that sums it up, and the charts of
@@ -24,9 +24,10 @@ public:
 private:
     ChoiceRow* m_spans = nullptr;
     QLabel* m_totals = nullptr;
-    DayChart* m_speed = nullptr;
-    DayChart* m_accuracy = nullptr;
-    DayChart* m_minutes = nullptr;
+    // None when the chart module cannot be loaded: a line in their place says why.
+    DayChartView* m_speed = nullptr;
+    DayChartView* m_accuracy = nullptr;
+    DayChartView* m_minutes = nullptr;
 };
 
 } // namespace stats

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stats/window/daychart.h"
+#include "stats/charts/daychart.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QValueAxis>
+
+#include <type_traits>
 
 namespace stats {
 
@@ -131,3 +133,13 @@ void DayChart::showBars(const QList<double>& values)
 }
 
 } // namespace stats
+
+// The module's entry, found by its name (MakeDayChartName) when the module is loaded.
+extern "C" Q_DECL_EXPORT stats::DayChartView* chordlet_make_day_chart(
+    const QString& objectName, const QString& title, const QColor& colour, QWidget* parent)
+{
+    return new stats::DayChart(objectName, title, colour, parent);
+}
+
+// The entry has the type that the program calls it by.
+static_assert(std::is_same_v<decltype(&chordlet_make_day_chart), stats::MakeDayChart>);
