@@ -44,7 +44,7 @@ namespace {
             flag(run.finished), flag(run.completed), storedText(run.scheme) };
     }
 
-    QStringList strokeFields(qint64 runId, const StrokeRow& stroke)
+    QStringList strokeFields(qint64 runId, const ReadStroke& stroke)
     {
         return { QString::number(runId), QString::number(stroke.seq), QString::number(stroke.atMs),
             stroke.expected, stroke.typed, flag(stroke.right), flag(stroke.missed), stroke.keys,
@@ -197,7 +197,7 @@ platform::Result<> exportRecord(RecordReader& reader, const QString& folder)
         QStringLiteral("strokes.csv"), strokesColumns(),
         [&](const auto& row) {
             return reader.forEachStroke(
-                [&](qint64 runId, const StrokeRow& stroke) { row(strokeFields(runId, stroke)); });
+                [&](qint64 runId, const ReadStroke& stroke) { row(strokeFields(runId, stroke)); });
         },
         reader);
     if (!strokes.isEmpty())

@@ -16,9 +16,9 @@ namespace {
 
     // What a stored stroke added to the summaries. A key practice stroke written before the
     // record kept its letters has them in its texts.
-    Stroke summedStroke(const QSqlQuery& query, std::optional<chords::KeyMode> hands)
+    StoredStroke summedStroke(const QSqlQuery& query, std::optional<chords::KeyMode> hands)
     {
-        Stroke stroke;
+        StoredStroke stroke;
         stroke.right = query.value(1).toBool();
         stroke.missed = query.value(2).toBool();
         stroke.reactionMs = storedDuration(query.value(3));
@@ -111,7 +111,7 @@ RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
     if (!exec(query))
         return failedDeletion();
     while (query.next()) {
-        Stroke stroke = summedStroke(query, hands);
+        StoredStroke stroke = summedStroke(query, hands);
         stroke.itemsDone = !article && stroke.right && !stroke.missed;
         lastDay = localDay(startedAt.addMSecs(storedDuration(query.value(0))));
         days[lastDay].add(stroke);

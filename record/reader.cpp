@@ -389,11 +389,11 @@ namespace {
         "seq, at_ms, expected, typed, right, missed, keys, reaction_ms, spread_ms, overlap,"
         " missing_keys, extra_keys, intended, wait_ms, code_kept");
 
-    class StrokeRows {
+    class ReadStrokes {
     public:
-        StrokeRow next(const QSqlQuery& query, int first)
+        ReadStroke next(const QSqlQuery& query, int first)
         {
-            StrokeRow row;
+            ReadStroke row;
             row.seq = query.value(first).toInt();
             row.atMs = storedNumber(query.value(first + 1), 0, MaxDurationMs);
             row.expected = query.value(first + 2).toString();
@@ -423,9 +423,9 @@ namespace {
 
 } // namespace
 
-QList<StrokeRow> RecordReader::strokes(qint64 runId)
+QList<ReadStroke> RecordReader::strokes(qint64 runId)
 {
-    QList<StrokeRow> all;
+    QList<ReadStroke> all;
     if (m_empty)
         return all;
     QSqlQuery query(m_connection->db());
@@ -434,7 +434,7 @@ QList<StrokeRow> RecordReader::strokes(qint64 runId)
         QStringLiteral("SELECT %1 FROM strokes WHERE run_id = ? ORDER BY seq").arg(StrokeColumns));
     query.addBindValue(runId);
     if (run(query)) {
-        StrokeRows rows;
+        ReadStrokes rows;
         while (query.next())
             all.append(rows.next(query, 0));
         (void)endOfRows(query);
@@ -442,7 +442,7 @@ QList<StrokeRow> RecordReader::strokes(qint64 runId)
     return all;
 }
 
-bool RecordReader::forEachStroke(const std::function<void(qint64, const StrokeRow&)>& row)
+bool RecordReader::forEachStroke(const std::function<void(qint64, const ReadStroke&)>& row)
 {
     if (m_empty)
         return true;
@@ -452,7 +452,7 @@ bool RecordReader::forEachStroke(const std::function<void(qint64, const StrokeRo
         QStringLiteral("SELECT run_id, %1 FROM strokes ORDER BY run_id, seq").arg(StrokeColumns));
     if (!run(query))
         return false;
-    StrokeRows rows;
+    ReadStrokes rows;
     qint64 runId = -1;
     while (query.next()) {
         if (const qint64 id = query.value(0).toLongLong(); id != runId) {

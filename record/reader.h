@@ -86,7 +86,9 @@ struct RunRow {
     bool completed = false; // every item done, or the article typed to its end
 };
 
-struct StrokeRow {
+// A stroke as the reader reads it back from the record, its keys as texts (key names joined by
+// "+"), for the tables and the export.
+struct ReadStroke {
     int seq = 0;
     qint64 atMs = 0;
     QString expected;
@@ -159,13 +161,13 @@ public:
     // How many runs a profile has (every profile's when `profile` is 0); -1 when it cannot be read.
     [[nodiscard]] qint64 runCount(qint64 profile);
     // A run's strokes in order; an article stroke's typed text is the whole input code after it.
-    [[nodiscard]] QList<StrokeRow> strokes(qint64 runId);
+    [[nodiscard]] QList<ReadStroke> strokes(qint64 runId);
     // What the learner is shown after the run (record/runreport.h); none when it cannot be read.
     [[nodiscard]] std::optional<RunReport> runReport(qint64 runId);
 
     // Calls `row` for every stroke of every run, in run and stroke order, with its run's id; for
     // the export, which must not hold a year of strokes in memory.
-    bool forEachStroke(const std::function<void(qint64 runId, const StrokeRow&)>& row);
+    bool forEachStroke(const std::function<void(qint64 runId, const ReadStroke&)>& row);
 
     // The keyboard checks of a profile, the latest first, and the combinations of one check in the
     // order they were held; in record/keyboardchecks.cpp.

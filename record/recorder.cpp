@@ -44,7 +44,7 @@ void RunRecorder::startRun(const RunStart& run)
     m_flushTimer.start();
 }
 
-void RunRecorder::addStroke(Stroke stroke)
+void RunRecorder::addStroke(StoredStroke stroke)
 {
     if (m_run == 0)
         return;
@@ -62,7 +62,7 @@ void RunRecorder::flush()
     if (m_run == 0)
         return;
     const int count = int(m_batch.size());
-    QList<Stroke> batch;
+    QList<StoredStroke> batch;
     batch.reserve(BatchRoom);
     m_session->appendStrokes(
         m_run, m_nextSeq, std::exchange(m_batch, std::move(batch)), practiceMs(), m_progress);

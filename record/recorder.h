@@ -44,7 +44,7 @@ public:
     // A run starts: recorded from now until endRun or abandonRun. A run still open is abandoned.
     void startRun(const RunStart& run);
     // A judged stroke; its time in the run is taken now.
-    void addStroke(Stroke stroke);
+    void addStroke(StoredStroke stroke);
     // How far the run has come, written with the next batch.
     void setProgress(const RunProgress& progress) { m_progress = progress; }
     // Hands the strokes so far to the writing thread.
@@ -77,7 +77,7 @@ private:
     quint32 m_startTick = 0;
     std::optional<qint64> m_practiceEndMs;
     int m_nextSeq = 1;
-    QList<Stroke> m_batch;
+    QList<StoredStroke> m_batch;
     RunProgress m_progress;
     WaitRule m_waits;
     ReportListener m_reportListener;

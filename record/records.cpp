@@ -5,7 +5,7 @@
 
 namespace record {
 
-QString expectedText(const Stroke& stroke)
+QString expectedText(const StoredStroke& stroke)
 {
     if (!stroke.expected.isEmpty() || !stroke.typed.isEmpty())
         return stroke.expected;
@@ -17,7 +17,7 @@ QString expectedText(const Stroke& stroke)
     return text;
 }
 
-QString typedText(const Stroke& stroke)
+QString typedText(const StoredStroke& stroke)
 {
     if (!stroke.expected.isEmpty() || !stroke.typed.isEmpty())
         return stroke.typed;
@@ -27,8 +27,8 @@ QString typedText(const Stroke& stroke)
     return text;
 }
 
-void addQuality(
-    Stroke& stroke, const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard)
+void addQuality(StoredStroke& stroke, const chords::StrokeQuality& quality,
+    const chords::ChordKeyboard& keyboard)
 {
     stroke.overlap = quality.overlap;
     stroke.missingKeys = quality.missing;

@@ -45,8 +45,9 @@ struct HandLetter {
     bool extra = false;
 };
 
-// One judged stroke.
-struct Stroke {
+// A stroke as the record stores it: judged by its window (keypractice::JudgedStroke,
+// article::JudgedChord) and written by the recorder; read back as a ReadStroke.
+struct StoredStroke {
     qint64 atMs = 0; // since the run started
     // The item's letters, or the article's piece and its code. Left empty, both are written from
     // `letters`: the expected letters, and the typed ones with a '-' for a hand that typed none
@@ -102,12 +103,12 @@ struct RunEnd {
 };
 
 // A stroke's expected and typed texts, as the record writes them.
-[[nodiscard]] QString expectedText(const Stroke& stroke);
-[[nodiscard]] QString typedText(const Stroke& stroke);
+[[nodiscard]] QString expectedText(const StoredStroke& stroke);
+[[nodiscard]] QString typedText(const StoredStroke& stroke);
 
 // Writes how the stroke went as a chord into the stroke the record keeps, marking each hand that
 // left out a key of its chord or struck one beyond it.
-void addQuality(
-    Stroke& stroke, const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard);
+void addQuality(StoredStroke& stroke, const chords::StrokeQuality& quality,
+    const chords::ChordKeyboard& keyboard);
 
 } // namespace record

@@ -254,7 +254,7 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
     return handle;
 }
 
-void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes,
+void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<StoredStroke> strokes,
     qint64 elapsedMs, const RunProgress& progress)
 {
     if (run == 0 || !m_recording)

@@ -66,7 +66,7 @@ public:
     [[nodiscard]] RunHandle beginRun(const RunStart& run);
     // The strokes of a run since the last call, numbered on from `firstSeq` (1 for the first),
     // and how far the run has come.
-    void appendStrokes(RunHandle run, int firstSeq, QList<Stroke> strokes, qint64 elapsedMs,
+    void appendStrokes(RunHandle run, int firstSeq, QList<StoredStroke> strokes, qint64 elapsedMs,
         const RunProgress& progress = {});
     // The run's end. With `reported`, the run's report is read from the record once the end is
     // written, and handed to it on this thread later (not for a run without strokes).

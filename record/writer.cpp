@@ -31,13 +31,13 @@ namespace {
     }
 
     // The typed text that an article stroke stores: what it added to the input code.
-    QString storedTyped(const Stroke& stroke)
+    QString storedTyped(const StoredStroke& stroke)
     {
         const QString typed = typedText(stroke);
         return stroke.codeKept > 0 ? typed.mid(stroke.codeKept) : typed;
     }
 
-    QVariant codeKept(const Stroke& stroke)
+    QVariant codeKept(const StoredStroke& stroke)
     {
         return stroke.codeKept < 0 ? QVariant() : QVariant(stroke.codeKept);
     }
@@ -259,7 +259,7 @@ std::optional<bool> RecordWriter::updateRun(
     return query.numRowsAffected() == 1;
 }
 
-bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<Stroke>& strokes,
+bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<StoredStroke>& strokes,
     qint64 elapsedMs, const RunProgress& progress)
 {
     const auto found = m_runs.find(runId);
@@ -287,7 +287,7 @@ bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<Stroke>
         " reaction_ms, spread_ms, overlap, missing_keys, extra_keys, intended, wait_ms,"
         " code_kept, letters) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int seq = firstSeq;
-    for (const Stroke& stroke : strokes) {
+    for (const StoredStroke& stroke : strokes) {
         insert.bindValue(0, runId);
         insert.bindValue(1, seq++);
         insert.bindValue(2, stroke.atMs);

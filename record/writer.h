@@ -68,7 +68,7 @@ public:
     // Strokes of a run, numbered on from `firstSeq`, with the summaries they change and how far
     // the run has come; `elapsedMs` is the run's time so far, of which the part not yet counted is
     // practice time today. A run deleted meanwhile takes nothing more (and that is no failure).
-    [[nodiscard]] bool appendStrokes(qint64 runId, int firstSeq, const QList<Stroke>& strokes,
+    [[nodiscard]] bool appendStrokes(qint64 runId, int firstSeq, const QList<StoredStroke>& strokes,
         qint64 elapsedMs, const RunProgress& progress = {});
     // The run's end: its figures, and the end of its practice time.
     [[nodiscard]] bool finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);

@@ -71,7 +71,7 @@ QStringList hintCodes(QStringView hint)
     return codes;
 }
 
-bool articleStrokeRight(const ArticleChord& chord)
+bool articleStrokeRight(const ChordCodes& chord)
 {
     if (chord.pieceTyped)
         return true;
@@ -80,7 +80,7 @@ bool articleStrokeRight(const ArticleChord& chord)
     return added && !dropped && beginsACode(chord.codes, chord.after);
 }
 
-ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& struck, bool right,
+ArticleHeading articleHeading(const ChordCodes& chord, const chords::KeyList& struck, bool right,
     const chords::ChordKeyboard& keyboard)
 {
     if (edits(struck))
@@ -94,7 +94,7 @@ ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& 
     return heading;
 }
 
-void addArticleLetters(record::Stroke& stroke, const ArticleHeading& heading,
+void addArticleLetters(record::StoredStroke& stroke, const ArticleHeading& heading,
     const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard)
 {
     auto add = [&](chords::Hand hand, QChar expected, const QString& typed) {

@@ -23,7 +23,7 @@ namespace article {
 // A chord of the article window: the piece's codes, the input code before it and after it (as
 // the chord left it, before the window dropped a lone letter or cleared a typed piece), and
 // whether it typed the piece.
-struct ArticleChord {
+struct ChordCodes {
     QStringList codes;
     QString before;
     QString after;
@@ -33,7 +33,7 @@ struct ArticleChord {
 // Right: the chord typed the piece, or it added to the input code and the window kept the code,
 // which begins one of the piece's codes. A lone letter that the window drops at once (F+E alone
 // on a shuangpin piece) and a chord that adds nothing (Esc, Enter, Backspace) are wrong.
-[[nodiscard]] bool articleStrokeRight(const ArticleChord& chord);
+[[nodiscard]] bool articleStrokeRight(const ChordCodes& chord);
 
 // The letters each hand was to type, null for none, and how the chord went against the strokes
 // that would have gone on with a code of the piece: the next two letters, left hand then right;
@@ -46,12 +46,12 @@ struct ArticleHeading {
     QChar right;
     chords::StrokeQuality quality;
 };
-[[nodiscard]] ArticleHeading articleHeading(const ArticleChord& chord,
-    const chords::KeyList& struck, bool right, const chords::ChordKeyboard& keyboard);
+[[nodiscard]] ArticleHeading articleHeading(const ChordCodes& chord, const chords::KeyList& struck,
+    bool right, const chords::ChordKeyboard& keyboard);
 
 // The letters of the heading into the stroke, each hand with the letter its slots typed
 // (`leftTyped`, `rightTyped`: the first letter of the hand's text, or none), and the quality.
-void addArticleLetters(record::Stroke& stroke, const ArticleHeading& heading,
+void addArticleLetters(record::StoredStroke& stroke, const ArticleHeading& heading,
     const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard);
 
 // The characters that the input code after a chord shares with the code before, from the start:

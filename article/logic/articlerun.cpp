@@ -305,7 +305,7 @@ void ArticleRun::recordChord(
     const quint32 now = m_ticks.now();
     // A chord cleared by Enter or Esc typed nothing and is no stroke: no figure counts it.
     if (m_recorder && m_recorder->recording() && !m_chord.wasReset()) {
-        record::Stroke stroke = articleStroke(
+        record::StoredStroke stroke = articleStroke(
             { m_pieceText, m_hint, codeBefore, m_inputCode, left, right, pieceTyped }, m_chord,
             m_keyboard);
         stroke.reactionMs = platform::ticksBetween(m_strokeFromTick, now);

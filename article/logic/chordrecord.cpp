@@ -5,12 +5,12 @@
 
 namespace article {
 
-record::Stroke articleStroke(
+record::StoredStroke articleStroke(
     const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard)
 {
-    const ArticleChord judged { hintCodes(chord.hint), chord.codeBefore, chord.codeAfter,
+    const ChordCodes judged { hintCodes(chord.hint), chord.codeBefore, chord.codeAfter,
         chord.pieceTyped };
-    record::Stroke stroke;
+    record::StoredStroke stroke;
     stroke.expected = chord.piece + u' ' + chord.hint;
     stroke.typed = chord.codeAfter;
     stroke.codeKept = int(keptCode(chord.codeBefore, chord.codeAfter));

@@ -25,11 +25,11 @@ struct JudgedChord {
 
 // The stroke the practice record keeps of a chord: expected is the piece and its hint ("中 |vs|"),
 // typed the input code after the chord, of which the record stores only what the chord changed
-// (Stroke::codeKept). It is right when it typed the piece, or added to the input code and the
+// (StoredStroke::codeKept). It is right when it typed the piece, or added to the input code and the
 // window kept a code that begins one of the piece's codes (articleStrokeRight). Each hand
 // was to type the letter of the stroke the chord was heading for (articleHeading), and the
 // stroke's quality as a chord is measured against that stroke.
-[[nodiscard]] record::Stroke articleStroke(
+[[nodiscard]] record::StoredStroke articleStroke(
     const JudgedChord& chord, const chords::ChordKeys& keys, const chords::ChordKeyboard& keyboard);
 
 } // namespace article

@@ -536,7 +536,7 @@ private slots:
         QCOMPARE(runs[0].itemCount, 2);
         QCOMPARE(runs[0].items, 2);
         QVERIFY(runs[0].finished);
-        const QList<record::StrokeRow> strokes = reader.strokes(runs[0].id);
+        const QList<record::ReadStroke> strokes = reader.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[0].expected, QStringLiteral("妈 |ma|"));
         QCOMPARE(strokes[0].typed, QStringLiteral("mx"));
@@ -597,7 +597,7 @@ private slots:
         const QList<record::RunRow> runs = reader.runs(0);
         QCOMPARE(runs.size(), 1);
         QStringList typed;
-        for (const record::StrokeRow& stroke : reader.strokes(runs[0].id))
+        for (const record::ReadStroke& stroke : reader.strokes(runs[0].id))
             typed << stroke.typed;
         QCOMPARE(typed, (QStringList { "mx", "ma", "vs" }));
         QCOMPARE(runs[0].accuracy, 200.0 / 3);
@@ -625,7 +625,7 @@ private slots:
             2);
         record::RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
-        const QList<record::StrokeRow> strokes = reader.strokes(reader.runs(0).value(0).id);
+        const QList<record::ReadStroke> strokes = reader.strokes(reader.runs(0).value(0).id);
         QCOMPARE(strokes.size(), Streak + 1);
         QCOMPARE(strokes.last().typed, f.run.inputCode());
         QCOMPARE(strokes[1].typed, QStringLiteral("mxxo"));

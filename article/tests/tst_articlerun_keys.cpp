@@ -66,7 +66,7 @@ struct KeysRun {
         if (!reader.open())
             return { QStringLiteral("no record") };
         QStringList chords;
-        for (const record::StrokeRow& stroke : reader.strokes(reader.runs(0).value(0).id))
+        for (const record::ReadStroke& stroke : reader.strokes(reader.runs(0).value(0).id))
             chords << stroke.keys;
         return chords;
     }

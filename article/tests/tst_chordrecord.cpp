@@ -93,7 +93,7 @@ private slots:
             (void)keys.press(key, keyboard.handOf(key));
         const QString left = keyboard.letter(keys.leftKeys()[0], keys.leftKeys()[1]);
         const QString rightHand = keyboard.letter(keys.rightKeys()[0], keys.rightKeys()[1]);
-        const record::Stroke stroke = articleStroke(
+        const record::StoredStroke stroke = articleStroke(
             { QStringLiteral("中"), hint, before, after, left, rightHand, pieceTyped }, keys,
             keyboard);
         QCOMPARE(stroke.expected, QStringLiteral("中 ") + hint);
@@ -123,7 +123,7 @@ private slots:
         quint64 at = 1000;
         for (const int key : { 'W', 'E', 'J' })
             (void)keys.press(key, keyboard.handOf(key), at += 30);
-        const record::Stroke stroke = articleStroke(
+        const record::StoredStroke stroke = articleStroke(
             { QStringLiteral("妈"), QStringLiteral("|xy|ma|"), {}, QStringLiteral("mj"),
                 QStringLiteral("m"), QStringLiteral("j"), false },
             keys, keyboard);
@@ -146,7 +146,7 @@ private slots:
     {
         const chords::ChordKeys keys;
         const chords::ChordKeyboard keyboard;
-        const record::Stroke stroke = articleStroke(
+        const record::StoredStroke stroke = articleStroke(
             { QStringLiteral("妈"), QStringLiteral("|ma|"), {}, QStringLiteral("ma"),
                 QStringLiteral("m"), QStringLiteral("a"), true },
             keys, keyboard);

@@ -20,16 +20,16 @@ namespace {
 constexpr int BatchSize = 1000;
 
 // Strokes of a both-hands run: letters a..z on either hand, one in ten wrong, times that vary.
-QList<Stroke> batch()
+QList<StoredStroke> batch()
 {
     std::mt19937 random(7);
-    QList<Stroke> strokes;
+    QList<StoredStroke> strokes;
     for (int i = 0; i < BatchSize; ++i) {
         const QChar left(u'a' + int(random() % 26));
         const QChar right(u'a' + int(random() % 26));
         const bool wrong = random() % 10 == 0;
         const QChar typedRight = wrong ? QChar(u'a' + int(random() % 26)) : right;
-        Stroke stroke;
+        StoredStroke stroke;
         stroke.atMs = i * 900;
         stroke.expected = QString(left) + right;
         stroke.typed = QString(left) + typedRight;
@@ -54,7 +54,7 @@ void BM_WriteBatchWithSummaries(benchmark::State& state)
         return state.SkipWithError("cannot open the record");
     const qint64 profile = writer.currentProfile().value_or(0);
     const qint64 run = writer.insertRun(profile, RunStart {}, clock.nowUtc()).value_or(0);
-    const QList<Stroke> strokes = batch();
+    const QList<StoredStroke> strokes = batch();
     int seq = 1;
     for (auto _ : state) {
         if (!writer.appendStrokes(run, seq, strokes, seq * 900))
@@ -75,7 +75,7 @@ void BM_BareInsertOfTheSameRows(benchmark::State& state)
         return state.SkipWithError("cannot open the record");
     QSqlQuery query(connection.db());
     query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    const QList<Stroke> strokes = batch();
+    const QList<StoredStroke> strokes = batch();
     QSqlQuery insert(connection.db());
     insert.prepare(QStringLiteral(
         "INSERT INTO strokes (run_id, seq, at_ms, expected, typed, right, missed, keys,"
@@ -83,7 +83,7 @@ void BM_BareInsertOfTheSameRows(benchmark::State& state)
     int seq = 1;
     for (auto _ : state) {
         query.exec(QStringLiteral("BEGIN IMMEDIATE"));
-        for (const Stroke& stroke : strokes) {
+        for (const StoredStroke& stroke : strokes) {
             insert.bindValue(0, 1);
             insert.bindValue(1, seq++);
             insert.bindValue(2, stroke.atMs);

@@ -11,10 +11,10 @@ bool strikesItem(const ShownLetters& shown, const ShownLetters& typed)
         && (shown.right.isNull() || typed.right == shown.right);
 }
 
-record::Stroke keyStroke(const JudgedStroke& judged, const chords::ChordKeys& chord,
+record::StoredStroke keyStroke(const JudgedStroke& judged, const chords::ChordKeys& chord,
     const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard)
 {
-    record::Stroke stroke;
+    record::StoredStroke stroke;
     stroke.right = judged.right;
     stroke.reactionMs = judged.reactionMs;
     stroke.spreadMs = chord.spreadMs();
@@ -31,10 +31,10 @@ record::Stroke keyStroke(const JudgedStroke& judged, const chords::ChordKeys& ch
     return stroke;
 }
 
-record::Stroke missedStroke(
+record::StoredStroke missedStroke(
     const QString& item, chords::KeyMode hands, const chords::ChordKeyboard& keyboard)
 {
-    record::Stroke stroke;
+    record::StoredStroke stroke;
     stroke.missed = true;
     for (qsizetype i = 0; i < item.size(); ++i) {
         const bool left

@@ -37,11 +37,12 @@ struct JudgedStroke {
 // the letter struck and the keys that type the letter shown, with the keys struck, their spread
 // and how the stroke went as a chord (`quality`). The record writes the letters as texts without
 // the caption's spacing, a '-' for a hand that struck nothing.
-[[nodiscard]] record::Stroke keyStroke(const JudgedStroke& judged, const chords::ChordKeys& chord,
-    const chords::StrokeQuality& quality, const chords::ChordKeyboard& keyboard);
+[[nodiscard]] record::StoredStroke keyStroke(const JudgedStroke& judged,
+    const chords::ChordKeys& chord, const chords::StrokeQuality& quality,
+    const chords::ChordKeyboard& keyboard);
 
 // A fixed-speed item whose time ran out with no stroke: the letters it was to type.
-[[nodiscard]] record::Stroke missedStroke(
+[[nodiscard]] record::StoredStroke missedStroke(
     const QString& item, chords::KeyMode hands, const chords::ChordKeyboard& keyboard);
 
 } // namespace keypractice

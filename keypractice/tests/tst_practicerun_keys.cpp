@@ -59,7 +59,7 @@ struct KeysRun : RunFixture {
             return { QStringLiteral("no record") };
         const QList<record::RunRow> runs = reader.runs(0);
         QStringList strokes;
-        for (const record::StrokeRow& stroke : reader.strokes(runs.value(0).id))
+        for (const record::ReadStroke& stroke : reader.strokes(runs.value(0).id))
             strokes << stroke.keys + QLatin1String(stroke.overlap ? "!" : "");
         return strokes;
     }

@@ -34,10 +34,10 @@ struct RecordedRun : RunFixture {
         record::RecordReader reader(folder.recordPath());
         return reader.open() ? reader.runs(0) : QList<record::RunRow> {};
     }
-    QList<record::StrokeRow> strokes(qint64 runId)
+    QList<record::ReadStroke> strokes(qint64 runId)
     {
         record::RecordReader reader(folder.recordPath());
-        return reader.open() ? reader.strokes(runId) : QList<record::StrokeRow> {};
+        return reader.open() ? reader.strokes(runId) : QList<record::ReadStroke> {};
     }
 
     RecordFolder folder;
@@ -78,7 +78,7 @@ private slots:
         QCOMPARE(runs[0].accuracy, 100.0 / 3);
         QCOMPARE(runs[0].perMinute, 60000.0 / 700);
 
-        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        const QList<record::ReadStroke> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[0].expected, QStringLiteral("ab"));
         QCOMPARE(strokes[0].typed, QStringLiteral("ab"));
@@ -134,7 +134,7 @@ private slots:
         f.strikeAt({ { A, 300 }, { K, 300 }, { L, 300 } }); // right
         f.run.clickEndExe();
 
-        const QList<record::StrokeRow> strokes = f.strokes(f.runs().value(0).id);
+        const QList<record::ReadStroke> strokes = f.strokes(f.runs().value(0).id);
         QCOMPARE(strokes.size(), 3);
         // Each hand says what it left out and what it struck beyond: Q for A, no L.
         QCOMPARE(strokes[0].missingKeys, QStringLiteral("A+L"));
@@ -180,7 +180,7 @@ private slots:
         const QList<record::RunRow> runs = f.runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].accuracy, 100.0);
-        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        const QList<record::ReadStroke> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 3);
         QCOMPARE(strokes[1].keys, QStringLiteral("D+V+M"));
         QCOMPARE(strokes[1].typed, QStringLiteral("nm"));
@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(record::storedText(runs[0].hands), QStringLiteral("right"));
         QCOMPARE(record::storedText(runs[0].sourceKind), QStringLiteral("file"));
         QCOMPARE(runs[0].source, QStringLiteral("right.txt"));
-        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        const QList<record::ReadStroke> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 1);
         QCOMPARE(strokes[0].expected, QStringLiteral("b"));
         QCOMPARE(strokes[0].typed, QStringLiteral("b"));
@@ -236,7 +236,7 @@ private slots:
         const QList<record::RunRow> runs = f.runs();
         QCOMPARE(runs.size(), 1);
         QCOMPARE(runs[0].speed, 60);
-        const QList<record::StrokeRow> strokes = f.strokes(runs[0].id);
+        const QList<record::ReadStroke> strokes = f.strokes(runs[0].id);
         QCOMPARE(strokes.size(), 3);
         QVERIFY(strokes[0].right && !strokes[0].missed);
         for (int i : { 1, 2 }) {
@@ -401,7 +401,7 @@ private slots:
         const QList<record::RunRow> runs = f.runs();
         QCOMPARE(runs.size(), 1);
         QList<qint64> reactions, waits;
-        for (const record::StrokeRow& stroke : f.strokes(runs[0].id)) {
+        for (const record::ReadStroke& stroke : f.strokes(runs[0].id)) {
             reactions << stroke.reactionMs;
             waits << stroke.waitMs;
         }

@@ -8,13 +8,13 @@
 
 namespace record {
 
-StrokeSums::StrokeSums(const QList<Stroke>& batch)
+StrokeSums::StrokeSums(const QList<StoredStroke>& batch)
 {
-    for (const Stroke& stroke : batch)
+    for (const StoredStroke& stroke : batch)
         add(stroke);
 }
 
-void StrokeSums::add(const Stroke& stroke)
+void StrokeSums::add(const StoredStroke& stroke)
 {
     ++strokes;
     right += stroke.right;

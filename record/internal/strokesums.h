@@ -30,8 +30,8 @@ struct StrokeSums {
     std::map<ConfusionKey, qint64> confusions;
 
     StrokeSums() = default;
-    explicit StrokeSums(const QList<Stroke>& batch);
-    void add(const Stroke& stroke);
+    explicit StrokeSums(const QList<StoredStroke>& batch);
+    void add(const StoredStroke& stroke);
 };
 
 // The summary rows of a profile in a window, written by the record's own connection inside the

@@ -22,9 +22,9 @@ namespace record {
 namespace {
 
     using version3::addArticleLetters;
-    using version3::ArticleChord;
     using version3::articleHeading;
     using version3::articleStrokeRight;
+    using version3::ChordCodes;
     using version3::hintCodes;
     using version3::keptCode;
 
@@ -115,7 +115,7 @@ namespace {
             stroke.pieceTyped
                 = !old.typed.isEmpty() && hint.contains(QStringLiteral("|%1|").arg(old.typed));
             stroke.pieceLength = split < 0 ? 0 : split;
-            const ArticleChord judged { hintCodes(hint), before, old.typed, stroke.pieceTyped };
+            const ChordCodes judged { hintCodes(hint), before, old.typed, stroke.pieceTyped };
             stroke.right = old.right && articleStrokeRight(judged);
             stroke.changed = true;
             const qsizetype kept = keptCode(m_typed, old.typed);
@@ -126,7 +126,7 @@ namespace {
                 (void)chord.press(key, m_keyboard.handOf(key));
             const auto& left = chord.leftKeys();
             const auto& right = chord.rightKeys();
-            Stroke letters;
+            StoredStroke letters;
             addArticleLetters(letters, articleHeading(judged, keys, old.right, m_keyboard),
                 m_keyboard.letter(left[0], left[1]), m_keyboard.letter(right[0], right[1]),
                 m_keyboard);

@@ -58,7 +58,7 @@ QStringList hintCodes(QStringView hint)
     return codes;
 }
 
-bool articleStrokeRight(const ArticleChord& chord)
+bool articleStrokeRight(const ChordCodes& chord)
 {
     if (chord.pieceTyped)
         return true;
@@ -67,7 +67,7 @@ bool articleStrokeRight(const ArticleChord& chord)
     return added && !dropped && beginsACode(chord.codes, chord.after);
 }
 
-ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& struck, bool right,
+ArticleHeading articleHeading(const ChordCodes& chord, const chords::KeyList& struck, bool right,
     const chords::ChordKeyboard& keyboard)
 {
     const Continuations next = continuations(chord.codes, chord.before, keyboard);
@@ -79,8 +79,8 @@ ArticleHeading articleHeading(const ArticleChord& chord, const chords::KeyList& 
     return heading;
 }
 
-void addArticleLetters(Stroke& stroke, const ArticleHeading& heading, const QString& leftTyped,
-    const QString& rightTyped, const chords::ChordKeyboard& keyboard)
+void addArticleLetters(StoredStroke& stroke, const ArticleHeading& heading,
+    const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard)
 {
     auto add = [&](chords::Hand hand, QChar expected, const QString& typed) {
         if (!expected.isNull())

@@ -23,7 +23,7 @@ namespace record::version3 {
 
 // A chord of the article window: the piece's codes, the input code before it and after it, and
 // whether it typed the piece.
-struct ArticleChord {
+struct ChordCodes {
     QStringList codes;
     QString before;
     QString after;
@@ -33,7 +33,7 @@ struct ArticleChord {
 // Right: the chord typed the piece, or it added to the input code and the window kept the code,
 // which begins one of the piece's codes. A lone letter that the window drops at once and a chord
 // that adds nothing are wrong.
-[[nodiscard]] bool articleStrokeRight(const ArticleChord& chord);
+[[nodiscard]] bool articleStrokeRight(const ChordCodes& chord);
 
 // The letters each hand was to type, null for none, as records of version 2 counted them: the
 // next two letters of a code of the piece, left hand then right, of which the stroke nearest to
@@ -44,13 +44,13 @@ struct ArticleHeading {
     QChar right;
     chords::StrokeQuality quality;
 };
-[[nodiscard]] ArticleHeading articleHeading(const ArticleChord& chord,
-    const chords::KeyList& struck, bool right, const chords::ChordKeyboard& keyboard);
+[[nodiscard]] ArticleHeading articleHeading(const ChordCodes& chord, const chords::KeyList& struck,
+    bool right, const chords::ChordKeyboard& keyboard);
 
 // The letters of the heading into the stroke, each hand with the letter its slots typed, and the
 // quality.
-void addArticleLetters(Stroke& stroke, const ArticleHeading& heading, const QString& leftTyped,
-    const QString& rightTyped, const chords::ChordKeyboard& keyboard);
+void addArticleLetters(StoredStroke& stroke, const ArticleHeading& heading,
+    const QString& leftTyped, const QString& rightTyped, const chords::ChordKeyboard& keyboard);
 
 // The characters that the input code after a chord shares with the code before, from the start.
 [[nodiscard]] qsizetype keptCode(QStringView before, QStringView after);

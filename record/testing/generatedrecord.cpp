@@ -112,7 +112,7 @@ namespace {
                 if (!id)
                     return false;
                 RunEnd end;
-                const QList<Stroke> strokes = runStrokes(run, progress, end);
+                const QList<StoredStroke> strokes = runStrokes(run, progress, end);
                 const qint64 elapsedMs = strokes.isEmpty() ? 0 : strokes.back().atMs + 400;
                 m_clock.set(start.addMSecs(elapsedMs));
                 if (!m_writer.appendStrokes(*id, 1, strokes, elapsedMs))
@@ -168,13 +168,13 @@ namespace {
             return {}; // the hand struck nothing
         }
 
-        QList<Stroke> runStrokes(const RunStart& run, double progress, RunEnd& end)
+        QList<StoredStroke> runStrokes(const RunStart& run, double progress, RunEnd& end)
         {
-            QList<Stroke> strokes;
+            QList<StoredStroke> strokes;
             strokes.reserve(m_shape.strokesPerRun);
             qint64 atMs = 0;
             for (int i = 0; i < m_shape.strokesPerRun; ++i) {
-                Stroke stroke = newStroke(run, progress);
+                StoredStroke stroke = newStroke(run, progress);
                 atMs += run.speed > 0 ? 60000 / run.speed : std::max<qint64>(stroke.reactionMs, 0);
                 stroke.atMs = atMs;
                 end.progress.items += stroke.itemsDone;
@@ -189,11 +189,11 @@ namespace {
             return strokes;
         }
 
-        Stroke newStroke(const RunStart& run, double progress)
+        StoredStroke newStroke(const RunStart& run, double progress)
         {
             // The hands that strike, and what each was to type.
             QVarLengthArray<std::pair<int, int>, 2> hands;
-            Stroke stroke;
+            StoredStroke stroke;
             if (run.window == Window::Article) {
                 const QString piece = pick(Pieces);
                 stroke.expected = piece.left(1);

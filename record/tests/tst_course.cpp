@@ -30,7 +30,7 @@ void writeVersionBefore(RecordFolder& folder)
     RecordSession& session = folder.newSession();
     QVERIFY(session.open());
     const auto run = session.beginRun({});
-    session.appendStrokes(run, 1, { Stroke {} }, 1000);
+    session.appendStrokes(run, 1, { StoredStroke {} }, 1000);
     session.finishRun(run, RunEnd::counted(1, 0), 1000);
     session.waitForWrites();
     folder.session.reset();

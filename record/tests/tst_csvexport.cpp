@@ -96,7 +96,7 @@ private slots:
         run.itemCount = 300;
         recorder.startRun(run);
         folder.ticks.advance(1200);
-        Stroke stroke;
+        StoredStroke stroke;
         stroke.expected = QStringLiteral("中 |vs|");
         stroke.typed = QStringLiteral("vs");
         stroke.codeKept = 0;
@@ -107,7 +107,7 @@ private slots:
         stroke.itemsDone = 1;
         recorder.addStroke(stroke);
         // A wrong stroke, begun over the one before, with one key short of its chord.
-        Stroke wrong = stroke;
+        StoredStroke wrong = stroke;
         wrong.typed = QStringLiteral("v");
         wrong.right = false;
         wrong.keys = { 'V', 'J' };

@@ -51,13 +51,13 @@ QStringList summaries(const QString& path)
 // A run's strokes as one kind of practice records them.
 struct RunKind {
     RunStart start;
-    QList<Stroke> strokes;
+    QList<StoredStroke> strokes;
     RunEnd end;
 };
 
-Stroke keyStroke(QChar left, QChar right, QChar typedRight, qint64 reactionMs)
+StoredStroke keyStroke(QChar left, QChar right, QChar typedRight, qint64 reactionMs)
 {
-    Stroke stroke;
+    StoredStroke stroke;
     stroke.right = typedRight == right;
     stroke.reactionMs = reactionMs;
     stroke.spreadMs = 20;
@@ -77,7 +77,7 @@ RunKind keyRun(int speed)
     run.strokes = { keyStroke(u'a', u'b', u'b', 900), keyStroke(u'a', u'b', u'q', 400),
         keyStroke(u'c', u'd', u'd', 500) };
     if (speed > 0) {
-        Stroke missed;
+        StoredStroke missed;
         missed.missed = true;
         missed.letters.append({ chords::Hand::Left, u'e', {}, { 'E', 0 } });
         run.strokes.append(missed);
@@ -93,14 +93,14 @@ RunKind articleRun()
     run.start.codeKind = codetables::CodeKind::Shuangpin;
     run.start.sourceKind = SourceKind::Article;
     run.start.itemCount = 2;
-    Stroke first;
+    StoredStroke first;
     first.expected = QStringLiteral("中 |vs|");
     first.typed = QStringLiteral("vx");
     first.codeKept = 0;
     first.reactionMs = 1200;
     first.letters.append({ chords::Hand::Left, u'v', u'v', { 'V', 0 } });
     first.letters.append({ chords::Hand::Right, u's', u'x', { 'M', 'K' } });
-    Stroke second = first;
+    StoredStroke second = first;
     second.typed = QStringLiteral("vs");
     second.right = true;
     second.itemsDone = 1;
@@ -115,7 +115,7 @@ void practise(RecordFolder& folder, RecordSession& session, const RunKind& run)
 {
     RunRecorder recorder(&session, folder.ticks);
     recorder.startRun(run.start);
-    for (const Stroke& stroke : run.strokes) {
+    for (const StoredStroke& stroke : run.strokes) {
         folder.ticks.advance(700);
         recorder.addStroke(stroke);
     }

@@ -19,7 +19,7 @@ const QDate LastDay(2026, 3, 2);
 QStringList strokeTexts(RecordReader& reader)
 {
     QStringList texts;
-    const bool read = reader.forEachStroke([&](qint64 run, const StrokeRow& stroke) {
+    const bool read = reader.forEachStroke([&](qint64 run, const ReadStroke& stroke) {
         texts << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
                      .arg(run)
                      .arg(stroke.atMs)

@@ -49,10 +49,10 @@ RunStart keyRun(int speed = 0)
 }
 
 // A both-hands stroke: `expected` and `typed` two letters each, a '-' where a hand typed nothing.
-Stroke stroke(
+StoredStroke stroke(
     const QString& expected, const QString& typed, qint64 reactionMs = 400, qint64 spreadMs = 20)
 {
-    Stroke s;
+    StoredStroke s;
     s.expected = expected;
     s.typed = typed;
     s.right = expected == typed;
@@ -148,7 +148,7 @@ private slots:
         folder.ticks.advance(1500);
         recorder.addStroke(stroke(QStringLiteral("ab"), QStringLiteral("ab")));
         folder.ticks.advance(500);
-        Stroke missed = stroke(QStringLiteral("cd"), QStringLiteral("--"), -1, -1);
+        StoredStroke missed = stroke(QStringLiteral("cd"), QStringLiteral("--"), -1, -1);
         missed.missed = true;
         missed.keys.clear();
         recorder.addStroke(missed);
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(run.finished);
         QVERIFY(run.completed);
 
-        const QList<StrokeRow> strokes = reader.strokes(run.id);
+        const QList<ReadStroke> strokes = reader.strokes(run.id);
         QCOMPARE(strokes.size(), 2);
         QCOMPARE(strokes[0].seq, 1);
         QCOMPARE(strokes[0].atMs, 1500);
@@ -203,7 +203,7 @@ private slots:
         folder.ticks.advance(60000);
         // Begun over the stroke before; the right hand struck J of its J+K and the left hand a
         // key too many.
-        Stroke chordFaults = stroke(QStringLiteral("ab"), QStringLiteral("a-"), 700, -1);
+        StoredStroke chordFaults = stroke(QStringLiteral("ab"), QStringLiteral("a-"), 700, -1);
         chordFaults.overlap = true;
         chordFaults.letters[0].extra = true;
         chordFaults.letters[1].missing = true;
@@ -579,7 +579,7 @@ private slots:
         RecordReader reader(folder.recordPath());
         QVERIFY(reader.open());
         int strokes = 0;
-        QVERIFY(!reader.forEachStroke([&](qint64, const StrokeRow&) { ++strokes; }));
+        QVERIFY(!reader.forEachStroke([&](qint64, const ReadStroke&) { ++strokes; }));
         QVERIFY(strokes < 1500);
         QCOMPARE(reader.status().message(), QStringLiteral("文件已损坏"));
         QVERIFY(reader.damaged());

@@ -25,9 +25,9 @@ RunStart bothHands()
 }
 
 // A both-hands stroke: the letters expected and typed ('-' where a hand struck nothing).
-Stroke stroke(const char* expected, const char* typed, qint64 reactionMs)
+StoredStroke stroke(const char* expected, const char* typed, qint64 reactionMs)
 {
-    Stroke s;
+    StoredStroke s;
     s.right = qstrcmp(expected, typed) == 0;
     s.reactionMs = reactionMs;
     s.itemsDone = s.right;
@@ -48,11 +48,11 @@ struct Reported {
         recorder.setReportListener([this](const RunReport& report) { reports << report; });
     }
     // A run of `strokes`, a second apart, ended with `end`.
-    void practise(
-        const RunStart& run, const QList<Stroke>& strokes, const RunEnd& end, bool reported = false)
+    void practise(const RunStart& run, const QList<StoredStroke>& strokes, const RunEnd& end,
+        bool reported = false)
     {
         recorder.startRun(run);
-        for (const Stroke& s : strokes) {
+        for (const StoredStroke& s : strokes) {
             folder.ticks.advance(1000);
             recorder.addStroke(s);
         }

@@ -284,7 +284,7 @@ private slots:
         run.itemCount = 5;
         recorder.startRun(run);
         record.folder.ticks.advance(500);
-        Stroke stroke;
+        StoredStroke stroke;
         stroke.expected = stroke.typed = QStringLiteral("m");
         stroke.right = true;
         stroke.reactionMs = 500;

@@ -61,7 +61,7 @@ namespace {
         return orNone(run.source);
     }
 
-    QString resultText(const record::StrokeRow& stroke)
+    QString resultText(const record::ReadStroke& stroke)
     {
         if (stroke.missed)
             return QStringLiteral("漏");
@@ -129,14 +129,14 @@ QStringList strokeColumns()
         QStringLiteral("反应 (ms)"), QStringLiteral("按键时差 (ms)"), QStringLiteral("和击") };
 }
 
-QStringList strokeCells(const record::StrokeRow& stroke, int togetherMs)
+QStringList strokeCells(const record::ReadStroke& stroke, int togetherMs)
 {
     return { QString::number(stroke.seq), secondsText(stroke.atMs), stroke.expected,
         orNone(stroke.typed), resultText(stroke), orNone(stroke.keys), msText(stroke.reactionMs),
         msText(stroke.spreadMs), chordText(stroke, togetherMs) };
 }
 
-QString chordText(const record::StrokeRow& stroke, int togetherMs)
+QString chordText(const record::ReadStroke& stroke, int togetherMs)
 {
     static const chords::ChordKeyboard keyboard;
     chords::StrokeQuality quality;

@@ -21,13 +21,13 @@ namespace stats {
 // press spread in milliseconds and how it went as a chord (chordText).
 [[nodiscard]] QStringList strokeColumns();
 [[nodiscard]] QStringList strokeCells(
-    const record::StrokeRow& stroke, int togetherMs = chords::DefaultTogetherMs);
+    const record::ReadStroke& stroke, int togetherMs = chords::DefaultTogetherMs);
 // How a stroke went as a chord, in the verdict line's words (chords::appendChordFaults), and
 // "未齐按" when its keys were further apart than `togetherMs`: "上一击未松开; 右手少按 K",
 // "左手少按 W、多按 Q", "应按 W+E+J+K"; "—" when cleanly. A wrong stroke is compared anew with
 // the stroke meant, so that runs recorded before each hand was compared whole read the same.
 [[nodiscard]] QString chordText(
-    const record::StrokeRow& stroke, int togetherMs = chords::DefaultTogetherMs);
+    const record::ReadStroke& stroke, int togetherMs = chords::DefaultTogetherMs);
 
 // The line above the list of runs: how many there are.
 [[nodiscard]] QString runCountText(qint64 runs);

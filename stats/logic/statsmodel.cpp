@@ -390,7 +390,7 @@ void StatsModel::showStrokes(int row)
     shown.deletable = shown.chosen >= 0 && m_display.profilesChangeable;
     if (shown.chosen >= 0) {
         const record::RunRow& run = m_runs.runs()[row];
-        for (const record::StrokeRow& stroke : m_reader->strokes(run.id))
+        for (const record::ReadStroke& stroke : m_reader->strokes(run.id))
             shown.strokes.append(strokeCells(stroke, m_togetherMs));
         shown.strokesTitle = strokesTitle(run, shown.strokes.size());
     }

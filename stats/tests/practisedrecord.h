@@ -11,9 +11,10 @@
 struct PractisedRecord {
     // A both-hands stroke: `expected` and `typed` two letters each, left hand first, a '-' where
     // a hand typed nothing.
-    static record::Stroke stroke(const QString& expected, const QString& typed, qint64 reactionMs)
+    static record::StoredStroke stroke(
+        const QString& expected, const QString& typed, qint64 reactionMs)
     {
-        record::Stroke s;
+        record::StoredStroke s;
         s.expected = expected;
         s.typed = typed;
         s.right = expected == typed;
@@ -29,7 +30,7 @@ struct PractisedRecord {
 
     // A run `daysAgo` days before today at noon, local time, its strokes evenly spread over
     // `seconds`.
-    void practise(int daysAgo, const QList<record::Stroke>& strokes, int seconds,
+    void practise(int daysAgo, const QList<record::StoredStroke>& strokes, int seconds,
         record::Window practiceWindow = record::Window::KeyPractice)
     {
         folder.clock.set(QDateTime(Today.addDays(-daysAgo), QTime(12, 0)));
@@ -41,7 +42,7 @@ struct PractisedRecord {
         run.itemCount = int(strokes.size());
         recorder.startRun(run);
         int right = 0;
-        for (const record::Stroke& stroke : strokes) {
+        for (const record::StoredStroke& stroke : strokes) {
             folder.ticks.advance(quint32(seconds * 1000 / strokes.size()));
             recorder.addStroke(stroke);
             right += stroke.right;

@@ -6,8 +6,8 @@
 #include <QTest>
 
 using namespace stats;
+using record::ReadStroke;
 using record::RunRow;
-using record::StrokeRow;
 
 class TestRunTexts : public QObject {
     Q_OBJECT
@@ -72,45 +72,45 @@ private slots:
 
     void aStrokeShowsItsFigures_data()
     {
-        QTest::addColumn<StrokeRow>("stroke");
+        QTest::addColumn<ReadStroke>("stroke");
         QTest::addColumn<QStringList>("cells");
-        const StrokeRow right { 1, 1530, "ab", "ab", true, false, "A+K+L", 412, 23, false, "", "",
+        const ReadStroke right { 1, 1530, "ab", "ab", true, false, "A+K+L", 412, 23, false, "", "",
             "" };
         QTest::newRow("right") << right
                                << QStringList { "1", "1.5s", "ab", "ab", "对", "A+K+L", "412", "23",
                                       "—" };
-        const StrokeRow wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1, false, "", "",
-            "W+C+V" };
+        const ReadStroke wrong { 2, 61000, "wj", "qj", false, false, "Q+C+V", 900, -1, false, "",
+            "", "W+C+V" };
         // Recorded before each hand was compared whole: the left hand's Q for W reads per hand.
         QTest::newRow("wrong, no spread") << wrong
                                           << QStringList { "2", "61.0s", "wj", "qj", "错", "Q+C+V",
                                                  "900", "—", "左手少按 W、多按 Q" };
-        const StrokeRow short_ { 4, 63000, "ab", "a-", false, false, "A+K", 500, 30, true, "L", "",
+        const ReadStroke short_ { 4, 63000, "ab", "a-", false, false, "A+K", 500, 30, true, "L", "",
             "A+K+L" };
         QTest::newRow("over the stroke before, a key short")
             << short_
             << QStringList { "4", "63.0s", "ab", "a-", "错", "A+K", "500", "30",
                    "上一击未松开; 右手少按 L" };
         // The verdict line flagged it: keys further apart than 齐按 (50 ms).
-        const StrokeRow apart { 5, 64000, "ab", "ab", true, false, "A+K+L", 380, 250, false, "", "",
-            "" };
+        const ReadStroke apart { 5, 64000, "ab", "ab", true, false, "A+K+L", 380, 250, false, "",
+            "", "" };
         QTest::newRow("right, struck apart")
             << apart
             << QStringList { "5", "64.0s", "ab", "ab", "对", "A+K+L", "380", "250", "未齐按" };
-        const StrokeRow tab { 6, 65000, "aw", "--", false, false, "Tab", 300, 0, false, "", "",
+        const ReadStroke tab { 6, 65000, "aw", "--", false, false, "Tab", 300, 0, false, "", "",
             "A+K+." };
         QTest::newRow("a key of neither hand")
             << tab
             << QStringList { "6", "65.0s", "aw", "--", "错", "Tab", "300", "0",
                    "左手少按 A; 右手少按 K+.; 多按 Tab" };
-        const StrokeRow missed { 3, 62000, "cd", "", false, true, "", -1, -1, false, "", "", "" };
+        const ReadStroke missed { 3, 62000, "cd", "", false, true, "", -1, -1, false, "", "", "" };
         QTest::newRow("missed") << missed
                                 << QStringList { "3", "62.0s", "cd", "—", "漏", "—", "—", "—",
                                        "—" };
     }
     void aStrokeShowsItsFigures()
     {
-        QFETCH(StrokeRow, stroke);
+        QFETCH(ReadStroke, stroke);
         QFETCH(QStringList, cells);
         QCOMPARE(strokeCells(stroke), cells);
         QCOMPARE(strokeColumns().size(), cells.size());
@@ -131,7 +131,8 @@ private slots:
     {
         QFETCH(qint64, spread);
         QFETCH(int, together);
-        StrokeRow stroke { 1, 0, "ab", "ab", true, false, "A+K+L", 300, spread, false, "", "", "" };
+        ReadStroke stroke { 1, 0, "ab", "ab", true, false, "A+K+L", 300, spread, false, "", "",
+            "" };
         QTEST(chordText(stroke, together), "chord");
         QCOMPARE(strokeCells(stroke, together).back(), chordText(stroke, together));
     }

@@ -18,7 +18,7 @@
 #include <QTest>
 
 using namespace stats;
-using record::Stroke;
+using record::StoredStroke;
 using record::Window;
 
 namespace {
@@ -29,9 +29,9 @@ QString taken(const QString& name)
     return QStringLiteral("已有名为\"%1\"的档案,请换一个名字.").arg(name);
 }
 
-QList<Stroke> strokes(int count, const QString& expected, const QString& typed)
+QList<StoredStroke> strokes(int count, const QString& expected, const QString& typed)
 {
-    return QList<Stroke>(count, PractisedRecord::stroke(expected, typed, 400));
+    return QList<StoredStroke>(count, PractisedRecord::stroke(expected, typed, 400));
 }
 
 // Runs `sql` on the record behind the program's back.

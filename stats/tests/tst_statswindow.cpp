@@ -22,14 +22,15 @@
 #include <QTableView>
 #include <QValueAxis>
 
-using record::Stroke;
+using record::StoredStroke;
 using record::Window;
 
 namespace {
 
-QList<Stroke> strokes(int count, const QString& expected, const QString& typed, qint64 reactionMs)
+QList<StoredStroke> strokes(
+    int count, const QString& expected, const QString& typed, qint64 reactionMs)
 {
-    return QList<Stroke>(count, StatsFixture::stroke(expected, typed, reactionMs));
+    return QList<StoredStroke>(count, StatsFixture::stroke(expected, typed, reactionMs));
 }
 
 QList<QPointF> pointsOf(const QAbstractSeries* series)
