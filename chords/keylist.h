@@ -49,6 +49,13 @@ public:
     [[nodiscard]] const quint8* begin() const { return m_keys.data(); }
     [[nodiscard]] const quint8* end() const { return m_keys.data() + m_size; }
 
+    // The keys of `first`, then those of `then`.
+    friend KeyList operator+(KeyList first, const KeyList& then)
+    {
+        first.append(then.data(), then.size());
+        return first;
+    }
+
     // The places past the size stay 0, so that equal lists are equal bytes.
     friend bool operator==(const KeyList&, const KeyList&) = default;
 

@@ -11,7 +11,6 @@
 #include <QString>
 #include <QVarLengthArray>
 
-#include <array>
 #include <optional>
 
 // What the practice record keeps: runs, and the strokes judged in them.
@@ -39,7 +38,7 @@ struct HandLetter {
     chords::Hand hand = chords::Hand::Left;
     QChar expected;
     QChar typed;
-    std::array<quint8, 2> keys {};
+    chords::ChordKeyboard::HandKeys keys {};
     // This hand left out a key of its chord, or struck a key beyond it.
     bool missing = false;
     bool extra = false;

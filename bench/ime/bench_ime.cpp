@@ -30,7 +30,6 @@
 
 namespace {
 
-using ime::Stroke;
 using ime::testing::RimeHarness;
 
 constexpr int Escape = 0xff1b;
@@ -40,7 +39,7 @@ constexpr qsizetype CharactersTimed = 1500;
 
 struct Code {
     QString letters;
-    QList<Stroke> strokes;
+    QList<chords::KeyList> strokes;
 };
 
 struct Item {
@@ -111,7 +110,7 @@ Typed type(RimeHarness& rime, const QList<Item>& items, bool chords)
         for (qsizetype c = 0; c < item.codes.size() && !found; ++c) {
             const Code& code = item.codes.at(c);
             if (chords) {
-                for (const Stroke& keys : code.strokes)
+                for (const auto& keys : code.strokes)
                     rime.stroke(keys);
             } else {
                 for (QChar letter : code.letters)
@@ -126,7 +125,7 @@ Typed type(RimeHarness& rime, const QList<Item>& items, bool chords)
             typed.firstCodeOnPage += c == 0;
             typed.firstPlace += place == 0;
             if (chords)
-                rime.stroke({ place == 0 ? platform::vk::Space : int('1' + place) });
+                rime.stroke({ quint8(place == 0 ? platform::vk::Space : int('1' + place)) });
             else
                 tap(rime, place == 0 ? SpaceKeysym : int('1' + place));
         }

@@ -16,7 +16,7 @@ QString handLetters(const chords::ChordKeyboard& keyboard, const chords::ChordKe
     return keyboard.letter(left[0], left[1]) + keyboard.letter(right[0], right[1]);
 }
 
-QString articleLetters(const chords::ChordKeyboard& keyboard, const Stroke& keys)
+QString articleLetters(const chords::ChordKeyboard& keyboard, const chords::KeyList& keys)
 {
     chords::ChordKeys chord;
     for (int key : keys)
@@ -24,42 +24,43 @@ QString articleLetters(const chords::ChordKeyboard& keyboard, const Stroke& keys
     return handLetters(keyboard, chord);
 }
 
-QList<Stroke> tableStrokes(const chords::ChordKeyboard& keyboard)
+QList<chords::KeyList> tableStrokes(const chords::ChordKeyboard& keyboard)
 {
-    QList<Stroke> hands[chords::Hands];
+    QList<chords::KeyList> hands[chords::Hands];
     for (int key = 1; key < 256; ++key)
         if (!keyboard.letter(key, 0).isEmpty())
-            hands[size_t(keyboard.handOf(key))] << Stroke { key };
+            hands[size_t(keyboard.handOf(key))] << chords::KeyList { quint8(key) };
     std::set<std::pair<int, int>> pairs;
     for (const chords::ChordRegistration& entry : chords::twoKeyChords()) {
         const auto pair = std::minmax(entry.firstKey, entry.secondKey);
         if (pairs.insert(pair).second)
-            hands[size_t(keyboard.handOf(entry.firstKey))] << Stroke { pair.first, pair.second };
+            hands[size_t(keyboard.handOf(entry.firstKey))]
+                << chords::KeyList { quint8(pair.first), quint8(pair.second) };
     }
-    const QList<Stroke>& left = hands[size_t(chords::Hand::Left)];
-    const QList<Stroke>& right = hands[size_t(chords::Hand::Right)];
-    QList<Stroke> strokes = left + right;
-    for (const Stroke& leftStroke : left)
-        for (const Stroke& rightStroke : right)
+    const QList<chords::KeyList>& left = hands[size_t(chords::Hand::Left)];
+    const QList<chords::KeyList>& right = hands[size_t(chords::Hand::Right)];
+    QList<chords::KeyList> strokes = left + right;
+    for (const chords::KeyList& leftStroke : left)
+        for (const chords::KeyList& rightStroke : right)
             strokes << leftStroke + rightStroke;
     return strokes;
 }
 
-QList<Stroke> strokesForCode(const chords::ChordKeyboard& keyboard, const QString& code)
+QList<chords::KeyList> strokesForCode(const chords::ChordKeyboard& keyboard, const QString& code)
 {
-    QList<Stroke> strokes;
+    QList<chords::KeyList> strokes;
     auto keysOf = [&keyboard](QChar letter, chords::Hand hand) {
-        Stroke keys;
+        chords::KeyList keys;
         for (int key : keyboard.keysFor(letter, hand))
             if (key != 0)
-                keys << key;
+                keys.append(quint8(key));
         return keys;
     };
     for (qsizetype i = 0; i < code.size(); i += 2) {
         if (i + 1 == code.size()) {
             // The letter's own key, of whichever hand.
             for (chords::Hand hand : { chords::Hand::Left, chords::Hand::Right }) {
-                const Stroke keys = keysOf(code.at(i), hand);
+                const chords::KeyList keys = keysOf(code.at(i), hand);
                 if (keys.size() == 1)
                     strokes << keys;
             }
@@ -67,8 +68,8 @@ QList<Stroke> strokesForCode(const chords::ChordKeyboard& keyboard, const QStrin
                 return {};
             break;
         }
-        const Stroke left = keysOf(code.at(i), chords::Hand::Left);
-        const Stroke right = keysOf(code.at(i + 1), chords::Hand::Right);
+        const chords::KeyList left = keysOf(code.at(i), chords::Hand::Left);
+        const chords::KeyList right = keysOf(code.at(i + 1), chords::Hand::Right);
         if (left.isEmpty() || right.isEmpty())
             return {};
         strokes << left + right;

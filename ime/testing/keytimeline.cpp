@@ -6,13 +6,13 @@
 
 namespace ime::testing {
 
-QList<TimedKey> rolledStrokes(const QList<Stroke>& strokes, quint64 overlapMs)
+QList<TimedKey> rolledStrokes(const QList<chords::KeyList>& strokes, quint64 overlapMs)
 {
     QList<TimedKey> events;
     // By key still down from the stroke before: when it comes up.
     std::map<int, quint64> lingering;
     quint64 next = 0; // when the next stroke's first key may go down
-    for (const Stroke& keys : strokes) {
+    for (const chords::KeyList& keys : strokes) {
         quint64 at = next;
         quint64 lastDown = at;
         for (int key : keys) {
@@ -27,10 +27,10 @@ QList<TimedKey> rolledStrokes(const QList<Stroke>& strokes, quint64 overlapMs)
             events << TimedKey { upAt, key, false };
         lingering.clear();
         const quint64 firstUp = lastDown + HoldMs;
-        events << TimedKey { firstUp, keys.first(), false };
+        events << TimedKey { firstUp, keys[0], false };
         next = firstUp + PressGapMs;
         for (qsizetype i = 1; i < keys.size(); ++i)
-            lingering[keys.at(i)] = next + overlapMs;
+            lingering[keys[i]] = next + overlapMs;
     }
     for (const auto& [key, upAt] : lingering)
         events << TimedKey { upAt, key, false };

@@ -23,6 +23,7 @@ struct TimedKey {
 inline constexpr quint64 PressGapMs = 10;
 inline constexpr quint64 HoldMs = 60;
 inline constexpr quint64 RestrikeMs = 60;
-[[nodiscard]] QList<TimedKey> rolledStrokes(const QList<Stroke>& strokes, quint64 overlapMs);
+[[nodiscard]] QList<TimedKey> rolledStrokes(
+    const QList<chords::KeyList>& strokes, quint64 overlapMs);
 
 } // namespace ime::testing

@@ -227,7 +227,7 @@ bool RimeHarness::keyUp(int virtualKey)
         keysymOf(virtualKey, shift && !isShift(virtualKey)), (shift ? ShiftMask : 0) | ReleaseMask);
 }
 
-void RimeHarness::stroke(const QList<int>& virtualKeys)
+void RimeHarness::stroke(const chords::KeyList& virtualKeys)
 {
     for (int key : virtualKeys)
         keyDown(key);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "chords/keylist.h"
 #include "ime/logic/schemas.h"
 
 #include <QList>
@@ -58,7 +59,7 @@ public:
     // The clock of the plugin's processor moves on.
     static void advance(quint64 milliseconds);
     // The keys go down in this order, then up in the same order.
-    void stroke(const QList<int>& virtualKeys);
+    void stroke(const chords::KeyList& virtualKeys);
     // A key by its X keysym (BackSpace 0xff08, Return 0xff0d, Escape 0xff1b, …), down and up;
     // whether Rime took its key-down.
     bool tap(int keysym, int modifiers = 0);

@@ -30,9 +30,9 @@ private slots:
     {
         const auto keyboard = chords::ChordKeyboard::withPunctuationKeys();
         const ChordAlgebra algebra = chordAlgebra(keyboard, false).value();
-        const QList<Stroke> strokes = tableStrokes(keyboard);
+        const QList<chords::KeyList> strokes = tableStrokes(keyboard);
         const auto pairs
-            = std::count_if(strokes.begin(), strokes.end(), [&keyboard](const Stroke& s) {
+            = std::count_if(strokes.begin(), strokes.end(), [&keyboard](const chords::KeyList& s) {
                   return s.size() == 2 && keyboard.handOf(s[0]) == keyboard.handOf(s[1]);
               });
         QCOMPARE(algebra.rules.size(), pairs + 3);

@@ -58,7 +58,7 @@ namespace {
         return files;
     }
 
-    QString strokeName(const Stroke& keys)
+    QString strokeName(const chords::KeyList& keys)
     {
         QStringList names;
         for (int key : keys)
@@ -107,9 +107,9 @@ class ChordSchemasTest final : public QObject {
             } else if (token.startsWith(u'@')) {
                 testing::RimeHarness::advance(token.mid(1).toULongLong());
             } else if (token.startsWith(QStringLiteral("code:"))) {
-                const QList<Stroke> strokes = strokesForCode(keyboard(), token.mid(5));
+                const QList<chords::KeyList> strokes = strokesForCode(keyboard(), token.mid(5));
                 QVERIFY2(!strokes.isEmpty(), qPrintable(token));
-                for (const Stroke& keys : strokes)
+                for (const chords::KeyList& keys : strokes)
                     m_rime.stroke(keys);
             } else if (token.startsWith(u'<')) {
                 static const QHash<QString, std::pair<int, int>> taps {
@@ -130,10 +130,11 @@ class ChordSchemasTest final : public QObject {
                 else
                     m_rime.keyUp(key);
             } else {
-                Stroke keys;
+                chords::KeyList keys;
                 for (const QString& name : token.split(u'+')) {
-                    keys << keyOf(name);
-                    QVERIFY2(keys.last() != 0, qPrintable(token));
+                    const int key = keyOf(name);
+                    QVERIFY2(key != 0, qPrintable(token));
+                    keys.append(quint8(key));
                 }
                 m_rime.stroke(keys);
             }
@@ -169,15 +170,15 @@ private slots:
     void everyStrokeTypesTheArticleLetters_data()
     {
         QTest::addColumn<QString>("schema");
-        QTest::addColumn<Stroke>("keys");
+        QTest::addColumn<chords::KeyList>("keys");
         QTest::addColumn<QString>("letters");
-        const QList<Stroke> strokes = tableStrokes(keyboard());
+        const QList<chords::KeyList> strokes = tableStrokes(keyboard());
         QVERIFY(strokes.size() > 1000);
         for (const QString& form : { QString(), ChordComposer }) {
             for (const QString& id : { QStringLiteral("chordlet_letters"),
                      QStringLiteral("chordlet_shuangpin"), QStringLiteral("chordlet_wubi86") }) {
                 const QString schema = form + id;
-                for (const Stroke& keys : strokes) {
+                for (const chords::KeyList& keys : strokes) {
                     const QString letters = articleLetters(keyboard(), keys);
                     QVERIFY2(!letters.isEmpty(), qPrintable(strokeName(keys)));
                     if (id == QLatin1String("chordlet_letters") || isLetters(letters))
@@ -191,7 +192,7 @@ private slots:
     void everyStrokeTypesTheArticleLetters()
     {
         QFETCH(QString, schema);
-        QFETCH(Stroke, keys);
+        QFETCH(chords::KeyList, keys);
         QFETCH(QString, letters);
         // Every key of the row before is up: the schema's processors have nothing left of it.
         QVERIFY(m_rime.useSchema(schema));
@@ -354,7 +355,7 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, overlapMs);
         QVERIFY(m_rime.selectSchema(schema));
-        const QList<Stroke> strokes = strokesForCode(keyboard(), code);
+        const QList<chords::KeyList> strokes = strokesForCode(keyboard(), code);
         QVERIFY(!strokes.isEmpty());
         const QList<testing::TimedKey> events = testing::rolledStrokes(strokes, quint64(overlapMs));
         // The events do overlap: some key goes down while another is held from the stroke before.

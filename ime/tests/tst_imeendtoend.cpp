@@ -128,9 +128,9 @@ class ImeEndToEndTest final : public QObject {
     }
 
     // Each stroke's keys down in order, then up in the same order, EventGapMs apart.
-    void strikeOneByOne(const QList<Stroke>& strokes)
+    void strikeOneByOne(const QList<chords::KeyList>& strokes)
     {
-        for (const Stroke& keys : strokes) {
+        for (const chords::KeyList& keys : strokes) {
             for (int key : keys)
                 ui::testing::XTestKeyboard::pressAfter(x11KeycodeOf(key), EventGapMs);
             for (int key : keys)
@@ -138,7 +138,7 @@ class ImeEndToEndTest final : public QObject {
         }
     }
 
-    [[nodiscard]] static QList<Stroke> strokesOf(const QString& code)
+    [[nodiscard]] static QList<chords::KeyList> strokesOf(const QString& code)
     {
         return strokesForCode(chords::ChordKeyboard::withPunctuationKeys(), code);
     }
@@ -267,7 +267,7 @@ private slots:
     {
         const QString before = text();
         // chord_composer merges strokes rolled into each other: one after the other there.
-        const QList<Stroke> strokes = strokesOf(QStringLiteral("womfdbuivsgorf"));
+        const QList<chords::KeyList> strokes = strokesOf(QStringLiteral("womfdbuivsgorf"));
         if (CHORDLET_PLUGIN_LOADABLE)
             strike(testing::rolledStrokes(strokes, 20));
         else
@@ -287,7 +287,8 @@ private slots:
         ui::testing::XTestKeyboard::releaseAfter(x11KeycodeOf('K'), HeldMs);
         for (int key : { 'V', 'M' })
             ui::testing::XTestKeyboard::releaseAfter(x11KeycodeOf(key), EventGapMs);
-        strikeOneByOne(strokesOf(QStringLiteral("go")) + QList<Stroke> { { platform::vk::Space } });
+        strikeOneByOne(
+            strokesOf(QStringLiteral("go")) + QList<chords::KeyList> { { platform::vk::Space } });
         QTRY_COMPARE_WITH_TIMEOUT(text(), before + QStringLiteral("中国"), TypingMs);
     }
 
@@ -305,7 +306,7 @@ private slots:
         const QString before = text();
         rimeIsOn();
         strikeOneByOne(
-            strokesOf(QStringLiteral("vsgo")) + QList<Stroke> { { platform::vk::Space } });
+            strokesOf(QStringLiteral("vsgo")) + QList<chords::KeyList> { { platform::vk::Space } });
         QTRY_COMPARE_WITH_TIMEOUT(text(), before + QStringLiteral("中国"), TypingMs);
     }
 

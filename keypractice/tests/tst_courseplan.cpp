@@ -204,7 +204,7 @@ private slots:
         const QList<DemoStep> steps
             = demoStrokes(keyboard, QStringLiteral("vs"), QStringLiteral("中"));
         QCOMPARE(steps.size(), 4);
-        QCOMPARE(steps[0].keysDown, QList<int>({ 'V' }));
+        QCOMPARE(steps[0].keysDown, chords::KeyList({ 'V' }));
         QCOMPARE(steps[2].keysDown.size(), 3);
         QVERIFY(steps[2].keysDown.contains('M') && steps[2].keysDown.contains('K'));
         QVERIFY(steps[3].keysDown.isEmpty());

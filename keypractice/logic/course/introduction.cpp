@@ -22,7 +22,7 @@ namespace {
     }
 
     // The keys of one hand typing `letter`, pressed one after the other.
-    void pressLetter(QList<DemoStep>& steps, QList<int>& down,
+    void pressLetter(QList<DemoStep>& steps, chords::KeyList& down,
         const chords::ChordKeyboard& keyboard, QChar letter, Hand hand)
     {
         const QString handName
@@ -31,7 +31,7 @@ namespace {
         for (size_t i = 0; i < keys.size(); ++i) {
             if (keys[i] == 0)
                 continue;
-            down << keys[i];
+            down.append(keys[i]);
             const QString caption = i == 0
                 ? QStringLiteral("%1按下 %2").arg(handName, keyName(keys[i]))
                 : QStringLiteral("%1同时按下 %2").arg(handName, keyName(keys[i]));
@@ -42,7 +42,7 @@ namespace {
     QList<DemoStep> chordDemo(const chords::ChordKeyboard& keyboard, QChar letter, Hand hand)
     {
         QList<DemoStep> steps;
-        QList<int> down;
+        chords::KeyList down;
         pressLetter(steps, down, keyboard, letter, hand);
         steps << DemoStep { {}, QString(letter), QStringLiteral("松开:打出 %1").arg(letter) };
         return steps;
@@ -92,7 +92,7 @@ QList<DemoStep> demoStrokes(
 {
     QList<DemoStep> steps;
     for (qsizetype at = 0; at + 1 < code.size(); at += 2) {
-        QList<int> down;
+        chords::KeyList down;
         pressLetter(steps, down, keyboard, code[at], Hand::Left);
         pressLetter(steps, down, keyboard, code[at + 1], Hand::Right);
         const QString typed = code.mid(at, 2);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "chords/chordkeyboard.h"
+#include "chords/keylist.h"
 
 #include <QList>
 #include <QString>
@@ -19,7 +20,7 @@ struct TintedKey {
 
 // One moment of a demonstration: the keys down, and what the stroke has typed so far.
 struct DemoStep {
-    QList<int> keysDown;
+    chords::KeyList keysDown;
     QString typed;
     QString caption; // what happens, in the learner's words
     friend bool operator==(const DemoStep&, const DemoStep&) = default;
@@ -39,7 +40,7 @@ struct IntroPage {
 struct FirstChord {
     QChar letter;
     chords::Hand hand = chords::Hand::Left;
-    std::array<quint8, 2> keys {};
+    chords::ChordKeyboard::HandKeys keys {};
 };
 
 // The introduction, made from the chord table: the two halves of the keyboard, each hand's own
