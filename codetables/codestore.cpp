@@ -21,39 +21,28 @@ namespace {
     const TableFile FiveStrokeFile { FiveStrokeFileName.toString(), FiveStrokeFailurePrefix,
         FiveStrokeWarningSize };
 
-    void reportFailure(const TableFile& kind, const QString& description, const Reporter& report)
+    platform::Failure loadFailure(const TableFile& kind, const QString& description)
     {
         QString text = kind.failurePrefix.toString();
         text += description;
         text += u"\r\n";
         text += FailureHint;
-        report(text);
-    }
-
-    // The whole file, or nothing after reporting why not.
-    std::optional<QByteArray> readCodeFile(
-        const TableFile& kind, const QString& path, const Reporter& report)
-    {
-        platform::FileBytes file = platform::readWholeFile(path, CodeFileBound);
-        if (!file.ok()) {
-            reportFailure(kind, file.message(), report);
-            return std::nullopt;
-        }
-        return std::move(file.value());
+        return { text };
     }
 
     template <typename Fill>
-    void load(const TableFile& kind, const QString& dataFolder, const Reporter& report, Fill fill)
+    TableLoad load(const TableFile& kind, const QString& dataFolder, Fill fill)
     {
         const QString path = CodeFilePath(dataFolder, kind.name);
-        const std::optional<QByteArray> bytes = readCodeFile(kind, path, report);
-        if (!bytes)
-            return;
-        const FillResult result = fill(*bytes);
+        const platform::FileBytes file = platform::readWholeFile(path, CodeFileBound);
+        if (!file)
+            return loadFailure(kind, file.message());
+        const FillResult result = fill(*file);
         if (!result.failure.isEmpty())
-            reportFailure(kind, platform::fileErrorText(result.failure, path), report);
-        else if (result.entries < kind.warningSize)
-            report(SmallTableWarning.toString());
+            return loadFailure(kind, platform::fileErrorText(result.failure, path));
+        if (result.entries < kind.warningSize)
+            return TableLoaded { SmallTableWarning.toString() };
+        return TableLoaded {};
     }
 
     platform::SaveResult save(
@@ -72,19 +61,19 @@ namespace {
 
 } // namespace
 
-void LoadSpellData(
-    CodeTable& table, const QString& dataFolder, const Reporter& report, ShuangpinScheme scheme)
+QString loadMessage(const TableLoad& load) { return load ? load->warning : load.message(); }
+
+TableLoad LoadSpellData(CodeTable& table, const QString& dataFolder, ShuangpinScheme scheme)
 {
-    load(shuangpinFile(scheme), dataFolder, report, [&table, scheme](QByteArrayView gbk) {
+    return load(shuangpinFile(scheme), dataFolder, [&table, scheme](QByteArrayView gbk) {
         table.scheme = scheme;
         return fillShuangpinTable(table, gbk);
     });
 }
 
-void LoadFiveData(
-    CodeTable& table, const QString& dataFolder, FiveStrokeForm form, const Reporter& report)
+TableLoad LoadFiveData(CodeTable& table, const QString& dataFolder, FiveStrokeForm form)
 {
-    load(FiveStrokeFile, dataFolder, report,
+    return load(FiveStrokeFile, dataFolder,
         [&table, form](QByteArrayView gbk) { return fillFiveStrokeTable(table, gbk, form); });
 }
 

@@ -3,17 +3,12 @@
 
 #include "codetables/codetable.h"
 #include "codetables/tablereader.h"
+#include "platform/result.h"
 #include "platform/wholefile.h"
 
 #include <QString>
 
-#include <functional>
-
 namespace codetables {
-
-// Shows a load's warning or failure to the user; the programs connect it to their message boxes
-// (OK button, no icon).
-using Reporter = std::function<void(const QString& text)>;
 
 inline constexpr QStringView SmallTableWarning = u"词库太小,你是不是人为改动了字库?";
 inline constexpr QStringView ShuangpinFailurePrefix = u"打开双拼字库时出现异常:";
@@ -29,14 +24,24 @@ inline constexpr int FiveStrokeWarningSize = 10000;
 // from filling the memory.
 inline constexpr qint64 CodeFileBound = 16 * 1024 * 1024;
 
-// The loads fill `table` from the code file below `dataFolder` and report their own warning or
-// failure through `report`; they pass no failure on, and the caller goes on either way. A file that
-// cannot be opened or read leaves the table as it was. The shuangpin load reads the table of
-// `scheme` (shuangpinFileName) and notes the scheme in the table.
-void LoadSpellData(CodeTable& table, const QString& dataFolder, const Reporter& report,
-    ShuangpinScheme scheme = ShuangpinScheme::Ziranma);
-void LoadFiveData(
-    CodeTable& table, const QString& dataFolder, FiveStrokeForm form, const Reporter& report);
+// How a load went. Loaded: `warning` is for the learner when the table holds fewer entries than
+// a whole one (SmallTableWarning), empty otherwise. Failed: the message says what could not be
+// read, with FailureHint.
+struct TableLoaded {
+    QString warning;
+};
+using TableLoad = platform::Result<TableLoaded>;
+// What a load has to tell the learner (the programs show it in a message box with an OK button
+// and no icon): its failure or its warning; empty when there is nothing to tell.
+[[nodiscard]] QString loadMessage(const TableLoad& load);
+
+// The loads fill `table` from the code file below `dataFolder`; the caller shows loadMessage and
+// goes on either way. A file that cannot be opened or read leaves the table as it was. The
+// shuangpin load reads the table of `scheme` (shuangpinFileName) and notes the scheme in the table.
+[[nodiscard]] TableLoad LoadSpellData(
+    CodeTable& table, const QString& dataFolder, ShuangpinScheme scheme = ShuangpinScheme::Ziranma);
+[[nodiscard]] TableLoad LoadFiveData(
+    CodeTable& table, const QString& dataFolder, FiveStrokeForm form);
 void LoadEnglishData(CodeTable& table);
 
 // The saves rewrite the code file from the table, replacing it whole or not at all, and report

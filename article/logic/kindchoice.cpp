@@ -13,16 +13,17 @@ QString articleFolderName(CodeKind kind)
     return {};
 }
 
-void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& dataFolder,
-    const codetables::Reporter& report, codetables::ShuangpinScheme scheme)
+codetables::TableLoad loadCodeTable(CodeKind kind, codetables::CodeTable& table,
+    const QString& dataFolder, codetables::ShuangpinScheme scheme)
 {
     switch (kind) {
-    case CodeKind::Shuangpin: codetables::LoadSpellData(table, dataFolder, report, scheme); break;
+    case CodeKind::Shuangpin: return codetables::LoadSpellData(table, dataFolder, scheme);
     case CodeKind::FiveStroke:
-        codetables::LoadFiveData(table, dataFolder, codetables::FiveStrokeForm::Blocks, report);
-        break;
-    case CodeKind::English: codetables::LoadEnglishData(table); break;
+        return codetables::LoadFiveData(table, dataFolder, codetables::FiveStrokeForm::Blocks);
+    case CodeKind::English: break;
     }
+    codetables::LoadEnglishData(table);
+    return codetables::TableLoaded {};
 }
 
 } // namespace article

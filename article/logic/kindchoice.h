@@ -17,10 +17,9 @@ using codetables::CodeKind;
 [[nodiscard]] QString articleFolderName(CodeKind kind);
 
 // Loads the table of `kind` into `table`: the shuangpin file of `scheme` or the five-stroke file
-// below `dataFolder` (with the block index), or the built-in English table. The loads report their
-// own warnings and failures through `report` and pass none on.
-void loadCodeTable(CodeKind kind, codetables::CodeTable& table, const QString& dataFolder,
-    const codetables::Reporter& report,
+// below `dataFolder` (with the block index), or the built-in English table; how the load went.
+[[nodiscard]] codetables::TableLoad loadCodeTable(CodeKind kind, codetables::CodeTable& table,
+    const QString& dataFolder,
     codetables::ShuangpinScheme scheme = codetables::ShuangpinScheme::Ziranma);
 
 } // namespace article

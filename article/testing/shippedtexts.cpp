@@ -16,8 +16,9 @@ const QString Assets = QStringLiteral(CHORDLET_ASSETS);
 codetables::CodeTable shippedTable(CodeKind kind)
 {
     codetables::CodeTable table;
-    loadCodeTable(kind, table, Assets,
-        [](const QString& text) { qFatal("loading the shipped table: %s", qPrintable(text)); });
+    const QString said = codetables::loadMessage(loadCodeTable(kind, table, Assets));
+    if (!said.isEmpty())
+        qFatal("loading the shipped table: %s", qPrintable(said));
     return table;
 }
 

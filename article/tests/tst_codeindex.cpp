@@ -177,9 +177,7 @@ private slots:
         const auto codeKind = CodeKind(kind);
         const QString assets = QStringLiteral(CHORDLET_ASSETS);
         CodeTable table;
-        QStringList reports;
-        loadCodeTable(codeKind, table, assets, [&](const QString& text) { reports << text; });
-        QCOMPARE(reports, QStringList());
+        QCOMPARE(codetables::loadMessage(loadCodeTable(codeKind, table, assets)), QString());
         CodeHints hints(table);
 
         const QDir folder(assets + u'/' + articleFolderName(codeKind));

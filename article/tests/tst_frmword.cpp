@@ -459,7 +459,7 @@ private slots:
         m_fixture.reset();
         WindowFixture f;
         // As the key practice window leaves it: Ziranma's table.
-        loadCodeTable(CodeKind::Shuangpin, f.table, root.path(), [](const QString&) {});
+        (void)loadCodeTable(CodeKind::Shuangpin, f.table, root.path());
         f.window = std::make_unique<frmWord>(
             ui::Environment { &f.dialogs, &f.ticks, &f.random, root.path(), settings }, nullptr,
             f.table);

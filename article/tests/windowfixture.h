@@ -19,7 +19,7 @@
 struct WindowFixture {
     explicit WindowFixture(record::RecordSession* record = nullptr)
     {
-        article::loadCodeTable(article::CodeKind::Shuangpin, table, folder, [](const QString&) {});
+        (void)article::loadCodeTable(article::CodeKind::Shuangpin, table, folder);
         window = std::make_unique<article::frmWord>(
             ui::Environment { &dialogs, &ticks, &random, folder }, record, table);
     }

@@ -71,9 +71,10 @@ int main(int argc, char* argv[])
 
     ui::Environment environment = ui::Environment::system();
     environment.dataFolder = QStringLiteral(CHORDLET_PROGRAM_DIR);
-    auto report = [](const QString& text) { std::fprintf(stderr, "%s\n", qPrintable(text)); };
-    loadCodeTable(
-        CodeKind::Shuangpin, codetables::ModSetData::table(), environment.dataFolder, report);
+    const QString said = codetables::loadMessage(loadCodeTable(
+        CodeKind::Shuangpin, codetables::ModSetData::table(), environment.dataFolder));
+    if (!said.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(said));
     const platform::SystemWallClock clock;
     platform::DialogPrompts prompts(*environment.dialogs);
     record::RecordSession session(record::defaultRecordPath(), clock, prompts);

@@ -102,9 +102,7 @@ frmWord::frmWord(const ui::Environment& environment, record::RecordSession* reco
     m_run.setScheme(scheme);
     m_FraOpe->showScheme(scheme);
     if (m_table.kind == CodeKind::Shuangpin && m_table.scheme != scheme)
-        codetables::LoadSpellData(
-            m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
-            scheme);
+        tellLoad(codetables::LoadSpellData(m_table, m_environment.dataFolder, scheme));
 
     // Loading the window: the shuangpin articles, the input shown, keys seen before the controls.
     listArticleFolder(CodeKind::Shuangpin);
@@ -240,13 +238,18 @@ bool frmWord::eventFilter(QObject* watched, QEvent* event)
     return ui::Form::eventFilter(watched, event);
 }
 
+void frmWord::tellLoad(const codetables::TableLoad& load)
+{
+    const QString said = codetables::loadMessage(load);
+    if (!said.isEmpty())
+        inform(said);
+}
+
 void frmWord::clickOptSelCode(int index)
 {
     const auto kind = CodeKind(index);
     m_run.setCodeKind(kind);
-    loadCodeTable(
-        kind, m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
-        m_run.scheme());
+    tellLoad(loadCodeTable(kind, m_table, m_environment.dataFolder, m_run.scheme()));
     listArticleFolder(kind);
 }
 
@@ -260,9 +263,7 @@ void frmWord::chooseScheme(codetables::ShuangpinScheme scheme)
         return;
     m_run.setScheme(scheme);
     if (m_run.codeKind() == CodeKind::Shuangpin)
-        codetables::LoadSpellData(
-            m_table, m_environment.dataFolder, [this](const QString& text) { inform(text); },
-            scheme);
+        tellLoad(codetables::LoadSpellData(m_table, m_environment.dataFolder, scheme));
 }
 
 // Lists the article folder of `kind`; when it cannot, the list shows its folder as before.

@@ -76,6 +76,8 @@ private:
     // The article at `path` becomes the source text when it could be read; what reading came to.
     ArticleText LoadArticle(const QString& path);
     void inform(const QString& text, platform::MessageIcon icon = platform::MessageIcon::None);
+    // A table load's failure or warning, when it has one.
+    void tellLoad(const codetables::TableLoad& load);
 
     // WordListener
     void setSourceText(const QString& text) override;

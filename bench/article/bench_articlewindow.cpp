@@ -120,8 +120,10 @@ ProgramFolder& programFolder()
 struct Window {
     Window()
     {
-        loadCodeTable(CodeKind::Shuangpin, table, programFolder().path(),
-            [](const QString& text) { fail(text); });
+        const QString said = codetables::loadMessage(
+            loadCodeTable(CodeKind::Shuangpin, table, programFolder().path()));
+        if (!said.isEmpty())
+            fail(said);
         window = std::make_unique<frmWord>(
             ui::Environment { &dialogs, &ticks, &random, programFolder().path() }, nullptr, table);
         window->show();

@@ -81,10 +81,12 @@ void loadFiveData(benchmark::State& state, FiveStrokeForm form)
 {
     Folder folder;
     CodeTable table;
-    const Reporter report = [](const QString& text) { qFatal("%s", qPrintable(text)); };
-    compare(
-        state, [&] { LoadFiveData(table, folder.path, form, report); },
-        [&] { decodeAndSplit(folder.fiveStrokePath); });
+    const auto load = [&] {
+        if (const QString said = loadMessage(LoadFiveData(table, folder.path, form));
+            !said.isEmpty())
+            qFatal("%s", qPrintable(said));
+    };
+    compare(state, load, [&] { decodeAndSplit(folder.fiveStrokePath); });
 }
 
 void loadFiveDataBlocks(benchmark::State& state) { loadFiveData(state, FiveStrokeForm::Blocks); }
@@ -97,7 +99,7 @@ void saveFiveData(benchmark::State& state)
 {
     Folder folder;
     CodeTable table;
-    LoadFiveData(table, folder.path, FiveStrokeForm::AnsiSums, [](const QString&) {});
+    (void)LoadFiveData(table, folder.path, FiveStrokeForm::AnsiSums);
     const QString text = platform::decodeGbk(shippedFiveStrokeTable());
     compare(
         state,

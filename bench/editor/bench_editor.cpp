@@ -46,8 +46,9 @@ struct Folder {
         if (!shipped.open(QIODevice::ReadOnly)
             || !platform::replaceFile(fiveStrokePath, shipped.readAll()).ok())
             qFatal("cannot copy the shipped table");
-        LoadFiveData(loaded, path, FiveStrokeForm::AnsiSums,
-            [](const QString& text) { qFatal("%s", qPrintable(text)); });
+        const QString said = loadMessage(LoadFiveData(loaded, path, FiveStrokeForm::AnsiSums));
+        if (!said.isEmpty())
+            qFatal("%s", qPrintable(said));
     }
 
     [[nodiscard]] QString fileText() const

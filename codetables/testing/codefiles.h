@@ -39,12 +39,13 @@ private:
     QTemporaryDir m_root;
 };
 
-// The reporter of a load, keeping what it was told.
+// What loads had to tell the learner, in order.
 struct Reports {
     QStringList texts;
-    [[nodiscard]] codetables::Reporter reporter()
+    void take(const codetables::TableLoad& load)
     {
-        return [this](const QString& text) { texts.append(text); };
+        if (const QString said = codetables::loadMessage(load); !said.isEmpty())
+            texts.append(said);
     }
 };
 

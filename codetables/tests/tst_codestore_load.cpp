@@ -31,9 +31,9 @@ void loadTable(
     CodeTable& table, const QString& folder, bool fiveStroke, FiveStrokeForm form, Reports& reports)
 {
     if (fiveStroke)
-        LoadFiveData(table, folder, form, reports.reporter());
+        reports.take(LoadFiveData(table, folder, form));
     else
-        LoadSpellData(table, folder, reports.reporter());
+        reports.take(LoadSpellData(table, folder));
 }
 
 bool isFailure(const QString& text, const QString& prefix, const QString& description)
@@ -195,7 +195,7 @@ private slots:
         CodeTable table;
         table.Blocks.fill(CodeBlock { 99, 99 }); // left over from an earlier load
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(table.LastIndex, count - 1);
         QCOMPARE(table.BlockCount, blockCount);
         for (int b = 0; b < blockCount; ++b)
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(80001)));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(reports.texts.size(), 1);
         QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("80000")));
         // What was read stays usable and consistent, but is not the whole file.
@@ -224,7 +224,7 @@ private slots:
         // The editor keeps no block index and takes the file whole.
         CodeTable editor;
         Reports editorReports;
-        LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums, editorReports.reporter());
+        editorReports.take(LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums));
         QCOMPARE(editorReports.texts, QStringList {});
         QCOMPARE(editor.LastIndex, 80000);
     }
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(10001) + lastLine));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(reports.texts, QStringList {});
         QCOMPARE(table.LastIndex, 10000);
         QCOMPARE(table.BlockCount, 26);
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(folder.writeText(FiveStrokeFile, QStringLiteral("\r\nno entry\r\n")));
         CodeTable practice;
         Reports practiceReports;
-        LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks, practiceReports.reporter());
+        practiceReports.take(LoadFiveData(practice, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(practiceReports.texts.size(), 1);
         QVERIFY(
             isFailure(practiceReports.texts[0], FiveStrokeFailure, QStringLiteral("没有任何条目")));
@@ -268,7 +268,7 @@ private slots:
 
         CodeTable editor;
         Reports editorReports;
-        LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums, editorReports.reporter());
+        editorReports.take(LoadFiveData(editor, folder.path(), FiveStrokeForm::AnsiSums));
         QCOMPARE(editorReports.texts, QStringList { SmallWarning });
         QCOMPARE(editor.LastIndex, -1);
     }
@@ -288,7 +288,7 @@ private slots:
                 + fiveStrokeLines(3)));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), form, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), form));
         QCOMPARE(reports.texts.size(), 1); // the failure, and no size warning after it
         QVERIFY(isFailure(reports.texts[0], FiveStrokeFailure, QStringLiteral("第 403 行")));
         QCOMPARE(table.LastIndex, 400);
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(3000)));
         CodeTable table;
         Reports reports;
-        LoadSpellData(table, folder.path(), reports.reporter());
+        reports.take(LoadSpellData(table, folder.path()));
         QCOMPARE(table.LastIndex, 2999);
 
         const QString name = fiveStroke ? FiveStrokeFile : ShuangpinFile;
@@ -367,7 +367,7 @@ private slots:
         file.close();
         CodeTable table;
         Reports reports;
-        LoadSpellData(table, folder.path(), reports.reporter());
+        reports.take(LoadSpellData(table, folder.path()));
         QCOMPARE(reports.texts, QStringList {});
         QCOMPARE(table.LastIndex, 2999);
     }
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(folder.writeText(ShuangpinFile, shuangpinLines(40000)));
         CodeTable table;
         Reports reports;
-        LoadSpellData(table, folder.path(), reports.reporter());
+        reports.take(LoadSpellData(table, folder.path()));
         QCOMPARE(reports.texts, QStringList {});
         QCOMPARE(table.LastIndex, 39999);
         QCOMPARE(table.Codes[39999], QStringLiteral("|c39999|"));
@@ -393,20 +393,20 @@ private slots:
         QVERIFY(folder.writeText(FiveStrokeFile, fiveStrokeLines(5)));
         CodeTable table;
         Reports reports;
-        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums));
         QCOMPARE(table.AnsiSums.size(), 5);
-        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(table.BlockCount, 1);
         QCOMPARE(table.AnsiSums.size(), 0);
 
         const std::array<CodeBlock, BlockRecords> noBlocks {};
-        LoadSpellData(table, folder.path(), reports.reporter());
+        reports.take(LoadSpellData(table, folder.path()));
         QCOMPARE(table.LastIndex, 2);
         QCOMPARE(table.kind, CodeKind::Shuangpin);
         QCOMPARE(table.BlockCount, 0);
         QCOMPARE(table.Blocks, noBlocks);
 
-        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums));
         LoadEnglishData(table);
         QCOMPARE(table.LastIndex, 28);
         QCOMPARE(table.kind, CodeKind::English);

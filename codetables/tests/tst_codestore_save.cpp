@@ -32,7 +32,7 @@ CodeTable loadShuangpin(const ProgramFolder& folder)
 {
     CodeTable table;
     Reports reports;
-    LoadSpellData(table, folder.path(), reports.reporter());
+    reports.take(LoadSpellData(table, folder.path()));
     return table;
 }
 
@@ -40,7 +40,7 @@ CodeTable loadFiveStroke(const ProgramFolder& folder)
 {
     CodeTable table;
     Reports reports;
-    LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+    reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums));
     return table;
 }
 

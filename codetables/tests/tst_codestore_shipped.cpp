@@ -283,11 +283,11 @@ private slots:
         QVERIFY(folder.write(QStringLiteral("fiveCode.txt"), fiveStroke));
         Reports reports;
         CodeTable table;
-        LoadSpellData(table, folder.path(), reports.reporter());
+        reports.take(LoadSpellData(table, folder.path()));
         QCOMPARE(table.LastIndex + 1, shuangpin.count('\n'));
-        LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::AnsiSums));
         QCOMPARE(table.LastIndex + 1, fiveStroke.count('\n'));
-        LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks, reports.reporter());
+        reports.take(LoadFiveData(table, folder.path(), FiveStrokeForm::Blocks));
         QCOMPARE(table.LastIndex + 1, fiveStroke.count('\n'));
         QCOMPARE(table.BlockCount, (table.LastIndex + BlockSize) / BlockSize);
         QCOMPARE(reports.texts, QStringList {});

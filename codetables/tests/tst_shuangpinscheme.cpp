@@ -169,8 +169,7 @@ private slots:
             folder.writeText(QStringLiteral("SpellCode-flypy.txt"), QStringLiteral("|ul|:双\r\n")));
         const QByteArray ziranma = folder.read(QStringLiteral("SpellCode.txt"));
         CodeTable table;
-        LoadSpellData(
-            table, folder.path(), [](const QString&) {}, ShuangpinScheme::Xiaohe);
+        QVERIFY(LoadSpellData(table, folder.path(), ShuangpinScheme::Xiaohe).ok());
         QCOMPARE(table.scheme, ShuangpinScheme::Xiaohe);
         QCOMPARE(table.Texts, QStringList { QStringLiteral("双") });
         table.Codes[0] = QStringLiteral("|ul|pb|");
@@ -180,8 +179,7 @@ private slots:
         QCOMPARE(folder.read(QStringLiteral("SpellCode.txt")), ziranma);
 
         // A scheme whose file is missing leaves the table, and its scheme, as they were.
-        LoadSpellData(
-            table, folder.path(), [](const QString&) {}, ShuangpinScheme::Microsoft);
+        QVERIFY(!LoadSpellData(table, folder.path(), ShuangpinScheme::Microsoft).ok());
         QCOMPARE(table.scheme, ShuangpinScheme::Xiaohe);
     }
 };

@@ -23,19 +23,20 @@ TableEditor::TableEditor(codetables::CodeTable& table, QString dataFolder,
 
 void TableEditor::load(CodeKind selected)
 {
-    read(selected, [this](const QString& text) { m_prompts.showNotice(text); });
+    const QString said = codetables::loadMessage(read(selected));
+    if (!said.isEmpty())
+        m_prompts.showNotice(said);
 }
 
-void TableEditor::read(CodeKind selected, const codetables::Reporter& report)
+codetables::TableLoad TableEditor::read(CodeKind selected)
 {
     // Stamped before it is read: should another editor write between the two, the stamp is the
     // older file's, and the next edit reads the file once more than it needs to, never once less.
     m_stamp = codetables::stampFile(filePath(selected));
     if (selected == CodeKind::FiveStroke)
-        codetables::LoadFiveData(
-            m_table, m_dataFolder, codetables::FiveStrokeForm::AnsiSums, report);
-    else
-        codetables::LoadSpellData(m_table, m_dataFolder, report, m_scheme);
+        return codetables::LoadFiveData(
+            m_table, m_dataFolder, codetables::FiveStrokeForm::AnsiSums);
+    return codetables::LoadSpellData(m_table, m_dataFolder, m_scheme);
 }
 
 void TableEditor::add(QStringView typedText, QStringView typedCode, CodeKind selected)
@@ -175,15 +176,14 @@ bool TableEditor::bringUpToFile(CodeKind selected, Messages& messages)
     if (now.state == FileStamp::State::Missing
         || (now.state == FileStamp::State::Read && now == m_stamp))
         return true;
-    Messages loadReports;
-    read(selected, [&](const QString& text) { loadReports << Message { text }; });
+    const QString loadReport = codetables::loadMessage(read(selected));
     const bool whole = m_stamp.state == FileStamp::State::Read && holdsWhole(selected);
     // A warning of the load (a small table) was shown when the window read the table; only a
     // failure that stops the edit is worth telling again.
     if (whole)
         messages << Message { tableReloaded(selected) };
-    else
-        messages << loadReports;
+    else if (!loadReport.isEmpty())
+        messages << Message { loadReport };
     return whole;
 }
 

@@ -46,9 +46,8 @@ public:
     void change(QStringView typedText, QStringView typedCode, CodeKind selected);
 
 private:
-    // Fills the table from the selected file, keeps what the file held and reports what went
-    // wrong to `report`.
-    void read(CodeKind selected, const codetables::Reporter& report);
+    // Fills the table from the selected file and keeps what the file held; how the load went.
+    codetables::TableLoad read(CodeKind selected);
 
     // What an edit tells the user once the file's lock is released, in order.
     struct Message {

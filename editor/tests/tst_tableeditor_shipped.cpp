@@ -20,10 +20,10 @@ private:
         codetables::CodeTable fresh;
         Reports reports;
         if (selected == CodeKind::FiveStroke)
-            codetables::LoadFiveData(
-                fresh, f.folder.path(), codetables::FiveStrokeForm::AnsiSums, reports.reporter());
+            reports.take(codetables::LoadFiveData(
+                fresh, f.folder.path(), codetables::FiveStrokeForm::AnsiSums));
         else
-            codetables::LoadSpellData(fresh, f.folder.path(), reports.reporter());
+            reports.take(codetables::LoadSpellData(fresh, f.folder.path()));
         QCOMPARE(reports.texts, QStringList());
         QCOMPARE(fresh.LastIndex, expected.size() - 1);
     }

@@ -148,8 +148,10 @@ void frmKey::setVoiceShutdown(std::function<void()> endVoiceWorkers)
 void frmKey::clickWordExe()
 {
     // Its warnings and failures are its own; the switch goes on.
-    codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.dataFolder,
-        [this](const QString& text) { m_environment.dialogs->inform(text); });
+    const QString said = codetables::loadMessage(
+        codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.dataFolder));
+    if (!said.isEmpty())
+        m_environment.dialogs->inform(said);
     m_ToArticle = true;
     // The article window comes once this one has gone, so the two are never on screen together;
     // closing this one for the switch must not end the program meanwhile.

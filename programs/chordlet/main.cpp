@@ -149,8 +149,10 @@ public:
         } else if (m_keyPractice) {
             m_keyPractice->clickWordExe();
         } else {
-            codetables::LoadSpellData(codetables::ModSetData::table(), m_environment.dataFolder,
-                [this](const QString& text) { m_environment.dialogs->inform(text); });
+            const QString said = codetables::loadMessage(codetables::LoadSpellData(
+                codetables::ModSetData::table(), m_environment.dataFolder));
+            if (!said.isEmpty())
+                m_environment.dialogs->inform(said);
             showArticle();
         }
     }

@@ -120,8 +120,7 @@ QWidget* Desk::open(const QString& name)
         }
         m_window = std::move(key);
     } else if (name == QStringLiteral("frmWord")) {
-        article::loadCodeTable(
-            article::CodeKind::Shuangpin, m_table, Assets, [](const QString&) {});
+        (void)article::loadCodeTable(article::CodeKind::Shuangpin, m_table, Assets);
         auto word = std::make_unique<article::frmWord>(environment, m_session.get(), m_table);
         word->show();
         auto* list = word->findChild<ui::FileListBox*>(QStringLiteral("mFile"));

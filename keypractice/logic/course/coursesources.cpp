@@ -38,10 +38,13 @@ CourseSourcesRead readCourseSources(
     CourseSources& sources = read.sources;
     sources.scheme = scheme;
     QStringList problems;
-    const codetables::Reporter collect = [&problems](const QString& text) { problems << text; };
+    const auto collect = [&problems](const codetables::TableLoad& load) {
+        if (const QString said = codetables::loadMessage(load); !said.isEmpty())
+            problems << said;
+    };
 
     codetables::CodeTable shuangpin;
-    codetables::LoadSpellData(shuangpin, folders.dataFolder, collect, scheme);
+    collect(codetables::LoadSpellData(shuangpin, folders.dataFolder, scheme));
     for (qint32 i = 0; i < shuangpin.entryCount(); ++i) {
         const QStringList codes = codesOf(shuangpin.Codes[i]);
         if (!codes.isEmpty())
@@ -49,8 +52,8 @@ CourseSourcesRead readCourseSources(
     }
 
     codetables::CodeTable fiveStroke;
-    codetables::LoadFiveData(
-        fiveStroke, folders.dataFolder, codetables::FiveStrokeForm::Blocks, collect);
+    collect(codetables::LoadFiveData(
+        fiveStroke, folders.dataFolder, codetables::FiveStrokeForm::Blocks));
     for (qint32 i = 0; i < fiveStroke.entryCount(); ++i) {
         if (fiveStroke.Texts[i].size() > 1)
             sources.words << fiveStroke.Texts[i];
