@@ -51,12 +51,12 @@ namespace {
         if ((table.kind && table.kind != kind) || !table.complete)
             return platform::Failure { platform::fileErrorText(
                 QStringLiteral("内存中的编码库不是这个文件的完整内容, 保存会丢失条目"), path) };
-        if (!text.problem.isEmpty())
-            return platform::Failure { platform::fileErrorText(text.problem, path) };
-        const TableBytes bytes = encodeTableText(table, text);
-        if (!bytes.problem.isEmpty())
-            return platform::Failure { platform::fileErrorText(bytes.problem, path) };
-        return platform::replaceFile(path, bytes.bytes);
+        if (!text)
+            return platform::Failure { platform::fileErrorText(text.message(), path) };
+        const TableBytes bytes = encodeTableText(table, *text);
+        if (!bytes)
+            return platform::Failure { platform::fileErrorText(bytes.message(), path) };
+        return platform::replaceFile(path, *bytes);
     }
 
 } // namespace

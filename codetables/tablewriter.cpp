@@ -50,16 +50,15 @@ namespace {
     template <typename Extra>
     TableText tableText(const CodeTable& table, bool withSums, qsizetype extraLength, Extra extra)
     {
-        TableText result;
-        result.problem = lastIndexProblem(table, withSums);
-        if (!result.problem.isEmpty())
-            return result;
+        if (const QString problem = lastIndexProblem(table, withSums); !problem.isEmpty())
+            return platform::Failure { problem };
+        QString result;
         const qsizetype entries = table.entryCount();
         qsizetype length = 0;
         for (qsizetype i = 0; i < entries; ++i)
             length += table.Codes[i].size() + table.Texts[i].size() + extraLength + 3;
-        result.text.resize(length);
-        char16_t* const begin = reinterpret_cast<char16_t*>(result.text.data());
+        result.resize(length);
+        char16_t* const begin = reinterpret_cast<char16_t*>(result.data());
         char16_t* out = begin;
         for (qsizetype i = 0; i < entries; ++i) {
             const QString& code = table.Codes[i];
@@ -71,13 +70,10 @@ namespace {
             extra(out, i);
             *out++ = u'\r';
             *out++ = u'\n';
-            if (!clean) {
-                result.problem = fieldProblem(i);
-                result.text.clear();
-                return result;
-            }
+            if (!clean)
+                return platform::Failure { fieldProblem(i) };
         }
-        result.text.truncate(out - begin);
+        result.truncate(out - begin);
         return result;
     }
 
@@ -118,13 +114,10 @@ TableText fiveStrokeTableText(const CodeTable& table)
     });
 }
 
-TableBytes encodeTableText(const CodeTable& table, const TableText& text)
+TableBytes encodeTableText(const CodeTable& table, const QString& text)
 {
-    TableBytes result;
-    if (auto bytes = platform::encodeGbk(text.text)) {
-        result.bytes = std::move(*bytes);
-        return result;
-    }
+    if (auto bytes = platform::encodeGbk(text))
+        return std::move(*bytes);
     // The slow way, only to name the entry for the message.
     const qsizetype entries = table.entryCount();
     for (qsizetype i = 0; i < entries; ++i) {
@@ -133,14 +126,13 @@ TableBytes encodeTableText(const CodeTable& table, const TableText& text)
         for (const QString* field : { &table.Codes[i], &table.Texts[i] }) {
             const QString character = firstUnencodable(*field);
             if (!character.isEmpty()) {
-                result.problem
-                    = QStringLiteral("第 %2 条中的字符 %1 没有 GBK 编码").arg(character).arg(i);
-                return result;
+                return platform::Failure {
+                    QStringLiteral("第 %2 条中的字符 %1 没有 GBK 编码").arg(character).arg(i)
+                };
             }
         }
     }
-    result.problem = QStringLiteral("编码库中有字符没有 GBK 编码");
-    return result;
+    return platform::Failure { QStringLiteral("编码库中有字符没有 GBK 编码") };
 }
 
 } // namespace codetables

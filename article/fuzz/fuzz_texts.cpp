@@ -77,7 +77,7 @@ void requirePracticeText(const QString& path)
     platform::TimeOfDayRandom random;
     PracticeRun run(ticks);
     ItemChoice items(run, random);
-    if (items.LoadPracticeFile(path).outcome != LoadResult::Outcome::Loaded)
+    if (!items.LoadPracticeFile(path).ok())
         return;
     const QString& letters = items.sourceLetters();
     require(letters.size() >= 5 && letters.size() <= MaxItems, "letters beyond their bounds");

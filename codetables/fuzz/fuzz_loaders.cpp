@@ -58,11 +58,11 @@ void requireBlockIndex(const CodeTable& practice, const CodeTable& editor)
 void requireRoundTrip(const CodeTable& table, bool fiveStroke)
 {
     const TableText text = fiveStroke ? fiveStrokeTableText(table) : shuangpinTableText(table);
-    require(text.problem.isEmpty(), "a loaded table cannot be written");
+    require(text.ok(), "a loaded table cannot be written");
     CodeTable again;
     const FillResult result = fiveStroke
-        ? fillFiveStrokeTable(again, text.text, FiveStrokeForm::AnsiSums)
-        : fillShuangpinTable(again, text.text);
+        ? fillFiveStrokeTable(again, *text, FiveStrokeForm::AnsiSums)
+        : fillShuangpinTable(again, *text);
     require(result.failure.isEmpty(), "a written table does not read back");
     qsizetype j = 0;
     for (qsizetype i = 0; i <= table.LastIndex; ++i) {

@@ -87,39 +87,41 @@ void ItemChoice::clickReset(bool ticked)
     changed();
 }
 
-LoadResult ItemChoice::LoadPracticeFile(const QString& path)
+PracticeFileLoad ItemChoice::LoadPracticeFile(const QString& path)
 {
-    using Outcome = LoadResult::Outcome;
+    using Reason = PracticeFileFailure::Reason;
+    // Told already: no message for the caller.
+    const auto told = [](Reason reason) { return PracticeFileFailure { {}, reason }; };
     const FileText file = readPracticeFile(path);
     // A refusal is told however the file was chosen; other failures are the caller's to tell.
     if (!file.ok() && file.failure().refused) {
         critical(file.message());
-        return { Outcome::Refused, {} };
+        return told(Reason::Refused);
     }
     if (!file.ok())
-        return { Outcome::Unreadable, file.message() };
+        return PracticeFileFailure { { file.message() }, Reason::Unreadable };
     const QString text = joinLines(file.value());
     if (characterCount(text) < FewestLetters) {
         critical(QStringLiteral("文太短,请重新选择!"));
-        return { Outcome::TooShort, {} };
+        return told(Reason::TooShort);
     }
     const QString letters = practiceLetters(text);
     // One-hand practice makes an item of every letter, and counts are 16-bit.
     if (letters.size() > MaxItems) {
         critical(QStringLiteral("练习文本太长,请选择短一些的文件!"));
-        return { Outcome::TooManyLetters, {} };
+        return told(Reason::TooManyLetters);
     }
     if (letters.size() < FewestLetters) {
         critical(QStringLiteral("可用字符(a-z)太少,请重载!"));
         m_SourceLetters.clear();
-        return { Outcome::TooFewLetters, {} };
+        return told(Reason::TooFewLetters);
     }
     m_SourceLetters = letters;
     m_sourceName = QFileInfo(path).fileName();
     m_display.weakSource = false;
     m_focus = {};
     DealItems();
-    return { Outcome::Loaded, {} };
+    return {};
 }
 
 void ItemChoice::DealItems()

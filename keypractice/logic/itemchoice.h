@@ -6,6 +6,7 @@
 #include "keypractice/logic/weakstrokes.h"
 #include "platform/prompts.h"
 #include "platform/randomsource.h"
+#include "platform/result.h"
 #include "record/reader.h"
 
 #include <QString>
@@ -47,14 +48,14 @@ public:
 // The largest practice text that is read; far more than the letters that can be dealt.
 inline constexpr qint64 PracticeTextBound = 4 * 1024 * 1024;
 
-// How reading a practice file went. The refusals have shown their message already; a file that
-// could not be read is the caller's to report, with the system's description in `error`.
-// Refused: no regular file, or one larger than PracticeTextBound.
-struct [[nodiscard]] LoadResult {
-    enum class Outcome { Loaded, Unreadable, Refused, TooShort, TooFewLetters, TooManyLetters };
-    Outcome outcome = Outcome::Loaded;
-    QString error;
+// Why a practice file was not taken. A file that could not be read is the caller's to tell, and
+// its message holds the system's description; the others have been told already and carry no
+// message. Refused: no regular file, or one larger than PracticeTextBound.
+struct PracticeFileFailure : platform::Failure {
+    enum class Reason { Unreadable, Refused, TooShort, TooFewLetters, TooManyLetters };
+    Reason reason = Reason::Unreadable;
 };
+using PracticeFileLoad = platform::Result<void, PracticeFileFailure>;
 
 // The choice of the key practice window's items: which hands are practised, and whether the items
 // are the letters of a practice text (in order or shuffled) or drawn at random. It deals them to
@@ -86,7 +87,7 @@ public:
 
     // Reads the practice file at `path` and deals its letters; refusals leave the items as they
     // were.
-    LoadResult LoadPracticeFile(const QString& path);
+    [[nodiscard]] PracticeFileLoad LoadPracticeFile(const QString& path);
 
     void DealItems();
     void PickRandomItems();

@@ -50,11 +50,10 @@ private slots:
         m_fixture->click("ChkShowPos");
         m_fixture->click("ChkVoice");
         m_fixture->click("cmdOpen");
-        QCOMPARE(m_fixture->window->itemChoice()
-                     .LoadPracticeFile(
-                         TestProgramFolder + QStringLiteral("/练习文件/右手练习/right.txt"))
-                     .outcome,
-            LoadResult::Outcome::Loaded);
+        QVERIFY(m_fixture->window->itemChoice()
+                    .LoadPracticeFile(
+                        TestProgramFolder + QStringLiteral("/练习文件/右手练习/right.txt"))
+                    .ok());
         m_fixture->click("ChkCircal");
         m_fixture->control<QLineEdit>("txtCharSum")->setText(QStringLiteral("7"));
         m_fixture->window->clickWordExe();

@@ -13,13 +13,29 @@
 
 namespace colours = platform::colours;
 using namespace keypractice;
-using Outcome = LoadResult::Outcome;
+
+// A load that took the file, or why it did not.
+enum class Outcome { Loaded, Unreadable, Refused, TooShort, TooFewLetters, TooManyLetters };
 
 Q_DECLARE_METATYPE(chords::KeyMode)
-Q_DECLARE_METATYPE(keypractice::LoadResult::Outcome)
+Q_DECLARE_METATYPE(Outcome)
 Q_DECLARE_METATYPE(platform::testing::UnreadableFile)
 
 namespace {
+
+Outcome outcomeOf(const PracticeFileLoad& load)
+{
+    if (load)
+        return Outcome::Loaded;
+    switch (load.failure().reason) {
+    case PracticeFileFailure::Reason::Unreadable: return Outcome::Unreadable;
+    case PracticeFileFailure::Reason::Refused: return Outcome::Refused;
+    case PracticeFileFailure::Reason::TooShort: return Outcome::TooShort;
+    case PracticeFileFailure::Reason::TooFewLetters: return Outcome::TooFewLetters;
+    case PracticeFileFailure::Reason::TooManyLetters: return Outcome::TooManyLetters;
+    }
+    return Outcome::Loaded;
+}
 
 QString fixture(const char* name)
 {
@@ -99,12 +115,12 @@ private slots:
         QFETCH(Outcome, outcome);
         QFETCH(QStringList, dealt);
         QFETCH(QString, message);
-        const LoadResult result = m_items->LoadPracticeFile(path);
-        QCOMPARE(result.outcome, outcome);
+        const PracticeFileLoad result = m_items->LoadPracticeFile(path);
+        QCOMPARE(outcomeOf(result), outcome);
         QCOMPARE(m_run->run.practiceItems(), dealt);
         QCOMPARE(m_listener.messages, message.isEmpty() ? QStringList {} : QStringList { message });
         if (outcome == Outcome::Unreadable)
-            QVERIFY(result.error.endsWith(path));
+            QVERIFY(result.message().endsWith(path));
         if (outcome == Outcome::Loaded) {
             QCOMPARE(m_items->sourceLetters(), QStringLiteral("elloorldabc"));
             QCOMPARE(m_run->run.keyMode(), chords::KeyMode::BothHands);
@@ -128,8 +144,8 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, letters);
-        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
-        QVERIFY(m_items->LoadPracticeFile(path).outcome != Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(fixture("hello-gbk.txt"))), Outcome::Loaded);
+        QVERIFY(outcomeOf(m_items->LoadPracticeFile(path)) != Outcome::Loaded);
         QCOMPARE(m_run->run.practiceItems(), HelloPairs);
         QCOMPARE(m_items->sourceLetters(), letters);
         QCOMPARE(m_items->display().Shape1, colours::Orange);
@@ -155,8 +171,8 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("text.txt"));
         QVERIFY(platform::testing::makeUnreadableFile(kind, path, PracticeTextBound));
-        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
-        QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Refused);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(fixture("hello-gbk.txt"))), Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(path)), Outcome::Refused);
         QCOMPARE(m_listener.messages,
             QStringList { description + QStringLiteral(": ") + QDir::toNativeSeparators(path) });
         QCOMPARE(m_run->run.practiceItems(), HelloPairs);
@@ -186,8 +202,8 @@ private slots:
         const int randomItems = m_run->run.itemCount();
         m_listener.messages.clear();
 
-        const LoadResult result = m_items->LoadPracticeFile(file.fileName());
-        QCOMPARE(result.outcome, loaded ? Outcome::Loaded : Outcome::TooManyLetters);
+        const PracticeFileLoad result = m_items->LoadPracticeFile(file.fileName());
+        QCOMPARE(outcomeOf(result), loaded ? Outcome::Loaded : Outcome::TooManyLetters);
         QCOMPARE(m_run->run.itemCount(), loaded ? letters : randomItems);
         QCOMPARE(m_listener.messages,
             loaded ? QStringList {} : QStringList { "练习文本太长,请选择短一些的文件!" });
@@ -205,7 +221,7 @@ private slots:
         file.write("abcde");
         file.close();
 
-        QCOMPARE(m_items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(file.fileName())), Outcome::Loaded);
         QCOMPARE(m_run->run.practiceItems(), (QStringList { "a", "b", "c", "d", "e" }));
         QCOMPARE(m_random->seeds, seeds); // dealt in order: no draw
 
@@ -239,7 +255,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, count);
         QFETCH(QString, shown);
-        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(fixture("hello-gbk.txt"))), Outcome::Loaded);
         m_run->run.clickCircal(true);
         const int seeds = m_random->seeds;
         m_items->editCharSum(typed);
@@ -283,7 +299,8 @@ private slots:
         QFETCH(QStringList, dealt);
         m_items->clickOptKeyPos(int(from));
         if (fromFile)
-            QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+            QCOMPARE(
+                outcomeOf(m_items->LoadPracticeFile(fixture("hello-gbk.txt"))), Outcome::Loaded);
         else
             m_items->editCharSum(QStringLiteral("100"));
         m_items->clickOptKeyPos(int(to));
@@ -298,7 +315,7 @@ private slots:
     // Once random items replace a file, the file's letters are gone.
     void afterRandomItemsTheFileIsNotDealtAgain()
     {
-        QCOMPARE(m_items->LoadPracticeFile(fixture("hello-gbk.txt")).outcome, Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(fixture("hello-gbk.txt"))), Outcome::Loaded);
         m_items->clickRnd(); // 5 items, the count the file left in the box
         m_items->clickOptKeyPos(int(chords::KeyMode::LeftHand));
         QCOMPARE(m_run->run.practiceItems(), QStringList(5, "y"));
@@ -315,7 +332,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("mmmmm");
         file.close();
-        QCOMPARE(m_items->LoadPracticeFile(file.fileName()).outcome, Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(file.fileName())), Outcome::Loaded);
         m_items->clickReset(true);
         m_run->run.clickCircal(true);
         m_run->run.clickStart();
@@ -406,7 +423,7 @@ private slots:
         QFETCH(chords::KeyMode, mode);
         QFETCH(QString, path);
         m_items->clickOptKeyPos(int(mode));
-        QCOMPARE(m_items->LoadPracticeFile(path).outcome, Outcome::Loaded);
+        QCOMPARE(outcomeOf(m_items->LoadPracticeFile(path)), Outcome::Loaded);
         QVERIFY(m_run->run.itemCount() >= 5);
         QVERIFY(m_listener.messages.isEmpty());
     }

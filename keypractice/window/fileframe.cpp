@@ -65,11 +65,11 @@ void FileFrame::clickFile()
     const QString name = m_mFile->selectedFileName();
     if (name.isEmpty())
         return;
-    const LoadResult result = m_itemChoice.LoadPracticeFile(m_mFile->folder() + u'/' + name);
-    if (result.outcome == LoadResult::Outcome::Unreadable)
-        m_dialogs.inform(QStringLiteral("出错了:") + result.error);
-    else if (result.outcome == LoadResult::Outcome::Loaded)
+    const PracticeFileLoad loaded = m_itemChoice.LoadPracticeFile(m_mFile->folder() + u'/' + name);
+    if (loaded)
         hide();
+    else if (loaded.failure().reason == PracticeFileFailure::Reason::Unreadable)
+        m_dialogs.inform(QStringLiteral("出错了:") + loaded.message());
 }
 
 // Any text file; a file that cannot be read, or a cancelled dialog, changes nothing and says
