@@ -16,27 +16,25 @@ CodeFileLock::CodeFileLock(const QString& codeFilePath, LockTiming timing)
     m_file.setStaleLockTime(int(m_timing.stale.count()));
 }
 
-CodeFileLock::Outcome CodeFileLock::lock()
+platform::Result<void, LockFailure> CodeFileLock::lock()
 {
     const QFileInfo folder(QFileInfo(m_codeFilePath).absolutePath());
     if (!folder.isDir() || platform::isMarkedReadOnly(folder.filePath()))
-        return Outcome::Unneeded;
+        return {};
     // QLockFile reads a lock file it finds, to tell whether it was left behind: a pipe there would
     // keep it waiting for ever, and a device would be read without end.
-    if (const QFileInfo found(m_lockPath); found.exists() && !found.isFile()) {
-        m_notAFile = true;
-        return Outcome::Failed;
-    }
+    if (const QFileInfo found(m_lockPath); found.exists() && !found.isFile())
+        return failure(QStringLiteral("锁文件不是普通文件"));
     if (m_file.tryLock(int(m_timing.wait.count())))
-        return Outcome::Locked;
-    return m_file.error() == QLockFile::LockFailedError ? Outcome::Busy : Outcome::Failed;
+        return {};
+    if (m_file.error() == QLockFile::LockFailedError)
+        return LockFailure { {}, true };
+    return failure(QStringLiteral("无法创建锁文件"));
 }
 
-QString CodeFileLock::failure() const
+LockFailure CodeFileLock::failure(const QString& what) const
 {
-    return platform::fileErrorText(
-        m_notAFile ? QStringLiteral("锁文件不是普通文件") : QStringLiteral("无法创建锁文件"),
-        m_lockPath);
+    return { { platform::fileErrorText(what, m_lockPath) }, false };
 }
 
 } // namespace codetables

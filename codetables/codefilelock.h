@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QLockFile>
 #include <QString>
 
@@ -16,37 +18,34 @@ struct LockTiming {
     std::chrono::milliseconds stale { 10000 };
 };
 
+// Why a lock was not taken: another editor held it all the time waited (`busy`, no message), or
+// the lock file could not be made, or something that is no regular file (a pipe, a device, a
+// folder) stands in its place (the message says which, with the lock file's path).
+struct LockFailure : platform::Failure {
+    bool busy = false;
+};
+
 // The lock of one code file, a lock file beside it ("fiveCode.txt.lock"), which the editors hold
 // from reading the file to writing it, so that the edits of two editors, in one process or two,
 // follow one another and never start from the same old file. Released when the object goes.
 class CodeFileLock {
 public:
-    enum class Outcome {
-        Locked,
-        // Another editor held the lock all the time waited.
-        Busy,
-        // No lock file can be made where no file can be written (the folder is missing or marked
-        // read-only): there is nothing to guard, and the save that follows fails with the reason.
-        Unneeded,
-        // The lock file could not be made, or something that is no regular file (a pipe, a device,
-        // a folder) stands in its place; failure() says why.
-        Failed,
-    };
-
     explicit CodeFileLock(const QString& codeFilePath, LockTiming timing = {});
     CodeFileLock(const CodeFileLock&) = delete;
     CodeFileLock& operator=(const CodeFileLock&) = delete;
 
-    [[nodiscard]] Outcome lock();
-    // The description of a failure to make the lock file, with its path.
-    [[nodiscard]] QString failure() const;
+    // Takes the lock. Done too where no lock file can be made because no file can be written
+    // there (the folder is missing or marked read-only): there is nothing to guard, and the save
+    // that follows fails with the reason.
+    [[nodiscard]] platform::Result<void, LockFailure> lock();
 
 private:
+    [[nodiscard]] LockFailure failure(const QString& what) const;
+
     QString m_codeFilePath;
     QString m_lockPath;
     LockTiming m_timing;
     QLockFile m_file;
-    bool m_notAFile = false;
 };
 
 } // namespace codetables

@@ -147,16 +147,14 @@ void TableEditor::editFile(CodeKind selected, const std::function<void(Messages&
     Messages messages;
     {
         CodeFileLock lock(filePath(selected), m_lockTiming);
-        switch (lock.lock()) {
-        case CodeFileLock::Outcome::Locked:
-        case CodeFileLock::Outcome::Unneeded:
+        const platform::Result<void, codetables::LockFailure> locked = lock.lock();
+        if (locked) {
             if (bringUpToFile(selected, messages))
                 edit(messages);
-            break;
-        case CodeFileLock::Outcome::Busy: messages << Message { TableBusy.toString() }; break;
-        case CodeFileLock::Outcome::Failed:
-            messages << Message { saveFailed(lock.failure()) };
-            break;
+        } else if (locked.failure().busy) {
+            messages << Message { TableBusy.toString() };
+        } else {
+            messages << Message { saveFailed(locked.message()) };
         }
     }
     // Shown with the lock released: another editor may save while the user reads them.
