@@ -148,19 +148,20 @@ CourseRead readCourseProgress(QSqlDatabase& db, qint64 profile)
     return { progress, {} };
 }
 
-std::optional<CourseProgress> RecordWriter::courseProgress(qint64 profile)
+Written<CourseProgress> RecordWriter::courseProgress(qint64 profile)
 {
     CourseRead read = readCourseProgress(m_connection->db(), profile);
-    if (!read.progress)
-        m_error = read.error;
-    return read.progress;
+    if (read.progress)
+        return std::move(*read.progress);
+    m_error = read.error;
+    return failed();
 }
 
-bool RecordWriter::recordCourseAttempt(
+Written<> RecordWriter::recordCourseAttempt(
     qint64 profile, const CourseAttempt& attempt, const QList<CourseLetter>& letters)
 {
     if (!begin())
-        return false;
+        return failed();
     QSqlQuery query(m_connection->db());
     if (!attempt.key.isEmpty()) {
         // The first time a goal is met stays; the best figures are the best of every attempt.
@@ -182,7 +183,7 @@ bool RecordWriter::recordCourseAttempt(
         query.addBindValue(orNull(attempt.accuracy));
         query.addBindValue(orNull(attempt.perMinute));
         if (!exec(query))
-            return rollback() && false;
+            return rolledBack();
     }
     query.prepare(QStringLiteral(
         "INSERT OR REPLACE INTO course_letters (profile_id, hand, letter, box, streak, strokes,"
@@ -199,12 +200,12 @@ bool RecordWriter::recordCourseAttempt(
         query.addBindValue(isoUtc(letter.due));
         query.addBindValue(storedTime(letter.knownAt));
         if (!exec(query))
-            return rollback() && false;
+            return rolledBack();
     }
-    return commit();
+    return done(commit());
 }
 
-bool RecordWriter::answerCourseOffer(qint64 profile, bool accepted)
+Written<> RecordWriter::answerCourseOffer(qint64 profile, bool accepted)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("INSERT OR REPLACE INTO course_offers (profile_id, answer,"
@@ -212,7 +213,7 @@ bool RecordWriter::answerCourseOffer(qint64 profile, bool accepted)
     query.addBindValue(profile);
     query.addBindValue(accepted ? QStringLiteral("accepted") : QStringLiteral("declined"));
     query.addBindValue(isoUtc(m_clock.nowUtc()));
-    return exec(query);
+    return done(exec(query));
 }
 
 std::optional<CourseProgress> RecordReader::courseProgress(qint64 profile)

@@ -67,24 +67,26 @@ std::optional<bool> RecordWriter::practisedNow(const QString& condition, qint64 
     return false;
 }
 
-RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
+Written<RecordWriter::Deletion> RecordWriter::deleteRun(qint64 runId)
 {
     if (writing(runId))
         return Deletion::InProgress;
     if (!begin())
-        return Deletion::Failed;
+        return failed();
     // Inside the transaction, which no program can begin or end a run meanwhile.
     const std::optional<bool> practised = practisedNow(QStringLiteral("r.id = ?"), runId);
-    if (!practised || *practised) {
+    if (!practised)
+        return rolledBack();
+    if (*practised) {
         (void)rollback();
-        return practised ? Deletion::InProgress : Deletion::Failed;
+        return Deletion::InProgress;
     }
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral(
         "SELECT profile_id, window, started_at, active_ms, items, hands FROM runs WHERE id = ?"));
     query.addBindValue(runId);
     if (!exec(query))
-        return failedDeletion();
+        return rolledBack();
     if (!query.next()) { // gone already
         (void)rollback();
         return Deletion::Done;
@@ -109,7 +111,7 @@ RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
                                  " FROM strokes WHERE run_id = ? ORDER BY seq"));
     query.addBindValue(runId);
     if (!exec(query))
-        return failedDeletion();
+        return rolledBack();
     while (query.next()) {
         StoredStroke stroke = summedStroke(query, hands);
         stroke.itemsDone = !article && stroke.right && !stroke.missed;
@@ -131,7 +133,7 @@ RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
         query.addBindValue(value);
     if (startedAt.isValid() && activeMs > 0) {
         if (!exec(query))
-            return failedDeletion();
+            return rolledBack();
         while (query.next()) {
             const QString day = query.value(0).toString();
             practice[day] = msOnDay(QDate::fromString(day, Qt::ISODate), startedAt, endedAt);
@@ -144,25 +146,21 @@ RecordWriter::Deletion RecordWriter::deleteRun(qint64 runId)
     for (const auto& [day, sums] : days) {
         const auto spent = practice.find(day);
         if (!rows.takeDay(day, sums, spent == practice.end() ? 0 : spent->second))
-            return failedDeletion();
+            return rolledBack();
     }
     if (!rows.takeLetters(letters))
-        return failedDeletion();
+        return rolledBack();
     for (const QString& sql : { QStringLiteral("DELETE FROM strokes WHERE run_id = ?"),
              QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"),
              QStringLiteral("DELETE FROM runs WHERE id = ?") }) {
         query.prepare(sql);
         query.addBindValue(runId);
         if (!exec(query))
-            return failedDeletion();
+            return rolledBack();
     }
-    return commit() ? Deletion::Done : Deletion::Failed;
-}
-
-RecordWriter::Deletion RecordWriter::failedDeletion()
-{
-    (void)rollback();
-    return Deletion::Failed;
+    if (!commit())
+        return failed();
+    return Deletion::Done;
 }
 
 bool RecordWriter::writingFor(qint64 profile) const
@@ -174,16 +172,18 @@ bool RecordWriter::writingFor(qint64 profile) const
     return false;
 }
 
-RecordWriter::Deletion RecordWriter::deleteProfile(qint64 id)
+Written<RecordWriter::Deletion> RecordWriter::deleteProfile(qint64 id)
 {
     if (writingFor(id))
         return Deletion::InProgress;
     if (!begin())
-        return Deletion::Failed;
+        return failed();
     const std::optional<bool> practised = practisedNow(QStringLiteral("r.profile_id = ?"), id);
-    if (!practised || *practised) {
+    if (!practised)
+        return rolledBack();
+    if (*practised) {
         (void)rollback();
-        return practised ? Deletion::InProgress : Deletion::Failed;
+        return Deletion::InProgress;
     }
     QSqlQuery query(m_connection->db());
     for (const QString& sql : {
@@ -208,9 +208,14 @@ RecordWriter::Deletion RecordWriter::deleteProfile(qint64 id)
         query.addBindValue(sql.contains(QStringLiteral("value = ?")) ? QVariant(QString::number(id))
                                                                      : QVariant(id));
         if (!exec(query))
-            return failedDeletion();
+            return rolledBack();
     }
-    return commit() && currentProfile().has_value() ? Deletion::Done : Deletion::Failed;
+    if (!commit())
+        return failed();
+    // Another profile becomes current, or a new first one is made.
+    if (const Written<qint64> current = currentProfile(); !current)
+        return current.failure();
+    return Deletion::Done;
 }
 
 } // namespace record

@@ -183,11 +183,11 @@ std::optional<CheckProgress> progressFromText(const QString& text)
     return progress;
 }
 
-std::optional<qint64> RecordWriter::insertKeyboardCheck(qint64 profile, const QDateTime& checkedAt,
+Written<qint64> RecordWriter::insertKeyboardCheck(qint64 profile, const QDateTime& checkedAt,
     const QList<CheckedCombination>& combinations, CheckKind kind)
 {
     if (!begin())
-        return std::nullopt;
+        return failed();
     QSqlQuery query(m_connection->db());
     query.prepare(
         QStringLiteral("INSERT INTO keyboard_checks (profile_id, checked_at,"
@@ -196,10 +196,8 @@ std::optional<qint64> RecordWriter::insertKeyboardCheck(qint64 profile, const QD
              QVariant(int(combinations.size())), QVariant(failedCount(combinations)),
              QVariant(skippedCount(combinations)), QVariant(storedText(kind)) })
         query.addBindValue(value);
-    if (!exec(query)) {
-        (void)rollback();
-        return std::nullopt;
-    }
+    if (!exec(query))
+        return rolledBack();
     const qint64 id = query.lastInsertId().toLongLong();
 
     QSqlQuery insert(m_connection->db());
@@ -213,25 +211,21 @@ std::optional<qint64> RecordWriter::insertKeyboardCheck(qint64 profile, const QD
         insert.bindValue(3, text(chords::keysText(combination.reported)));
         insert.bindValue(4, int(combination.arrived));
         insert.bindValue(5, int(combination.state() == CombinationState::Skipped));
-        if (!exec(insert)) {
-            (void)rollback();
-            return std::nullopt;
-        }
+        if (!exec(insert))
+            return rolledBack();
     }
     // The check has ended: nothing of it is left to resume.
     QSqlQuery forget(m_connection->db());
     forget.prepare(QStringLiteral("DELETE FROM settings WHERE key = ?"));
     forget.addBindValue(progressKey(profile));
-    if (!exec(forget)) {
-        (void)rollback();
-        return std::nullopt;
-    }
+    if (!exec(forget))
+        return rolledBack();
     if (!commit())
-        return std::nullopt;
+        return failed();
     return id;
 }
 
-bool RecordWriter::keepCheckProgress(qint64 profile, const QString& progress)
+Written<> RecordWriter::keepCheckProgress(qint64 profile, const QString& progress)
 {
     QSqlQuery query(m_connection->db());
     if (progress.isEmpty()) {
@@ -242,16 +236,16 @@ bool RecordWriter::keepCheckProgress(qint64 profile, const QString& progress)
         query.addBindValue(progressKey(profile));
         query.addBindValue(progress);
     }
-    return exec(query);
+    return done(exec(query));
 }
 
-std::optional<QString> RecordWriter::checkProgress(qint64 profile)
+Written<QString> RecordWriter::checkProgress(qint64 profile)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("SELECT value FROM settings WHERE key = ?"));
     query.addBindValue(progressKey(profile));
     if (!exec(query))
-        return std::nullopt;
+        return failed();
     return query.next() ? query.value(0).toString() : QString();
 }
 

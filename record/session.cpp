@@ -80,8 +80,11 @@ void RecordSession::openInBackground()
         Opened opened { m_writer->open(), std::nullopt, {} };
         if (opened.opening.outcome == Opening::Outcome::Ready
             || opened.opening.outcome == Opening::Outcome::Renewed) {
-            opened.profile = m_writer->currentProfile();
-            opened.error = m_writer->lastError();
+            const Written<qint64> profile = m_writer->currentProfile();
+            if (profile)
+                opened.profile = *profile;
+            else
+                opened.reason = profile.message();
         }
         if (opened.profile)
             m_writerProfile = *opened.profile;
@@ -117,7 +120,7 @@ void RecordSession::takeOpening()
     case Opening::Outcome::Ready: break;
     }
     if (!opened.profile) {
-        stopRecording(notWritableMessage(m_path, failureReason(opened.error, m_path)));
+        stopRecording(notWritableMessage(m_path, opened.reason));
         return;
     }
 }
@@ -162,13 +165,13 @@ std::optional<qint64> RecordSession::followCurrentProfile()
 {
     if (!keepFileInPlace())
         return std::nullopt;
-    const std::optional<qint64> profile = m_writer->currentProfile();
+    const Written<qint64> profile = m_writer->currentProfile();
     if (!profile) {
-        writeFailed(m_writer->lastError());
+        writeFailed(profile.failure());
         return std::nullopt;
     }
     m_writerProfile = *profile;
-    return profile;
+    return *profile;
 }
 
 void RecordSession::stopRecording(const QString& message)
@@ -181,16 +184,16 @@ void RecordSession::stopRecording(const QString& message)
     m_prompts.showWarning(message);
 }
 
-void RecordSession::writeFailed(const QSqlError& error)
+void RecordSession::writeFailed(const WriteFailure& failure)
 {
     if (m_failed)
         return;
-    if (isDamaged(error) && !m_renewed) {
+    if (isDamaged(failure.error) && !m_renewed) {
         renewDamaged();
         return;
     }
     m_failed = true;
-    const QString message = writeFailedMessage(m_path, failureReason(error, m_path));
+    const QString message = writeFailedMessage(m_path, failure.message);
     tell([this, message] { stopRecording(message); });
 }
 
@@ -200,15 +203,12 @@ void RecordSession::renewDamaged()
     // The runs begun in the damaged file are not in the new one: what is left of them goes.
     m_runIds.clear();
     const Opening opening = m_writer->renew();
-    std::optional<qint64> profile;
-    if (opening.outcome == Opening::Outcome::Renewed)
-        profile = m_writer->currentProfile();
+    const Written<qint64> profile = opening.outcome == Opening::Outcome::Renewed
+        ? m_writer->currentProfile()
+        : Written<qint64>(WriteFailure { { opening.reason }, {} });
     if (!profile) {
         m_failed = true;
-        const QString message = notWritableMessage(m_path,
-            opening.outcome == Opening::Outcome::NotWritable
-                ? opening.reason
-                : failureReason(m_writer->lastError(), m_path));
+        const QString message = notWritableMessage(m_path, profile.message());
         tell([this, message] { stopRecording(message); });
         return;
     }
@@ -246,10 +246,10 @@ RecordSession::RunHandle RecordSession::beginRun(const RunStart& run)
         const std::optional<qint64> profile = followCurrentProfile();
         if (!profile)
             return;
-        if (const std::optional<qint64> id = m_writer->insertRun(*profile, run, startedAt))
+        if (const Written<qint64> id = m_writer->insertRun(*profile, run, startedAt))
             m_runIds.insert(handle, *id);
         else
-            writeFailed(m_writer->lastError());
+            writeFailed(id.failure());
     });
     return handle;
 }
@@ -263,8 +263,10 @@ void RecordSession::appendStrokes(RunHandle run, int firstSeq, QList<StoredStrok
         const auto id = m_runIds.constFind(run);
         if (m_failed || id == m_runIds.cend())
             return;
-        if (!m_writer->appendStrokes(*id, firstSeq, strokes, elapsedMs, progress))
-            writeFailed(m_writer->lastError());
+        if (const Written<> written
+            = m_writer->appendStrokes(*id, firstSeq, strokes, elapsedMs, progress);
+            !written)
+            writeFailed(written.failure());
     });
 }
 
@@ -280,8 +282,8 @@ void RecordSession::finishRun(
             return;
         const qint64 runId = *id;
         m_runIds.remove(run);
-        if (!m_writer->finishRun(runId, end, elapsedMs)) {
-            writeFailed(m_writer->lastError());
+        if (const Written<> written = m_writer->finishRun(runId, end, elapsedMs); !written) {
+            writeFailed(written.failure());
             return;
         }
         tellChanged();
@@ -321,10 +323,11 @@ void RecordSession::recordKeyboardCheck(QList<CheckedCombination> combinations, 
         const std::optional<qint64> profile = followCurrentProfile();
         if (!profile)
             return;
-        if (m_writer->insertKeyboardCheck(*profile, checkedAt, combinations, kind))
+        if (const Written<qint64> id
+            = m_writer->insertKeyboardCheck(*profile, checkedAt, combinations, kind))
             tellChanged();
         else
-            writeFailed(m_writer->lastError());
+            writeFailed(id.failure());
     });
 }
 
@@ -333,8 +336,10 @@ void RecordSession::keepCheckProgress(const CheckProgress& progress)
     if (!open() || !m_recording)
         return;
     m_thread->post([this, text = progressText(progress)] {
-        if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, text))
-            writeFailed(m_writer->lastError());
+        if (m_failed)
+            return;
+        if (const Written<> written = m_writer->keepCheckProgress(m_writerProfile, text); !written)
+            writeFailed(written.failure());
     });
 }
 
@@ -343,8 +348,11 @@ void RecordSession::forgetCheckProgress()
     if (!open() || !m_recording)
         return;
     m_thread->post([this] {
-        if (!m_failed && !m_writer->keepCheckProgress(m_writerProfile, QString()))
-            writeFailed(m_writer->lastError());
+        if (m_failed)
+            return;
+        if (const Written<> written = m_writer->keepCheckProgress(m_writerProfile, QString());
+            !written)
+            writeFailed(written.failure());
     });
 }
 
@@ -353,7 +361,7 @@ std::optional<CheckProgress> RecordSession::checkProgress()
     if (!open() || !m_recording)
         return std::nullopt;
     const QString text = call<QString>([this](RecordWriter& writer) {
-        return writer.checkProgress(m_writerProfile).value_or(QString());
+        return writer.checkProgress(m_writerProfile).valueOr(QString());
     });
     return text.isEmpty() ? std::nullopt : progressFromText(text);
 }
@@ -364,7 +372,10 @@ std::optional<CourseProgress> RecordSession::courseProgress()
         return std::nullopt;
     return call<std::optional<CourseProgress>>([this](RecordWriter& writer) {
         const std::optional<qint64> profile = followCurrentProfile();
-        return profile ? writer.courseProgress(*profile) : std::nullopt;
+        if (!profile)
+            return std::optional<CourseProgress>();
+        const Written<CourseProgress> progress = writer.courseProgress(*profile);
+        return progress ? std::optional(*progress) : std::nullopt;
     });
 }
 
@@ -376,10 +387,11 @@ void RecordSession::recordCourseAttempt(const CourseAttempt& attempt, QList<Cour
     m_thread->post([this, attempt, letters = std::move(letters)] {
         if (m_failed)
             return;
-        if (m_writer->recordCourseAttempt(m_writerProfile, attempt, letters))
+        if (const Written<> written
+            = m_writer->recordCourseAttempt(m_writerProfile, attempt, letters))
             tellChanged();
         else
-            writeFailed(m_writer->lastError());
+            writeFailed(written.failure());
     });
 }
 
@@ -389,8 +401,11 @@ void RecordSession::answerCourseOffer(bool accepted)
     if (!m_recording)
         return;
     m_thread->post([this, accepted] {
-        if (!m_failed && !m_writer->answerCourseOffer(m_writerProfile, accepted))
-            writeFailed(m_writer->lastError());
+        if (m_failed)
+            return;
+        if (const Written<> written = m_writer->answerCourseOffer(m_writerProfile, accepted);
+            !written)
+            writeFailed(written.failure());
     });
 }
 
@@ -402,7 +417,7 @@ void RecordSession::whenCourseOfferDue(std::function<void()> offer)
     m_thread->post([this, offer = std::move(offer)] {
         if (m_failed)
             return;
-        const std::optional<CourseProgress> progress = m_writer->courseProgress(m_writerProfile);
+        const Written<CourseProgress> progress = m_writer->courseProgress(m_writerProfile);
         if (progress && !progress->practised && !progress->offerAccepted)
             tell([this, offer] {
                 if (m_recording)
@@ -416,7 +431,7 @@ QList<Profile> RecordSession::profiles()
     if (!open())
         return {};
     return call<QList<Profile>>(
-        [](RecordWriter& writer) { return writer.profiles().value_or(QList<Profile> {}); });
+        [](RecordWriter& writer) { return writer.profiles().valueOr(QList<Profile> {}); });
 }
 
 bool RecordSession::setCurrentProfile(qint64 id)
@@ -437,49 +452,47 @@ std::optional<qint64> RecordSession::addProfile(const QString& name)
 {
     if (!open())
         return std::nullopt;
-    return call<std::optional<qint64>>(
-        [name](RecordWriter& writer) { return writer.addProfile(name); });
+    return call<std::optional<qint64>>([name](RecordWriter& writer) {
+        const Written<qint64> id = writer.addProfile(name);
+        return id ? std::optional(*id) : std::nullopt;
+    });
 }
 
 bool RecordSession::renameProfile(qint64 id, const QString& name)
 {
     if (!open())
         return false;
-    return call<bool>([id, name](RecordWriter& writer) { return writer.renameProfile(id, name); });
+    return call<bool>(
+        [id, name](RecordWriter& writer) { return writer.renameProfile(id, name).ok(); });
 }
 
 DeleteResult RecordSession::deleteRun(qint64 runId)
 {
     if (!open() || !m_recording)
         return platform::Failure { NotRecordingMessage };
-    const Deleted deleted = call<Deleted>([runId](RecordWriter& writer) {
-        const RecordWriter::Deletion deletion = writer.deleteRun(runId);
-        return Deleted { deletion, writer.lastError() };
-    });
-    return deleted.result();
+    return deleted(call<Written<RecordWriter::Deletion>>(
+        [runId](RecordWriter& writer) { return writer.deleteRun(runId); }));
 }
 
-DeleteResult RecordSession::Deleted::result() const
+DeleteResult RecordSession::deleted(const Written<RecordWriter::Deletion>& deletion)
 {
-    switch (deletion) {
-    case RecordWriter::Deletion::Done: return {};
-    case RecordWriter::Deletion::InProgress: return platform::Failure { RunInProgressMessage };
-    case RecordWriter::Deletion::Failed: break;
-    }
-    return platform::Failure { deleteFailedMessage(failureReason(error)) };
+    if (!deletion)
+        return platform::Failure { deleteFailedMessage(failureReason(deletion.failure().error)) };
+    if (*deletion == RecordWriter::Deletion::InProgress)
+        return platform::Failure { RunInProgressMessage };
+    return {};
 }
 
 DeleteResult RecordSession::deleteProfile(qint64 id)
 {
     if (!open() || !m_recording)
         return platform::Failure { NotRecordingMessage };
-    const Deleted deleted = call<Deleted>([this, id](RecordWriter& writer) {
-        const RecordWriter::Deletion deletion = writer.deleteProfile(id);
-        if (deletion == RecordWriter::Deletion::Done)
-            m_writerProfile = writer.currentProfile().value_or(m_writerProfile);
-        return Deleted { deletion, writer.lastError() };
-    });
-    return deleted.result();
+    return deleted(call<Written<RecordWriter::Deletion>>([this, id](RecordWriter& writer) {
+        const Written<RecordWriter::Deletion> deletion = writer.deleteProfile(id);
+        if (deletion && *deletion == RecordWriter::Deletion::Done)
+            m_writerProfile = writer.currentProfile().valueOr(m_writerProfile);
+        return deletion;
+    }));
 }
 
 void RecordSession::waitForWrites() { m_thread->waitIdle(); }

@@ -133,13 +133,9 @@ private:
     struct Opened {
         Opening opening;
         std::optional<qint64> profile;
-        QSqlError error;
+        QString reason; // why there is no profile, when there is none
     };
-    struct Deleted {
-        RecordWriter::Deletion deletion = RecordWriter::Deletion::Failed;
-        QSqlError error;
-        [[nodiscard]] DeleteResult result() const;
-    };
+    [[nodiscard]] static DeleteResult deleted(const Written<RecordWriter::Deletion>& deletion);
 
     // Runs `job` on the writing thread and waits for its result.
     template <typename Result> Result call(std::function<Result(RecordWriter&)> job);
@@ -147,7 +143,7 @@ private:
     void takeOpening();
     // On the writing thread: a write failed. A damaged file is set aside and a new one made, once
     // in a session; otherwise nothing more is written. The window system's thread is told.
-    void writeFailed(const QSqlError& error);
+    void writeFailed(const WriteFailure& failure);
     void renewDamaged();
     void stopRecording(const QString& message);
     // Runs `task` on the window system's thread when it next handles its events.

@@ -114,6 +114,24 @@ bool RecordWriter::rollback()
     return query.exec(QStringLiteral("ROLLBACK"));
 }
 
+WriteFailure RecordWriter::failed() const
+{
+    return { { failureReason(m_error, m_path) }, m_error };
+}
+
+WriteFailure RecordWriter::rolledBack()
+{
+    (void)rollback();
+    return failed();
+}
+
+Written<> RecordWriter::done(bool written) const
+{
+    if (written)
+        return {};
+    return failed();
+}
+
 QString RecordWriter::today() const
 {
     return m_clock.nowUtc().toLocalTime().date().toString(Qt::ISODate);
@@ -121,81 +139,83 @@ QString RecordWriter::today() const
 
 QString RecordWriter::timestamp(const QDateTime& at) const { return isoUtc(at); }
 
-std::optional<qint64> RecordWriter::currentProfile()
+Written<qint64> RecordWriter::currentProfile()
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("SELECT p.id FROM settings s JOIN profiles p"
                                  " ON p.id = CAST(s.value AS INTEGER)"
                                  " WHERE s.key = 'current_profile'"));
     if (!exec(query))
-        return std::nullopt;
+        return failed();
     if (query.next())
         return query.value(0).toLongLong();
     query.finish();
     // None chosen yet: the first profile, made now if there is none.
     query.prepare(QStringLiteral("SELECT id FROM profiles ORDER BY id LIMIT 1"));
     if (!exec(query))
-        return std::nullopt;
+        return failed();
     if (query.next()) {
         const qint64 id = query.value(0).toLongLong();
         query.finish();
         if (!setCurrentProfile(id))
-            return std::nullopt;
+            return failed();
         return id;
     }
     query.finish();
-    const std::optional<qint64> first = addProfile(FirstProfileName);
-    if (!first || !setCurrentProfile(*first))
-        return std::nullopt;
-    return first;
+    const Written<qint64> first = addProfile(FirstProfileName);
+    if (!first)
+        return first;
+    if (!setCurrentProfile(*first))
+        return failed();
+    return *first;
 }
 
-std::optional<QList<Profile>> RecordWriter::profiles()
+Written<QList<Profile>> RecordWriter::profiles()
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("SELECT id, name FROM profiles ORDER BY id"));
     if (!exec(query))
-        return std::nullopt;
+        return failed();
     QList<Profile> all;
     while (query.next())
         all.append({ query.value(0).toLongLong(), profileName(query.value(1).toString()) });
     if (query.lastError().isValid()) {
         m_error = query.lastError();
-        return std::nullopt;
+        return failed();
     }
     return all;
 }
 
-bool RecordWriter::setCurrentProfile(qint64 id)
+Written<> RecordWriter::setCurrentProfile(qint64 id)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("INSERT INTO settings (key, value) VALUES ('current_profile', ?)"
                                  " ON CONFLICT (key) DO UPDATE SET value = excluded.value"));
     query.addBindValue(QString::number(id));
-    return exec(query);
+    return done(exec(query));
 }
 
-std::optional<qint64> RecordWriter::addProfile(const QString& name)
+Written<qint64> RecordWriter::addProfile(const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("INSERT INTO profiles (name, created_at) VALUES (?, ?)"));
     query.addBindValue(profileName(name));
     query.addBindValue(timestamp(m_clock.nowUtc()));
     if (!exec(query))
-        return std::nullopt;
+        return failed();
     return query.lastInsertId().toLongLong();
 }
 
-bool RecordWriter::renameProfile(qint64 id, const QString& name)
+Written<> RecordWriter::renameProfile(qint64 id, const QString& name)
 {
     QSqlQuery query(m_connection->db());
     query.prepare(QStringLiteral("UPDATE profiles SET name = ? WHERE id = ?"));
     query.addBindValue(profileName(name));
     query.addBindValue(id);
-    return exec(query);
+    return done(exec(query));
 }
 
-std::optional<qint64> RecordWriter::insertRun(
+Written<qint64> RecordWriter::insertRun(
     qint64 profile, const RunStart& run, const QDateTime& startedAt)
 {
     QSqlQuery query(m_connection->db());
@@ -208,11 +228,9 @@ std::optional<qint64> RecordWriter::insertRun(
              text(storedText(run.sourceKind)), text(run.source), QVariant(run.itemCount) })
         query.addBindValue(value);
     if (!begin())
-        return std::nullopt;
-    if (!exec(query)) {
-        (void)rollback();
-        return std::nullopt;
-    }
+        return failed();
+    if (!exec(query))
+        return rolledBack();
     const qint64 id = query.lastInsertId().toLongLong();
     QSqlQuery open(m_connection->db());
     open.prepare(
@@ -220,10 +238,8 @@ std::optional<qint64> RecordWriter::insertRun(
     for (const QVariant& value :
         { QVariant(id), QVariant(m_process.id), text(m_process.startToken) })
         open.addBindValue(value);
-    if (!exec(open) || !commit()) {
-        (void)rollback();
-        return std::nullopt;
-    }
+    if (!exec(open) || !commit())
+        return rolledBack();
     m_runs.insert(id, { profile, storedText(run.window) });
     return id;
 }
@@ -259,27 +275,27 @@ std::optional<bool> RecordWriter::updateRun(
     return query.numRowsAffected() == 1;
 }
 
-bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<StoredStroke>& strokes,
-    qint64 elapsedMs, const RunProgress& progress)
+Written<> RecordWriter::appendStrokes(qint64 runId, int firstSeq,
+    const QList<StoredStroke>& strokes, qint64 elapsedMs, const RunProgress& progress)
 {
     const auto found = m_runs.find(runId);
     if (found == m_runs.end())
-        return false;
+        return failed();
     RunInfo run = *found;
     if (run.deleted)
-        return true;
+        return {};
     const StrokeSums sums(strokes);
     run.strokes += sums.strokes;
     run.rightStrokes += sums.right;
     if (!begin())
-        return false;
+        return failed();
     const std::optional<bool> updated = updateRun(runId, run, elapsedMs, progress);
     if (!updated)
-        return rollback() && false;
+        return rolledBack();
     if (!*updated) {
         (void)rollback();
         found->deleted = true; // deleted while it was being written: nothing more goes to it
-        return true;
+        return {};
     }
     QSqlQuery insert(m_connection->db());
     insert.prepare(QStringLiteral(
@@ -306,28 +322,28 @@ bool RecordWriter::appendStrokes(qint64 runId, int firstSeq, const QList<StoredS
         insert.bindValue(15, codeKept(stroke));
         insert.bindValue(16, text(lettersText(stroke.letters)));
         if (!exec(insert))
-            return rollback() && false;
+            return rolledBack();
     }
     SummaryRows rows = summaries(run);
     if (!rows.addDay(today(), sums, elapsedMs - run.countedMs) || !rows.addLetters(sums)
         || !commit())
-        return rollback() && false;
+        return rolledBack();
     run.countedMs = std::max(run.countedMs, elapsedMs);
     *found = run;
-    return true;
+    return {};
 }
 
-bool RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs)
+Written<> RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs)
 {
     const auto found = m_runs.find(runId);
     if (found == m_runs.end())
-        return false;
+        return failed();
     const RunInfo run = *found;
     m_runs.erase(found);
     if (run.deleted)
-        return true;
+        return {};
     if (!begin())
-        return false;
+        return failed();
     const qint64 activeMs = std::max(elapsedMs, run.countedMs);
     const std::optional<double> accuracy
         = end.accuracy ? end.accuracy : accuracyOf(run.strokes, run.rightStrokes);
@@ -342,17 +358,17 @@ bool RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs)
              orNull(perMinute), QVariant(int(end.completed)), QVariant(activeMs), QVariant(runId) })
         query.addBindValue(value);
     if (!exec(query))
-        return rollback() && false;
+        return rolledBack();
     if (query.numRowsAffected() == 0) { // deleted while it was being written: nothing to end
         (void)rollback();
-        return true;
+        return {};
     }
     QSqlQuery open(m_connection->db());
     open.prepare(QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"));
     open.addBindValue(runId);
     if (!exec(open) || !summaries(run).addDay(today(), {}, elapsedMs - run.countedMs) || !commit())
-        return rollback() && false;
-    return true;
+        return rolledBack();
+    return {};
 }
 
 } // namespace record

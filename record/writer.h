@@ -7,6 +7,7 @@
 #include "record/records.h"
 
 #include "platform/processidentity.h"
+#include "platform/result.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -26,13 +27,21 @@ struct Profile {
     friend bool operator==(const Profile&, const Profile&) = default;
 };
 
+// Why a write failed: SQLite's error, and the learner's reason with the record's path
+// (failureReason).
+struct WriteFailure : platform::Failure {
+    QSqlError error;
+};
+// What a write gave, or why it failed.
+template <typename T = void> using Written = platform::Result<T, WriteFailure>;
+
 // The writes of the record, on one connection of the thread that makes it. Each write is one
-// transaction; a failed write leaves the file as it was before it, and says why in lastError().
+// transaction; a failed write leaves the file as it was before it, and says why.
 class RecordWriter {
 public:
-    // How a deletion went: a run being practised, here or by another program that still runs, is
+    // What a deletion did: a run being practised, here or by another program that still runs, is
     // not deleted.
-    enum class Deletion { Done, InProgress, Failed };
+    enum class Deletion { Done, InProgress };
 
     RecordWriter(const QString& path, const platform::WallClock& clock);
 
@@ -46,38 +55,37 @@ public:
     // Makes the record again at its place, with its folder, as open() does at first use; the runs
     // begun in the file that went are forgotten.
     [[nodiscard]] Opening remake();
-    [[nodiscard]] const QSqlError& lastError() const { return m_error; }
 
     // The profile that new runs belong to; the first profile is made without asking.
-    [[nodiscard]] std::optional<qint64> currentProfile();
-    [[nodiscard]] std::optional<QList<Profile>> profiles();
-    [[nodiscard]] bool setCurrentProfile(qint64 id);
+    [[nodiscard]] Written<qint64> currentProfile();
+    [[nodiscard]] Written<QList<Profile>> profiles();
+    [[nodiscard]] Written<> setCurrentProfile(qint64 id);
     // The new profile's id, or nothing (a name taken already fails). Names are kept as
     // profileName (record/profilename.h) makes them: one line, printable, bounded.
-    [[nodiscard]] std::optional<qint64> addProfile(const QString& name);
-    [[nodiscard]] bool renameProfile(qint64 id, const QString& name);
+    [[nodiscard]] Written<qint64> addProfile(const QString& name);
+    [[nodiscard]] Written<> renameProfile(qint64 id, const QString& name);
     // A profile goes with its runs, their strokes, its keyboard checks and its summaries; when it
     // was the current one, the first left becomes current (or a new first profile is made).
     // In record/deletions.cpp.
-    [[nodiscard]] Deletion deleteProfile(qint64 id);
+    [[nodiscard]] Written<Deletion> deleteProfile(qint64 id);
 
     // A run starts: its id, never given before, or nothing. The run is kept as being practised by
     // this process until it ends or is left.
-    [[nodiscard]] std::optional<qint64> insertRun(
+    [[nodiscard]] Written<qint64> insertRun(
         qint64 profile, const RunStart& run, const QDateTime& startedAt);
     // Strokes of a run, numbered on from `firstSeq`, with the summaries they change and how far
     // the run has come; `elapsedMs` is the run's time so far, of which the part not yet counted is
     // practice time today. A run deleted meanwhile takes nothing more (and that is no failure).
-    [[nodiscard]] bool appendStrokes(qint64 runId, int firstSeq, const QList<StoredStroke>& strokes,
-        qint64 elapsedMs, const RunProgress& progress = {});
+    [[nodiscard]] Written<> appendStrokes(qint64 runId, int firstSeq,
+        const QList<StoredStroke>& strokes, qint64 elapsedMs, const RunProgress& progress = {});
     // The run's end: its figures, and the end of its practice time.
-    [[nodiscard]] bool finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);
+    [[nodiscard]] Written<> finishRun(qint64 runId, const RunEnd& end, qint64 elapsedMs);
     // The run stops without an end (its window closed): it stays as it was last written, and is
     // no longer being practised.
     void leaveRun(qint64 runId);
     // A run goes with its strokes, and what they added to the summaries is taken out again. A run
     // being practised is not deleted. In record/deletions.cpp.
-    [[nodiscard]] Deletion deleteRun(qint64 runId);
+    [[nodiscard]] Written<Deletion> deleteRun(qint64 runId);
     // Whether this writer still writes the run.
     [[nodiscard]] bool writing(qint64 runId) const
     {
@@ -91,20 +99,20 @@ public:
 
     // A keyboard check that ended, with every combination held, in one transaction that also
     // forgets the profile's stopped check; its id, or nothing. In record/keyboardchecks.cpp.
-    [[nodiscard]] std::optional<qint64> insertKeyboardCheck(qint64 profile,
-        const QDateTime& checkedAt, const QList<CheckedCombination>& combinations, CheckKind kind);
+    [[nodiscard]] Written<qint64> insertKeyboardCheck(qint64 profile, const QDateTime& checkedAt,
+        const QList<CheckedCombination>& combinations, CheckKind kind);
     // The progress of the profile's stopped check as progressText() gives it; an empty text
     // forgets it. Read back as it was kept, an empty text for none, or nothing when it cannot be
     // read.
-    [[nodiscard]] bool keepCheckProgress(qint64 profile, const QString& progress);
-    [[nodiscard]] std::optional<QString> checkProgress(qint64 profile);
+    [[nodiscard]] Written<> keepCheckProgress(qint64 profile, const QString& progress);
+    [[nodiscard]] Written<QString> checkProgress(qint64 profile);
 
     // The course of a profile: its progress, an attempt at a lesson with the letters it practised
     // (in one transaction), and the answer to the offer of the course. In record/course.cpp.
-    [[nodiscard]] std::optional<CourseProgress> courseProgress(qint64 profile);
-    [[nodiscard]] bool recordCourseAttempt(
+    [[nodiscard]] Written<CourseProgress> courseProgress(qint64 profile);
+    [[nodiscard]] Written<> recordCourseAttempt(
         qint64 profile, const CourseAttempt& attempt, const QList<CourseLetter>& letters);
-    [[nodiscard]] bool answerCourseOffer(qint64 profile, bool accepted);
+    [[nodiscard]] Written<> answerCourseOffer(qint64 profile, bool accepted);
 
 private:
     struct RunInfo {
@@ -131,8 +139,10 @@ private:
     // still runs, inside the caller's transaction; none when it cannot be read. In
     // record/deletions.cpp.
     [[nodiscard]] std::optional<bool> practisedNow(const QString& condition, qint64 value);
-    // Rolls the deletion back.
-    [[nodiscard]] Deletion failedDeletion();
+    // The failure of the write that failed last; rolled back first by rolledBack.
+    [[nodiscard]] WriteFailure failed() const;
+    [[nodiscard]] WriteFailure rolledBack();
+    [[nodiscard]] Written<> done(bool written) const;
     [[nodiscard]] QString today() const;
     [[nodiscard]] QString timestamp(const QDateTime& at) const;
 

@@ -52,8 +52,8 @@ void BM_WriteBatchWithSummaries(benchmark::State& state)
     RecordWriter writer(folder.filePath(QStringLiteral("record.sqlite")), clock);
     if (writer.open().outcome != Opening::Outcome::Ready)
         return state.SkipWithError("cannot open the record");
-    const qint64 profile = writer.currentProfile().value_or(0);
-    const qint64 run = writer.insertRun(profile, RunStart {}, clock.nowUtc()).value_or(0);
+    const qint64 profile = writer.currentProfile().valueOr(0);
+    const qint64 run = writer.insertRun(profile, RunStart {}, clock.nowUtc()).valueOr(0);
     const QList<StoredStroke> strokes = batch();
     int seq = 1;
     for (auto _ : state) {

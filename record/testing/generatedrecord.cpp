@@ -77,9 +77,9 @@ namespace {
             const Opening opening = m_writer.open();
             if (opening.outcome != Opening::Outcome::Ready)
                 return QStringLiteral("the record cannot be made: %1").arg(opening.reason);
-            const std::optional<qint64> profile = m_writer.currentProfile();
+            const Written<qint64> profile = m_writer.currentProfile();
             if (!profile)
-                return m_writer.lastError().text();
+                return profile.message();
             m_profile = *profile;
             for (int day = 0; day < m_shape.days; ++day) {
                 const bool last = day == m_shape.days - 1;
@@ -87,8 +87,8 @@ namespace {
                     continue;
                 const double progress = m_shape.days > 1 ? double(day) / (m_shape.days - 1) : 1;
                 const QDate date = m_shape.lastDay.addDays(day - (m_shape.days - 1));
-                if (!practiseDay(date, progress))
-                    return m_writer.lastError().text();
+                if (const Written<> written = practiseDay(date, progress); !written)
+                    return written.message();
             }
             return {};
         }
@@ -102,26 +102,30 @@ namespace {
             return list[below(int(std::size(list)))];
         }
 
-        bool practiseDay(QDate date, double progress)
+        Written<> practiseDay(QDate date, double progress)
         {
             QDateTime start(date, QTime(19, 0));
             for (int i = 0; i < m_shape.runsPerDay; ++i) {
                 const RunStart run = chance(0.2) ? articleRun() : keyRun();
                 m_clock.set(start);
-                const std::optional<qint64> id = m_writer.insertRun(m_profile, run, start);
+                const Written<qint64> id = m_writer.insertRun(m_profile, run, start);
                 if (!id)
-                    return false;
+                    return id.failure();
                 RunEnd end;
                 const QList<StoredStroke> strokes = runStrokes(run, progress, end);
                 const qint64 elapsedMs = strokes.isEmpty() ? 0 : strokes.back().atMs + 400;
                 m_clock.set(start.addMSecs(elapsedMs));
-                if (!m_writer.appendStrokes(*id, 1, strokes, elapsedMs))
-                    return false;
-                if (!chance(0.03) && !m_writer.finishRun(*id, end, elapsedMs))
-                    return false;
+                if (const Written<> written = m_writer.appendStrokes(*id, 1, strokes, elapsedMs);
+                    !written)
+                    return written;
+                // A few runs are left unfinished, as a window closed during practice leaves them.
+                if (!chance(0.03)) {
+                    if (const Written<> written = m_writer.finishRun(*id, end, elapsedMs); !written)
+                        return written;
+                }
                 start = start.addMSecs(elapsedMs + 20000 + below(40000));
             }
-            return true;
+            return {};
         }
 
         RunStart keyRun()
