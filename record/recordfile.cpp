@@ -134,10 +134,9 @@ namespace {
         return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
     }
 
-    Opening notWritable(const QString& reason)
-    {
-        return { Opening::Outcome::NotWritable, {}, reason };
-    }
+    OpeningFailure notWritable(const QString& reason) { return { { reason }, false }; }
+    // Written by a later version of the program.
+    const OpeningFailure Newer { {}, true };
 
     // Prepares, checks and migrates; the failure, or nothing.
     std::optional<QSqlError> bringUp(RecordConnection& connection, Migration& migration)
@@ -292,8 +291,8 @@ Opening openRecord(std::unique_ptr<RecordConnection>& connection, const platform
         return notWritable(reason);
     }
     if (migration.outcome == Migration::Outcome::Newer)
-        return { Opening::Outcome::Newer, {}, {} };
-    return {};
+        return Newer;
+    return OpenedRecord {};
 }
 
 Opening renewDamagedRecord(
@@ -301,19 +300,17 @@ Opening renewDamagedRecord(
 {
     const QString path = connection->path();
     connection.reset(); // closed before its file moves
-    Opening opening;
-    opening.brokenCopy = setAside(path, clock);
+    const QString brokenCopy = setAside(path, clock);
     // A connection stays, unopened where the file could not be moved: its uses fail, never crash.
     connection = std::make_unique<RecordConnection>(path);
-    if (opening.brokenCopy.isEmpty())
+    if (brokenCopy.isEmpty())
         return notWritable(QStringLiteral("无法把损坏的文件移到一旁"));
-    opening.outcome = Opening::Outcome::Renewed;
     Migration migration;
     if (const std::optional<QSqlError> failure = bringUp(*connection, migration))
         return notWritable(failureReason(*failure, path));
     if (migration.outcome == Migration::Outcome::Newer)
-        return { Opening::Outcome::Newer, {}, {} };
-    return opening;
+        return Newer;
+    return OpenedRecord { brokenCopy };
 }
 
 } // namespace record

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -49,18 +51,20 @@ private:
 // itself lacks.
 [[nodiscard]] bool mayReadUnchanging(const QString& path, const QSqlError& error);
 
-// How opening the record went.
-struct Opening {
-    enum class Outcome {
-        Ready, // open, at the current version
-        Renewed, // the file was damaged: set aside, and a new one made in its place
-        NotWritable, // cannot be written (read-only, no room, no folder): practice goes unrecorded
-        Newer, // written by a later version of the program: left alone, practice goes unrecorded
-    };
-    Outcome outcome = Outcome::Ready;
-    QString brokenCopy; // Renewed: where the damaged file now is
-    QString reason; // NotWritable: the description of the failure
+// A record open at the current version. Where the file was damaged, it was set aside to
+// `brokenCopy` and a new one made in its place; empty when the file opened as it was.
+struct OpenedRecord {
+    QString brokenCopy;
+    [[nodiscard]] bool renewed() const { return !brokenCopy.isEmpty(); }
 };
+// Why the record cannot be written, and practice goes unrecorded: a later version of the program
+// wrote it (`newer`: left alone, no message); or the message says why (read-only, no room, no
+// folder).
+struct OpeningFailure : platform::Failure {
+    bool newer = false;
+};
+// How opening the record went.
+using Opening = platform::Result<OpenedRecord, OpeningFailure>;
 
 // Opens the record at `connection`'s path on the calling thread, making its folder and the file
 // where they are missing and bringing it to the current version. A file that is no SQLite

@@ -78,8 +78,7 @@ void RecordSession::openInBackground()
     m_thread->post([this, promise] {
         m_writer = std::make_unique<RecordWriter>(m_path, m_clock);
         Opened opened { m_writer->open(), std::nullopt, {} };
-        if (opened.opening.outcome == Opening::Outcome::Ready
-            || opened.opening.outcome == Opening::Outcome::Renewed) {
+        if (opened.opening) {
             const Written<qint64> profile = m_writer->currentProfile();
             if (profile)
                 opened.profile = *profile;
@@ -108,16 +107,15 @@ void RecordSession::takeOpening()
         return;
     m_opened = true;
     const Opened& opened = m_opening.get();
-    switch (opened.opening.outcome) {
-    case Opening::Outcome::Renewed:
-        m_message = renewedMessage(opened.opening.brokenCopy, m_path);
-        m_prompts.showWarning(m_message);
-        break;
-    case Opening::Outcome::NotWritable:
-        stopRecording(notWritableMessage(m_path, opened.opening.reason));
+    if (!opened.opening) {
+        stopRecording(opened.opening.failure().newer
+                ? newerMessage(m_path)
+                : notWritableMessage(m_path, opened.opening.message()));
         return;
-    case Opening::Outcome::Newer: stopRecording(newerMessage(m_path)); return;
-    case Opening::Outcome::Ready: break;
+    }
+    if (opened.opening->renewed()) {
+        m_message = renewedMessage(opened.opening->brokenCopy, m_path);
+        m_prompts.showWarning(m_message);
     }
     if (!opened.profile) {
         stopRecording(notWritableMessage(m_path, opened.reason));
@@ -141,11 +139,9 @@ bool RecordSession::keepFileInPlace()
         return true;
     // The runs begun in the file that went are not in the new one: what is left of them goes.
     m_runIds.clear();
-    const Opening opening = m_writer->remake();
-    if (opening.outcome == Opening::Outcome::NotWritable
-        || opening.outcome == Opening::Outcome::Newer) {
+    if (const Opening opening = m_writer->remake(); !opening) {
         m_failed = true;
-        const QString message = notWritableMessage(m_path, opening.reason);
+        const QString message = notWritableMessage(m_path, opening.message());
         tell([this, message] { stopRecording(message); });
         return false;
     }
@@ -203,9 +199,9 @@ void RecordSession::renewDamaged()
     // The runs begun in the damaged file are not in the new one: what is left of them goes.
     m_runIds.clear();
     const Opening opening = m_writer->renew();
-    const Written<qint64> profile = opening.outcome == Opening::Outcome::Renewed
+    const Written<qint64> profile = opening
         ? m_writer->currentProfile()
-        : Written<qint64>(WriteFailure { { opening.reason }, {} });
+        : Written<qint64>(WriteFailure { { opening.message() }, {} });
     if (!profile) {
         m_failed = true;
         const QString message = notWritableMessage(m_path, profile.message());
@@ -213,7 +209,7 @@ void RecordSession::renewDamaged()
         return;
     }
     m_writerProfile = *profile;
-    const QString message = renewedMessage(opening.brokenCopy, m_path);
+    const QString message = renewedMessage(opening->brokenCopy, m_path);
     tell([this, message] {
         m_message = message;
         m_prompts.showWarning(message);

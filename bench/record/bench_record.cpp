@@ -50,7 +50,7 @@ void BM_WriteBatchWithSummaries(benchmark::State& state)
     QTemporaryDir folder;
     const platform::SystemWallClock clock;
     RecordWriter writer(folder.filePath(QStringLiteral("record.sqlite")), clock);
-    if (writer.open().outcome != Opening::Outcome::Ready)
+    if (!writer.open().ok())
         return state.SkipWithError("cannot open the record");
     const qint64 profile = writer.currentProfile().valueOr(0);
     const qint64 run = writer.insertRun(profile, RunStart {}, clock.nowUtc()).valueOr(0);
@@ -68,7 +68,7 @@ void BM_BareInsertOfTheSameRows(benchmark::State& state)
     QTemporaryDir folder;
     const platform::SystemWallClock clock;
     RecordWriter writer(folder.filePath(QStringLiteral("record.sqlite")), clock);
-    if (writer.open().outcome != Opening::Outcome::Ready)
+    if (!writer.open().ok())
         return state.SkipWithError("cannot open the record");
     RecordConnection connection(folder.filePath(QStringLiteral("record.sqlite")));
     if (!connection.db().open())

@@ -75,8 +75,8 @@ namespace {
         QString generate()
         {
             const Opening opening = m_writer.open();
-            if (opening.outcome != Opening::Outcome::Ready)
-                return QStringLiteral("the record cannot be made: %1").arg(opening.reason);
+            if (!opening || opening->renewed())
+                return QStringLiteral("the record cannot be made: %1").arg(opening.message());
             const Written<qint64> profile = m_writer.currentProfile();
             if (!profile)
                 return profile.message();
