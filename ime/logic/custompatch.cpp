@@ -111,10 +111,7 @@ namespace {
         return !decoder.hasError();
     }
 
-    CustomPatch invalid(const QString& problem)
-    {
-        return { CustomPatch::Outcome::Invalid, {}, false, problem };
-    }
+    platform::Failure invalid(const QString& problem) { return { problem }; }
 
     // A key's value that is a list. A key that is missing gives a node that throws when asked
     // its type.
@@ -228,7 +225,7 @@ namespace {
 
 } // namespace
 
-CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds)
+PatchResult listSchemas(const QByteArray& existing, const QStringList& schemaIds)
 {
     if (!isUtf8(existing))
         return invalid(QStringLiteral("不是 UTF-8 编码的文字（Rime 只读 UTF-8 的设置文件）"));
@@ -255,8 +252,8 @@ CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds
             missing << id;
     if (missing.isEmpty()) {
         if (own.text == existing)
-            return {};
-        return { CustomPatch::Outcome::Changed, own.text, own.created && own.text.isEmpty(), {} };
+            return CustomPatch {};
+        return CustomPatch { true, own.text, own.created && own.text.isEmpty() };
     }
     std::vector<QByteArray> keys;
     for (qsizetype i = 0; i < missing.size(); ++i) {
@@ -308,10 +305,10 @@ CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds
     lines.insert(lines.begin() + qsizetype(at), added.begin(), added.end());
     const QByteArray text = joined(lines);
     if (text == existing)
-        return {};
+        return CustomPatch {};
     if (!readsBack(root, text, keys, missing))
         return invalid(QStringLiteral("加入双打方案后的内容读不回来（patch 的写法特殊）"));
-    return { CustomPatch::Outcome::Changed, text, false, {} };
+    return CustomPatch { true, text, false };
 }
 
 CustomPatch unlistSchemas(const QByteArray& existing)
@@ -319,7 +316,7 @@ CustomPatch unlistSchemas(const QByteArray& existing)
     const Own own = ownText(existing);
     if (!own.hadAdded)
         return {};
-    return { CustomPatch::Outcome::Changed, own.text, own.created && own.text.isEmpty(), {} };
+    return { true, own.text, own.created && own.text.isEmpty() };
 }
 
 bool hasSetupLines(const QByteArray& existing) { return ownText(existing).hadAdded; }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/result.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -17,24 +19,23 @@ namespace ime {
 // every byte outside the added lines stays as the learner wrote it (comments, quoting, order), and
 // taking the marked lines out again gives back the file as it was. yaml-cpp, the parser librime
 // reads the file with, checks what is there and reads the result back before it counts.
+//
+// A change of the file: none (`changed` false) when there is nothing to add or to take out;
+// otherwise `text` is the new file, or, with `removeFile`, nothing is left but what Chordlet wrote
+// when it made the file: remove the file.
 struct CustomPatch {
-    enum class Outcome {
-        Unchanged, // nothing to add, or nothing to take out
-        Changed, // `text` is the new file
-        Invalid, // not UTF-8, not YAML, not the map that Rime reads, or not editable by lines
-    };
-    Outcome outcome = Outcome::Unchanged;
+    bool changed = false;
     QByteArray text;
-    // Changed: nothing is left but what Chordlet wrote when it made the file: remove the file.
     bool removeFile = false;
-    // Invalid: why, in Chinese (with the line and column where the parser stopped).
-    QString problem;
 };
+// The change, or why the file cannot be changed, in Chinese (with the line and column where the
+// parser stopped): not UTF-8, not YAML, not the map that Rime reads, or not editable by lines.
+using PatchResult = platform::Result<CustomPatch>;
 
 // Lists `schemaIds` in that order at the head of the schema list, but those the learner lists in
 // lines of their own. Lines an earlier set-up added are replaced. `existing` is the file's bytes,
 // empty when there is none.
-[[nodiscard]] CustomPatch listSchemas(const QByteArray& existing, const QStringList& schemaIds);
+[[nodiscard]] PatchResult listSchemas(const QByteArray& existing, const QStringList& schemaIds);
 // Takes the lines the set-up added out again; the file as the learner had it.
 [[nodiscard]] CustomPatch unlistSchemas(const QByteArray& existing);
 // The schemas the file lists in lines of the learner's own (schema_list, schema_list/+).

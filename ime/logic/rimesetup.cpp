@@ -370,19 +370,18 @@ RimeSetup::Steps RimeSetup::install(FrontEnd frontEnd)
             report
         };
     }
-    const CustomPatch patch = listSchemas(read.value(), m_schemaIds);
-    switch (patch.outcome) {
-    case CustomPatch::Outcome::Invalid:
+    const PatchResult patch = listSchemas(read.value(), m_schemaIds);
+    if (!patch) {
         return StepFailure {
             { QStringLiteral(
                 "%1：%2 %3，这个文件保持原样，双打方案没有加入方案列表。请改正后再按一次。")
-                    .arg(name, customPath, patch.problem) },
+                    .arg(name, customPath, patch.message()) },
             report
         };
-    case CustomPatch::Outcome::Unchanged:
+    }
+    if (!patch->changed) {
         report << QStringLiteral("%1：%2 已列出双打方案。").arg(name, CustomFile);
-        break;
-    case CustomPatch::Outcome::Changed: {
+    } else {
         if (const QString refused = unwritable(customPath); !refused.isEmpty()) {
             return StepFailure { { QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
                                          .arg(name, customPath, refused) },
@@ -399,15 +398,13 @@ RimeSetup::Steps RimeSetup::install(FrontEnd frontEnd)
             report << QStringLiteral("%1：原来的 %2 已备份为 %3。")
                           .arg(name, CustomFile, QFileInfo(backup.value()).fileName());
         }
-        const platform::SaveResult saved = platform::replaceFile(customPath, patch.text);
+        const platform::SaveResult saved = platform::replaceFile(customPath, patch->text);
         if (!saved.ok()) {
             return StepFailure { { QStringLiteral("%1：无法写入 %2（%3）。")
                                          .arg(name, customPath, saved.message()) },
                 report };
         }
         report << QStringLiteral("%1：双打方案已排在 %2 的方案列表最前面。").arg(name, CustomFile);
-        break;
-    }
     }
     lock.unlock();
 
@@ -440,7 +437,7 @@ RimeSetup::Steps RimeSetup::remove(FrontEnd frontEnd)
             report };
     }
     const CustomPatch patch = unlistSchemas(read.value());
-    if (patch.outcome == CustomPatch::Outcome::Changed) {
+    if (patch.changed) {
         if (const QString refused = unwritable(customPath); !refused.isEmpty()) {
             return StepFailure { { QStringLiteral("%1：无法写入 %2（%3），这个文件保持原样。")
                                          .arg(name, customPath, refused) },
@@ -464,8 +461,7 @@ RimeSetup::Steps RimeSetup::remove(FrontEnd frontEnd)
         }
     }
     QStringList stillListed;
-    for (const QString& id : ownListedSchemas(
-             patch.outcome == CustomPatch::Outcome::Changed ? patch.text : read.value()))
+    for (const QString& id : ownListedSchemas(patch.changed ? patch.text : read.value()))
         if (allChordletSchemaIds().contains(id))
             stillListed << id;
     if (!stillListed.isEmpty())

@@ -153,9 +153,10 @@ private slots:
             if (schema.id != QLatin1String("chordlet_shuangpin")
                 && schema.id != QLatin1String("chordlet_wubi86"))
                 own += "    - schema: " + schema.id.toUtf8() + '\n';
-        const CustomPatch patch = listSchemas(own, chordletSchemaIds());
-        QCOMPARE(patch.outcome, CustomPatch::Outcome::Changed);
-        QVERIFY2(m_rime.deploy(m_folder.path(), schemas, patch.text), qPrintable(m_rime.problem()));
+        const PatchResult patch = listSchemas(own, chordletSchemaIds());
+        QVERIFY(patch.ok() && patch->changed);
+        QVERIFY2(
+            m_rime.deploy(m_folder.path(), schemas, patch->text), qPrintable(m_rime.problem()));
         QFile deployed(m_folder.filePath(QStringLiteral("build/default.yaml")));
         QVERIFY(deployed.open(QIODevice::ReadOnly));
         const QStringList list = deployedSchemaList(deployed.readAll());

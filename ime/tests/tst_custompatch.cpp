@@ -90,14 +90,15 @@ private slots:
     {
         QFETCH(QByteArray, existing);
         QFETCH(QByteArray, written);
-        const CustomPatch patch = ime::listSchemas(existing, Ids);
-        QCOMPARE(patch.outcome, CustomPatch::Outcome::Changed);
-        QCOMPARE(patch.text, written);
+        const PatchResult patch = ime::listSchemas(existing, Ids);
+        QVERIFY2(patch.ok() && patch->changed, qPrintable(patch.message()));
+        QCOMPARE(patch->text, written);
         // Once written, nothing more to add; taken out, the file as it was.
-        QCOMPARE(ime::listSchemas(patch.text, Ids).outcome, CustomPatch::Outcome::Unchanged);
-        QVERIFY(hasSetupLines(patch.text));
-        const CustomPatch undone = unlistSchemas(patch.text);
-        QCOMPARE(undone.outcome, CustomPatch::Outcome::Changed);
+        const PatchResult again = ime::listSchemas(patch->text, Ids);
+        QVERIFY(again.ok() && !again->changed);
+        QVERIFY(hasSetupLines(patch->text));
+        const CustomPatch undone = unlistSchemas(patch->text);
+        QVERIFY(undone.changed);
         // The learner's own text: without what an earlier set-up added.
         const QByteArray own = hasSetupLines(existing) ? unlistSchemas(existing).text : existing;
         QVERIFY(!hasSetupLines(own));
@@ -110,9 +111,9 @@ private slots:
     {
         const QByteArray mine = "# 自己的设置\npatch:\n  menu/page_size: 9  # 九个\n"
                                 "  \"ascii_composer/switch_key/Shift_L\": commit_code\n";
-        const CustomPatch patch = ime::listSchemas(mine, Ids);
-        QCOMPARE(patch.outcome, CustomPatch::Outcome::Changed);
-        const QList<QByteArray> added = addedLines(mine, patch.text);
+        const PatchResult patch = ime::listSchemas(mine, Ids);
+        QVERIFY(patch.ok() && patch->changed);
+        const QList<QByteArray> added = addedLines(mine, patch->text);
         QCOMPARE(added.size(), Ids.size());
         for (const QByteArray& line : added)
             QVERIFY(line.endsWith("# 由 Chordlet 加入"));
@@ -148,13 +149,12 @@ private slots:
     {
         QFETCH(QByteArray, existing);
         QFETCH(QString, said);
-        const CustomPatch patch = ime::listSchemas(existing, Ids);
-        QCOMPARE(patch.outcome, CustomPatch::Outcome::Invalid);
-        QVERIFY2(patch.problem.contains(said), qPrintable(patch.problem));
-        QVERIFY(patch.text.isEmpty());
+        const PatchResult patch = ime::listSchemas(existing, Ids);
+        QVERIFY(!patch.ok());
+        QVERIFY2(patch.message().contains(said), qPrintable(patch.message()));
         // yaml-cpp's English words stay out of the learner's message.
         static const QRegularExpression english(QStringLiteral("[a-z]{4,} [a-z]{2,}"));
-        QVERIFY2(!english.match(patch.problem).hasMatch(), qPrintable(patch.problem));
+        QVERIFY2(!english.match(patch.message()).hasMatch(), qPrintable(patch.message()));
     }
 
     void ownListedSchemasAreTheLearners()
