@@ -159,28 +159,30 @@ namespace {
         return {};
     }
 
-    enum class Renewal { Renewed, Changed, Busy, Failed };
+    enum class Renewal { Renewed, Changed, Busy };
 
-    // Replaces the learner's unchanged copy `to` (whose bytes hash to `unchanged`) with `bytes`.
-    // A code table is renewed under the lock that Lexmend holds from reading a table to saving it,
-    // so that an edit saved meanwhile is never replaced.
-    Renewal renew(const QString& to, const QByteArray& unchanged, const QByteArray& bytes,
-        bool isTable, QString& failure)
+    // Replaces the learner's unchanged copy `to` (whose bytes hash to `unchanged`) with `bytes`;
+    // what came of it, or why it failed. A code table is renewed under the lock that Lexmend
+    // holds from reading a table to saving it, so that an edit saved meanwhile is never replaced.
+    Result<Renewal> renew(
+        const QString& to, const QByteArray& unchanged, const QByteArray& bytes, bool isTable)
     {
         QLockFile lock(to + QStringLiteral(".lock"));
         if (isTable) {
             lock.setStaleLockTime(10000);
-            if (!lock.tryLock(1000))
-                return lock.error() == QLockFile::LockFailedError ? Renewal::Busy : Renewal::Failed;
+            if (!lock.tryLock(1000)) {
+                if (lock.error() == QLockFile::LockFailedError)
+                    return Renewal::Busy;
+                return Failure { systemErrorText(EIO, to) };
+            }
         }
         const FileBytes current = readWholeFile(to, MaxDataBytes);
         if (!current.ok() || sha256(current.value()) != unchanged)
             return Renewal::Changed;
         const SaveResult saved = replaceFile(to, bytes);
-        if (saved.ok())
-            return Renewal::Renewed;
-        failure = saved.message();
-        return Renewal::Failed;
+        if (!saved.ok())
+            return Failure { saved.message() };
+        return Renewal::Renewed;
     }
 
     // The files of the learner's data folders as shipped, below the shipped folder.
@@ -279,16 +281,13 @@ LearnerCopies updateLearnerCopies(const DataLayout& layout)
             manifest.insert(relative, { known ? known->copiedFrom : copyHash, shippedHash });
             continue;
         }
-        QString failure;
-        switch (renew(copy, copyHash, shipped.value(), relative.startsWith(u"code/"), failure)) {
-        case Renewal::Renewed: manifest.insert(relative, { shippedHash, shippedHash }); break;
-        case Renewal::Failed:
-            result.failures << (failure.isEmpty() ? systemErrorText(EIO, copy) : failure);
-            break;
-        // Saved by Lexmend meanwhile, or being saved: looked at again at the next start.
-        case Renewal::Changed:
-        case Renewal::Busy: break;
-        }
+        const Result<Renewal> renewal
+            = renew(copy, copyHash, shipped.value(), relative.startsWith(u"code/"));
+        if (!renewal)
+            result.failures << renewal.message();
+        else if (*renewal == Renewal::Renewed)
+            manifest.insert(relative, { shippedHash, shippedHash });
+        // Otherwise saved by Lexmend meanwhile, or being saved: looked at again at the next start.
     }
     if (newShipment)
         result.keptEdits = changed;

@@ -145,11 +145,13 @@ Written<RecordWriter::Deletion> RecordWriter::deleteRun(qint64 runId)
     SummaryRows rows = summaries(run);
     for (const auto& [day, sums] : days) {
         const auto spent = practice.find(day);
-        if (!rows.takeDay(day, sums, spent == practice.end() ? 0 : spent->second))
-            return rolledBack();
+        if (const Written<> taken
+            = rows.takeDay(day, sums, spent == practice.end() ? 0 : spent->second);
+            !taken)
+            return rolledBack(taken);
     }
-    if (!rows.takeLetters(letters))
-        return rolledBack();
+    if (const Written<> taken = rows.takeLetters(letters); !taken)
+        return rolledBack(taken);
     for (const QString& sql : { QStringLiteral("DELETE FROM strokes WHERE run_id = ?"),
              QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"),
              QStringLiteral("DELETE FROM runs WHERE id = ?") }) {

@@ -313,4 +313,9 @@ Opening renewDamagedRecord(
     return OpenedRecord { brokenCopy };
 }
 
+WriteFailure writeFailure(const QSqlError& error, const QString& path)
+{
+    return { { path.isEmpty() ? failureReason(error) : failureReason(error, path) }, error };
+}
+
 } // namespace record

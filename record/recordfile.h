@@ -80,6 +80,15 @@ using Opening = platform::Result<OpenedRecord, OpeningFailure>;
 [[nodiscard]] Opening renewDamagedRecord(
     std::unique_ptr<RecordConnection>& connection, const platform::WallClock& clock);
 
+// Why a write failed: SQLite's error, and the learner's reason (failureReason).
+struct WriteFailure : platform::Failure {
+    QSqlError error;
+};
+// What a write gave, or why it failed.
+template <typename T = void> using Written = platform::Result<T, WriteFailure>;
+// The failure of `error`, its reason with the record's `path` where it is given.
+[[nodiscard]] WriteFailure writeFailure(const QSqlError& error, const QString& path = {});
+
 // SQLite's primary result code of a failed statement, or 0.
 [[nodiscard]] int sqliteCode(const QSqlError& error);
 // A failure of the record file as the learner reads it, in Chinese: what is wrong with the file

@@ -114,15 +114,18 @@ bool RecordWriter::rollback()
     return query.exec(QStringLiteral("ROLLBACK"));
 }
 
-WriteFailure RecordWriter::failed() const
-{
-    return { { failureReason(m_error, m_path) }, m_error };
-}
+WriteFailure RecordWriter::failed() const { return writeFailure(m_error, m_path); }
 
 WriteFailure RecordWriter::rolledBack()
 {
     (void)rollback();
     return failed();
+}
+
+WriteFailure RecordWriter::rolledBack(const Written<>& step)
+{
+    m_error = step.failure().error;
+    return rolledBack();
 }
 
 Written<> RecordWriter::done(bool written) const
@@ -256,7 +259,7 @@ void RecordWriter::leaveRun(qint64 runId)
 
 SummaryRows RecordWriter::summaries(const RunInfo& run)
 {
-    return { m_connection->db(), run.profile, run.window, m_error };
+    return { m_connection->db(), run.profile, run.window };
 }
 
 std::optional<bool> RecordWriter::updateRun(
@@ -325,8 +328,11 @@ Written<> RecordWriter::appendStrokes(qint64 runId, int firstSeq,
             return rolledBack();
     }
     SummaryRows rows = summaries(run);
-    if (!rows.addDay(today(), sums, elapsedMs - run.countedMs) || !rows.addLetters(sums)
-        || !commit())
+    if (const Written<> day = rows.addDay(today(), sums, elapsedMs - run.countedMs); !day)
+        return rolledBack(day);
+    if (const Written<> letters = rows.addLetters(sums); !letters)
+        return rolledBack(letters);
+    if (!commit())
         return rolledBack();
     run.countedMs = std::max(run.countedMs, elapsedMs);
     *found = run;
@@ -366,7 +372,11 @@ Written<> RecordWriter::finishRun(qint64 runId, const RunEnd& end, qint64 elapse
     QSqlQuery open(m_connection->db());
     open.prepare(QStringLiteral("DELETE FROM open_runs WHERE run_id = ?"));
     open.addBindValue(runId);
-    if (!exec(open) || !summaries(run).addDay(today(), {}, elapsedMs - run.countedMs) || !commit())
+    if (!exec(open))
+        return rolledBack();
+    if (const Written<> day = summaries(run).addDay(today(), {}, elapsedMs - run.countedMs); !day)
+        return rolledBack(day);
+    if (!commit())
         return rolledBack();
     return {};
 }

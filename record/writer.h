@@ -27,14 +27,6 @@ struct Profile {
     friend bool operator==(const Profile&, const Profile&) = default;
 };
 
-// Why a write failed: SQLite's error, and the learner's reason with the record's path
-// (failureReason).
-struct WriteFailure : platform::Failure {
-    QSqlError error;
-};
-// What a write gave, or why it failed.
-template <typename T = void> using Written = platform::Result<T, WriteFailure>;
-
 // The writes of the record, on one connection of the thread that makes it. Each write is one
 // transaction; a failed write leaves the file as it was before it, and says why.
 class RecordWriter {
@@ -142,6 +134,8 @@ private:
     // The failure of the write that failed last; rolled back first by rolledBack.
     [[nodiscard]] WriteFailure failed() const;
     [[nodiscard]] WriteFailure rolledBack();
+    // The same for a step of the write that failed (a summary's rows).
+    [[nodiscard]] WriteFailure rolledBack(const Written<>& step);
     [[nodiscard]] Written<> done(bool written) const;
     [[nodiscard]] QString today() const;
     [[nodiscard]] QString timestamp(const QDateTime& at) const;

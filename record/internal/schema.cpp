@@ -246,7 +246,7 @@ namespace {
     // then more statements.
     struct Step {
         QStringList first;
-        bool (*rows)(QSqlDatabase& db, QSqlError& error) = nullptr;
+        Written<> (*rows)(QSqlDatabase& db) = nullptr;
         QStringList last;
     };
 
@@ -328,9 +328,11 @@ Migration migrate(QSqlDatabase& db, int target)
             if (!query.exec(statement))
                 return failed(query, version);
         }
-        if (QSqlError error; Steps[step].rows && !Steps[step].rows(db, error)) {
-            cutBackWal(query);
-            return { Migration::Outcome::Failed, error, version };
+        if (Steps[step].rows) {
+            if (const Written<> rows = Steps[step].rows(db); !rows) {
+                cutBackWal(query);
+                return { Migration::Outcome::Failed, rows.failure().error, version };
+            }
         }
         for (const QString& statement : Steps[step].last) {
             if (!query.exec(statement))

@@ -45,15 +45,14 @@ void StrokeSums::add(const StoredStroke& stroke)
 
 namespace {
 
-    bool run(QSqlQuery& query, std::initializer_list<QVariant> values, QSqlError& error)
+    Written<> run(QSqlQuery& query, std::initializer_list<QVariant> values)
     {
         int i = 0;
         for (const QVariant& value : values)
             query.bindValue(i++, value);
         if (query.exec())
-            return true;
-        error = query.lastError();
-        return false;
+            return {};
+        return writeFailure(query.lastError());
     }
 
     // Text for a NOT NULL column: an empty QString binds as NULL.
@@ -64,7 +63,7 @@ namespace {
 
 } // namespace
 
-bool SummaryRows::addDay(const QString& day, const StrokeSums& sums, qint64 practiceMs)
+Written<> SummaryRows::addDay(const QString& day, const StrokeSums& sums, qint64 practiceMs)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
@@ -75,26 +74,26 @@ bool SummaryRows::addDay(const QString& day, const StrokeSums& sums, qint64 prac
         " practice_ms = practice_ms + excluded.practice_ms"));
     return run(query,
         { profile, day, window, sums.strokes, sums.right, sums.items,
-            std::max<qint64>(0, practiceMs) },
-        error);
+            std::max<qint64>(0, practiceMs) });
 }
 
-bool SummaryRows::takeDay(const QString& day, const StrokeSums& sums, qint64 practiceMs)
+Written<> SummaryRows::takeDay(const QString& day, const StrokeSums& sums, qint64 practiceMs)
 {
     QSqlQuery query(db);
     query.prepare(
         QStringLiteral("UPDATE daily SET strokes = max(0, strokes - ?), right = max(0, right - ?),"
                        " items = max(0, items - ?), practice_ms = max(0, practice_ms - ?)"
                        " WHERE profile_id = ? AND day = ? AND window = ?"));
-    if (!run(query, { sums.strokes, sums.right, sums.items, practiceMs, profile, day, window },
-            error))
-        return false;
+    if (Written<> done
+        = run(query, { sums.strokes, sums.right, sums.items, practiceMs, profile, day, window });
+        !done)
+        return done;
     query.prepare(QStringLiteral("DELETE FROM daily WHERE profile_id = ? AND day = ? AND window = ?"
                                  " AND strokes = 0 AND practice_ms = 0"));
-    return run(query, { profile, day, window }, error);
+    return run(query, { profile, day, window });
 }
 
-bool SummaryRows::addLetters(const StrokeSums& sums)
+Written<> SummaryRows::addLetters(const StrokeSums& sums)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
@@ -109,25 +108,25 @@ bool SummaryRows::addLetters(const StrokeSums& sums)
         " missing = missing + excluded.missing, extra = extra + excluded.extra,"
         " overlap = overlap + excluded.overlap"));
     for (const auto& [key, letter] : sums.letters) {
-        if (!run(query,
+        if (Written<> done = run(query,
                 { profile, window, key.first, key.second, text(letter.keys), letter.strokes,
                     letter.right, letter.reactionSum, letter.reactionCount, letter.spreadSum,
-                    letter.spreadCount, letter.missing, letter.extra, letter.overlap },
-                error))
-            return false;
+                    letter.spreadCount, letter.missing, letter.extra, letter.overlap });
+            !done)
+            return done;
     }
     query.prepare(QStringLiteral(
         "INSERT INTO confusions (profile_id, window, hand, expected, typed, count)"
         " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT DO UPDATE SET count = count + excluded.count"));
     for (const auto& [key, count] : sums.confusions) {
         const auto& [hand, expected, typed] = key;
-        if (!run(query, { profile, window, hand, expected, typed, count }, error))
-            return false;
+        if (Written<> done = run(query, { profile, window, hand, expected, typed, count }); !done)
+            return done;
     }
-    return true;
+    return {};
 }
 
-bool SummaryRows::takeLetters(const StrokeSums& sums)
+Written<> SummaryRows::takeLetters(const StrokeSums& sums)
 {
     QSqlQuery query(db);
     query.prepare(QStringLiteral(
@@ -137,28 +136,28 @@ bool SummaryRows::takeLetters(const StrokeSums& sums)
         " missing = max(0, missing - ?), extra = max(0, extra - ?), overlap = max(0, overlap - ?)"
         " WHERE profile_id = ? AND window = ? AND hand = ? AND letter = ?"));
     for (const auto& [key, letter] : sums.letters) {
-        if (!run(query,
+        if (Written<> done = run(query,
                 { letter.strokes, letter.right, letter.reactionSum, letter.reactionCount,
                     letter.spreadSum, letter.spreadCount, letter.missing, letter.extra,
-                    letter.overlap, profile, window, key.first, key.second },
-                error))
-            return false;
+                    letter.overlap, profile, window, key.first, key.second });
+            !done)
+            return done;
     }
     query.prepare(QStringLiteral(
         "UPDATE confusions SET count = max(0, count - ?)"
         " WHERE profile_id = ? AND window = ? AND hand = ? AND expected = ? AND typed = ?"));
     for (const auto& [key, count] : sums.confusions) {
         const auto& [hand, expected, typed] = key;
-        if (!run(query, { count, profile, window, hand, expected, typed }, error))
-            return false;
+        if (Written<> done = run(query, { count, profile, window, hand, expected, typed }); !done)
+            return done;
     }
     query.prepare(
         QStringLiteral("DELETE FROM letters WHERE profile_id = ? AND window = ? AND strokes = 0"));
-    if (!run(query, { profile, window }, error))
-        return false;
+    if (Written<> done = run(query, { profile, window }); !done)
+        return done;
     query.prepare(
         QStringLiteral("DELETE FROM confusions WHERE profile_id = ? AND window = ? AND count = 0"));
-    return run(query, { profile, window }, error);
+    return run(query, { profile, window });
 }
 
 } // namespace record

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/recordfile.h"
 #include "record/records.h"
 
 #include <QList>
@@ -36,17 +37,16 @@ struct StrokeSums {
 
 // The summary rows of a profile in a window, written by the record's own connection inside the
 // caller's transaction. A sign of -1 takes sums out again, never below nothing, and drops the
-// rows that come to nothing. Each says whether it worked, and else why in `error`.
+// rows that come to nothing. Each says whether it worked, and else why.
 struct SummaryRows {
     QSqlDatabase& db;
     qint64 profile;
     QString window;
-    QSqlError& error;
 
-    [[nodiscard]] bool addDay(const QString& day, const StrokeSums& sums, qint64 practiceMs);
-    [[nodiscard]] bool takeDay(const QString& day, const StrokeSums& sums, qint64 practiceMs);
-    [[nodiscard]] bool addLetters(const StrokeSums& sums);
-    [[nodiscard]] bool takeLetters(const StrokeSums& sums);
+    [[nodiscard]] Written<> addDay(const QString& day, const StrokeSums& sums, qint64 practiceMs);
+    [[nodiscard]] Written<> takeDay(const QString& day, const StrokeSums& sums, qint64 practiceMs);
+    [[nodiscard]] Written<> addLetters(const StrokeSums& sums);
+    [[nodiscard]] Written<> takeLetters(const StrokeSums& sums);
 };
 
 } // namespace record

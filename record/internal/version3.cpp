@@ -152,13 +152,20 @@ namespace {
 
     class Migration {
     public:
-        Migration(QSqlDatabase& db, QSqlError& error)
+        explicit Migration(QSqlDatabase& db)
             : m_db(db)
-            , m_error(error)
         {
         }
 
-        bool run()
+        Written<> run()
+        {
+            if (steps())
+                return {};
+            return writeFailure(m_error);
+        }
+
+    private:
+        bool steps()
         {
             QList<OldRun> runs;
             if (!readRuns(runs))
@@ -168,20 +175,27 @@ namespace {
                     return false;
             }
             for (const auto& [which, sums] : m_reactions) {
-                SummaryRows rows { m_db, which.first, which.second, m_error };
-                if (!rows.takeLetters(sums))
+                SummaryRows rows { m_db, which.first, which.second };
+                if (!taken(rows.takeLetters(sums)))
                     return false;
             }
             for (const auto& [which, sums] : m_wrongDays) {
                 const auto& [profile, window, day] = which;
-                SummaryRows rows { m_db, profile, window, m_error };
-                if (!rows.takeDay(day, sums, 0))
+                SummaryRows rows { m_db, profile, window };
+                if (!taken(rows.takeDay(day, sums, 0)))
                     return false;
             }
             return true;
         }
 
-    private:
+        // Whether the rows were taken; else SQLite's error is kept.
+        bool taken(const Written<>& rows)
+        {
+            if (!rows)
+                m_error = rows.failure().error;
+            return rows.ok();
+        }
+
         bool exec(QSqlQuery& query)
         {
             if (query.exec())
@@ -372,7 +386,7 @@ namespace {
         }
 
         QSqlDatabase& m_db;
-        QSqlError& m_error;
+        QSqlError m_error;
         // What the waits had added to the letters' reaction times, by profile and window; the
         // right strokes that were none, by profile, window and day.
         std::map<std::pair<qint64, QString>, StrokeSums> m_reactions;
@@ -381,6 +395,6 @@ namespace {
 
 } // namespace
 
-bool bringToVersion3(QSqlDatabase& db, QSqlError& error) { return Migration(db, error).run(); }
+Written<> bringToVersion3(QSqlDatabase& db) { return Migration(db).run(); }
 
 } // namespace record

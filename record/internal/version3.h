@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "record/recordfile.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 
@@ -23,6 +25,6 @@ namespace record {
 // What the strokes before cannot tell is told as well as they allow: the input code before an
 // article stroke is read from the codes around it, and a piece counts as typed where the input
 // code stands whole in its hint.
-[[nodiscard]] bool bringToVersion3(QSqlDatabase& db, QSqlError& error);
+[[nodiscard]] Written<> bringToVersion3(QSqlDatabase& db);
 
 } // namespace record
