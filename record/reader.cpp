@@ -79,14 +79,13 @@ bool RecordReader::openFile()
         return false;
     }
     // Read-only, so that a record the learner may not write can still be read.
-    QSqlError failure;
-    std::optional<int> version = openAt(RecordConnection::Access::ReadOnly, failure);
+    Written<int> version = openAt(RecordConnection::Access::ReadOnly);
     // A WAL record in a folder the learner may not write: SQLite cannot make its side files
     // there, and the file alone holds the whole record.
-    if (!version && mayReadUnchanging(m_path, failure)) {
+    if (!version && mayReadUnchanging(m_path, version.failure().error)) {
         m_error.clear();
         m_damaged = false;
-        version = openAt(RecordConnection::Access::Unchanging, failure);
+        version = openAt(RecordConnection::Access::Unchanging);
     }
     if (!version)
         return false;
@@ -129,20 +128,20 @@ bool RecordReader::readUpdatedCopy(int version)
     return true;
 }
 
-std::optional<int> RecordReader::openAt(RecordConnection::Access access, QSqlError& failure)
+Written<int> RecordReader::openAt(RecordConnection::Access access)
 {
     m_connection = std::make_unique<RecordConnection>(m_path, access);
     if (!m_connection->db().open()) {
-        failure = m_connection->db().lastError();
+        const QSqlError failure = m_connection->db().lastError();
         failed(failure);
-        return std::nullopt;
+        return writeFailure(failure);
     }
     // The first read of the file: a WAL record fails here when its side files cannot be made.
     QSqlQuery query(m_connection->db());
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-        failure = query.lastError();
+        const QSqlError failure = query.lastError();
         failed(failure);
-        return std::nullopt;
+        return writeFailure(failure);
     }
     return query.value(0).toInt();
 }

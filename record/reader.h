@@ -186,8 +186,8 @@ private:
     [[nodiscard]] bool openFile();
     // Reads the open file of the earlier `version` from a copy brought up to date.
     [[nodiscard]] bool readUpdatedCopy(int version);
-    // Connects with `access` and reads the record's version; none, with `failure`, when it fails.
-    [[nodiscard]] std::optional<int> openAt(RecordConnection::Access access, QSqlError& failure);
+    // Connects with `access` and reads the record's version, or why it cannot.
+    [[nodiscard]] Written<int> openAt(RecordConnection::Access access);
     void failed(const QSqlError& error);
     [[nodiscard]] bool run(QSqlQuery& query);
     // After the last row: whether the rows ended because there were no more.
