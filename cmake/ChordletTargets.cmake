@@ -135,10 +135,16 @@ function(chordlet_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LINKS})
   add_test(NAME ${name} COMMAND ${name})
+  # The programs' modules (the progress charts) are found in the program folder of the build. Not
+  # by the test's run path alone: a sanitizer's runtime takes the module's loading over, and the
+  # loader then looks at the run path of the runtime, not of the test.
+  set(modules "LD_LIBRARY_PATH=${CHORDLET_PROGRAM_DIR}")
   if(ARG_X11)
-    set_tests_properties(${name} PROPERTIES LABELS x11 RUN_SERIAL ON ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+    set_tests_properties(${name} PROPERTIES LABELS x11 RUN_SERIAL ON
+      ENVIRONMENT "QT_QPA_PLATFORM=xcb;${modules}")
   else()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${CHORDLET_OFFSCREEN}")
+    set_tests_properties(${name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=${CHORDLET_OFFSCREEN};${modules}")
   endif()
 endfunction()
 
