@@ -40,7 +40,8 @@ namespace {
                 return platform::Failure { notLoadedText(QString::fromLocal8Bit(dlerror())) };
             break;
         }
-        // A test program of the build finds it through its run path.
+        // A program of the build elsewhere (a test, a driver) finds it by its name: through
+        // LD_LIBRARY_PATH, which the tests set, or its run path.
         if (!module)
             module = dlopen(CHORDLET_CHART_MODULE, RTLD_NOW | RTLD_LOCAL);
         if (!module) {
